@@ -183,6 +183,11 @@ int32_t MeasureBarcode(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& Symbo
 // A module width in printer pixels giving a printed symbol Width millimetres wide.
 int32_t ModuleFromWidth(const TBarcodeText& BarcodeText, TBarcodeSettings& Settings, double Width,
                         int32_t& Result, int32_t HDPI, int32_t VDPI);
+// The printed module in printer pixels: from BarcodeWidth, else Module, else BarcodeHeight
+// (Height modules high); Result -2 when none of them is usable.
+int32_t PrintedModulePixels(const TBarcodeText& BarcodeText, TBarcodeSettings& Settings, double Module,
+                            double BarcodeWidth, double BarcodeHeight, int32_t HDPI, int32_t VDPI,
+                            int32_t& Result);
 int32_t MeasurePrintedBarcode(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
                               double& SymbolHeight, const TBarcodeText& BarcodeText, double Module,
                               TBarcodeSettings& Settings, int32_t& ModulePixels, double BarcodeWidth,
