@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stavora {
@@ -71,6 +72,25 @@ public:
     std::string ClassName() const override { return "TBarcode1D"; }
     static const TPropertyTable& ClassProperties();
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+
+    // Rows for the protected properties below, for the symbologies that publish them.
+    // A symbology's table extends its parent's, one line per property:
+    //
+    //   const TPropertyTable& TBarcode1D_Code39::ClassProperties() {
+    //       static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
+    //           {PublishBarcode(), PublishRatio(), PublishAutoCheckDigit(), PublishTextCSpacing(),
+    //            BooleanProperty<TBarcode1D_Code39>("StartStopChars", &TBarcode1D_Code39::StartStopChars,
+    //                                               &TBarcode1D_Code39::SetStartStopChars)});
+    //       return Table;
+    //   }
+    static TPropInfo PublishBarcode();
+    static TPropInfo PublishRatio();
+    static TPropInfo PublishAutoCheckDigit();
+    static TPropInfo PublishTextCSpacing();
+    static TPropInfo PublishTextHSpacing();
+    static TPropInfo PublishExtraFontSize();
+    // The row of one of the six protected properties by name; throws std::out_of_range otherwise.
+    static TPropInfo PublishProtected(std::string_view Name);
 
     // Copies this component's settings into Dest (a TBarcode1D), or raises.
     virtual void AssignTo(TComponent* Dest) const;
@@ -263,6 +283,19 @@ protected:
     // FVerified := (Code = 0), then the events for -1, n > 0 and -2.
     void HandleResult(int32_t Code);
     void FontChanged();
+    // The measuring forms on an already decoded barcode (a byte barcode keeps its encoding
+    // whatever the ratio), shared by the forms on the component's own barcode and the explicit ones.
+    int32_t MeasureSymbol(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth, int32_t& SymbolHeight,
+                          TCanvas* Canvas, const TBarcodeText& Text, bool AutoCheckDigit,
+                          const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
+                          int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI);
+    int32_t MeasurePrintedSymbol(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                                 double& SymbolHeight, const TBarcodeText& Text, bool AutoCheckDigit,
+                                 const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, double Module,
+                                 double BarcodeWidth, double BarcodeHeight, int32_t Angle, int32_t HDPI,
+                                 int32_t VDPI);
+    // The text options as the component's properties give them.
+    TBarcodeTextDefine OwnTextDefine() const;
 
     int32_t FModule = 1;
     int32_t FHeight = 90;

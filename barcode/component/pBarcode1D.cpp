@@ -1,0 +1,1042 @@
+#include "barcode/component/pBarcode1D.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Clipboard.h"
+#include "platform/Printer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <map>
+
+namespace stavora {
+
+namespace {
+
+constexpr const char* InvalidPropertyValue = "Invalid property value";
+
+std::string CannotAssign(const std::string& From, const std::string& To) {
+    return "Cannot assign a " + From + " to a " + To;
+}
+
+// The bar height in modules asked for by a negative print height: -30.5 gives 31.
+int32_t ModulesFromNegativeHeight(double BarcodeHeight) {
+    const double Modules = -std::floor(BarcodeHeight);
+    return Modules >= double(INT32_MAX) ? INT32_MAX : int32_t(Modules);
+}
+
+// Applies the print-height rule to Settings and returns the height in millimetres to pass on.
+double ApplyPrintHeight(TBarcodeSettings& Settings, double BarcodeHeight) {
+    if (BarcodeHeight < 0) Settings.Height = ModulesFromNegativeHeight(BarcodeHeight);
+    return std::max(BarcodeHeight, 0.0);
+}
+
+void ApplyTextDefine(TBarcodeSettings& Settings, const TBarcodeTextDefine& Define) {
+    Settings.DisplayText = Define.DisplayText;
+    Settings.TextPosition = Define.TextPosition;
+    Settings.TextAlignment = Define.TextAlignment;
+    Settings.TextFont = Define.TextFont;
+    Settings.ExtraFontSize = Define.ExtraFontSize;
+}
+
+// A negative ratio in the explicit forms marks a barcode of bytes.
+TBarcodeText SignedText(const String& Barcode, double Ratio) {
+    return TBarcodeText{Ratio < 0 ? beBytes : beUnicode, Barcode};
+}
+
+std::map<std::string, TBarcodeFactory>& Registry() {
+    static std::map<std::string, TBarcodeFactory> Classes;
+    return Classes;
+}
+
+} // namespace
+
+// ---- Construction ----
+
+TBarcode1D::TBarcode1D(TComponent* AOwner) : TComponent(AOwner), FTextFont(std::make_unique<TFont>()) {
+    FTextFont->SetColor(clBlack);
+    FTextFont->OnChange = [this](TFont&) { FontChanged(); };
+}
+
+TBarcode1D::~TBarcode1D() {
+    if (FImage) {
+        Erase();
+        RemoveFreeNotification(FImage);
+        FImage = nullptr;
+    }
+    FTextFont->OnChange = nullptr;
+}
+
+// ---- Assignment ----
+
+void TBarcode1D::AssignTo(TComponent* Dest) const {
+    auto* D = dynamic_cast<TBarcode1D*>(Dest);
+    if (!D) throw EBarcode1DError(CannotAssign(ClassName(), Dest ? Dest->ClassName() : "nil"));
+    const bool SameBarcode = D->FBarcode.Encoding == FBarcode.Encoding &&
+                             D->FBarcode.Barcode == FBarcode.Barcode && D->FAutoCheckDigit == FAutoCheckDigit;
+    D->FBarcode = FBarcode;
+    D->FModule = FModule;
+    D->FHeight = FHeight;
+    D->FRatio = FRatio;
+    D->FAutoCheckDigit = FAutoCheckDigit;
+    D->FSpaceColor = FSpaceColor;
+    D->FBarColor = FBarColor;
+    D->FOrientation = FOrientation;
+    D->FStretch = FStretch;
+    D->FStretchTextHeight = FStretchTextHeight;
+    D->FLeftMargin = FLeftMargin;
+    D->FTopMargin = FTopMargin;
+    D->FBarcodeWidth = FBarcodeWidth;
+    D->FBarcodeHeight = FBarcodeHeight;
+    D->FDisplayText = FDisplayText;
+    D->FTextPosition = FTextPosition;
+    D->FTextAlignment = FTextAlignment;
+    if (D != this) {
+        // The destination redraws once when the whole copy is done, not half-way through it.
+        auto Hook = std::move(D->FTextFont->OnChange);
+        D->FTextFont->OnChange = nullptr;
+        D->FTextFont->Assign(*FTextFont);
+        D->FTextFont->OnChange = std::move(Hook);
+    }
+    D->FExtraFontSize = FExtraFontSize;
+    D->FTextHSpacing = FTextHSpacing;
+    D->FTextVSpacing = FTextVSpacing;
+    D->OnChange = OnChange;
+    D->OnInvalidChar = OnInvalidChar;
+    D->OnInvalidLength = OnInvalidLength;
+    D->OnInvalidDataChar = OnInvalidDataChar;
+    D->OnInvalidDataLength = OnInvalidDataLength;
+    D->OnDrawText = OnDrawText;
+    D->FOnChangeToUpdateDatabase = FOnChangeToUpdateDatabase;
+    if (!SameBarcode) D->FVerified = false;
+}
+
+void TBarcode1D::Assign(TComponent* Source) {
+    auto* S = dynamic_cast<TBarcode1D*>(Source);
+    if (!S) {
+        AssignError(Source);
+        return;
+    }
+    Erase();
+    S->AssignTo(this);
+    Changed(true);
+}
+
+void TBarcode1D::AssignError(const TComponent* Source) const {
+    throw EBarcode1DError(CannotAssign(Source ? Source->ClassName() : "nil", ClassName()));
+}
+
+void TBarcode1D::Loaded() {
+    TComponent::Loaded();
+    DrawToImage();
+}
+
+void TBarcode1D::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == opRemove && FImage && AComponent == static_cast<TComponent*>(FImage)) {
+        FImage = nullptr;
+        // The rectangle belonged to the picture that is gone.
+        FLockedRect = TRect{};
+    }
+}
+
+// ---- Change protocol ----
+
+void TBarcode1D::Changed(bool Notify) {
+    if (!FLocked && !Loading()) DrawToImage();
+    if (Notify && FOnChangeToUpdateDatabase) FOnChangeToUpdateDatabase(this);
+    if (Notify && !Loading() && OnChange) OnChange(this);
+}
+
+void TBarcode1D::Erase() {
+    if (Loading() || FLocked) return;
+    ClearLockedRect();
+}
+
+void TBarcode1D::ClearLockedRect() {
+    TCanvas* Canvas = GetImageCanvas();
+    if (Canvas && !FLockedRect.IsEmpty()) {
+        FillRectangle(*Canvas, FLockedRect, false);
+        FImage->Invalidate();
+    }
+    FLockedRect = TRect{};
+}
+
+void TBarcode1D::FillRectangle(TCanvas& Canvas, const TRect& Rect, bool UseSpaceColor) {
+    const TBkMode BkMode = Canvas.GetBkMode();
+    const TBrush Brush = Canvas.Brush;
+    const TPen Pen = Canvas.Pen;
+    Canvas.SetBkMode(bkOpaque);
+    Canvas.Brush.Style = bsSolid;
+    if (UseSpaceColor) Canvas.Brush.Color = FSpaceColor;
+    Canvas.Pen.Mode = pmCopy;
+    Canvas.Pen.Style = psSolid;
+    Canvas.Pen.Width = 1;
+    Canvas.Pen.Color = Canvas.Brush.Color;
+    Canvas.FillRect(Rect);
+    Canvas.Pen = Pen;
+    Canvas.Brush = Brush;
+    Canvas.SetBkMode(BkMode);
+}
+
+void TBarcode1D::FontChanged() {
+    Erase();
+    ClearForComposite();
+    ChangeForComposite();
+    Changed(false);
+}
+
+void TBarcode1D::HandleResult(int32_t Code) {
+    FVerified = Code == rcSuccess;
+    if (Code == rcInvalidLength)
+        DoInvalidLength(FBarcode);
+    else if (Code > 0 || Code == rcFailure)
+        DoInvalidChar(FBarcode, Code);
+}
+
+// ---- Published properties ----
+
+void TBarcode1D::SetImage(TImage* Value) {
+    if (Value == FImage) return;
+    if (FImage) {
+        Erase();
+        RemoveFreeNotification(FImage);
+    }
+    FImage = Value;
+    if (FImage) FreeNotification(FImage);
+    Changed(false);
+}
+
+AnsiString TBarcode1D::Data() const {
+    return FBarcode.Encoding == beBytes ? StringToBytes(FBarcode.Barcode) : AnsiString();
+}
+
+void TBarcode1D::SetData(const AnsiString& Value) {
+    const String Bytes = BytesToString(Value);
+    if (FBarcode.Encoding == beBytes && FBarcode.Barcode == Bytes) return;
+    Erase();
+    ClearForComposite();
+    FBarcode.Barcode = Bytes;
+    FBarcode.Encoding = beBytes;
+    FVerified = false;
+    ChangeForComposite();
+    Changed(true);
+}
+
+String TBarcode1D::Barcode() const {
+    return FBarcode.Encoding == beUnicode ? FBarcode.Barcode : String();
+}
+
+void TBarcode1D::SetBarcode(const String& Value) {
+    if (FBarcode.Encoding == beUnicode && FBarcode.Barcode == Value) return;
+    Erase();
+    ClearForComposite();
+    FBarcode.Encoding = beUnicode;
+    FBarcode.Barcode = Value;
+    FVerified = false;
+    ChangeForComposite();
+    Changed(true);
+}
+
+void TBarcode1D::SetModule(int32_t Value) {
+    if (Value < 1) throw EBarcode1DError(InvalidPropertyValue);
+    if (Value == FModule) return;
+    Erase();
+    FModule = Value;
+    Changed(false);
+}
+
+void TBarcode1D::SetHeight(int32_t Value) {
+    if (Value < 0) throw EBarcode1DError(InvalidPropertyValue);
+    if (Value == FHeight) return;
+    ClearForComposite();
+    Erase();
+    FHeight = Value;
+    ChangeForComposite();
+    Changed(false);
+}
+
+void TBarcode1D::SetBarColor(TColor Value) {
+    if (Value == FBarColor) return;
+    FBarColor = Value;
+    Changed(false);
+}
+
+void TBarcode1D::SetSpaceColor(TColor Value) {
+    if (Value == FSpaceColor) return;
+    FSpaceColor = Value;
+    Changed(false);
+}
+
+// Erase, store, redraw: the settings that move or resize the symbol but leave the composite alone.
+#define STAVORA_ERASE_STORE_CHANGE(Field)                                                                    \
+    if (Value == Field) return;                                                                              \
+    Erase();                                                                                                 \
+    Field = Value;                                                                                           \
+    Changed(false)
+
+// The text options: the composite is told before and after.
+#define STAVORA_TEXT_OPTION_CHANGE(Field)                                                                    \
+    if (Value == Field) return;                                                                              \
+    Erase();                                                                                                 \
+    ClearForComposite();                                                                                     \
+    Field = Value;                                                                                           \
+    ChangeForComposite();                                                                                    \
+    Changed(false)
+
+void TBarcode1D::SetOrientation(TBarcodeOrientation Value) {
+    STAVORA_ERASE_STORE_CHANGE(FOrientation);
+}
+void TBarcode1D::SetStretch(bool Value) {
+    STAVORA_ERASE_STORE_CHANGE(FStretch);
+}
+void TBarcode1D::SetStretchTextHeight(bool Value) {
+    STAVORA_ERASE_STORE_CHANGE(FStretchTextHeight);
+}
+void TBarcode1D::SetLeftMargin(int32_t Value) {
+    STAVORA_ERASE_STORE_CHANGE(FLeftMargin);
+}
+void TBarcode1D::SetTopMargin(int32_t Value) {
+    STAVORA_ERASE_STORE_CHANGE(FTopMargin);
+}
+void TBarcode1D::SetBarcodeHeight(int32_t Value) {
+    STAVORA_ERASE_STORE_CHANGE(FBarcodeHeight);
+}
+
+void TBarcode1D::SetBarcodeWidth(int32_t Value) {
+    if (Value == FBarcodeWidth) return;
+    // Without Stretch the width is not used for drawing.
+    if (!FStretch) {
+        FBarcodeWidth = Value;
+        return;
+    }
+    Erase();
+    FBarcodeWidth = Value;
+    Changed(false);
+}
+
+void TBarcode1D::SetDisplayText(TDisplayText Value) {
+    STAVORA_TEXT_OPTION_CHANGE(FDisplayText);
+}
+void TBarcode1D::SetTextPosition(TTextPosition Value) {
+    STAVORA_TEXT_OPTION_CHANGE(FTextPosition);
+}
+void TBarcode1D::SetTextAlignment(TTextAlignment Value) {
+    STAVORA_TEXT_OPTION_CHANGE(FTextAlignment);
+}
+void TBarcode1D::SetTextVSpacing(int32_t Value) {
+    STAVORA_TEXT_OPTION_CHANGE(FTextVSpacing);
+}
+void TBarcode1D::SetTextCSpacing(int32_t Value) {
+    STAVORA_TEXT_OPTION_CHANGE(FTextCSpacing);
+}
+void TBarcode1D::SetTextHSpacing(int32_t Value) {
+    STAVORA_TEXT_OPTION_CHANGE(FTextHSpacing);
+}
+void TBarcode1D::SetExtraFontSize(int32_t Value) {
+    STAVORA_TEXT_OPTION_CHANGE(FExtraFontSize);
+}
+
+#undef STAVORA_ERASE_STORE_CHANGE
+#undef STAVORA_TEXT_OPTION_CHANGE
+
+void TBarcode1D::SetTextFont(const TFont& Value) {
+    if (&Value == FTextFont.get()) return;
+    Erase();
+    ClearForComposite();
+    FTextFont->Assign(Value);
+    ChangeForComposite();
+    Changed(false);
+}
+
+void TBarcode1D::SetLocked(bool Value) {
+    if (Value == FLocked) return;
+    FLocked = Value;
+    if (!FLocked && !Loading()) {
+        ClearLockedRect();
+        DrawToImage();
+    }
+}
+
+void TBarcode1D::SetRatio(double Value) {
+    // A ratio that is not a number would reach the integer element widths.
+    if (Value < 0 || !std::isfinite(Value)) throw EBarcode1DError(InvalidPropertyValue);
+    if (Value == FRatio) return;
+    Erase();
+    FRatio = Value;
+    Changed(false);
+}
+
+void TBarcode1D::SetAutoCheckDigit(bool Value) {
+    if (Value == FAutoCheckDigit) return;
+    Erase();
+    ClearForComposite();
+    FAutoCheckDigit = Value;
+    FVerified = false;
+    ChangeForComposite();
+    Changed(true);
+}
+
+String TBarcode1D::FullEncoded() {
+    String Result;
+    int32_t Code = rcSuccess;
+    if (!FVerified) {
+        if (FModule < 0 || FRatio < 0)
+            Code = rcFailure;
+        else
+            Code = ValidateBarcode(FBarcode, GetSettings());
+    }
+    if (Code == rcSuccess) {
+        int32_t ErrorIndex = 0;
+        const String Parsed = ParseBarcode(FBarcode, Result, ErrorIndex);
+        Code = ErrorIndex;
+        if (Code == rcSuccess) {
+            FVerified = true;
+            Encode(Parsed, FAutoCheckDigit, Result);
+        }
+    }
+    // A barcode that validates but does not parse is not verified either.
+    if (Code != rcSuccess) FVerified = false;
+    if (Code == rcInvalidLength)
+        DoInvalidLength(FBarcode);
+    else if (Code != rcSuccess)
+        DoInvalidChar(FBarcode, Code);
+    return Result;
+}
+
+// ---- Symbology operations ----
+
+TBarcodeSettings TBarcode1D::GetSettings(bool UseAngle, int32_t Angle) {
+    TBarcodeSettings S;
+    S.Module = FModule;
+    S.Height = FHeight;
+    S.Ratio = FRatio;
+    S.Angle = UseAngle ? Angle : GetOrientationAngle();
+    S.AutoCheckDigit = FAutoCheckDigit;
+    S.TextCSpacing = FTextCSpacing;
+    S.TextHSpacing = FTextHSpacing;
+    S.TextVSpacing = FTextVSpacing;
+    S.DisplayText = FDisplayText;
+    S.TextPosition = FTextPosition;
+    S.TextAlignment = FTextAlignment;
+    S.TextFont = FTextFont.get();
+    S.ExtraFontSize = FExtraFontSize;
+    S.HeightModulated = IsHeightModulated();
+    S.Encode = [this](const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
+        return Encode(Barcode, AutoCheckDigit, FullEncoded);
+    };
+    S.GetQuietZones = [this](TCanvas* Canvas, TFont* Font, const String& FullEncoded,
+                             TDisplayText DisplayText, TTextAlignment TextAlignment, int32_t& LeftWidth,
+                             int32_t& RightWidth, int32_t& LeftSpacing, int32_t& RightSpacing,
+                             int32_t& LeftTextHeight, int32_t& RightTextHeight, double DensityRate,
+                             int32_t VDPI, int32_t Angle) {
+        GetQuietZones(Canvas, Font, FullEncoded, DisplayText, TextAlignment, LeftWidth, RightWidth,
+                      LeftSpacing, RightSpacing, LeftTextHeight, RightTextHeight, DensityRate, VDPI, Angle);
+    };
+    S.DoDrawText = [this](TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
+                          TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
+                          TPoint& RightBottom, int32_t*& PDx) {
+        DoDrawText(Canvas, Step, Settings, Parameters, Continue, LeftTop, RightBottom, PDx);
+    };
+    S.CheckLength = [this](const String& Barcode, bool AutoCheckDigit) {
+        return CheckLength(Barcode, AutoCheckDigit);
+    };
+    S.FindInvalidChar = [this](const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
+        return FindInvalidChar(BarcodeText, AutoCheckDigit);
+    };
+    S.ParseBarcode = [this](const TBarcodeText& BarcodeText, String& FullEncoded, int32_t& ErrorIndex) {
+        return ParseBarcode(BarcodeText, FullEncoded, ErrorIndex);
+    };
+    S.DataToText = [this](const AnsiString& Data) { return DataToText(Data); };
+    S.AdjustElement = [this](int32_t Index, TElementKind Kind, TColor& Color, int32_t& Left, int32_t& Top,
+                             int32_t& Width, int32_t& Height) {
+        AdjustElement(Index, Kind, Color, Left, Top, Width, Height);
+    };
+    S.DoDrawBarcode = [this](TCanvas* Canvas, const TBarcodeSettings& Settings,
+                             const TBarcodeParameters& Parameters) {
+        DoDrawBarcode(Canvas, Settings, Parameters);
+    };
+    return S;
+}
+
+int32_t TBarcode1D::GetOrientationAngle() const {
+    switch (FOrientation) {
+    case boRightLeft:
+        return 180;
+    case boTopBottom:
+        return 270;
+    case boBottomTop:
+        return 90;
+    default:
+        return 0;
+    }
+}
+
+TBarcodeCustomParameters TBarcode1D::MakeCustomParameters(const TBarcodeSettings& Settings,
+                                                          const TBarcodeParameters& Parameters) const {
+    TBarcodeCustomParameters C;
+    C.Alpha = Parameters.Alpha;
+    C.Origin = Parameters.Origin;
+    C.Offset = Parameters.Offset;
+    C.DensityRate = Parameters.Canvas_DensityRate;
+    C.FullEncoded = Parameters.FullEncoded;
+    C.Text = Parameters.Text;
+    C.DisplayText = Settings.DisplayText;
+    C.TextPosition = Settings.TextPosition;
+    C.TextAlignment = Settings.TextAlignment;
+    C.TextFont = Settings.TextFont;
+    C.ExtraFontSize = Settings.ExtraFontSize;
+    C.LeftQuietZone_Spacing = Parameters.LeftQuietZone_Spacing;
+    C.RightQuietZone_Spacing = Parameters.RightQuietZone_Spacing;
+    C.LeftQuietZone_Width = Parameters.LeftQuietZone_Width;
+    C.RightQuietZone_Width = Parameters.RightQuietZone_Width;
+    C.LeftQuietText_Height = Parameters.LeftQuietText_Height;
+    C.RightQuietText_Height = Parameters.RightQuietText_Height;
+    C.Symbol_Width = Parameters.Symbol_Width;
+    C.Symbol_Height = Parameters.Symbol_Height;
+    C.Symbol_V_Offset = Parameters.Symbol_V_Offset;
+    C.Symbol_H_Offset = Parameters.Symbol_H_Offset;
+    C.Total_Left = Parameters.Total_Left;
+    C.Total_Top = Parameters.Total_Top;
+    C.Total_Width = Parameters.Total_Width;
+    C.Total_Height = Parameters.Total_Height;
+    return C;
+}
+
+void TBarcode1D::DoInvalidLength(const TBarcodeText& BarcodeText) {
+    if (BarcodeText.Encoding == beUnicode) {
+        if (OnInvalidLength) OnInvalidLength(this, BarcodeText.Barcode);
+    } else if (OnInvalidDataLength) {
+        OnInvalidDataLength(this, StringToBytes(BarcodeText.Barcode));
+    }
+}
+
+void TBarcode1D::DoInvalidChar(const TBarcodeText& BarcodeText, int32_t Index) {
+    const int32_t Length = int32_t(BarcodeText.Barcode.size());
+    const bool Inside = Index >= 1 && Index <= Length;
+    // Positions the text does not have (a missing check digit) are reported as past the end.
+    const int32_t Reported = Inside ? Index : (Index == rcFailure ? rcFailure : rcPastTheEnd);
+    if (BarcodeText.Encoding == beUnicode) {
+        if (OnInvalidChar) OnInvalidChar(this, Reported, Inside ? BarcodeText.Barcode[Index - 1] : u'\0');
+    } else if (OnInvalidDataChar) {
+        const AnsiString Bytes = StringToBytes(BarcodeText.Barcode);
+        OnInvalidDataChar(this, Reported, Inside ? Bytes[Index - 1] : '\0');
+    }
+}
+
+String TBarcode1D::DataToText(const AnsiString& Data) {
+    return AnsiToString(Data);
+}
+
+void TBarcode1D::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
+                            TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
+                            TPoint& RightBottom, int32_t*& PDx) {
+    if (!OnDrawText) return;
+    TBarcodeCustomParameters Custom = MakeCustomParameters(Settings, Parameters);
+    OnDrawText(this, Canvas, Step, Custom, Continue, LeftTop, RightBottom, PDx);
+    if (Step == dtsPrepare) {
+        Parameters.Text = Custom.Text;
+        Settings.TextFont = Custom.TextFont;
+        Settings.TextPosition = Custom.TextPosition;
+        Settings.TextAlignment = Custom.TextAlignment;
+        Settings.ExtraFontSize = Custom.ExtraFontSize;
+    }
+}
+
+void TBarcode1D::AdjustElement(int32_t, TElementKind, TColor&, int32_t&, int32_t&, int32_t&, int32_t&) {}
+
+void TBarcode1D::DoDrawBarcode(TCanvas* Canvas, const TBarcodeSettings& Settings,
+                               const TBarcodeParameters& Parameters) {
+    if (OnDrawBarcode) OnDrawBarcode(this, Canvas, MakeCustomParameters(Settings, Parameters));
+}
+
+bool TBarcode1D::CheckLength(const String&, bool) {
+    return true;
+}
+
+int32_t TBarcode1D::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
+    const int32_t Length = int32_t(BarcodeText.Barcode.size());
+    for (int32_t i = 1; i <= Length; ++i)
+        if (!IsValidChar(BarcodeText.Barcode, i, AutoCheckDigit)) return i;
+    return 0;
+}
+
+bool TBarcode1D::IsValidChar(const String&, int32_t, bool) {
+    return true;
+}
+
+String TBarcode1D::ParseBarcode(const TBarcodeText& BarcodeText, String& FullEncoded, int32_t& ErrorIndex) {
+    FullEncoded = BarcodeText.Encoding == beUnicode ? BarcodeText.Barcode
+                                                    : AnsiToString(StringToBytes(BarcodeText.Barcode));
+    ErrorIndex = 0;
+    return BarcodeText.Barcode;
+}
+
+String TBarcode1D::AddCheckDigit(const String& Barcode) {
+    return Barcode;
+}
+
+void TBarcode1D::GetQuietZones(TCanvas*, TFont*, const String&, TDisplayText, TTextAlignment,
+                               int32_t& LeftWidth, int32_t& RightWidth, int32_t& LeftSpacing,
+                               int32_t& RightSpacing, int32_t& LeftTextHeight, int32_t& RightTextHeight,
+                               double, int32_t, int32_t) {
+    LeftWidth = RightWidth = LeftSpacing = RightSpacing = LeftTextHeight = RightTextHeight = 0;
+}
+
+String TBarcode1D::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
+    FullEncoded = AutoCheckDigit ? AddCheckDigit(Barcode) : Barcode;
+    return String();
+}
+
+// ---- The picture control ----
+
+TCanvas* TBarcode1D::GetImageCanvas() {
+    // Our picture control draws on its bitmap both at design time and at run time.
+    return FImage ? &FImage->Canvas() : nullptr;
+}
+
+namespace {
+
+// A stretch target: a positive value as it stands, else the image extent less the margin
+// and less |Value|. Without an image, or when nothing would be left, 0: the natural size.
+int32_t StretchTarget(int32_t Value, const TImage* Image, bool AlongImageWidth, int32_t Margin) {
+    if (Value > 0) return Value;
+    if (!Image) return 0;
+    const int32_t Extent = (AlongImageWidth ? Image->Width() : Image->Height()) - Margin + Value;
+    return std::max(Extent, 0);
+}
+
+} // namespace
+
+int32_t TBarcode1D::CalculateSize(TCanvas* Canvas, int32_t& Width, int32_t& Height, int32_t& TotalWidth,
+                                  int32_t& TotalHeight, int32_t& BarHeight, TFont* Font) {
+    const bool Vertical = IsVertical();
+    // Along the bars the target runs over the image width when horizontal, its height when vertical.
+    const auto TargetWidth = [&] {
+        return Vertical ? StretchTarget(FBarcodeWidth, FImage, false, FTopMargin)
+                        : StretchTarget(FBarcodeWidth, FImage, true, FLeftMargin);
+    };
+    const auto TargetHeight = [&] {
+        return Vertical ? StretchTarget(FBarcodeHeight, FImage, true, FLeftMargin)
+                        : StretchTarget(FBarcodeHeight, FImage, false, FTopMargin);
+    };
+    BarHeight = 0;
+    if (FStretch && !FStretchTextHeight) BarHeight = TargetHeight();
+
+    TBarcodeSettings Settings = GetSettings();
+    if (Font) Settings.TextFont = Font;
+    TBarcodeParameters P;
+    const int32_t Code = CalculateLayout(Canvas, FBarcode, Settings, P, 0, 0, BarHeight, 0, 0, nullptr);
+    FVerified = Code == rcSuccess;
+    if (Code != rcSuccess) return Code;
+
+    TotalWidth = Width = P.Total_Width;
+    TotalHeight = Height = P.Total_Height;
+    if (FStretch) {
+        if (const int32_t W = TargetWidth(); W > 0) Width = W;
+        if (FStretchTextHeight)
+            if (const int32_t H = TargetHeight(); H > 0) Height = H;
+    }
+    return Code;
+}
+
+bool TBarcode1D::DrawToImage() {
+    TCanvas* Canvas = GetImageCanvas();
+    int32_t Code = rcSuccess;
+    if (!Canvas) {
+        if (!FVerified) Code = ValidateBarcode(FBarcode, GetSettings());
+    } else {
+        int32_t W = 0, H = 0, TW = 0, TH = 0, BH = 0;
+        Code = CalculateSize(Canvas, W, H, TW, TH, BH, nullptr);
+        if (Code == rcSuccess) {
+            const bool Vertical = IsVertical();
+            FLockedRect = Vertical ? Rect(FLeftMargin, FTopMargin, FLeftMargin + H, FTopMargin + W)
+                                   : Rect(FLeftMargin, FTopMargin, FLeftMargin + W, FTopMargin + H);
+            TBarcodeSettings Settings = GetSettings();
+            if (!FStretch) {
+                Code = DrawBarcode(Canvas, FBarcode, FLeftMargin, FTopMargin, FBarColor, FSpaceColor,
+                                   FSpaceColor, Settings, BH, 0, 0, nullptr);
+            } else {
+                TBitmap Bitmap;
+                // An empty pattern still lays out; the bitmap keeps a pixel to have a canvas.
+                const int32_t BW = std::max(Vertical ? TH : TW, 1), BHgt = std::max(Vertical ? TW : TH, 1);
+                Bitmap.SetSize(BW, BHgt);
+                Code = DrawBarcode(&Bitmap.Canvas(), FBarcode, 0, 0, FBarColor, FSpaceColor, FSpaceColor,
+                                   Settings, BH, 0, 0, nullptr);
+                FillRectangle(*Canvas, FLockedRect, false);
+                Canvas->StretchDraw(FLockedRect, Bitmap);
+            }
+        }
+    }
+    if (Canvas && FImage) FImage->Invalidate();
+    HandleResult(Code);
+    // Without a picture nothing was drawn, even for a valid barcode.
+    return Canvas && Code == rcSuccess;
+}
+
+bool TBarcode1D::Draw() {
+    if (FLocked) ClearLockedRect();
+    return DrawToImage();
+}
+
+bool TBarcode1D::Clear(bool UseSpaceColor) {
+    if (Loading()) return false;
+    TCanvas* Canvas = GetImageCanvas();
+    int32_t Code = rcSuccess;
+    if (!Canvas) {
+        if (!FVerified) Code = ValidateBarcode(FBarcode, GetSettings());
+    } else {
+        int32_t W = 0, H = 0, TW = 0, TH = 0, BH = 0;
+        Code = CalculateSize(Canvas, W, H, TW, TH, BH, nullptr);
+        if (Code == rcSuccess && FStretch) {
+            const TRect Area = IsVertical() ? Rect(FLeftMargin, FTopMargin, FLeftMargin + H, FTopMargin + W)
+                                            : Rect(FLeftMargin, FTopMargin, FLeftMargin + W, FTopMargin + H);
+            FillRectangle(*Canvas, Area, UseSpaceColor);
+            if (FImage) FImage->Invalidate();
+        }
+    }
+    HandleResult(Code);
+    return Canvas && Code == rcSuccess;
+}
+
+bool TBarcode1D::Size(int32_t& Width, int32_t& Height, int32_t& SymbolWidth, int32_t& SymbolHeight) {
+    int32_t TW = 0, TH = 0, BH = 0;
+    const int32_t Code = CalculateSize(GetImageCanvas(), SymbolWidth, SymbolHeight, TW, TH, BH, nullptr);
+    HandleResult(Code);
+    if (Code != rcSuccess) return false;
+    if (IsVertical()) {
+        Width = SymbolHeight;
+        Height = SymbolWidth;
+    } else {
+        Width = SymbolWidth;
+        Height = SymbolHeight;
+    }
+    return true;
+}
+
+// ---- Onto any canvas ----
+
+int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, int32_t Module, int32_t Height,
+                           int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    TBarcodeSettings Settings = GetSettings(Angle != -1, Angle);
+    if (Module > 0) Settings.Module = Module;
+    if (Height > 0) Settings.Height = Height;
+    if (!Canvas) Canvas = GetImageCanvas();
+    const int32_t Code = DrawBarcode(Canvas, FBarcode, Left, Top, FBarColor, FSpaceColor, FSpaceColor,
+                                     Settings, Height < 0 ? -Height : 0, HDPI, VDPI, nullptr);
+    HandleResult(Code);
+    return Code;
+}
+
+int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const String& Barcode,
+                           bool AutoCheckDigit, TColor BarColor, TColor SpaceColor,
+                           const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
+                           int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    TBarcodeSettings Settings = GetSettings(true, Angle);
+    if (Module > 0) Settings.Module = Module;
+    if (Height > 0) Settings.Height = Height;
+    Settings.Ratio = std::fabs(Ratio);
+    Settings.AutoCheckDigit = AutoCheckDigit;
+    ApplyTextDefine(Settings, BarcodeTextDefine);
+    return DrawBarcode(Canvas, SignedText(Barcode, Ratio), Left, Top, BarColor, SpaceColor, SpaceColor,
+                       Settings, Height < 0 ? -Height : 0, HDPI, VDPI, nullptr);
+}
+
+int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const AnsiString& Data,
+                           bool AutoCheckDigit, TColor BarColor, TColor SpaceColor,
+                           const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
+                           int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    return DrawTo(Canvas, Left, Top, BytesToString(Data), AutoCheckDigit, BarColor, SpaceColor,
+                  BarcodeTextDefine, -Ratio, Module, Height, Angle, HDPI, VDPI);
+}
+
+// ---- Measurements ----
+
+TBarcodeTextDefine TBarcode1D::OwnTextDefine() const {
+    return TBarcodeTextDefine{FDisplayText, FTextPosition, FTextAlignment, FTextFont.get(), FExtraFontSize};
+}
+
+int32_t TBarcode1D::MeasureSymbol(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
+                                  int32_t& SymbolHeight, TCanvas* Canvas, const TBarcodeText& Text,
+                                  bool AutoCheckDigit, const TBarcodeTextDefine& BarcodeTextDefine,
+                                  double Ratio, int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI,
+                                  int32_t VDPI) {
+    TBarcodeSettings Settings = GetSettings(true, Angle);
+    if (Module > 0) Settings.Module = Module;
+    if (Height > 0) Settings.Height = Height;
+    Settings.Ratio = Ratio;
+    Settings.AutoCheckDigit = AutoCheckDigit;
+    ApplyTextDefine(Settings, BarcodeTextDefine);
+    return MeasureBarcode(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas, Text, Settings,
+                          Height < 0 ? -Height : 0, HDPI, VDPI);
+}
+
+int32_t TBarcode1D::DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
+                               int32_t& SymbolHeight, TCanvas* Canvas, int32_t Module, int32_t Height,
+                               int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    if (Angle == -1) Angle = GetOrientationAngle();
+    if (Module < 1) Module = FModule;
+    if (!Canvas) Canvas = GetImageCanvas();
+    const int32_t Code =
+        MeasureSymbol(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas, FBarcode, FAutoCheckDigit,
+                      OwnTextDefine(), FRatio, Module, Height, Angle, HDPI, VDPI);
+    HandleResult(Code);
+    return Code;
+}
+
+int32_t TBarcode1D::DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
+                               int32_t& SymbolHeight, TCanvas* Canvas, const String& Barcode,
+                               bool AutoCheckDigit, const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
+                               int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    return MeasureSymbol(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas,
+                         SignedText(Barcode, Ratio), AutoCheckDigit, BarcodeTextDefine, std::fabs(Ratio),
+                         Module, Height, Angle, HDPI, VDPI);
+}
+
+int32_t TBarcode1D::DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
+                               int32_t& SymbolHeight, TCanvas* Canvas, const AnsiString& Data,
+                               bool AutoCheckDigit, const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
+                               int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    return DrawToSize(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas, BytesToString(Data),
+                      AutoCheckDigit, BarcodeTextDefine, -Ratio, Module, Height, Angle, HDPI, VDPI);
+}
+
+int32_t TBarcode1D::MeasurePrintedSymbol(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                                         double& SymbolHeight, const TBarcodeText& Text, bool AutoCheckDigit,
+                                         const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
+                                         double Module, double BarcodeWidth, double BarcodeHeight,
+                                         int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    TBarcodeSettings Settings = GetSettings(true, Angle);
+    const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
+    Settings.Ratio = Ratio;
+    Settings.AutoCheckDigit = AutoCheckDigit;
+    ApplyTextDefine(Settings, BarcodeTextDefine);
+    int32_t ModulePixels = 0;
+    return MeasurePrintedBarcode(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Text, Module, Settings,
+                                 ModulePixels, BarcodeWidth, HeightMillimetres, HDPI, VDPI);
+}
+
+int32_t TBarcode1D::PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                              double& SymbolHeight, double Module, double BarcodeWidth, double BarcodeHeight,
+                              int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    if (Angle == -1) Angle = GetOrientationAngle();
+    const int32_t Code =
+        MeasurePrintedSymbol(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, FBarcode, FAutoCheckDigit,
+                             OwnTextDefine(), FRatio, Module, BarcodeWidth, BarcodeHeight, Angle, HDPI, VDPI);
+    HandleResult(Code);
+    return Code;
+}
+
+int32_t TBarcode1D::PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                              double& SymbolHeight, const String& Barcode, bool AutoCheckDigit,
+                              const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, double Module,
+                              double BarcodeWidth, double BarcodeHeight, int32_t Angle, int32_t HDPI,
+                              int32_t VDPI) {
+    return MeasurePrintedSymbol(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight,
+                                SignedText(Barcode, Ratio), AutoCheckDigit, BarcodeTextDefine,
+                                std::fabs(Ratio), Module, BarcodeWidth, BarcodeHeight, Angle, HDPI, VDPI);
+}
+
+int32_t TBarcode1D::PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                              double& SymbolHeight, const AnsiString& Data, bool AutoCheckDigit,
+                              const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, double Module,
+                              double BarcodeWidth, double BarcodeHeight, int32_t Angle, int32_t HDPI,
+                              int32_t VDPI) {
+    return PrintSize(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, BytesToString(Data), AutoCheckDigit,
+                     BarcodeTextDefine, -Ratio, Module, BarcodeWidth, BarcodeHeight, Angle, HDPI, VDPI);
+}
+
+// ---- Onto the printer ----
+
+int32_t TBarcode1D::Print(double Left, double Top, double Module, double BarcodeWidth, double BarcodeHeight,
+                          int32_t Angle) {
+    TBarcodeSettings Settings = GetSettings(Angle != -1, Angle);
+    const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
+    const int32_t Code = PrintBarcode(FBarcode, Module, Left, Top, FBarColor, FSpaceColor, FSpaceColor,
+                                      Settings, BarcodeWidth, HeightMillimetres);
+    HandleResult(Code);
+    return Code;
+}
+
+int32_t TBarcode1D::Print(double Left, double Top, const String& Barcode, bool AutoCheckDigit,
+                          TColor BarColor, TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                          double Ratio, double Module, double BarcodeWidth, double BarcodeHeight,
+                          int32_t Angle) {
+    TBarcodeSettings Settings = GetSettings(true, Angle);
+    const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
+    Settings.Ratio = std::fabs(Ratio);
+    Settings.AutoCheckDigit = AutoCheckDigit;
+    ApplyTextDefine(Settings, BarcodeTextDefine);
+    return PrintBarcode(SignedText(Barcode, Ratio), Module, Left, Top, BarColor, SpaceColor, SpaceColor,
+                        Settings, BarcodeWidth, HeightMillimetres);
+}
+
+int32_t TBarcode1D::Print(double Left, double Top, const AnsiString& Data, bool AutoCheckDigit,
+                          TColor BarColor, TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                          double Ratio, double Module, double BarcodeWidth, double BarcodeHeight,
+                          int32_t Angle) {
+    return Print(Left, Top, BytesToString(Data), AutoCheckDigit, BarColor, SpaceColor, BarcodeTextDefine,
+                 -Ratio, Module, BarcodeWidth, BarcodeHeight, Angle);
+}
+
+// ---- Onto the clipboard ----
+
+namespace {
+
+// Measures, sizes the bitmap to the rotated bounding box, draws and hands it to the clipboard.
+template <class MeasureFn, class DrawFn> int32_t CopyBitmap(MeasureFn Measure, DrawFn DrawOn) {
+    TBitmap Bitmap;
+    // A canvas to measure text on before the size is known.
+    Bitmap.SetSize(1, 1);
+    int32_t TW = 0, TH = 0, SW = 0, SH = 0;
+    int32_t Code = Measure(TW, TH, SW, SH, &Bitmap.Canvas());
+    if (Code != rcSuccess) return Code;
+    Bitmap.SetSize(std::max(TW, 1), std::max(TH, 1));
+    Code = DrawOn(&Bitmap.Canvas());
+    if (Code != rcSuccess) return Code;
+    // A copy that did not reach the clipboard is not a success.
+    return TClipboard::SetBitmap(Bitmap) ? rcSuccess : rcFailure;
+}
+
+} // namespace
+
+int32_t TBarcode1D::CopyToClipboard(int32_t Module, int32_t Height, int32_t Angle) {
+    return CopyBitmap(
+        [&](int32_t& TW, int32_t& TH, int32_t& SW, int32_t& SH, TCanvas* Canvas) {
+            return DrawToSize(TW, TH, SW, SH, Canvas, Module, Height, Angle, 0, 0);
+        },
+        [&](TCanvas* Canvas) { return DrawTo(Canvas, 0, 0, Module, Height, Angle, 0, 0); });
+}
+
+int32_t TBarcode1D::CopyToClipboard(const String& Barcode, bool AutoCheckDigit, TColor BarColor,
+                                    TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                                    double Ratio, int32_t Module, int32_t Height, int32_t Angle) {
+    return CopyBitmap(
+        [&](int32_t& TW, int32_t& TH, int32_t& SW, int32_t& SH, TCanvas* Canvas) {
+            return DrawToSize(TW, TH, SW, SH, Canvas, Barcode, AutoCheckDigit, BarcodeTextDefine, Ratio,
+                              Module, Height, Angle, 0, 0);
+        },
+        [&](TCanvas* Canvas) {
+            return DrawTo(Canvas, 0, 0, Barcode, AutoCheckDigit, BarColor, SpaceColor, BarcodeTextDefine,
+                          Ratio, Module, Height, Angle, 0, 0);
+        });
+}
+
+int32_t TBarcode1D::CopyToClipboard(const AnsiString& Data, bool AutoCheckDigit, TColor BarColor,
+                                    TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                                    double Ratio, int32_t Module, int32_t Height, int32_t Angle) {
+    return CopyToClipboard(BytesToString(Data), AutoCheckDigit, BarColor, SpaceColor, BarcodeTextDefine,
+                           -Ratio, Module, Height, Angle);
+}
+
+// ---- Published properties by name ----
+
+namespace {
+
+const std::vector<std::string> OrientationNames{"boLeftRight", "boRightLeft", "boTopBottom", "boBottomTop"};
+const std::vector<std::string> DisplayTextNames{"dtNone", "dtBarcode", "dtFullEncoded"};
+const std::vector<std::string> TextPositionNames{"tpTopIn", "tpTopOut", "tpBottomIn", "tpBottomOut"};
+const std::vector<std::string> TextAlignmentNames{
+    "taLeft",           "taCenter",           "taRight", "taJustify", "taLeftQuietZone", "taCenterQuietZone",
+    "taRightQuietZone", "taJustifyQuietZone", "taCustom"};
+
+// Data holds bytes; by name it reads and writes one character per byte.
+TPropInfo DataProperty() {
+    TPropInfo p{"Data", tkString, {}, {}, {}, {}, {}, {}, {}, {}};
+    p.GetString = [](const TComponent& o) { return BytesToString(static_cast<const TBarcode1D&>(o).Data()); };
+    p.SetString = [](TComponent& o, const String& v) {
+        static_cast<TBarcode1D&>(o).SetData(StringToBytes(v));
+    };
+    return p;
+}
+
+} // namespace
+
+const TPropertyTable& TBarcode1D::ClassProperties() {
+    using B = TBarcode1D;
+    static const TPropertyTable Table(
+        nullptr,
+        {DataProperty(), IntegerProperty<B, int32_t>("Module", &B::Module, &B::SetModule),
+         IntegerProperty<B, int32_t>("Height", &B::Height, &B::SetHeight),
+         IntegerProperty<B, TColor>("BarColor", &B::BarColor, &B::SetBarColor),
+         IntegerProperty<B, TColor>("SpaceColor", &B::SpaceColor, &B::SetSpaceColor),
+         EnumProperty<B, TBarcodeOrientation>("Orientation", OrientationNames, &B::Orientation,
+                                              &B::SetOrientation),
+         BooleanProperty<B>("Stretch", &B::Stretch, &B::SetStretch),
+         BooleanProperty<B>("StretchTextHeight", &B::StretchTextHeight, &B::SetStretchTextHeight),
+         IntegerProperty<B, int32_t>("LeftMargin", &B::LeftMargin, &B::SetLeftMargin),
+         IntegerProperty<B, int32_t>("TopMargin", &B::TopMargin, &B::SetTopMargin),
+         IntegerProperty<B, int32_t>("BarcodeWidth", &B::BarcodeWidth, &B::SetBarcodeWidth),
+         IntegerProperty<B, int32_t>("BarcodeHeight", &B::BarcodeHeight, &B::SetBarcodeHeight),
+         EnumProperty<B, TDisplayText>("DisplayText", DisplayTextNames, &B::DisplayText, &B::SetDisplayText),
+         EnumProperty<B, TTextPosition>("TextPosition", TextPositionNames, &B::TextPosition,
+                                        &B::SetTextPosition),
+         EnumProperty<B, TTextAlignment>("TextAlignment", TextAlignmentNames, &B::TextAlignment,
+                                         &B::SetTextAlignment),
+         FontProperty<B>("TextFont", &B::TextFont),
+         IntegerProperty<B, int32_t>("TextVSpacing", &B::TextVSpacing, &B::SetTextVSpacing),
+         BooleanProperty<B>("Locked", &B::Locked, &B::SetLocked)});
+    return Table;
+}
+
+TPropInfo TBarcode1D::PublishBarcode() {
+    return StringProperty<TBarcode1D, String>("Barcode", &TBarcode1D::Barcode, &TBarcode1D::SetBarcode);
+}
+TPropInfo TBarcode1D::PublishRatio() {
+    return FloatProperty<TBarcode1D>("Ratio", &TBarcode1D::Ratio, &TBarcode1D::SetRatio);
+}
+TPropInfo TBarcode1D::PublishAutoCheckDigit() {
+    return BooleanProperty<TBarcode1D>("AutoCheckDigit", &TBarcode1D::AutoCheckDigit,
+                                       &TBarcode1D::SetAutoCheckDigit);
+}
+TPropInfo TBarcode1D::PublishTextCSpacing() {
+    return IntegerProperty<TBarcode1D, int32_t>("TextCSpacing", &TBarcode1D::TextCSpacing,
+                                                &TBarcode1D::SetTextCSpacing);
+}
+TPropInfo TBarcode1D::PublishTextHSpacing() {
+    return IntegerProperty<TBarcode1D, int32_t>("TextHSpacing", &TBarcode1D::TextHSpacing,
+                                                &TBarcode1D::SetTextHSpacing);
+}
+TPropInfo TBarcode1D::PublishExtraFontSize() {
+    return IntegerProperty<TBarcode1D, int32_t>("ExtraFontSize", &TBarcode1D::ExtraFontSize,
+                                                &TBarcode1D::SetExtraFontSize);
+}
+
+TPropInfo TBarcode1D::PublishProtected(std::string_view Name) {
+    static constexpr std::pair<std::string_view, TPropInfo (*)()> Rows[] = {
+        {"Barcode", &TBarcode1D::PublishBarcode},
+        {"Ratio", &TBarcode1D::PublishRatio},
+        {"AutoCheckDigit", &TBarcode1D::PublishAutoCheckDigit},
+        {"TextCSpacing", &TBarcode1D::PublishTextCSpacing},
+        {"TextHSpacing", &TBarcode1D::PublishTextHSpacing},
+        {"ExtraFontSize", &TBarcode1D::PublishExtraFontSize}};
+    for (const auto& [RowName, Make] : Rows)
+        if (RowName == Name) return Make();
+    throw std::out_of_range("Not a protected property of TBarcode1D: " + std::string(Name));
+}
+
+// ---- Class registry ----
+
+bool RegisterBarcodeClass(const std::string& ClassName, TBarcodeFactory Factory) {
+    // The first registration of a name stays.
+    return Registry().emplace(ClassName, std::move(Factory)).second;
+}
+
+bool IsBarcodeClassRegistered(const std::string& ClassName) {
+    return Registry().count(ClassName) != 0;
+}
+
+std::unique_ptr<TBarcode1D> CreateBarcode(const std::string& ClassName, TComponent* Owner) {
+    const auto It = Registry().find(ClassName);
+    return It == Registry().end() ? nullptr : It->second(Owner);
+}
+
+std::vector<std::string> RegisteredBarcodeClasses() {
+    std::vector<std::string> Names;
+    Names.reserve(Registry().size());
+    for (const auto& Entry : Registry())
+        Names.push_back(Entry.first);
+    return Names;
+}
+
+} // namespace stavora

@@ -1,0 +1,33 @@
+#pragma once
+// Code 11: digits and '-' between 'S' start/stop characters, with one (C) or two
+// (C and K) modulo-11 check characters.
+
+#include "barcode/component/pBarcode1D.h"
+
+namespace stavora {
+
+enum TNumberCheckDigit : uint8_t { ncdAuto, ncdOne, ncdTwo };
+
+class TBarcode1D_Code11 : public TBarcode1D {
+public:
+    explicit TBarcode1D_Code11(TComponent* AOwner = nullptr);
+    std::string ClassName() const override { return "TBarcode1D_Code11"; }
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+
+    void AssignTo(TComponent* Dest) const override;
+    void Assign(TComponent* Source) override;
+
+    // ncdAuto adds K only to texts of ten or more characters.
+    TNumberCheckDigit NumberCheckDigit() const { return FNumberCheckDigit; }
+    void SetNumberCheckDigit(TNumberCheckDigit Value);
+
+    bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
+    String AddCheckDigit(const String& Barcode) override;
+    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+
+protected:
+    TNumberCheckDigit FNumberCheckDigit = ncdAuto;
+};
+
+} // namespace stavora

@@ -1,0 +1,29 @@
+#pragma once
+// The numeric 2-of-5 symbologies share this base: digits only, the GS1 modulo-10 check
+// digit and the table of wide/narrow flags. Descendants build their own element patterns.
+
+#include "barcode/component/pBarcode1D.h"
+
+#include <array>
+#include <string_view>
+
+namespace stavora {
+
+class TBarcode1D_Code25 : public TBarcode1D {
+public:
+    explicit TBarcode1D_Code25(TComponent* AOwner = nullptr);
+    std::string ClassName() const override { return "TBarcode1D_Code25"; }
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+
+    bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
+    String AddCheckDigit(const String& Barcode) override;
+
+protected:
+    // The text a descendant encodes: the barcode, plus its check digit when asked for.
+    String WithCheckDigit(const String& Barcode, bool AutoCheckDigit);
+    // Five flags (true = wide) of '0'..'9' and of the pad character ':'.
+    static std::string_view Flags(char16_t Char);
+};
+
+} // namespace stavora

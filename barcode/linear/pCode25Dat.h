@@ -1,0 +1,16 @@
+#pragma once
+// Datalogic 2 of 5: the Matrix characters between the interleaved start and stop.
+
+#include "barcode/linear/pCode25Mat.h"
+
+namespace stavora {
+
+class TBarcode1D_Code25Datalogic : public TBarcode1D_Code25Matrix {
+public:
+    explicit TBarcode1D_Code25Datalogic(TComponent* AOwner = nullptr);
+    std::string ClassName() const override { return "TBarcode1D_Code25Datalogic"; }
+
+    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+};
+
+} // namespace stavora

@@ -1,0 +1,139 @@
+#include "barcode/linear/pEAN128.h"
+
+#include "barcode/core/pCheck.h"
+
+namespace stavora {
+
+namespace {
+
+// Linkage character by the code set in force after the data (A, B, C) and by the kind of
+// two-dimensional component (CC-A or CC-B, CC-C).
+constexpr int32_t kLinkage[3][2] = {{100, 99}, {99, 101}, {101, 100}};
+constexpr size_t kCheckStopTermination = 13; // elements of check character, stop and termination bar
+
+// The same element drawn with the one-module separator row of a composite symbol along its top.
+char16_t CompositeElement(char16_t Code) {
+    const bool space = Code >= u'0' && Code <= u'3';
+    const bool bar = Code >= u'5' && Code <= u'8';
+    return space || bar ? char16_t(Code + 49) : Code;
+}
+
+} // namespace
+
+TBarcode1D_EAN128::TBarcode1D_EAN128(TComponent* AOwner) : TBarcode1D_Code128(AOwner) {}
+
+const TPropertyTable& TBarcode1D_EAN128::ClassProperties() {
+    static const TPropertyTable table(
+        &TBarcode1D_Code128::ClassProperties(),
+        {
+            IntegerProperty("CheckStart", &TBarcode1D_EAN128::CheckStart, &TBarcode1D_EAN128::SetCheckStart),
+            IntegerProperty("CheckLength", &TBarcode1D_EAN128::CheckLength,
+                            &TBarcode1D_EAN128::SetCheckLength),
+            EnumProperty("Link2D", {"ldNone", "ldCCA", "ldCCB", "ldCCC"}, &TBarcode1D_EAN128::Link2D,
+                         &TBarcode1D_EAN128::SetLink2D),
+        });
+    return table;
+}
+
+void TBarcode1D_EAN128::SetCheckStart(int32_t Value) {
+    if (Value <= 0) throw EBarcode1DError("Invalid property value");
+    if (Value == FCheckStart) return;
+    Erase();
+    ClearForComposite();
+    FCheckStart = Value;
+    FVerified = false;
+    ChangeForComposite();
+    Changed(true);
+}
+
+void TBarcode1D_EAN128::SetCheckLength(int32_t Value) {
+    if (Value < 0) throw EBarcode1DError("Invalid property value");
+    if (Value == FCheckLength) return;
+    Erase();
+    ClearForComposite();
+    FCheckLength = Value;
+    FVerified = false;
+    ChangeForComposite();
+    Changed(true);
+}
+
+void TBarcode1D_EAN128::SetLink2D(TLink2D Value) {
+    if (Value > ldCCC) throw EBarcode1DError("Invalid property value");
+    if (Value == FLink2D) return;
+    Erase();
+    FLink2D = Value;
+    Changed(true);
+}
+
+void TBarcode1D_EAN128::AssignTo(TComponent* Dest) const {
+    auto* d = dynamic_cast<TBarcode1D_EAN128*>(Dest);
+    if (!d) {
+        TBarcode1D_Code128::AssignTo(Dest);
+        return;
+    }
+    d->ClearForComposite();
+    // The check digit range decides whether the text encodes: re-validate under the new one.
+    if (d->FCheckStart != FCheckStart || d->FCheckLength != FCheckLength) d->FVerified = false;
+    d->FCheckStart = FCheckStart;
+    d->FCheckLength = FCheckLength;
+    d->FLink2D = FLink2D;
+    TBarcode1D_Code128::AssignTo(Dest);
+    d->ChangeForComposite();
+}
+
+void TBarcode1D_EAN128::Assign(TComponent* Source) {
+    if (dynamic_cast<TBarcode1D_EAN128*>(Source))
+        TBarcode1D::Assign(Source);
+    else
+        AssignError(Source);
+}
+
+char16_t TBarcode1D_EAN128::GS1CheckDigit(const String& Text) const {
+    const int32_t length = int32_t(Text.size());
+    const int32_t count = FCheckLength > 0 ? FCheckLength : length - FCheckStart + 1;
+    if (FCheckStart > length || count <= 0) return u'0';
+    return CheckDigitGS1(Text.substr(size_t(FCheckStart - 1), size_t(count)));
+}
+
+AnsiString TBarcode1D_EAN128::TextToData(const TBarcodeText& BarcodeText, String& FullEncoded) {
+    TBarcodeText text = BarcodeText;
+    if (FAutoCheckDigit) text.Barcode += GS1CheckDigit(BarcodeText.Barcode);
+    String ignored;
+    const AnsiString data = TBarcode1D_Code128::TextToData(text, ignored);
+    FullEncoded = text.Barcode;
+    return "\\1" + data;
+}
+
+int32_t TBarcode1D_EAN128::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
+    const int32_t result = TBarcode1D_Code128::FindInvalidChar(BarcodeText, AutoCheckDigit);
+    const int32_t length = int32_t(BarcodeText.Barcode.size());
+    // A failure in the appended check digit points at the end of the text; without a text
+    // there is no character to point at, yet it is still a failure.
+    if (result > length) return length > 0 ? length : rcFailure;
+    return result;
+}
+
+String TBarcode1D_EAN128::Encode(const String& Barcode, bool, String&) {
+    // The Code 128 check character is always there; AutoCheckDigit is about the GS1 digit.
+    String ignored;
+    String pattern = TBarcode1D_Code128::Encode(Barcode, true, ignored);
+    if (FLink2D == ldNone || FLastSubSet < cssSubSetA || pattern.size() < kCheckStopTermination)
+        return pattern;
+
+    const int32_t linkage = kLinkage[FLastSubSet - cssSubSetA][FLink2D == ldCCC ? 1 : 0];
+    // The linkage character takes the position after the last data character.
+    FLastCheckSum = (FLastCheckSum + int64_t(linkage) * FLastIndex) % 103;
+    String widths = Code128ValueWidths(linkage);
+    widths += Code128ValueWidths(int32_t(FLastCheckSum));
+    widths += Code128ValueWidths(kCode128Stop);
+    widths += u'2'; // termination bar
+    pattern.resize(pattern.size() - kCheckStopTermination);
+    pattern += WidthsToPattern(widths);
+    for (char16_t& code : pattern)
+        code = CompositeElement(code);
+    return pattern;
+}
+
+STAVORA_REGISTER_BARCODE(TBarcode1D_EAN128);
+
+} // namespace stavora

@@ -1,0 +1,47 @@
+#pragma once
+// EAN-128 (GS1-128): a Code 128 symbol whose data begins with FNC1, with an optional GS1
+// modulo-10 check digit over a chosen range of the text, and the linkage character and
+// separator row of the linear component of a GS1 composite symbol.
+
+#include "barcode/linear/pCode128.h"
+
+namespace stavora {
+
+// The two-dimensional component the linear symbol is linked to.
+enum TLink2D : uint8_t { ldNone, ldCCA, ldCCB, ldCCC };
+
+class TBarcode1D_EAN128 : public TBarcode1D_Code128 {
+public:
+    explicit TBarcode1D_EAN128(TComponent* AOwner = nullptr);
+    std::string ClassName() const override { return "TBarcode1D_EAN128"; }
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+
+    // First character (1-based) of the range the GS1 check digit covers; at least 1.
+    int32_t CheckStart() const { return FCheckStart; }
+    void SetCheckStart(int32_t Value);
+    // Characters in that range, 0 = up to the end of the text; not negative.
+    int32_t CheckLength() const { return FCheckLength; }
+    void SetCheckLength(int32_t Value);
+    TLink2D Link2D() const { return FLink2D; }
+    void SetLink2D(TLink2D Value);
+
+    void AssignTo(TComponent* Dest) const override;
+    void Assign(TComponent* Source) override;
+    int32_t FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) override;
+    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+    AnsiString TextToData(const TBarcodeText& BarcodeText, String& FullEncoded) override;
+
+    // The GS1 check digit of Text over the CheckStart / CheckLength range.
+    char16_t GS1CheckDigit(const String& Text) const;
+
+protected:
+    // The leading FNC1.
+    int32_t DataPrefixLength() const override { return 2; }
+
+    int32_t FCheckStart = 1;
+    int32_t FCheckLength = 0;
+    TLink2D FLink2D = ldNone;
+};
+
+} // namespace stavora

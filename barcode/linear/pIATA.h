@@ -1,0 +1,16 @@
+#pragma once
+// IATA 2 of 5: the Industrial characters between a short start and stop.
+
+#include "barcode/linear/pCode25Ind.h"
+
+namespace stavora {
+
+class TBarcode1D_IATA : public TBarcode1D_Code25Industrial {
+public:
+    explicit TBarcode1D_IATA(TComponent* AOwner = nullptr);
+    std::string ClassName() const override { return "TBarcode1D_IATA"; }
+
+    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+};
+
+} // namespace stavora

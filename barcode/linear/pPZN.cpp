@@ -1,0 +1,52 @@
+#include "barcode/linear/pPZN.h"
+
+namespace stavora {
+
+TBarcode1D_PZN::TBarcode1D_PZN(TComponent* AOwner) : TBarcode1D_Code39(AOwner) {
+    FDisplayText = dtFullEncoded;
+}
+
+const TPropertyTable& TBarcode1D_PZN::ClassProperties() {
+    static const TPropertyTable Table(&TBarcode1D_Code39::ClassProperties(), {});
+    return Table;
+}
+
+void TBarcode1D_PZN::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
+                                TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
+                                TPoint& RightBottom, int32_t*& PDx) {
+    if (Step == dtsPrepare) Parameters.Text = u"PZN" + PadLeft(8, Parameters.Text, u'0');
+    TBarcode1D_Code39::DoDrawText(Canvas, Step, Settings, Parameters, Continue, LeftTop, RightBottom, PDx);
+}
+
+bool TBarcode1D_PZN::CheckLength(const String& Barcode, bool AutoCheckDigit) {
+    return Barcode.size() <= (AutoCheckDigit ? 6u : 7u);
+}
+
+bool TBarcode1D_PZN::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
+    return Index >= 1 && Index <= int32_t(Barcode.size()) && Barcode[Index - 1] >= u'0' &&
+           Barcode[Index - 1] <= u'9';
+}
+
+char16_t TBarcode1D_PZN::CheckDigit(const String& Digits) {
+    int32_t Sum = 0;
+    for (size_t i = 0; i < Digits.size(); ++i)
+        Sum += (Digits[i] - u'0') * int32_t(i + 2);
+    const int32_t R = Sum % 11;
+    return R == 10 ? u'+' : char16_t(u'0' + R);
+}
+
+String TBarcode1D_PZN::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
+    String Number;
+    if (AutoCheckDigit) {
+        Number = PadLeft(6, Barcode, u'0');
+        Number += CheckDigit(Number);
+    } else {
+        Number = PadLeft(7, Barcode, u'0');
+    }
+    FullEncoded = u'-' + Number;
+    return EncodeCharacters(FullEncoded);
+}
+
+STAVORA_REGISTER_BARCODE(TBarcode1D_PZN);
+
+} // namespace stavora

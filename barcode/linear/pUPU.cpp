@@ -1,0 +1,100 @@
+#include "barcode/linear/pUPU.h"
+
+#include <array>
+
+namespace stavora {
+
+namespace {
+
+constexpr size_t IdentifierLength = 13;
+constexpr size_t CheckDigitIndex = 10; // 0-based: the 11th character
+constexpr std::array<int32_t, 8> SerialWeights = {8, 6, 4, 2, 3, 5, 9, 7};
+
+bool IsDigit(char16_t Ch) {
+    return Ch >= u'0' && Ch <= u'9';
+}
+bool IsCapital(char16_t Ch) {
+    return Ch >= u'A' && Ch <= u'Z';
+}
+
+} // namespace
+
+TBarcode1D_UPU::TBarcode1D_UPU(TComponent* AOwner) : TBarcode1D_Code39(AOwner) {}
+
+const TPropertyTable& TBarcode1D_UPU::ClassProperties() {
+    static const TPropertyTable Table(
+        &TBarcode1D_Code39::ClassProperties(),
+        {
+            BooleanProperty("SplitText", &TBarcode1D_UPU::SplitText, &TBarcode1D_UPU::SetSplitText),
+        });
+    return Table;
+}
+
+void TBarcode1D_UPU::AssignTo(TComponent* Dest) const {
+    if (auto* D = dynamic_cast<TBarcode1D_UPU*>(Dest)) D->FSplitText = FSplitText;
+    TBarcode1D_Code39::AssignTo(Dest);
+}
+
+void TBarcode1D_UPU::Assign(TComponent* Source) {
+    if (dynamic_cast<TBarcode1D_UPU*>(Source))
+        TBarcode1D::Assign(Source);
+    else
+        AssignError(Source);
+}
+
+void TBarcode1D_UPU::SetSplitText(bool Value) {
+    if (Value == FSplitText) return;
+    if (FDisplayText == dtNone) {
+        FSplitText = Value;
+        return;
+    }
+    Erase();
+    FSplitText = Value;
+    Changed(false);
+}
+
+void TBarcode1D_UPU::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
+                                TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
+                                TPoint& RightBottom, int32_t*& PDx) {
+    if (Settings.DisplayText != dtNone && Step == dtsPrepare) {
+        // The identifier is always shown with its computed check digit.
+        String Text = Parameters.FullEncoded;
+        if (FSplitText && Text.size() >= IdentifierLength)
+            Text = Text.substr(0, 2) + u' ' + Text.substr(2, 4) + u' ' + Text.substr(6, 4) + u' ' +
+                   Text.substr(10);
+        Parameters.Text = Text;
+    }
+    TBarcode1D_Code39::DoDrawText(Canvas, Step, Settings, Parameters, Continue, LeftTop, RightBottom, PDx);
+}
+
+bool TBarcode1D_UPU::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/) {
+    return Barcode.size() == IdentifierLength;
+}
+
+bool TBarcode1D_UPU::IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) {
+    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
+    const char16_t Ch = Barcode[Index - 1];
+    if (Index <= 2) return IsDigit(Ch) || IsCapital(Ch);
+    if (Index <= 10) return IsDigit(Ch);
+    if (Index == 11) return IsDigit(Ch) || (AutoCheckDigit && Ch == u'?');
+    if (Index <= 13) return IsCapital(Ch);
+    return false;
+}
+
+String TBarcode1D_UPU::AddCheckDigit(const String& Barcode) {
+    if (Barcode.size() <= CheckDigitIndex) return Barcode;
+    int32_t Sum = 0;
+    for (size_t i = 0; i < SerialWeights.size(); ++i) {
+        const char16_t Ch = Barcode[2 + i];
+        if (IsDigit(Ch)) Sum += (Ch - u'0') * SerialWeights[i];
+    }
+    const int32_t C = 11 - Sum % 11;
+    const char16_t Digit = C == 10 ? u'0' : C == 11 ? u'5' : char16_t(u'0' + C);
+    String Result = Barcode;
+    Result[CheckDigitIndex] = Digit;
+    return Result;
+}
+
+STAVORA_REGISTER_BARCODE(TBarcode1D_UPU);
+
+} // namespace stavora

@@ -1,0 +1,44 @@
+#include "barcode/upcean/pUPCA.h"
+
+namespace stavora {
+
+const TPropertyTable& TBarcode1D_UPCA::ClassProperties() {
+    static const TPropertyTable Table(&TBarcode1D_UPC::ClassProperties(),
+                                      {PublishAutoCheckDigit(), PublishLeftQuietZoneSpacing(),
+                                       PublishRightQuietZoneSpacing(), PublishExtraFontSize()});
+    return Table;
+}
+
+String TBarcode1D_UPCA::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
+    TBarcode1D_UPC::Encode(Barcode, AutoCheckDigit, FullEncoded);
+    String Pattern(UPCNormalGuard);
+    for (size_t i = 0; i < 6; ++i)
+        Pattern += DigitPattern(UPCSetA, FullEncoded[i]);
+    Pattern += UPCCentreGuard;
+    for (size_t i = 6; i < 12; ++i)
+        Pattern += DigitPattern(UPCSetC, FullEncoded[i]);
+    Pattern += UPCNormalGuard;
+    return Pattern;
+}
+
+bool TBarcode1D_UPCA::GetCustomAlignment(const String& Text, TDisplayText DisplayText,
+                                         TTextAlignment TextAlignment, const String& Pattern, double Ratio,
+                                         int32_t Module, TCustomAlignmentDefine& Define) {
+    Define.CustomAlignmentType = catDoubleZone;
+    // The first and last digits stand apart, so their bars belong to the start and stop parts.
+    Define.StartWidth = PartWidth(Pattern, 1, 7, Module, Ratio);
+    Define.LeftWidth = PartWidth(Pattern, 8, 28, Module, Ratio);
+    Define.CenterWidth = 3 * Module;
+    Define.RightWidth = PartWidth(Pattern, 32, 52, Module, Ratio);
+    Define.StopWidth = PartWidth(Pattern, 53, 59, Module, Ratio);
+    Define.NumberSystem = Digits(Text, 1, 1);
+    Define.LeftText = Digits(Text, 2, 6);
+    Define.RightText = Digits(Text, 7, 11);
+    Define.TailText = Digits(Text, 12, 12);
+    return TBarcode1D_UPC::GetCustomAlignment(Text, DisplayText, TextAlignment, Pattern, Ratio, Module,
+                                              Define);
+}
+
+STAVORA_REGISTER_BARCODE(TBarcode1D_UPCA);
+
+} // namespace stavora

@@ -1,0 +1,23 @@
+#pragma once
+// UPC-A: twelve digits, the number-system digit and the check digit printed small in the
+// quiet zones, their bars reaching into the text like the guards.
+
+#include "barcode/upcean/pUPC.h"
+
+namespace stavora {
+
+class TBarcode1D_UPCA : public TBarcode1D_UPC {
+public:
+    using TBarcode1D_UPC::TBarcode1D_UPC;
+    std::string ClassName() const override { return "TBarcode1D_UPCA"; }
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+
+    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+    bool GetCustomAlignment(const String& Text, TDisplayText DisplayText, TTextAlignment TextAlignment,
+                            const String& Pattern, double Ratio, int32_t Module,
+                            TCustomAlignmentDefine& Define) override;
+    int32_t GetDigitCount() const override { return 12; }
+};
+
+} // namespace stavora

@@ -1,0 +1,26 @@
+#pragma once
+// UPC-E: the zero-suppressed UPC symbol. The text is the number system (0 or 1) and six
+// data digits; the check digit is computed on the expanded UPC-A form.
+
+#include "barcode/upcean/pUPC.h"
+
+namespace stavora {
+
+class TBarcode1D_UPCE : public TBarcode1D_UPC {
+public:
+    using TBarcode1D_UPC::TBarcode1D_UPC;
+    std::string ClassName() const override { return "TBarcode1D_UPCE"; }
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+
+    // A digit, and in a text long enough to hold it, a number system of 0 or 1.
+    bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
+    String AddCheckDigit(const String& Barcode) override;
+    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+    bool GetCustomAlignment(const String& Text, TDisplayText DisplayText, TTextAlignment TextAlignment,
+                            const String& Pattern, double Ratio, int32_t Module,
+                            TCustomAlignmentDefine& Define) override;
+    int32_t GetDigitCount() const override { return 8; }
+};
+
+} // namespace stavora

@@ -1,0 +1,70 @@
+#include "barcode/upcean/pUPCECom.h"
+
+#include <array>
+#include <string_view>
+
+namespace stavora {
+
+namespace {
+
+// Number system 0, by check digit: E = even parity (set B), O = odd (set A).
+// Number system 1 swaps them.
+constexpr std::array<std::string_view, 10> CheckDigitParities = {
+    "EEEOOO", "EEOEOO", "EEOOEO", "EEOOOE", "EOEEOO", "EOOEEO", "EOOOEE", "EOEOEO", "EOEOOE", "EOOEOE"};
+
+bool IsDigit(char16_t C) {
+    return C >= u'0' && C <= u'9';
+}
+
+} // namespace
+
+String ExpandUPCE(const String& Text) {
+    if (Text.size() != 7) return String();
+    const String NS = Text.substr(0, 1);
+    const String D = Text.substr(1); // d1..d6 at D[0]..D[5]
+    switch (D[5]) {
+    case u'0':
+    case u'1':
+    case u'2':
+        return NS + D.substr(0, 2) + D[5] + u"0000" + D.substr(2, 3);
+    case u'3':
+        return NS + D.substr(0, 3) + u"00000" + D.substr(3, 2);
+    case u'4':
+        return NS + D.substr(0, 4) + u"00000" + D[4];
+    default:
+        return NS + D.substr(0, 5) + u"0000" + D[5];
+    }
+}
+
+String EncodeUPCE(const String& Text) {
+    if (Text.size() != 8 || !IsDigit(Text[7])) return String();
+    const std::string_view Parity = CheckDigitParities[size_t(Text[7] - u'0')];
+    const bool SystemZero = Text[0] == u'0';
+    String Pattern(UPCNormalGuard);
+    for (size_t i = 0; i < 6; ++i) {
+        const bool Even = (Parity[i] == 'E') == SystemZero;
+        const TUPCDigitSet& Set = Even ? UPCSetB : UPCSetA;
+        const char16_t Digit = Text[i + 1];
+        if (!IsDigit(Digit)) return String();
+        Pattern += Set[size_t(Digit - u'0')];
+    }
+    Pattern += UPCEEndGuard;
+    return Pattern;
+}
+
+void UPCECustomAlignment(const String& Text, const String& Pattern, double Ratio, int32_t Module,
+                         TCustomAlignmentDefine& Define) {
+    Define.CustomAlignmentType = catDoubleZone;
+    Define.StartWidth = 3 * Module;
+    // The six digits and the first space of the end guard: one digit area only.
+    Define.LeftWidth = TBarcode1D_UPC::PartWidth(Pattern, 4, 28, Module, Ratio);
+    Define.CenterWidth = 0;
+    Define.RightWidth = 0;
+    Define.StopWidth = 5 * Module;
+    Define.NumberSystem = TBarcode1D_UPC::Digits(Text, 1, 1);
+    Define.LeftText = TBarcode1D_UPC::Digits(Text, 2, 7);
+    Define.RightText.clear();
+    Define.TailText = TBarcode1D_UPC::Digits(Text, 8, 8);
+}
+
+} // namespace stavora

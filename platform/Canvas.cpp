@@ -1,0 +1,20 @@
+#include "Canvas.h"
+
+namespace stavora {
+
+void TCanvas::SetFont(const TFont& Value) {
+    FFont.Assign(Value);
+    SelectCanvasFont();
+}
+
+TDeviceFont TCanvas::SelectFont(const TDeviceFont& Font) {
+    TDeviceFont Previous = FSelected;
+    FSelected = Font;
+    return Previous;
+}
+
+void TCanvas::SelectCanvasFont() {
+    SelectFont(MakeDeviceFont(FFont, VerticalDPI(), 0));
+}
+
+} // namespace stavora

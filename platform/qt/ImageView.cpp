@@ -1,0 +1,75 @@
+#include "ImageView.h"
+
+#include "BitmapPrivate.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace stavora {
+
+class TImageView::TWatcher : public TComponent {
+public:
+    explicit TWatcher(TImageView& View) : FView(View) {}
+    ~TWatcher() override { Watch(nullptr); }
+
+    TImage* Image() const { return FImage; }
+
+    void Watch(TImage* Image) {
+        if (Image == FImage) return;
+        if (FImage) {
+            FImage->OnInvalidate = nullptr;
+            RemoveFreeNotification(FImage);
+        }
+        FImage = Image;
+        if (FImage) {
+            FreeNotification(FImage);
+            FImage->OnInvalidate = [this] { FView.update(); };
+        }
+    }
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == opRemove && AComponent == FImage) {
+            FImage = nullptr;
+            FView.update();
+        }
+    }
+
+private:
+    TImageView& FView;
+    TImage* FImage = nullptr;
+};
+
+TImageView::TImageView(TImage* Image, QWidget* Parent)
+    : QWidget(Parent), FWatcher(std::make_unique<TWatcher>(*this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    SetImage(Image);
+}
+
+TImageView::~TImageView() = default;
+
+TImage* TImageView::Image() const {
+    return FWatcher->Image();
+}
+
+void TImageView::SetImage(TImage* Image) {
+    FWatcher->Watch(Image);
+    if (Image) Image->SetBounds(width(), height());
+    update();
+}
+
+void TImageView::paintEvent(QPaintEvent* Event) {
+    QPainter Painter(this);
+    Painter.fillRect(Event->rect(), palette().window());
+    if (TImage* Image = FWatcher->Image(); Image && !Image->Bitmap().Empty())
+        Painter.drawImage(0, 0, Image->Bitmap().Private().Image);
+}
+
+void TImageView::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    if (TImage* Image = FWatcher->Image()) Image->SetBounds(width(), height());
+}
+
+} // namespace stavora

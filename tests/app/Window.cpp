@@ -1,0 +1,201 @@
+// The real window, driven offscreen: start-up, validation messages, dependency rules,
+// save and print.
+#include "app/fDemo.h"
+#include "platform/Printer.h"
+#include "platform/Published.h"
+#include "platform/qt/ImageView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+
+#include <filesystem>
+
+using namespace stavora;
+
+namespace {
+
+std::filesystem::path Temp(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("stavora-window-" + name);
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TfrmDemo>();
+        form->resize(900, 640);
+        form->show();
+        QApplication::processEvents();
+    }
+    void Choose(const char16_t* name) {
+        const int index = form->cmbBarcode->findText(QString::fromUtf16(name));
+        ASSERT_GE(index, 0);
+        form->cmbBarcode->setCurrentIndex(index);
+        QApplication::processEvents();
+    }
+    // A change typed into the grid: the grid stores the value and reports it.
+    void Edit(const char16_t* name, const String& value) {
+        ASSERT_GE(form->prpProperties->FindRow(name), 0) << StringToUtf8(name);
+        form->prpProperties->SetPropertyValue(name, value, true, false);
+        QApplication::processEvents();
+    }
+    bool Enabled(const char16_t* name) { return form->prpProperties->GetProperty(name).Enabled; }
+    // Bar-coloured pixels in the image.
+    int DarkPixels() {
+        const TBitmap& b = form->Image().Bitmap();
+        int dark = 0;
+        for (int y = 0; y < b.Height(); ++y)
+            for (int x = 0; x < b.Width(); ++x) dark += b.Pixel(x, y) == clBlack;
+        return dark;
+    }
+    std::unique_ptr<TfrmDemo> form;
+};
+
+} // namespace
+
+TEST_F(WindowTest, StartsWithCodabarDrawn) {
+    EXPECT_EQ(form->cmbBarcode->currentText(), QStringLiteral("Codabar"));
+    EXPECT_EQ(form->prpProperties->RowCount() - 1, 24);
+    EXPECT_EQ(form->prpProperties->Values(u"Barcode"), u"1234567890");
+    EXPECT_EQ(form->StatusText(1), u"Codabar");
+    EXPECT_FALSE(form->StatusText(3).empty());
+    ASSERT_NE(form->BarcodeComponent(), nullptr);
+    EXPECT_FALSE(form->BarcodeComponent()->Locked());
+    EXPECT_GT(DarkPixels(), 100);
+    EXPECT_EQ(form->prpParameters->RowCount() - 1, 6);
+}
+
+TEST_F(WindowTest, InvalidCharacterIsReportedWithItsPosition) {
+    Edit(u"Barcode", u"12X4");
+    EXPECT_EQ(form->StatusText(5), u"Inavlid character(3): X");
+    // The grid still shows what was typed: the component keeps the text, it just cannot draw it.
+    EXPECT_EQ(form->prpProperties->Values(u"Barcode"), u"12X4");
+    Edit(u"Barcode", u"1234");
+    EXPECT_EQ(form->StatusText(5), u"");
+}
+
+TEST_F(WindowTest, InvalidLengthIsReportedWithTheLength) {
+    Choose(u"Leitcode"); // at most 13 digits, the check digit added
+    Edit(u"Barcode", u"12345678901234");
+    EXPECT_EQ(form->StatusText(5), u"Inavlid barcode length: 14");
+}
+
+TEST_F(WindowTest, ATabShowsEscapedInTheStatusBar) {
+    Choose(u"Code-128");
+    Edit(u"Barcode", u"A%09B");
+    EXPECT_EQ(form->StatusText(5), u"");
+    EXPECT_NE(form->StatusText(3).find(u"%09"), String::npos);
+}
+
+TEST_F(WindowTest, StringRowsShowWhatAppliesBackToTheSameText) {
+    Choose(u"Code39");
+    Edit(u"Barcode", u"%%41");
+    // The component holds "%41"; the grid shows it escaped, so a later edit keeps it.
+    EXPECT_EQ(form->BarcodeComponent()->Barcode(), u"%41");
+    EXPECT_EQ(form->prpProperties->Values(u"Barcode"), u"%%41");
+}
+
+TEST_F(WindowTest, StretchSwitchesItsThreeRowsAtOnce) {
+    EXPECT_FALSE(Enabled(u"BarcodeWidth"));
+    Edit(u"Stretch", u"True");
+    for (const char16_t* name : {u"BarcodeWidth", u"BarcodeHeight", u"StretchTextHeight"}) EXPECT_TRUE(Enabled(name));
+    Edit(u"Stretch", u"False");
+    for (const char16_t* name : {u"BarcodeWidth", u"BarcodeHeight", u"StretchTextHeight"}) EXPECT_FALSE(Enabled(name));
+}
+
+TEST_F(WindowTest, AnUnconvertibleValueSnapsBack) {
+    Edit(u"Module", u"abc");
+    EXPECT_EQ(form->prpProperties->Values(u"Module"), u"1");
+    EXPECT_EQ(form->BarcodeComponent()->Module(), 1);
+}
+
+TEST_F(WindowTest, EditingAPrintParameterRedrawsNothing) {
+    int changes = 0;
+    form->BarcodeComponent()->OnChange = [&](TComponent*) { ++changes; };
+    const int before = DarkPixels();
+    form->prpParameters->SetPropertyValue(u"Module", u"55", true, false);
+    QApplication::processEvents();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(DarkPixels(), before);
+}
+
+TEST_F(WindowTest, SaveWritesExactlyTheSizeReported) {
+    const auto file = Temp("save.bmp");
+    std::filesystem::remove(file);
+    form->ChooseSaveFile = [&] {
+        const std::string s = file.string();
+        return String(s.begin(), s.end());
+    };
+    int32_t w = 0, h = 0, sw = 0, sh = 0;
+    ASSERT_TRUE(form->BarcodeComponent()->Size(w, h, sw, sh));
+    form->btnSaveClick();
+    QImage saved(QString::fromStdString(file.string()));
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.width(), w);
+    EXPECT_EQ(saved.height(), h);
+    // Cut at the margins: the first column is the start character's first bar.
+    EXPECT_EQ(saved.pixel(0, h / 2) & 0xFFFFFF, 0u);
+}
+
+TEST_F(WindowTest, SaveOfAnInvalidBarcodeWritesNothingAndSaysSo) {
+    const auto file = Temp("invalid.bmp");
+    std::filesystem::remove(file);
+    form->ChooseSaveFile = [&] {
+        const std::string s = file.string();
+        return String(s.begin(), s.end());
+    };
+    Edit(u"Barcode", u"12X4");
+    form->btnSaveClick();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(form->StatusText(5).rfind(u"Not saved", 0), 0u);
+}
+
+TEST_F(WindowTest, PrintGoesThroughTheDialogWithTheTypedParameters) {
+    const auto file = Temp("print.pdf");
+    std::filesystem::remove(file);
+    bool asked = false;
+    form->ConfirmPrint = [&] {
+        asked = true;
+        Printer().SetOutputFileName(file.string());
+        return true;
+    };
+    form->btnPrintClick();
+    Printer().SetOutputFileName("");
+    EXPECT_TRUE(asked);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_GT(std::filesystem::file_size(file), 300u);
+}
+
+TEST_F(WindowTest, APrintParameterThatIsNotAFiniteNumberPrintsNothing) {
+    const auto file = Temp("print-bad.pdf");
+    std::filesystem::remove(file);
+    form->ConfirmPrint = [&] {
+        Printer().SetOutputFileName(file.string());
+        return true;
+    };
+    form->prpParameters->SetPropertyValue(u"Module", u"1e300", false, false);
+    form->btnPrintClick();
+    Printer().SetOutputFileName("");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(form->StatusText(5).rfind(u"Invalid print parameter: Module", 0), 0u);
+}
+
+TEST_F(WindowTest, EverySymbologyInTheChooserDraws) {
+    for (int i = 0; i < form->cmbBarcode->count(); ++i) {
+        form->cmbBarcode->setCurrentIndex(i);
+        QApplication::processEvents();
+        const std::string name = form->cmbBarcode->currentText().toStdString();
+        ASSERT_NE(form->BarcodeComponent(), nullptr) << name;
+        EXPECT_EQ(form->StatusText(5), u"") << name;
+        EXPECT_GT(DarkPixels(), 0) << name;
+    }
+}
+
+TEST_F(WindowTest, Screenshot) {
+    Choose(u"EAN-13");
+    std::filesystem::create_directories("screenshots");
+    form->grab().save(QStringLiteral("screenshots/window.png"));
+    SUCCEED();
+}

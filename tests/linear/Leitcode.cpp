@@ -1,0 +1,192 @@
+// Leitcode and Identcode: fixed lengths padded with zeros, the 4-9 weighted check digit,
+// the grouped and cut human-readable texts, and assignment between own classes only.
+#include "barcode/linear/pCode25Int.h"
+#include "barcode/linear/pIdentcode.h"
+#include "barcode/linear/pLeitcode.h"
+#include "platform/Bitmap.h"
+#include "tests/support/Render.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace stavora;
+
+namespace {
+
+// The text the symbol prints, as the print step hands it over.
+String ShownText(TBarcode1D& b) {
+    String shown = u"<none>";
+    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&, TPoint&,
+                       TPoint&, int32_t*&) {
+        if (step == dtsPrint) shown = p.Text;
+    };
+    TBitmap bitmap;
+    EXPECT_EQ(test::RenderSymbol(b, bitmap, 2), 0);
+    b.OnDrawText = nullptr;
+    return shown;
+}
+
+struct LengthCase {
+    const char* ClassName;
+    const char16_t* Text;
+    bool AutoCheckDigit;
+    const char16_t* FullEncoded; // nullptr: the length is refused
+};
+
+const LengthCase kLengths[] = {
+    // Weights 4, 9 from the left: 239, check 1.
+    {"TBarcode1D_Leitcode", u"2134807501640", true, u"21348075016401"},
+    // 1*4 + 2*9 + 3*4 = 34 on positions 11 to 13: check 6.
+    {"TBarcode1D_Leitcode", u"123", true, u"00000000001236"},
+    {"TBarcode1D_Leitcode", u"", true, u"00000000000000"},
+    {"TBarcode1D_Leitcode", u"21348075016401", true, nullptr},
+    // Typed with its check digit: encoded as typed, the digit not verified.
+    {"TBarcode1D_Leitcode", u"21348075016409", false, u"21348075016409"},
+    {"TBarcode1D_Leitcode", u"55", false, u"00000000000055"},
+    {"TBarcode1D_Leitcode", u"213480750164011", false, nullptr},
+    // 187, check 3.
+    {"TBarcode1D_Identcode", u"56310243031", true, u"563102430313"},
+    {"TBarcode1D_Identcode", u"7", true, u"000000000072"},
+    {"TBarcode1D_Identcode", u"563102430313", true, nullptr},
+    {"TBarcode1D_Identcode", u"563102430313", false, u"563102430313"},
+    {"TBarcode1D_Identcode", u"5631024303130", false, nullptr},
+};
+
+TEST(Leitcode, PadsToItsLengthAndAddsTheCheckDigit) {
+    for (const LengthCase& c : kLengths) {
+        SCOPED_TRACE(std::string(c.ClassName) + " " + StringToAnsi(c.Text));
+        std::unique_ptr<TBarcode1D> b = CreateBarcode(c.ClassName);
+        ASSERT_NE(b, nullptr);
+        int32_t lengthErrors = 0;
+        b->OnInvalidLength = [&](TComponent*, const String& barcode) {
+            ++lengthErrors;
+            EXPECT_EQ(barcode, String(c.Text));
+        };
+        b->SetAutoCheckDigit(c.AutoCheckDigit);
+        b->SetBarcode(c.Text);
+        lengthErrors = 0;
+        EXPECT_EQ(b->CheckLength(c.Text, c.AutoCheckDigit), c.FullEncoded != nullptr);
+        if (c.FullEncoded) {
+            EXPECT_EQ(b->FullEncoded(), String(c.FullEncoded));
+            EXPECT_EQ(lengthErrors, 0);
+            // The interleaved engine draws the padded digits: start, 5 pairs per 2 digits, stop.
+            String fullEncoded;
+            EXPECT_EQ(b->Encode(c.Text, c.AutoCheckDigit, fullEncoded).size(),
+                      4 + std::char_traits<char16_t>::length(c.FullEncoded) * 5 + 3);
+        } else {
+            EXPECT_EQ(b->FullEncoded(), u"");
+            EXPECT_EQ(lengthErrors, 1);
+        }
+    }
+}
+
+TEST(Leitcode, ReportsNonDigitsByPosition) {
+    for (const char* name : {"TBarcode1D_Leitcode", "TBarcode1D_Identcode"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<TBarcode1D> b = CreateBarcode(name);
+        int32_t index = 0;
+        char16_t ch = 0;
+        b->OnInvalidChar = [&](TComponent*, int32_t i, char16_t c) {
+            index = i;
+            ch = c;
+        };
+        b->SetBarcode(u"123-5");
+        EXPECT_EQ(b->FullEncoded(), u"");
+        EXPECT_EQ(index, 4);
+        EXPECT_EQ(ch, u'-');
+    }
+}
+
+struct TextCase {
+    const char* ClassName;
+    const char16_t* Text;
+    bool AutoCheckDigit;
+    TDisplayText Display;
+    bool Split;
+    const char16_t* Shown;
+};
+
+const TextCase kTexts[] = {
+    {"TBarcode1D_Leitcode", u"2134807501640", true, dtFullEncoded, true, u"21348.075.016.40 1"},
+    {"TBarcode1D_Leitcode", u"2134807501640", true, dtBarcode, true, u"21348.075.016.40"},
+    {"TBarcode1D_Leitcode", u"2134807501640", true, dtFullEncoded, false, u"21348075016401"},
+    {"TBarcode1D_Leitcode", u"2134807501640", true, dtBarcode, false, u"2134807501640"},
+    {"TBarcode1D_Leitcode", u"123", true, dtBarcode, false, u"0000000000123"},
+    {"TBarcode1D_Leitcode", u"123", true, dtFullEncoded, true, u"00000.000.001.23 6"},
+    // Typed with the check digit: the typed one is never shown with dtBarcode.
+    {"TBarcode1D_Leitcode", u"21348075016401", false, dtBarcode, false, u"2134807501640"},
+    {"TBarcode1D_Leitcode", u"21348075016401", false, dtBarcode, true, u"21348.075.016.40"},
+    {"TBarcode1D_Leitcode", u"21348075016401", false, dtFullEncoded, true, u"21348.075.016.40 1"},
+    // Three digits first, then two.
+    {"TBarcode1D_Identcode", u"56310243031", true, dtFullEncoded, true, u"563.10 243.031 3"},
+    {"TBarcode1D_Identcode", u"56310243031", true, dtBarcode, true, u"563.10 243.031"},
+    {"TBarcode1D_Identcode", u"56310243031", true, dtBarcode, false, u"56310243031"},
+    {"TBarcode1D_Identcode", u"56310243031", true, dtFullEncoded, false, u"563102430313"},
+    {"TBarcode1D_Identcode", u"1", false, dtBarcode, false, u"00000000000"},
+    {"TBarcode1D_Identcode", u"1", false, dtFullEncoded, true, u"000.00 000.000 1"},
+};
+
+TEST(Leitcode, GroupsAndCutsTheHumanReadableText) {
+    for (const TextCase& c : kTexts) {
+        SCOPED_TRACE(std::string(c.ClassName) + " " + StringToAnsi(c.Text) + " display " +
+                     std::to_string(c.Display) + (c.Split ? " split" : ""));
+        std::unique_ptr<TBarcode1D> b = CreateBarcode(c.ClassName);
+        ASSERT_NE(b, nullptr);
+        b->SetBarcode(c.Text);
+        b->SetAutoCheckDigit(c.AutoCheckDigit);
+        b->SetDisplayText(c.Display);
+        SetPropertyText(b.get(), "SplitText", c.Split ? u"True" : u"False");
+        EXPECT_EQ(ShownText(*b), String(c.Shown));
+    }
+}
+
+TEST(Leitcode, SplitTextWaitsWhileNoTextIsShown) {
+    TBarcode1D_Leitcode b;
+    b.SetBarcode(u"2134807501640");
+    b.SetSplitText(true);
+    EXPECT_TRUE(b.SplitText());
+    b.SetDisplayText(dtFullEncoded);
+    EXPECT_EQ(ShownText(b), u"21348.075.016.40 1");
+    b.SetSplitText(false);
+    EXPECT_EQ(ShownText(b), u"21348075016401");
+}
+
+TEST(Leitcode, AssignsOnlyBetweenItsOwnClass) {
+    TBarcode1D_Leitcode source;
+    source.SetBarcode(u"2134807501640");
+    source.SetSplitText(true);
+    source.SetDisplayText(dtFullEncoded);
+    TBarcode1D_Leitcode dest;
+    dest.Assign(&source);
+    EXPECT_TRUE(dest.SplitText());
+    EXPECT_EQ(dest.FullEncoded(), u"21348075016401");
+    EXPECT_EQ(ShownText(dest), u"21348.075.016.40 1");
+
+    TBarcode1D_Identcode ident;
+    EXPECT_THROW(ident.Assign(&source), EBarcode1DError);
+    EXPECT_FALSE(ident.SplitText());
+    TBarcode1D_Code25Interleaved interleaved;
+    try {
+        dest.Assign(&interleaved);
+        FAIL() << "an Interleaved 2 of 5 source must be refused";
+    } catch (const EBarcode1DError& e) {
+        EXPECT_STREQ(e.what(), "Cannot assign a TBarcode1D_Code25Interleaved to a TBarcode1D_Leitcode");
+    }
+}
+
+TEST(Leitcode, PublishesSplitTextAndTheCheckDigitSwitch) {
+    for (const char* name : {"TBarcode1D_Leitcode", "TBarcode1D_Identcode"}) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<TBarcode1D> b = CreateBarcode(name);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->ClassName(), name);
+        for (const char* p :
+             {"Barcode", "Ratio", "TextCSpacing", "SplitText", "AutoCheckDigit", "TextHSpacing"})
+            EXPECT_NE(b->PublishedProperties().Find(p), nullptr) << p;
+        EXPECT_EQ(b->PublishedProperties().Find("Padding"), nullptr);
+        EXPECT_TRUE(b->AutoCheckDigit());
+    }
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// PZN: the modulo-11 check character ('+' for 10), the '-' prefix carried in Code 39,
+// the lengths with and without the check character, the "PZN" text and a real reader.
+
+#include "barcode/linear/pPZN.h"
+#include "platform/Bitmap.h"
+#include "tests/support/Render.h"
+#include "tests/support/ZXingReader.h"
+
+#include <gmock/gmock.h>
+
+namespace stavora {
+namespace {
+
+// ASCII only.
+std::string Utf8(const String& s) {
+    return std::string(s.begin(), s.end());
+}
+
+int32_t Validate(TBarcode1D& b, const String& text, bool autoCheck) {
+    if (!b.CheckLength(text, autoCheck)) return rcInvalidLength;
+    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, autoCheck);
+}
+
+TEST(PZN, CheckCharacterAndPrefix) {
+    struct Case {
+        String text;
+        bool autoCheck;
+        String full;
+    };
+    const Case cases[] = {
+        {u"123456", true, u"-1234562"}, // 2+6+12+20+30+42 = 112, 112 mod 11 = 2
+        {u"000003", true, u"-000003+"}, // 21 mod 11 = 10
+        {u"3", true, u"-000003+"},        {u"", true, u"-0000000"},
+        {u"1234562", false, u"-1234562"}, {u"12", false, u"-0000012"},
+    };
+    TBarcode1D_PZN b;
+    TBarcode1D_Code39 plain;
+    for (const Case& c : cases) {
+        String full, plainFull;
+        const String pattern = b.Encode(c.text, c.autoCheck, full);
+        EXPECT_EQ(full, c.full) << Utf8(c.text);
+        EXPECT_EQ(pattern, plain.Encode(c.full, false, plainFull))
+            << Utf8(c.text) << ": no modulo-43 character";
+    }
+}
+
+TEST(PZN, LengthsAndCharacters) {
+    struct Case {
+        String text;
+        bool autoCheck;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {u"123456", true, 0},   {u"1234567", true, rcInvalidLength},
+        {u"1234567", false, 0}, {u"12345678", false, rcInvalidLength},
+        {u"12-4", true, 3},     {u"+", false, 1},
+    };
+    for (const Case& c : cases) {
+        TBarcode1D_PZN b;
+        EXPECT_EQ(Validate(b, c.text, c.autoCheck), c.result) << Utf8(c.text);
+    }
+}
+
+TEST(PZN, TextReadsPznAndTheNumber) {
+    TBarcode1D_PZN b;
+    EXPECT_EQ(b.DisplayText(), dtFullEncoded);
+    auto prepared = [&](const String& text) {
+        TBarcodeSettings settings;
+        settings.DisplayText = b.DisplayText();
+        TBarcodeParameters parameters;
+        parameters.Text = text;
+        bool proceed = true;
+        TPoint lt, rb;
+        int32_t* dx = nullptr;
+        b.DoDrawText(nullptr, dtsPrepare, settings, parameters, proceed, lt, rb, dx);
+        return parameters.Text;
+    };
+    EXPECT_EQ(prepared(u"-1234562"), u"PZN-1234562");
+    EXPECT_EQ(prepared(u"-000003+"), u"PZN-000003+");
+    EXPECT_EQ(prepared(u"123456"), u"PZN00123456"); // dtBarcode: typed digits padded to eight
+    auto created = CreateBarcode("TBarcode1D_PZN");
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->ClassName(), "TBarcode1D_PZN");
+}
+
+TEST(PZN, RenderedSymbolDecodes) {
+    TBarcode1D_PZN b;
+    b.SetBarcode(u"000003");
+    TBitmap bitmap;
+    ASSERT_EQ(test::RenderSymbol(b, bitmap, 2), 0);
+    const test::DecodedSymbol read = test::ReadBarcode(bitmap);
+    ASSERT_TRUE(read.Valid);
+    EXPECT_EQ(read.Text, "-000003+");
+}
+
+} // namespace
+} // namespace stavora

@@ -1,0 +1,161 @@
+// UPU S10 identifiers: fixed length, per-position characters, the S10 check digit put in
+// place of the 11th character, the grouped text, and decoding by a real reader.
+
+#include "barcode/linear/pUPU.h"
+#include "platform/Bitmap.h"
+#include "platform/Image.h"
+#include "tests/support/Render.h"
+#include "tests/support/ZXingReader.h"
+
+#include <gmock/gmock.h>
+
+namespace stavora {
+namespace {
+
+// ASCII only.
+std::string Utf8(const String& s) {
+    return std::string(s.begin(), s.end());
+}
+
+int32_t Validate(TBarcode1D& b, const String& text, bool autoCheck) {
+    if (!b.CheckLength(text, autoCheck)) return rcInvalidLength;
+    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, autoCheck);
+}
+
+TEST(UPU, LengthAndCharacterPositions) {
+    struct Case {
+        String text;
+        bool autoCheck;
+        int32_t result;
+    };
+    const Case cases[] = {
+        {u"RR12345678?DE", true, 0},
+        {u"RR12345678?DE", false, 11}, // the placeholder needs the computed digit
+        {u"RR123456785DE", false, 0},
+        {u"1A12345678?DE", true, 0}, // the service indicator may hold digits
+        {u"rR12345678?DE", true, 1},
+        {u"RRA2345678?DE", true, 3},
+        {u"RR1234567A?DE", true, 10},
+        {u"RR12345678XDE", true, 11},
+        {u"RR12345678?D1", true, 13},
+        {u"RR12345678DE", true, rcInvalidLength},
+        {u"RR12345678?DEX", false, rcInvalidLength},
+        {u"", true, rcInvalidLength},
+    };
+    for (const Case& c : cases) {
+        TBarcode1D_UPU b;
+        EXPECT_EQ(Validate(b, c.text, c.autoCheck), c.result) << Utf8(c.text) << " auto " << c.autoCheck;
+    }
+
+    TBarcode1D_UPU b;
+    String reported;
+    int32_t index = 0;
+    b.OnInvalidLength = [&](TComponent*, const String& barcode) { reported = barcode; };
+    b.OnInvalidChar = [&](TComponent*, int32_t i, char16_t) { index = i; };
+    b.SetBarcode(u"RR12345678DE");
+    EXPECT_EQ(b.FullEncoded(), u"");
+    EXPECT_EQ(reported, u"RR12345678DE");
+    b.SetAutoCheckDigit(false);
+    b.SetBarcode(u"RR12345678?DE");
+    EXPECT_EQ(b.FullEncoded(), u"");
+    EXPECT_EQ(index, 11);
+}
+
+TEST(UPU, CheckDigitReplacesTheEleventhCharacter) {
+    struct Case {
+        String text;
+        bool autoCheck;
+        String full;
+    };
+    const Case cases[] = {
+        {u"RR12345678?DE", true, u"RR123456785DE"}, // 204 mod 11 = 6, 11 - 6 = 5
+        {u"RR123456780DE", true, u"RR123456785DE"}, // a wrong digit is overwritten
+        {u"RR123456780DE", false, u"RR123456780DE"},
+        {u"EE00060000?CH", true, u"EE000600000CH"}, // 12 mod 11 = 1: c = 10 gives 0
+        {u"EE00000000?CH", true, u"EE000000005CH"}, // 0 mod 11: c = 11 gives 5
+    };
+    TBarcode1D_UPU b;
+    TBarcode1D_Code39 plain;
+    for (const Case& c : cases) {
+        String full, plainFull;
+        const String pattern = b.Encode(c.text, c.autoCheck, full);
+        EXPECT_EQ(full, c.full) << Utf8(c.text);
+        EXPECT_EQ(pattern, plain.Encode(c.full, false, plainFull)) << "no modulo-43 character";
+    }
+    b.SetInterGap(true);
+    plain.SetInterGap(true);
+    String full, plainFull;
+    EXPECT_EQ(b.Encode(u"RR12345678?DE", true, full), plain.Encode(u"RR123456785DE", false, plainFull));
+}
+
+String PreparedText(TBarcode1D& b, TDisplayText display, const String& text, const String& full) {
+    TBarcodeSettings settings;
+    settings.DisplayText = display;
+    TBarcodeParameters parameters;
+    parameters.Text = text;
+    parameters.FullEncoded = full;
+    bool proceed = true;
+    TPoint lt, rb;
+    int32_t* dx = nullptr;
+    b.DoDrawText(nullptr, dtsPrepare, settings, parameters, proceed, lt, rb, dx);
+    return parameters.Text;
+}
+
+TEST(UPU, TextShowsTheComputedDigitOptionallyGrouped) {
+    TBarcode1D_UPU b;
+    EXPECT_EQ(PreparedText(b, dtBarcode, u"RR12345678?DE", u"RR123456785DE"), u"RR123456785DE");
+    b.SetSplitText(true);
+    EXPECT_EQ(PreparedText(b, dtBarcode, u"RR12345678?DE", u"RR123456785DE"), u"RR 1234 5678 5DE");
+    b.SetShowGuards(true);
+    EXPECT_EQ(PreparedText(b, dtFullEncoded, u"RR123456785DE", u"RR123456785DE"), u"*RR 1234 5678 5DE*");
+}
+
+TEST(UPU, SplitTextRedrawsOnlyWhenTextIsShown) {
+    TImage image;
+    image.SetBounds(600, 200);
+    TBarcode1D_UPU b;
+    b.SetBarcode(u"RR12345678?DE");
+    b.SetImage(&image);
+    int draws = 0, changes = 0;
+    b.OnDrawBarcode = [&](TComponent*, TCanvas*, const TBarcodeCustomParameters&) { ++draws; };
+    b.OnChange = [&](TComponent*) { ++changes; };
+
+    b.SetSplitText(true);
+    EXPECT_TRUE(b.SplitText());
+    EXPECT_EQ(draws, 0) << "no text, nothing to redraw";
+    b.SetDisplayText(dtBarcode);
+    draws = 0;
+    b.SetSplitText(false);
+    EXPECT_EQ(draws, 1);
+    b.SetSplitText(false);
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST(UPU, AssignCopiesSplitTextAndRegisters) {
+    TBarcode1D_UPU source, dest;
+    source.SetSplitText(true);
+    source.SetInterGap(true);
+    dest.Assign(&source);
+    EXPECT_TRUE(dest.SplitText());
+    EXPECT_TRUE(dest.InterGap());
+    EXPECT_NE(dest.PublishedProperties().Find("SplitText"), nullptr);
+    EXPECT_NE(dest.PublishedProperties().Find("ShowGuards"), nullptr);
+    auto created = CreateBarcode("TBarcode1D_UPU");
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->ClassName(), "TBarcode1D_UPU");
+}
+
+TEST(UPU, RenderedSymbolDecodesWithTheCheckDigit) {
+    TBarcode1D_UPU b;
+    b.SetBarcode(u"RR12345678?DE");
+    TBitmap bitmap;
+    ASSERT_EQ(test::RenderSymbol(b, bitmap, 2), 0);
+    const test::DecodedSymbol read = test::ReadBarcode(bitmap);
+    ASSERT_TRUE(read.Valid);
+    EXPECT_EQ(read.Format, "Code39");
+    EXPECT_EQ(read.Text, "RR123456785DE");
+}
+
+} // namespace
+} // namespace stavora

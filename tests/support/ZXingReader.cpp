@@ -1,0 +1,32 @@
+#include "ZXingReader.h"
+
+#include "platform/qt/BitmapPrivate.h"
+
+#define ZX_USE_UTF8
+#include <ZXing/BarcodeFormat.h>
+#include <ZXing/DecodeHints.h>
+#include <ZXing/ImageView.h>
+#include <ZXing/ReadBarcode.h>
+
+#include <QImage>
+
+namespace stavora::test {
+
+DecodedSymbol ReadBarcode(const TBitmap& Bitmap) {
+    DecodedSymbol Symbol;
+    if (Bitmap.Empty()) return Symbol;
+    const QImage Gray = Bitmap.Private().Image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView View(Gray.constBits(), Gray.width(), Gray.height(), ZXing::ImageFormat::Lum,
+                                int(Gray.bytesPerLine()));
+    ZXing::DecodeHints Hints;
+    Hints.setTryHarder(true);
+    Hints.setFormats(ZXing::BarcodeFormat::Any);
+    const ZXing::Result Result = ZXing::ReadBarcode(View, Hints);
+    if (!Result.isValid()) return Symbol;
+    Symbol.Valid = true;
+    Symbol.Format = ZXing::ToString(Result.format());
+    Symbol.Text = Result.text();
+    return Symbol;
+}
+
+} // namespace stavora::test

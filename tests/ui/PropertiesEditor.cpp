@@ -1,0 +1,583 @@
+// The property grid driven offscreen as a user drives it: clicks on cells, check boxes,
+// pick-list entries and the up-down, with the colour and font choosers answered by the test.
+#include "ui/pPropertiesEditor.h"
+
+#include "platform/Published.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+#include <QToolButton>
+
+#include <gmock/gmock.h>
+
+using namespace stavora;
+
+namespace {
+
+const String BarColorsDefault =
+    u"$003FE8, $478F06, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, "
+    u"clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack";
+
+TPropertyDefine Define(const String& Name, TPropertyType Type, const String& Default) {
+    TPropertyDefine d;
+    d.Name = Name;
+    d.PropType = Type;
+    d.DefaultValue = Default;
+    d.AllowDefault = d.AllowCustom = true;
+    return d;
+}
+
+TPropertyDefine IntegerRow(const String& Name, const String& Default, int32_t Min, int32_t Max) {
+    TPropertyDefine d = Define(Name, ptInteger, Default);
+    d.MinValue = Min;
+    d.MaxValue = Max;
+    return d;
+}
+
+TPropertyDefine DoubleRow(const String& Name, const String& Default, double Min, double Max,
+                          int32_t Decimal) {
+    TPropertyDefine d = Define(Name, ptDouble, Default);
+    d.MinFloat = Min;
+    d.MaxFloat = Max;
+    d.Decimal = Decimal;
+    return d;
+}
+
+TPropertyDefine BarColorsRow() {
+    TPropertyDefine d = Define(u"BarColors", ptColors, BarColorsDefault);
+    d.Number = 16;
+    d.Reversed = true;
+    return d;
+}
+
+struct TChange {
+    int32_t Row;
+    String Name;
+    String Value;
+};
+
+class PropertyGrid : public testing::Test {
+protected:
+    void SetUp() override {
+        Grid.resize(320, 420);
+        Grid.setColumnWidth(0, 130);
+        Grid.OnPropertyChange = [this](TPropertiesEditor* Sender, int32_t Row, const TPropertyDefine& d,
+                                       const String& Value) {
+            EXPECT_EQ(Sender, &Grid);
+            Changes.push_back({Row, d.Name, Value});
+        };
+        Grid.ChooseColor = [](TColor&) {
+            ADD_FAILURE() << "unexpected colour chooser";
+            return false;
+        };
+        Grid.ChooseFont = [](TFont&) {
+            ADD_FAILURE() << "unexpected font chooser";
+            return false;
+        };
+        Grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Grid));
+    }
+
+    int32_t Insert(const TPropertyDefine& d) { return Grid.InsertProperty(d, true, true); }
+
+    // Clicks where a user would: on whichever child lies at that point of the viewport.
+    void ClickViewport(QPoint At) {
+        QWidget* Target = Grid.viewport()->childAt(At);
+        if (!Target) Target = Grid.viewport();
+        QTest::mouseClick(Target, Qt::LeftButton, {}, Target->mapFrom(Grid.viewport(), At));
+    }
+    void ClickCell(int32_t Row, int DX) {
+        const QRect Cell = Grid.CellRect(1, Row);
+        ClickViewport(QPoint(Cell.left() + DX, Cell.center().y()));
+    }
+    void SelectRow(int32_t Row) { ClickViewport(Grid.CellRect(0, Row).center()); }
+
+    TOrvaneInplaceEditList& Editor() { return *Grid.InplaceEditor(); }
+    QStringList PickListTexts() {
+        QStringList Items;
+        for (int i = 0; i < Editor().PickList()->count(); ++i)
+            Items << Editor().PickList()->item(i)->text();
+        return Items;
+    }
+    void ChoosePickListItem(const QString& Text) {
+        QListWidget* List = Editor().PickList();
+        ASSERT_TRUE(Editor().ListVisible());
+        const auto Found = List->findItems(Text, Qt::MatchExactly);
+        ASSERT_EQ(Found.size(), 1) << Text.toStdString();
+        QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, List->visualItemRect(Found[0]).center());
+    }
+    void ClickUpDown(bool Up) {
+        QTest::mouseClick(Up ? Grid.UpDown()->UpButton() : Grid.UpDown()->DownButton(), Qt::LeftButton);
+    }
+
+    TPropertiesEditor Grid;
+    std::vector<TChange> Changes;
+};
+
+class TSeparator {
+public:
+    explicit TSeparator(char16_t Separator) : FSaved(DecimalSeparator()) { SetDecimalSeparator(Separator); }
+    ~TSeparator() { SetDecimalSeparator(FSaved); }
+
+private:
+    char16_t FSaved;
+};
+
+} // namespace
+
+// ---- Rows ----
+
+TEST_F(PropertyGrid, InsertingAnExistingNameReplacesTheRow) {
+    EXPECT_EQ(Insert(Define(u"Alpha", ptString, u"a")), 1);
+    EXPECT_EQ(Insert(Define(u"Beta", ptString, u"b")), 2);
+    EXPECT_EQ(Insert(Define(u"Gamma", ptString, u"c")), 3);
+
+    TPropertyDefine Replacement = Define(u"BETA", ptInteger, u"7");
+    Replacement.MaxValue = 9;
+    EXPECT_EQ(Insert(Replacement), 3); // appended after the last row
+    EXPECT_EQ(Grid.RowCount(), 4);     // title row and three rows
+    EXPECT_EQ(Grid.Cells(0, 3), u"BETA");
+    EXPECT_EQ(Grid.Values(u"beta"), u"7");
+    EXPECT_EQ(Grid.GetProperty(u"Beta"), Replacement); // the one stored line is the new one
+    EXPECT_EQ(Grid.Cells(0, 2), u"Gamma");
+
+    SelectRow(2);
+    EXPECT_EQ(Grid.InsertProperty(Define(u"Delta", ptString, u""), false, false, u"typed"), 2);
+    EXPECT_EQ(Grid.Cells(0, 2), u"Delta"); // before the selected row
+    EXPECT_EQ(Grid.Values(u"Delta"), u"typed");
+    EXPECT_EQ(Grid.Cells(0, 0), u"Property");
+    EXPECT_TRUE(Changes.empty());
+}
+
+TEST_F(PropertyGrid, DeletingTheSelectedLastRowMovesTheSelectionUp) {
+    for (const char16_t* Name : {u"A", u"B", u"C"})
+        Insert(Define(Name, ptString, u"x"));
+    SelectRow(3);
+    Grid.DeleteProperty(u"c");
+    EXPECT_EQ(Grid.Row(), 2);
+    EXPECT_EQ(Grid.RowCount(), 3);
+    EXPECT_EQ(Grid.GetProperty(u"C").Name, u"");
+    EXPECT_EQ(Grid.FindRow(u"C"), -1);
+    EXPECT_TRUE(Grid.EditorMode());
+    EXPECT_EQ(Editor().Text(), QString("x"));
+
+    Grid.DeleteProperty(u"A");
+    Grid.DeleteProperty(u"B");
+    EXPECT_EQ(Grid.RowCount(), 1);
+    EXPECT_FALSE(Grid.EditorMode());
+    Grid.DeleteProperty(u"missing");
+    EXPECT_TRUE(Changes.empty());
+}
+
+TEST_F(PropertyGrid, HostErrorsAndUnknownNames) {
+    Insert(Define(u"Known", ptString, u""));
+    try {
+        Grid.SetProperty(u"Unknown", Define(u"Unknown", ptString, u""));
+        ADD_FAILURE() << "SetProperty raised nothing";
+    } catch (const EPropertiesEditorError& e) {
+        EXPECT_STREQ(e.what(), "Cannot find property: Unknown");
+    }
+    EXPECT_EQ(Grid.GetProperty(u"Unknown").Name, u"");
+    EXPECT_FALSE(Grid.SetPropertyValue(u"Unknown", u"1", true, true));
+    EXPECT_EQ(Grid.Values(u"Unknown"), u"");
+}
+
+TEST_F(PropertyGrid, SetPropertyKeepsTheRowKeyAndChangesItsLooks) {
+    Insert(Define(u"Name", ptString, u"v"));
+    TPropertyDefine Changed = Grid.GetProperty(u"name");
+    Changed.Name = u"Other";
+    Changed.Enabled = false;
+    Grid.SetProperty(u"NAME", Changed);
+    EXPECT_FALSE(Grid.GetProperty(u"Name").Enabled);
+    EXPECT_EQ(Grid.GetProperty(u"Other").Name, u"");
+}
+
+TEST_F(PropertyGrid, SetPropertyValueRaisesAnEventOnlyWhenHandled) {
+    Insert(Define(u"A", ptString, u""));
+    Insert(Define(u"B", ptString, u""));
+    SelectRow(1);
+    EXPECT_TRUE(Grid.SetPropertyValue(u"b", u"silent", false, false));
+    EXPECT_TRUE(Changes.empty());
+    EXPECT_EQ(Grid.Row(), 1);
+
+    EXPECT_TRUE(Grid.SetPropertyValue(u"B", u"loud", true, false));
+    ASSERT_EQ(Changes.size(), 1u);
+    EXPECT_EQ(Changes[0].Row, 2); // the changed row, even though another is selected
+    EXPECT_EQ(Changes[0].Name, u"B");
+    EXPECT_EQ(Changes[0].Value, u"loud");
+
+    EXPECT_TRUE(Grid.SetPropertyValue(u"B", u"focused", false, true));
+    EXPECT_EQ(Grid.Row(), 2);
+    EXPECT_EQ(Editor().Text(), QString("focused"));
+    EXPECT_EQ(Changes.size(), 1u);
+}
+
+TEST_F(PropertyGrid, TypingRaisesOneEventPerEdit) {
+    Insert(Define(u"Barcode", ptString, u"12"));
+    SelectRow(1);
+    ASSERT_TRUE(Grid.EditorMode());
+    Editor().LineEdit()->setFocus();
+    Editor().LineEdit()->end(false);
+    QTest::keyClicks(Editor().LineEdit(), "3A");
+    ASSERT_EQ(Changes.size(), 2u);
+    EXPECT_EQ(Changes[0].Value, u"123");
+    EXPECT_EQ(Changes[1].Value, u"123A");
+    EXPECT_EQ(Grid.Values(u"Barcode"), u"123A");
+}
+
+// ---- Check boxes ----
+
+TEST_F(PropertyGrid, BooleanTogglesOnAClickInTheBoxOnly) {
+    Insert(Define(u"Stretch", ptBoolean, u"False"));
+    TPropertyDefine Locked = Define(u"Fixed", ptBoolean, u"True");
+    Locked.ReadOnly = true;
+    Insert(Locked);
+
+    ClickCell(1, 6);
+    EXPECT_EQ(Grid.Values(u"Stretch"), u"True");
+    EXPECT_FALSE(Grid.EditorMode());
+    ClickCell(1, 6);
+    EXPECT_EQ(Grid.Values(u"Stretch"), u"False");
+    ASSERT_EQ(Changes.size(), 2u);
+    EXPECT_EQ(Changes[0].Value, u"True");
+    EXPECT_EQ(Changes[1].Value, u"False");
+
+    ClickCell(1, 80); // elsewhere in the cell
+    EXPECT_EQ(Grid.Values(u"Stretch"), u"False");
+
+    SelectRow(2);
+    EXPECT_TRUE(Grid.EditorMode());
+    ClickCell(2, 6);
+    EXPECT_EQ(Grid.Values(u"Fixed"), u"True");
+    EXPECT_FALSE(Grid.EditorMode()); // the click only closes the editor
+    EXPECT_EQ(Changes.size(), 2u);
+}
+
+// ---- Up-down stepping ----
+
+TEST_F(PropertyGrid, IntegerStepsStayWithinTheBounds) {
+    Insert(IntegerRow(u"Module", u"1", 1, 99));
+    Insert(Define(u"Text", ptString, u""));
+    SelectRow(1);
+    ASSERT_TRUE(Grid.UpDown()->isVisible());
+    Grid.SetPropertyValue(u"Module", u"99", false, false);
+    ClickUpDown(true);
+    EXPECT_EQ(Grid.Values(u"Module"), u"99");
+    EXPECT_TRUE(Changes.empty());
+    ClickUpDown(false);
+    EXPECT_EQ(Grid.Values(u"Module"), u"98");
+    EXPECT_EQ(Editor().Text(), QString("98"));
+    ASSERT_EQ(Changes.size(), 1u);
+    EXPECT_EQ(Changes[0].Value, u"98");
+
+    Grid.SetPropertyValue(u"Module", u"junk", false, false); // unreadable: stepping starts from the default
+    ClickUpDown(true);
+    EXPECT_EQ(Grid.Values(u"Module"), u"2");
+    Grid.SetPropertyValue(u"Module", u"1", false, false);
+    ClickUpDown(false);
+    EXPECT_EQ(Grid.Values(u"Module"), u"1");
+
+    SelectRow(2);
+    EXPECT_FALSE(Grid.UpDown()->isVisible()); // only number rows have it
+}
+
+TEST_F(PropertyGrid, DoubleStepsByItsDecimalsInTheLocaleForm) {
+    TSeparator Comma(u',');
+    Insert(DoubleRow(u"Ratio", u"0,20", 0.01, 10, 2));
+    SelectRow(1);
+    ClickUpDown(true);
+    EXPECT_EQ(Grid.Values(u"Ratio"), u"0,21");
+    ClickUpDown(false);
+    ClickUpDown(false);
+    EXPECT_EQ(Grid.Values(u"Ratio"), u"0,19");
+
+    Grid.SetPropertyValue(u"Ratio", u"9,99", false, false);
+    ClickUpDown(true);
+    EXPECT_EQ(Grid.Values(u"Ratio"), u"10,00"); // the bound itself is reachable
+    ClickUpDown(true);
+    EXPECT_EQ(Grid.Values(u"Ratio"), u"10,00");
+    Grid.SetPropertyValue(u"Ratio", u"0,01", false, false);
+    ClickUpDown(false);
+    EXPECT_EQ(Grid.Values(u"Ratio"), u"0,01");
+}
+
+// ---- Pick lists ----
+
+TEST_F(PropertyGrid, PickListPreselectsTheCurrentValueAndTakesAChoice) {
+    TPropertyDefine Orientation = Define(u"Orientation", ptEnumerate, u"boTopBottom");
+    Orientation.ValueList = u"boLeftRight, boRightLeft, boTopBottom, boBottomTop";
+    Insert(Orientation);
+    SelectRow(1);
+    QTest::mouseClick(Editor().DropButton(), Qt::LeftButton);
+    ASSERT_TRUE(Editor().ListVisible());
+    EXPECT_EQ(PickListTexts(), QStringList({"boLeftRight", "boRightLeft", "boTopBottom", "boBottomTop"}));
+    EXPECT_EQ(Editor().PickList()->currentRow(), 2);
+    ChoosePickListItem("boBottomTop");
+    EXPECT_FALSE(Editor().ListVisible());
+    EXPECT_EQ(Grid.Values(u"Orientation"), u"boBottomTop");
+    ASSERT_EQ(Changes.size(), 1u);
+    EXPECT_EQ(Changes[0].Value, u"boBottomTop");
+}
+
+TEST_F(PropertyGrid, ReadOnlyRowRefusesListChoices) {
+    TPropertyDefine Start = Define(u"StartCode", ptCharacter, u"A");
+    Start.ValueList = u"ABCD";
+    Start.ReadOnly = true;
+    Insert(Start);
+    SelectRow(1);
+    EXPECT_TRUE(Editor().LineEdit()->isReadOnly());
+    Editor().DropDown();
+    EXPECT_EQ(PickListTexts(), QStringList({"A", "B", "C", "D"}));
+    ChoosePickListItem("C");
+    EXPECT_EQ(Grid.Values(u"StartCode"), u"A");
+    EXPECT_TRUE(Changes.empty());
+}
+
+TEST_F(PropertyGrid, DisabledRowOffersNothingAndIgnoresClicks) {
+    TPropertyDefine Module = IntegerRow(u"Module", u"5", 1, 99);
+    Module.Enabled = false;
+    Insert(Module);
+    TPropertyDefine Color = Define(u"BarColor", ptColor, u"clBlack");
+    Color.Enabled = false;
+    Insert(Color);
+
+    SelectRow(2);
+    Editor().DropDown();
+    EXPECT_EQ(Editor().PickList()->count(), 0);
+    EXPECT_FALSE(Editor().ListVisible());
+    EXPECT_TRUE(Editor().LineEdit()->isReadOnly());
+
+    SelectRow(1);
+    EXPECT_FALSE(Grid.UpDown()->isEnabled());
+    ClickUpDown(true);
+    EXPECT_EQ(Grid.Values(u"Module"), u"5");
+    EXPECT_TRUE(Changes.empty());
+}
+
+TEST_F(PropertyGrid, DisabledRowIsDrawnInTheDisabledTextColour) {
+    TPropertyDefine On = Define(u"On", ptString, u"MMMMMMMM");
+    TPropertyDefine Off = On;
+    Off.Name = u"Off";
+    Off.Enabled = false;
+    Insert(On);
+    Insert(Off);
+    const QImage Image = Grid.viewport()->grab().toImage();
+    auto DarkestIn = [&](const QRect& Area) {
+        QColor Darkest = Qt::white;
+        for (int y = Area.top(); y <= Area.bottom(); ++y)
+            for (int x = Area.left(); x <= Area.right(); ++x) {
+                const QColor c = Image.pixelColor(x, y);
+                if (c.lightness() < Darkest.lightness()) Darkest = c;
+            }
+        return Darkest;
+    };
+    // Inside the grid lines: only the fill and the text.
+    const QColor Enabled = DarkestIn(Grid.CellRect(1, 1).adjusted(1, 1, -2, -2));
+    const QColor Disabled = DarkestIn(Grid.CellRect(1, 2).adjusted(1, 1, -2, -2));
+    EXPECT_GT(Enabled.blue(), 200); // the row's value colour: blue
+    EXPECT_LT(Enabled.red(), 60);
+    const QColor Expected = Grid.palette().color(QPalette::Disabled, QPalette::Text);
+    EXPECT_NEAR(Disabled.red(), Expected.red(), 40);
+    EXPECT_NEAR(Disabled.blue(), Expected.blue(), 40);
+    EXPECT_NEAR(Disabled.red(), Disabled.blue(), 20); // grey, not blue
+    const QColor Name = DarkestIn(Grid.CellRect(0, 2).adjusted(1, 1, -2, -2));
+    EXPECT_NEAR(Name.red(), Expected.red(), 40);
+}
+
+// ---- Colour and font choosers ----
+
+TEST_F(PropertyGrid, CustomColourIsStoredWithoutAnEventForTheMarker) {
+    Insert(Define(u"BarColor", ptColor, u"clBlack"));
+    SelectRow(1);
+    Editor().DropDown();
+    EXPECT_EQ(PickListTexts().size(), 26);
+    EXPECT_EQ(Editor().PickList()->currentRow(), 2); // clBlack
+
+    int Asked = 0;
+    Grid.ChooseColor = [&](TColor& Color) {
+        ++Asked;
+        EXPECT_EQ(Color, clBlack); // starts from the current colour
+        EXPECT_EQ(Editor().Text(), QString("(Custom...)"));
+        EXPECT_TRUE(Changes.empty());
+        Color = clRed;
+        return true;
+    };
+    ChoosePickListItem("(Custom...)");
+    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(Grid.Values(u"BarColor"), u"$0000FF");
+    EXPECT_EQ(Grid.GetProperty(u"BarColor").CustomValue, u"$0000FF");
+    EXPECT_EQ(Editor().Text(), QString("$0000FF"));
+    for (const TChange& c : Changes)
+        EXPECT_EQ(c.Value, u"$0000FF");
+    EXPECT_FALSE(Changes.empty());
+
+    Editor().DropDown(); // the custom entry now stands for the stored colour
+    EXPECT_EQ(Editor().PickList()->currentRow(), 1);
+    Editor().CloseUp(false);
+
+    // The marker itself never raises an event, even when no chooser follows.
+    TPropertyDefine NoCustom = Grid.GetProperty(u"BarColor");
+    NoCustom.AllowCustom = false;
+    Grid.SetProperty(u"BarColor", NoCustom);
+    const size_t Before = Changes.size();
+    Grid.SetPropertyValue(u"BarColor", u"(Custom...)", true, false);
+    EXPECT_EQ(Changes.size(), Before);
+}
+
+TEST_F(PropertyGrid, CancelledColourChooserChangesNothing) {
+    TPropertyDefine Color = Define(u"SpaceColor", ptColor, u"clWhite");
+    Color.CustomValue = u"$00FF00";
+    Insert(Color);
+    Grid.SetPropertyValue(u"SpaceColor", u"clRed", false, false);
+    SelectRow(1);
+    Grid.ChooseColor = [](TColor& c) {
+        EXPECT_EQ(c, 0x00FF00); // opens on the last custom colour
+        return false;
+    };
+    Editor().DropDown();
+    ChoosePickListItem("(Custom...)");
+    EXPECT_EQ(Grid.Values(u"SpaceColor"), u"clRed");
+    EXPECT_EQ(Editor().Text(), QString("clRed"));
+    EXPECT_EQ(Grid.GetProperty(u"SpaceColor").CustomValue, u"$00FF00");
+    EXPECT_TRUE(Changes.empty());
+}
+
+TEST_F(PropertyGrid, CustomFontIsWrittenInFontText) {
+    Insert(Define(u"TextFont", ptFont, u"Tahoma, 8, clBlack, 1"));
+    Grid.SetPropertyValue(u"TextFont", u"(Default)", false, false);
+    SelectRow(1);
+    Editor().DropDown();
+    EXPECT_EQ(PickListTexts(), QStringList({"(Default)", "(Custom...)", "Tahoma, 8, clBlack, 1"}));
+    EXPECT_EQ(Editor().PickList()->currentRow(), 0);
+    Grid.ChooseFont = [](TFont& Font) {
+        EXPECT_EQ(Font.Name(), u"Tahoma"); // the default marker opens on the default font
+        Font.SetName(u"DejaVu Sans");
+        Font.SetSize(12);
+        Font.SetStyle(TFontStyles().Include(fsBold));
+        return true;
+    };
+    ChoosePickListItem("(Custom...)");
+    const String Expected = u"\"DejaVu Sans\", 12, $000000, 1, fsBold";
+    EXPECT_EQ(Grid.Values(u"TextFont"), Expected);
+    EXPECT_EQ(Grid.GetProperty(u"TextFont").CustomValue, Expected);
+    ASSERT_FALSE(Changes.empty());
+    EXPECT_EQ(Changes.back().Value, Expected);
+}
+
+// ---- Colour lists ----
+
+TEST_F(PropertyGrid, ColourListEditsOneSlotInTwoStages) {
+    Insert(BarColorsRow());
+    SelectRow(1);
+    Editor().DropDown();
+    const QStringList Slots = PickListTexts();
+    ASSERT_EQ(Slots.size(), 16);
+    EXPECT_EQ(Slots[0], "00: $003FE8");
+    EXPECT_EQ(Slots[3], "03: clBlack");
+    EXPECT_EQ(Slots[15], "15: clBlack");
+    EXPECT_EQ(Editor().PickList()->currentRow(), -1);
+
+    ChoosePickListItem("03: clBlack");
+    EXPECT_EQ(Grid.Values(u"BarColors"), u"03: clBlack");
+    EXPECT_FALSE(Editor().ListVisible());
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return Editor().ListVisible(); }, 2000)); // the second stage opens by itself
+    EXPECT_EQ(PickListTexts().size(), 26);
+    EXPECT_EQ(Editor().PickList()->currentItem()->text(), QString("clBlack"));
+
+    ChoosePickListItem("clRed");
+    const String Expected = u"$003FE8,$478F06,clBlack,clRed,clBlack,clBlack,clBlack,clBlack,clBlack,clBlack,"
+                            u"clBlack,clBlack,clBlack,"
+                            u"clBlack,clBlack,clBlack";
+    EXPECT_EQ(Grid.Values(u"BarColors"), Expected);
+    ASSERT_EQ(Changes.size(), 1u);
+    EXPECT_EQ(Changes[0].Value, Expected);
+
+    // A second slot edits the list just written.
+    Editor().DropDown();
+    EXPECT_EQ(PickListTexts()[3], "03: clRed");
+    ChoosePickListItem("00: $003FE8");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Editor().ListVisible(); }, 2000));
+    ChoosePickListItem("clLime");
+    ASSERT_EQ(Changes.size(), 2u);
+    EXPECT_EQ(SplitCommaList(Changes[1].Value)[0], u"clLime");
+    EXPECT_EQ(SplitCommaList(Changes[1].Value)[3], u"clRed");
+}
+
+TEST_F(PropertyGrid, ColourListCustomSlotUsesTheChooser) {
+    Insert(BarColorsRow());
+    SelectRow(1);
+    Editor().DropDown();
+    ChoosePickListItem("01: $478F06");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Editor().ListVisible(); }, 2000));
+    Grid.ChooseColor = [](TColor& c) {
+        EXPECT_EQ(c, 0x478F06);
+        c = 0x123456;
+        return true;
+    };
+    ChoosePickListItem("(Custom...)");
+    ASSERT_EQ(Changes.size(), 1u);
+    EXPECT_EQ(SplitCommaList(Changes[0].Value)[1], u"$123456");
+    EXPECT_EQ(SplitCommaList(Changes[0].Value).size(), 16u);
+}
+
+TEST_F(PropertyGrid, TypedSlotOutsideTheRowIsNeverAPartOfTheList) {
+    Insert(BarColorsRow());
+    SelectRow(1);
+    Editor().LineEdit()->selectAll();
+    QTest::keyClicks(Editor().LineEdit(), "99: clRed");
+    EXPECT_EQ(Grid.Values(u"BarColors"), u"99: clRed");
+    EXPECT_TRUE(Changes.empty()); // not a full list
+    Editor().DropDown();          // offers the slots again; none of them is slot 99
+    const QStringList Slots = PickListTexts();
+    ASSERT_EQ(Slots.size(), 16);
+    EXPECT_EQ(Slots[0], "00: 99:");
+    EXPECT_EQ(Slots[15], "15: clBlack");
+    Editor().PickList()->viewport()->grab(); // painting these entries raises nothing
+    Editor().CloseUp(false);
+    Grid.viewport()->grab();
+}
+
+TEST_F(PropertyGrid, LeavingTheRowCancelsThePendingSecondStage) {
+    Insert(BarColorsRow());
+    Insert(Define(u"Text", ptString, u""));
+    SelectRow(1);
+    Editor().DropDown();
+    ChoosePickListItem("05: clBlack");
+    SelectRow(2);
+    QTest::qWait(250);
+    EXPECT_FALSE(Editor().ListVisible());
+}
+
+// ---- Bulk changes ----
+
+TEST_F(PropertyGrid, LockedGridPaintsNothingUntilUnlocked) {
+    int Paints = 0;
+    struct TPaintCounter : QObject {
+        int& Count;
+        explicit TPaintCounter(int& c) : Count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++Count;
+            return false;
+        }
+    } Counter(Paints);
+    Grid.viewport()->installEventFilter(&Counter);
+    QTest::qWait(50);
+
+    Paints = 0;
+    Grid.SetLocked(true);
+    for (int i = 0; i < 50; ++i) {
+        Insert(IntegerRow(u"Row" + AsciiToString(std::to_string(i)), u"1", 0, 9));
+        QApplication::processEvents();
+    }
+    QTest::qWait(50);
+    EXPECT_EQ(Paints, 0);
+    EXPECT_EQ(Grid.RowCount(), 51);
+    EXPECT_TRUE(Changes.empty());
+
+    Grid.SetLocked(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Paints > 0; }, 2000));
+    Grid.viewport()->removeEventFilter(&Counter);
+}

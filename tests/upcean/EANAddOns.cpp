@@ -1,0 +1,147 @@
+// EAN-2 and EAN-5 add-ons: zero-filling, the parities that carry their checksum, validation
+// and the layout of their digits over the whole symbol.
+
+#include "UPCTestSupport.h"
+
+#include "barcode/upcean/pEAN2.h"
+#include "barcode/upcean/pEAN5.h"
+
+#include <memory>
+
+namespace stavora {
+namespace {
+
+using test::Ascii;
+
+std::unique_ptr<TBarcode1D_UPC> Make(const char* ClassName) {
+    std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(ClassName);
+    return std::unique_ptr<TBarcode1D_UPC>(dynamic_cast<TBarcode1D_UPC*>(Barcode.release()));
+}
+
+TEST(EANAddOns, ParitiesCarryTheChecksum) {
+    struct Case {
+        const char* ClassName;
+        const char* Barcode;
+        const char* FullEncoded;
+        const char* Parities;
+    };
+    const Case Cases[] = {
+        {"TBarcode1D_EAN2", "12", "12", "AA"},          // 12 mod 4 = 0
+        {"TBarcode1D_EAN2", "5", "05", "AB"},           // 1
+        {"TBarcode1D_EAN2", "10", "10", "BA"},          // 2
+        {"TBarcode1D_EAN2", "99", "99", "BB"},          // 3
+        {"TBarcode1D_EAN5", "12345", "12345", "BABAA"}, // 3 x 9 + 9 x 6 = 81: checksum 1
+        {"TBarcode1D_EAN5", "52495", "52495", "BABAA"}, // 3 x 14 + 9 x 11 = 141: 1
+        {"TBarcode1D_EAN5", "0", "00000", "BBAAA"},     // 0
+        {"TBarcode1D_EAN5", "90000", "90000", "ABABA"}, // 27: 7
+        {"TBarcode1D_EAN5", "1", "00001", "BAAAB"},     // 3
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
+        auto Barcode = Make(C.ClassName);
+        String FullEncoded;
+        const String Pattern = Barcode->Encode(Str(C.Barcode), true, FullEncoded);
+        EXPECT_EQ(Ascii(FullEncoded), C.FullEncoded);
+        const size_t Digits = FullEncoded.size();
+        EXPECT_EQ(PatternWidth(Pattern, 1, 2.0), int32_t(4 + 7 * Digits + 2 * (Digits - 1)));
+        EXPECT_EQ(test::Parities(Pattern, 3, Digits, 6), C.Parities);
+    }
+}
+
+TEST(EANAddOns, PatternsSeparateTheDigits) {
+    String FullEncoded;
+    TBarcode1D_EAN2 Ean2;
+    EXPECT_EQ(Ean2.Encode(u"12", true, FullEncoded), u"506"
+                                                     u"1615"
+                                                     u"05"
+                                                     u"1516");
+    TBarcode1D_EAN5 Ean5;
+    EXPECT_EQ(Ean5.Encode(u"12345", true, FullEncoded), u"506"
+                                                        u"0616"
+                                                        u"05"
+                                                        u"1516"
+                                                        u"05"
+                                                        u"0535"
+                                                        u"05"
+                                                        u"0526"
+                                                        u"05"
+                                                        u"0625");
+}
+
+TEST(EANAddOns, InvalidTextsAreReportedWithTheirPosition) {
+    struct Case {
+        const char* ClassName;
+        const char* Barcode;
+        bool AutoCheckDigit;
+        int32_t Result;
+        char16_t Char;
+    };
+    const Case Cases[] = {
+        {"TBarcode1D_EAN2", "123", true, -1, 0},
+        {"TBarcode1D_EAN5", "123456", true, -1, 0},
+        {"TBarcode1D_EAN5", "12a", true, 3, u'a'},
+        {"TBarcode1D_EAN2", "", true, 0, 0},
+        // An add-on has no check digit to type: a third digit would be lost, not drawn.
+        {"TBarcode1D_EAN2", "123", false, -1, 0},
+        {"TBarcode1D_EAN5", "123456", false, -1, 0},
+        {"TBarcode1D_EAN5", "12345", false, 0, 0},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
+        auto Barcode = Make(C.ClassName);
+        Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
+        Barcode->SetBarcode(Str(C.Barcode));
+        test::ValidationEvents Events(*Barcode);
+        EXPECT_EQ(test::Measure(*Barcode), C.Result);
+        EXPECT_EQ(Events.InvalidLength, C.Result == -1);
+        EXPECT_EQ(Events.CharIndex, C.Result > 0 ? C.Result : 0);
+        EXPECT_EQ(Events.Char, C.Char);
+    }
+}
+
+std::vector<std::pair<std::string, TPoint>> TextsOut(const TRecordingCanvas& Canvas) {
+    std::vector<std::pair<std::string, TPoint>> Texts;
+    for (const TCanvasCall* Call : Canvas.CallsOf(ccTextOut))
+        Texts.emplace_back(Ascii(Call->Text), Call->Points[0]);
+    return Texts;
+}
+
+// The digits end with the bars; the mark follows after the spacing. Glyphs 6 x 10.
+TEST(EANAddOns, DigitsSpreadOverTheWholeSymbolRightAligned) {
+    TRecordingCanvas Canvas;
+    TBarcode1D_EAN5 Ean5;
+    Ean5.SetBarcode(u"12345");
+    Ean5.SetDisplayText(dtBarcode);
+    Ean5.SetTextAlignment(taCustom);
+    Ean5.SetShowQuietZoneMark(true);
+    // Module 2: bars 94 wide, ">" zone 6 + 1 + 2; digits over 7..94, gaps of 14.
+    TBarcodeCustomParameters Layout = test::DrawRecorded(Ean5, Canvas, 2);
+    EXPECT_EQ(Layout.LeftQuietZone_Width, 0);
+    EXPECT_EQ(Layout.RightQuietZone_Width, 9);
+    EXPECT_EQ(TextsOut(Canvas), (std::vector<std::pair<std::string, TPoint>>{{"12345", Point(8, 170)},
+                                                                             {">", Point(94 + 2, 170)}}));
+    EXPECT_EQ(Canvas.CallsOf(ccTextOut)[0]->Dx, std::vector<int32_t>({20, 20, 20, 20, 0}));
+
+    // The add-on keeps the text position it is given: its digits may stand above the bars.
+    Canvas.Clear();
+    Ean5.SetTextPosition(tpTopOut);
+    Ean5.SetShowQuietZoneMark(false);
+    Layout = test::DrawRecorded(Ean5, Canvas, 2);
+    EXPECT_EQ(Layout.TextPosition, tpTopOut);
+    EXPECT_EQ(Layout.Symbol_Width, 94);
+    EXPECT_EQ(TextsOut(Canvas), (std::vector<std::pair<std::string, TPoint>>{{"12345", Point(8, 0)}}));
+
+    // Module 1, "5" shown zero-filled: digits over 4..20, the last one ending with the bars.
+    Canvas.Clear();
+    TBarcode1D_EAN2 Ean2;
+    Ean2.SetBarcode(u"5");
+    Ean2.SetDisplayText(dtBarcode);
+    Ean2.SetTextAlignment(taCustom);
+    Layout = test::DrawRecorded(Ean2, Canvas, 1);
+    EXPECT_EQ(Layout.Symbol_Width, 20);
+    EXPECT_EQ(TextsOut(Canvas), (std::vector<std::pair<std::string, TPoint>>{{"05", Point(4, 80)}}));
+    EXPECT_EQ(Canvas.CallsOf(ccTextOut)[0]->Dx, std::vector<int32_t>({10, 0}));
+}
+
+} // namespace
+} // namespace stavora

@@ -1,0 +1,180 @@
+// UPC-E, UPC-E0 and UPC-E1: zero suppression, the check digit of the expanded form, the
+// parities that carry number system and check digit, validation, layout and a scanner.
+
+#include "UPCTestSupport.h"
+
+#include "barcode/upcean/pUPCE.h"
+#include "barcode/upcean/pUPCE0.h"
+#include "barcode/upcean/pUPCE1.h"
+#include "barcode/upcean/pUPCECom.h"
+#include "tests/support/Render.h"
+#include "tests/support/ZXingReader.h"
+
+#include <memory>
+#include <set>
+
+namespace stavora {
+namespace {
+
+using test::Ascii;
+
+std::unique_ptr<TBarcode1D_UPC> Make(const char* ClassName) {
+    std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(ClassName);
+    return std::unique_ptr<TBarcode1D_UPC>(dynamic_cast<TBarcode1D_UPC*>(Barcode.release()));
+}
+
+TEST(UPCE, ExpansionRestoresTheSuppressedZeros) {
+    const std::pair<const char*, const char*> Cases[] = {
+        {"0123450", "01200000345"}, {"0123451", "01210000345"}, {"0123452", "01220000345"},
+        {"0123453", "01230000045"}, {"0123454", "01234000005"}, {"0123455", "01234500005"},
+        {"1123459", "11234500009"}, {"0425261", "04210000526"}, {"0000000", "00000000000"},
+    };
+    for (const auto& [Short, Expanded] : Cases)
+        EXPECT_EQ(Ascii(ExpandUPCE(Str(Short))), Expanded) << Short;
+}
+
+TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
+    struct Case {
+        const char* ClassName;
+        const char* Barcode;
+        bool AutoCheckDigit;
+        const char* FullEncoded;
+    };
+    const Case Cases[] = {
+        {"TBarcode1D_UPCE", "0425261", true, "04252614"},
+        {"TBarcode1D_UPCE", "1234567", true, "12345670"},
+        {"TBarcode1D_UPCE", "123456", true, "01234565"},
+        {"TBarcode1D_UPCE", "212345", true, "02123455"},
+        {"TBarcode1D_UPCE", "", true, "00000000"},
+        {"TBarcode1D_UPCE0", "123456", true, "01234565"},
+        {"TBarcode1D_UPCE1", "123456", true, "11234562"},
+        {"TBarcode1D_UPCE0", "", true, "00000000"},
+        // Typed in full, the last digit is the check digit, unverified.
+        {"TBarcode1D_UPCE", "01234569", false, "01234569"},
+        {"TBarcode1D_UPCE0", "1234565", false, "01234565"},
+        {"TBarcode1D_UPCE1", "1234560", false, "11234560"},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
+        auto Barcode = Make(C.ClassName);
+        Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
+        Barcode->SetBarcode(Str(C.Barcode));
+        EXPECT_EQ(Ascii(Barcode->FullEncoded()), C.FullEncoded);
+        EXPECT_EQ(test::Measure(*Barcode), 0);
+    }
+}
+
+TEST(UPCE, InvalidTextsAreReportedWithTheirPosition) {
+    struct Case {
+        const char* ClassName;
+        const char* Barcode;
+        bool AutoCheckDigit;
+        int32_t Result;
+        char16_t Char;
+    };
+    const Case Cases[] = {
+        // Only number systems 0 and 1 exist, and only a full-length text has one.
+        {"TBarcode1D_UPCE", "2123456", true, 1, u'2'},  {"TBarcode1D_UPCE", "21234565", false, 1, u'2'},
+        {"TBarcode1D_UPCE", "2123456", false, 0, 0},    {"TBarcode1D_UPCE", "12345678", true, -1, 0},
+        {"TBarcode1D_UPCE", "012345678", false, -1, 0}, {"TBarcode1D_UPCE", "01234x", true, 6, u'x'},
+        {"TBarcode1D_UPCE0", "1234567", true, -1, 0},   {"TBarcode1D_UPCE0", "12345678", false, -1, 0},
+        {"TBarcode1D_UPCE0", "923456", true, 0, 0},     {"TBarcode1D_UPCE1", "12.456", true, 3, u'.'},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
+        auto Barcode = Make(C.ClassName);
+        Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
+        Barcode->SetBarcode(Str(C.Barcode));
+        test::ValidationEvents Events(*Barcode);
+        EXPECT_EQ(test::Measure(*Barcode), C.Result);
+        EXPECT_EQ(Events.InvalidLength, C.Result == -1);
+        EXPECT_EQ(Events.CharIndex, C.Result > 0 ? C.Result : 0);
+        EXPECT_EQ(Events.Char, C.Char);
+    }
+}
+
+TEST(UPCE, ParitiesCarryNumberSystemAndCheckDigit) {
+    struct Case {
+        const char* ClassName;
+        const char* Barcode;
+        const char* Parities; // A odd, B even
+    };
+    const Case Cases[] = {
+        {"TBarcode1D_UPCE", "1234567", "AAABBB"}, // check digit 0, number system 1: complemented
+        {"TBarcode1D_UPCE0", "123456", "BAABBA"}, // check digit 5
+        {"TBarcode1D_UPCE", "0123456", "BAABBA"}, // the same symbol
+        {"TBarcode1D_UPCE1", "123456", "AABBAB"}, // check digit 2, complemented
+        {"TBarcode1D_UPCE", "0425261", "BABBAA"}, // check digit 4
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
+        auto Barcode = Make(C.ClassName);
+        String FullEncoded;
+        const String Pattern = Barcode->Encode(Str(C.Barcode), true, FullEncoded);
+        EXPECT_EQ(PatternWidth(Pattern, 1, 2.0), 51);
+        EXPECT_EQ(Pattern.substr(0, 3), u"505");
+        EXPECT_EQ(Pattern.substr(Pattern.size() - 6), u"050505");
+        EXPECT_EQ(test::Parities(Pattern, 3, 6, 4), C.Parities);
+    }
+}
+
+// The six data digits between the guards, number system and check digit small in the
+// quiet zones. Module 2, glyphs 6 x 10: quiet zones of 6 + 1 + 2, text rows 170..179.
+TEST(UPCE, RetailLayoutHasOneDigitArea) {
+    TRecordingCanvas Canvas;
+    TBarcode1D_UPCE0 Upc;
+    Upc.SetBarcode(u"123456");
+    Upc.SetDisplayText(dtFullEncoded);
+    Upc.SetTextAlignment(taCustom);
+    const TBarcodeCustomParameters Layout = test::DrawRecorded(Upc, Canvas, 2);
+    EXPECT_EQ(Layout.Symbol_Width, 9 + 102 + 9);
+    std::vector<std::string> Texts;
+    std::vector<TPoint> Positions;
+    for (const TCanvasCall* Call : Canvas.CallsOf(ccTextOut)) {
+        Texts.push_back(Ascii(Call->Text));
+        Positions.push_back(Call->Points[0]);
+    }
+    EXPECT_EQ(Texts, std::vector<std::string>({"0", "123456", "5"}));
+    EXPECT_EQ(Positions, std::vector<TPoint>({Point(0, 170), Point(17, 170), Point(9 + 102 + 2, 170)}));
+    // The area after the 3-module guard is 43 modules; the end guard reaches into the text.
+    EXPECT_TRUE(test::PaintedRect(Canvas, 16, 170, 99, 179));
+    EXPECT_TRUE(test::PaintedRect(Canvas, 0, 175, 119, 179));
+}
+
+TEST(UPCE, ScannerReadsEveryParityPattern) {
+    // Varying one data digit runs the check digit through all ten values.
+    for (const char* ClassName : {"TBarcode1D_UPCE0", "TBarcode1D_UPCE1"}) {
+        std::set<char> CheckDigits;
+        for (char Digit = '0'; Digit <= '9'; ++Digit) {
+            const std::string Text = std::string("1234") + Digit + "9";
+            SCOPED_TRACE(std::string(ClassName) + " " + Text);
+            auto Barcode = Make(ClassName);
+            Barcode->SetBarcode(Str(Text.c_str()));
+            Barcode->SetDisplayText(dtFullEncoded);
+            Barcode->SetTextAlignment(taCustom);
+            Barcode->SetHeight(40);
+            TBitmap Bitmap;
+            ASSERT_EQ(test::RenderSymbol(*Barcode, Bitmap, 2), 0);
+            const std::string FullEncoded = Ascii(Barcode->FullEncoded());
+            CheckDigits.insert(FullEncoded.back());
+            const test::DecodedSymbol Read = test::ReadBarcode(Bitmap);
+            EXPECT_EQ(Read.Format, "UPC-E");
+            EXPECT_EQ(Read.Text, FullEncoded);
+        }
+        EXPECT_EQ(CheckDigits.size(), 10u);
+    }
+}
+
+TEST(UPCE, ScannerReadsTheNumberSystemFromTheText) {
+    for (const char* Text : {"0425261", "1234567", "123456", "0000000"}) {
+        SCOPED_TRACE(Text);
+        TBarcode1D_UPCE Upc;
+        Upc.SetBarcode(Str(Text));
+        TBitmap Bitmap;
+        ASSERT_EQ(test::RenderSymbol(Upc, Bitmap, 3), 0);
+        EXPECT_EQ(test::ReadBarcode(Bitmap).Text, Ascii(Upc.FullEncoded()));
+    }
+}
+
+} // namespace
+} // namespace stavora

@@ -1,0 +1,85 @@
+#pragma once
+// Helpers shared by the EAN/UPC tests.
+
+#include "barcode/component/pBarcode1D.h"
+#include "platform/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <string_view>
+
+namespace stavora::test {
+
+inline std::string Ascii(const String& S) {
+    return std::string(S.begin(), S.end());
+}
+
+// The parity of one left-half or add-on digit told by its bar modules, independently of any
+// table: set A has an odd number of bar modules, set B an even one.
+inline char DigitParity(std::u16string_view Digit) {
+    int32_t BarModules = 0;
+    for (char16_t C : Digit)
+        if (C >= u'5' && C <= u'8') BarModules += C - u'4';
+    return BarModules % 2 ? 'A' : 'B';
+}
+
+// Parities of Count digits of Pattern, the first at 0-based First, one every Stride characters.
+inline std::string Parities(const String& Pattern, size_t First, size_t Count, size_t Stride) {
+    std::string Result;
+    for (size_t i = 0; i < Count; ++i)
+        Result += DigitParity(std::u16string_view(Pattern).substr(First + i * Stride, 4));
+    return Result;
+}
+
+// What the validation events reported.
+struct ValidationEvents {
+    int32_t CharIndex = 0;
+    char16_t Char = 0;
+    bool InvalidLength = false;
+
+    explicit ValidationEvents(TBarcode1D& Barcode) {
+        Barcode.OnInvalidChar = [this](TComponent*, int32_t Index, char16_t C) {
+            CharIndex = Index;
+            Char = C;
+        };
+        Barcode.OnInvalidLength = [this](TComponent*, const String&) { InvalidLength = true; };
+    }
+};
+
+// The result code of measuring Barcode's own symbol (which also fires the events).
+inline int32_t Measure(TBarcode1D& Barcode) {
+    TRecordingCanvas Canvas;
+    int32_t TotalWidth = 0, TotalHeight = 0, SymbolWidth = 0, SymbolHeight = 0;
+    return Barcode.DrawToSize(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, &Canvas);
+}
+
+// Draws Barcode at (0, 0) on a recording canvas and returns the layout the engine reported.
+inline TBarcodeCustomParameters DrawRecorded(TBarcode1D& Barcode, TRecordingCanvas& Canvas, int32_t Module) {
+    TBarcodeCustomParameters Layout;
+    Barcode.OnDrawBarcode = [&Layout](TComponent*, TCanvas*, const TBarcodeCustomParameters& P) {
+        Layout = P;
+    };
+    EXPECT_EQ(Barcode.DrawTo(&Canvas, 0, 0, Module), 0);
+    Barcode.OnDrawBarcode = nullptr;
+    return Layout;
+}
+
+// Whether a polygon covering exactly the frame pixels (X0, Y0)..(X1, Y1) was painted.
+inline bool PaintedRect(const TRecordingCanvas& Canvas, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1) {
+    for (const TCanvasCall* Call : Canvas.CallsOf(ccPolygon)) {
+        int32_t MinX = INT32_MAX, MinY = INT32_MAX, MaxX = INT32_MIN, MaxY = INT32_MIN;
+        for (const TPoint& P : Call->Points) {
+            MinX = std::min(MinX, P.x);
+            MinY = std::min(MinY, P.y);
+            MaxX = std::max(MaxX, P.x);
+            MaxY = std::max(MaxY, P.y);
+        }
+        if (MinX == X0 && MinY == Y0 && MaxX == X1 && MaxY == Y1) return true;
+    }
+    return false;
+}
+
+} // namespace stavora::test
