@@ -143,6 +143,8 @@ void TfrmDemo::BuildLayout() {
         layout->setSpacing(2);
         layout->addWidget(new QLabel(QString::fromUtf8(caption), panel));
         grid = new TPropertiesEditor(panel);
+        // The value column gives way when the panel is narrow: names are never scrolled out of view.
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         layout->addWidget(grid);
         panel->setMinimumHeight(150);
         return panel;
@@ -190,7 +192,8 @@ void TfrmDemo::BuildLayout() {
     rightLayout->addLayout(buttons);
     splMain->setStretchFactor(0, 0);
     splMain->setStretchFactor(1, 1);
-    splMain->setSizes({185, 496});
+    // Wide enough for both grid columns next to a vertical scroll bar.
+    splMain->setSizes({200, 496});
     root->addWidget(splMain, 1);
 
     // panBottom: the about line, centred.
@@ -237,7 +240,7 @@ void TfrmDemo::BuildLayout() {
         btnDrawClick();
     }));
 
-    resize(684, 496 + 38);
+    resize(700, 496 + 38);
     setMinimumHeight(534);
 }
 
@@ -260,7 +263,7 @@ void TfrmDemo::FormCreate() {
 void TfrmDemo::UpdateMinimumWidth() {
     int32_t about = 0;
     for (QLabel* label : labCopyright) about += label->sizeHint().width();
-    const int32_t leftWidth = splMain->sizes().isEmpty() ? 185 : splMain->sizes().first();
+    const int32_t leftWidth = splMain->sizes().isEmpty() ? 200 : splMain->sizes().first();
     setMinimumWidth(std::max(leftWidth + splMain->handleWidth() + 508, about + 18));
 }
 
