@@ -329,7 +329,8 @@ protected:
 using TBarcodeFactory = std::function<std::unique_ptr<TBarcode1D>(TComponent* Owner)>;
 bool RegisterBarcodeClass(const std::string& ClassName, TBarcodeFactory Factory);
 bool IsBarcodeClassRegistered(const std::string& ClassName);
-// nullptr for an unknown class name.
+// nullptr for an unknown class name. An owner deletes what it owns: keep the returned
+// pointer only for a component made without one (or release() it to the owner).
 std::unique_ptr<TBarcode1D> CreateBarcode(const std::string& ClassName, TComponent* Owner = nullptr);
 std::vector<std::string> RegisteredBarcodeClasses();
 

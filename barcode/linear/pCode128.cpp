@@ -503,58 +503,40 @@ private:
                 Emit(set == cssSubSetA ? ValueA(c) : ValueB(c));
             }
             break;
-        case cssSubSetA:
-            if (c < 96) {
-                if (FShiftPending && c < 32) {
-                    // Code set B cannot take a control character: go to B and shift back.
+        default: {
+            // Code sets A (0..95) and B (32..127) mirror each other.
+            const bool inA = FSet == cssSubSetA;
+            const TCode128SubSet other = inA ? cssSubSetB : cssSubSetA;
+            const int32_t ownCode = inA ? kCodeA : kCodeB;
+            const int32_t otherCode = inA ? kCodeB : kCodeA;
+            const int32_t ownValue = inA ? ValueA(c) : ValueB(c);
+            const int32_t otherValue = inA ? ValueB(c) : ValueA(c);
+            if (inA ? c < 96 : c >= 32) {
+                if (FShiftPending && (inA ? c < 32 : c >= 96)) {
+                    // The other set cannot take it: go there and shift back.
                     if (FManual) return Fail(t.Position, i);
                     DropShift();
-                    Emit(kCodeB);
+                    Emit(otherCode);
                     Emit(kShift);
-                    Emit(ValueA(c));
-                    Switch(cssSubSetB);
+                    Emit(ownValue);
+                    Switch(other);
                 } else {
-                    Emit(ValueA(c));
+                    Emit(ownValue);
                 }
             } else if (FShiftPending) {
-                Emit(ValueB(c));
+                Emit(otherValue);
             } else if (FManual) {
                 return Fail(t.Position, i);
-            } else if (CountRun(FP, i, true) == 1) {
+            } else if (CountRun(FP, i, inA) == 1) {
                 Emit(kShift);
-                Emit(ValueB(c));
+                Emit(otherValue);
             } else {
-                EmitChange(kCodeB, kCodeA);
-                Emit(ValueB(c));
-                Switch(cssSubSetB);
+                EmitChange(otherCode, ownCode);
+                Emit(otherValue);
+                Switch(other);
             }
             break;
-        default: // code set B
-            if (c >= 32) {
-                if (FShiftPending && c >= 96) {
-                    // Code set A cannot take it: go to A and shift back.
-                    if (FManual) return Fail(t.Position, i);
-                    DropShift();
-                    Emit(kCodeA);
-                    Emit(kShift);
-                    Emit(ValueB(c));
-                    Switch(cssSubSetA);
-                } else {
-                    Emit(ValueB(c));
-                }
-            } else if (FShiftPending) {
-                Emit(ValueA(c));
-            } else if (FManual) {
-                return Fail(t.Position, i);
-            } else if (CountRun(FP, i, false) == 1) {
-                Emit(kShift);
-                Emit(ValueA(c));
-            } else {
-                EmitChange(kCodeA, kCodeB);
-                Emit(ValueA(c));
-                Switch(cssSubSetA);
-            }
-            break;
+        }
         }
         FShiftPending = FFnc4Pending = false;
         return i + 1;

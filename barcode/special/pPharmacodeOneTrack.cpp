@@ -1,55 +1,10 @@
 #include "barcode/special/pPharmacodeOneTrack.h"
 
-#include <algorithm>
-#include <string>
-
 namespace stavora {
 
-namespace {
-
-constexpr int64_t OneTrackLimit = 131071;
-// Once this low, a value can never climb back (a character adds at most 65535 - '0').
-constexpr int64_t NegativeFloor = -7300;
-
-} // namespace
-
-void CheckPharmacodeColorIndex(int32_t Index) {
-    if (Index < 0 || Index >= PharmacodeColorSlots)
-        throw EBarcode1DError("Index out of range (" + std::to_string(Index) + ").  Must be >= 0 and < " +
-                              std::to_string(PharmacodeColorSlots));
-}
-
-int64_t PharmacodeValue(const String& Barcode, int64_t Limit) {
-    int64_t Value = 0;
-    for (char16_t Ch : Barcode) {
-        Value = Value * 10 + (int64_t(Ch) - u'0');
-        if (Value >= Limit) return Limit;
-        if (Value < NegativeFloor) Value = NegativeFloor;
-    }
-    return Value;
-}
-
-String MarkColorChanges(String Raw, const TPharmacodeColors& Colors, char16_t ChangeGap) {
-    const int32_t Length = int32_t(Raw.size());
-    const int32_t Lines = std::min(Length / 2, PharmacodeColorSlots);
-    for (int32_t i = Lines - 2; i >= 0; --i)
-        if (Colors[i + 1] != Colors[i]) Raw[Length - 2 * i - 2] = ChangeGap;
-    if (!Raw.empty()) Raw.erase(0, 1);
-    return Raw;
-}
-
-void FollowBarColor(TPharmacodeColors& Colors, TColor OldColor, TColor NewColor) {
-    for (TColor& Slot : Colors)
-        if (Slot == OldColor) Slot = NewColor;
-}
-
-int32_t PharmacodeSlotOfElement(int32_t Lines, int32_t Index) {
-    return Lines - (Index + 1) / 2;
-}
-
-TBarcode1D_PharmacodeOneTrack::TBarcode1D_PharmacodeOneTrack(TComponent* AOwner) : TBarcode1D(AOwner) {
-    FBarColors.fill(clBlack);
-}
+// Values up to 131070 (sixteen wide bars).
+TBarcode1D_PharmacodeOneTrack::TBarcode1D_PharmacodeOneTrack(TComponent* AOwner)
+    : TBarcode1D_PharmacodeCustom(AOwner, 131071) {}
 
 const TPropertyTable& TBarcode1D_PharmacodeOneTrack::ClassProperties() {
     static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
@@ -57,54 +12,11 @@ const TPropertyTable& TBarcode1D_PharmacodeOneTrack::ClassProperties() {
     return Table;
 }
 
-TColor TBarcode1D_PharmacodeOneTrack::BarColors(int32_t Index) const {
-    CheckPharmacodeColorIndex(Index);
-    return FBarColors[Index];
-}
-
-void TBarcode1D_PharmacodeOneTrack::SetBarColors(int32_t Index, TColor Value) {
-    CheckPharmacodeColorIndex(Index);
-    if (FBarColors[Index] == Value) return;
-    Erase();
-    FBarColors[Index] = Value;
-    Changed(false);
-}
-
-void TBarcode1D_PharmacodeOneTrack::SetBarColor(TColor Value) {
-    if (Value == FBarColor) return;
-    Erase();
-    FollowBarColor(FBarColors, FBarColor, Value);
-    FBarColor = Value;
-    Changed(false);
-}
-
-void TBarcode1D_PharmacodeOneTrack::AdjustElement(int32_t Index, TElementKind Kind, TColor& Color,
-                                                  int32_t& Left, int32_t& Top, int32_t& Width,
-                                                  int32_t& Height) {
-    TBarcode1D::AdjustElement(Index, Kind, Color, Left, Top, Width, Height);
-    if (Kind != ekBar) return;
-    const int32_t Slot = PharmacodeSlotOfElement(FLines, Index);
-    if (Slot >= 0 && Slot < PharmacodeColorSlots) Color = FBarColors[Slot];
-}
-
-bool TBarcode1D_PharmacodeOneTrack::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/) {
-    return PharmacodeValue(Barcode, OneTrackLimit) < OneTrackLimit;
-}
-
-bool TBarcode1D_PharmacodeOneTrack::IsValidChar(const String& Barcode, int32_t Index,
-                                                bool /*AutoCheckDigit*/) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && Barcode[Index - 1] >= u'0' &&
-           Barcode[Index - 1] <= u'9';
-}
-
 String TBarcode1D_PharmacodeOneTrack::Encode(const String& Barcode, bool /*AutoCheckDigit*/,
                                              String& FullEncoded) {
     FullEncoded = Barcode;
-    int64_t Value = PharmacodeValue(Barcode, OneTrackLimit);
-    // Past the limit the symbol would need more bars than there are colour slots.
-    if (Value >= OneTrackLimit) Value = 0;
     String Raw;
-    while (Value > 0) {
+    for (int64_t Value = EncodableValue(Barcode); Value > 0;) {
         if (Value % 2 == 1) {
             Raw.insert(0, u"15");
             Value = (Value - 1) / 2;
@@ -113,8 +25,7 @@ String TBarcode1D_PharmacodeOneTrack::Encode(const String& Barcode, bool /*AutoC
             Value = (Value - 2) / 2;
         }
     }
-    FLines = int32_t(Raw.size() / 2);
-    return MarkColorChanges(std::move(Raw), FBarColors, u'2');
+    return ColoredPattern(std::move(Raw), u'2');
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_PharmacodeOneTrack);

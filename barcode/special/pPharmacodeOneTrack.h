@@ -1,56 +1,18 @@
 #pragma once
-// Pharmacode carries one number written in a bijective base whose digits are bars,
-// read from right to left. One track: narrow and wide full-height bars (base 2).
-// Every bar can take its own colour from a 16-slot list (slot 0 = rightmost bar); a
-// wider gap separates neighbouring bars of different colours so a reader sees the change.
-// The slot list helpers here are shared with the two-track unit.
+// One-track Pharmacode: narrow and wide full-height bars (base 2).
 
-#include "barcode/component/pBarcode1D.h"
-
-#include <array>
+#include "barcode/special/pPharmacodeCustom.h"
 
 namespace stavora {
 
-constexpr int32_t PharmacodeColorSlots = 16;
-using TPharmacodeColors = std::array<TColor, PharmacodeColorSlots>;
-
-// Raises "Index out of range (...)" for a slot outside 0..15.
-void CheckPharmacodeColorIndex(int32_t Index);
-// The text read as a number (each character counts with its code minus '0'), exact
-// while it is below Limit; Limit itself for any value at or above it.
-int64_t PharmacodeValue(const String& Barcode, int64_t Limit);
-// Raw holds a gap before every bar. Widens the gap between two bars whose slot colours
-// differ to ChangeGap and drops the leading gap, so the pattern starts and ends with a bar.
-String MarkColorChanges(String Raw, const TPharmacodeColors& Colors, char16_t ChangeGap);
-// Slots that followed OldColor take NewColor; others keep theirs.
-void FollowBarColor(TPharmacodeColors& Colors, TColor OldColor, TColor NewColor);
-// The slot painting the bar at element Index (1-based, bars on odd indexes) of Lines bars.
-int32_t PharmacodeSlotOfElement(int32_t Lines, int32_t Index);
-
-class TBarcode1D_PharmacodeOneTrack : public TBarcode1D {
+class TBarcode1D_PharmacodeOneTrack : public TBarcode1D_PharmacodeCustom {
 public:
     explicit TBarcode1D_PharmacodeOneTrack(TComponent* AOwner = nullptr);
     std::string ClassName() const override { return "TBarcode1D_PharmacodeOneTrack"; }
     static const TPropertyTable& ClassProperties();
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
-    // Colour of the Index-th bar from the right, Index 0..15.
-    TColor BarColors(int32_t Index) const;
-    void SetBarColors(int32_t Index, TColor Value);
-    // Bars counted by the last Encode.
-    int32_t Lines() const { return FLines; }
-
-    void SetBarColor(TColor Value) override;
-    void AdjustElement(int32_t Index, TElementKind Kind, TColor& Color, int32_t& Left, int32_t& Top,
-                       int32_t& Width, int32_t& Height) override;
-    // Values up to 131070 (sixteen wide bars).
-    bool CheckLength(const String& Barcode, bool AutoCheckDigit) override;
-    bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
-
-protected:
-    TPharmacodeColors FBarColors{};
-    int32_t FLines = 0;
 };
 
 } // namespace stavora

@@ -24,15 +24,7 @@ String TBarcode1D_EAN13::Encode(const String& Barcode, bool AutoCheckDigit, Stri
     TBarcode1D_UPC::Encode(Barcode, AutoCheckDigit, FullEncoded);
     const char16_t First = FullEncoded[0];
     if (First < u'0' || First > u'9') return String();
-    const std::string_view Parity = FirstDigitParities[size_t(First - u'0')];
-    String Pattern(UPCNormalGuard);
-    for (size_t i = 0; i < 6; ++i)
-        Pattern += DigitPattern(Parity[i] == 'A' ? UPCSetA : UPCSetB, FullEncoded[i + 1]);
-    Pattern += UPCCentreGuard;
-    for (size_t i = 7; i < 13; ++i)
-        Pattern += DigitPattern(UPCSetC, FullEncoded[i]);
-    Pattern += UPCNormalGuard;
-    return Pattern;
+    return TwoHalvesPattern(FullEncoded, 1, FirstDigitParities[size_t(First - u'0')]);
 }
 
 bool TBarcode1D_EAN13::GetCustomAlignment(const String& Text, TDisplayText DisplayText,

@@ -2,23 +2,18 @@
 // EAN-2: the two-digit add-on. The parities of its digits carry the value modulo 4.
 // Drawn as a symbol of its own; with taCustom its digits spread over the whole symbol.
 
-#include "barcode/upcean/pUPC.h"
+#include "barcode/upcean/pUPCAddOn.h"
 
 namespace stavora {
 
-class TBarcode1D_EAN2 : public TBarcode1D_UPC {
+class TBarcode1D_EAN2 : public TBarcode1D_UPCAddOn {
 public:
-    using TBarcode1D_UPC::TBarcode1D_UPC;
+    using TBarcode1D_UPCAddOn::TBarcode1D_UPCAddOn;
     std::string ClassName() const override { return "TBarcode1D_EAN2"; }
     static const TPropertyTable& ClassProperties();
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
-    // An add-on has no check digit to type: at most 2 digits whatever AutoCheckDigit says.
-    bool CheckLength(const String& Barcode, bool AutoCheckDigit) override;
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
-    bool GetCustomAlignment(const String& Text, TDisplayText DisplayText, TTextAlignment TextAlignment,
-                            const String& Pattern, double Ratio, int32_t Module,
-                            TCustomAlignmentDefine& Define) override;
     int32_t GetDigitCount() const override { return 3; }
 };
 

@@ -11,14 +11,7 @@ const TPropertyTable& TBarcode1D_EAN8::ClassProperties() {
 
 String TBarcode1D_EAN8::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     TBarcode1D_UPC::Encode(Barcode, AutoCheckDigit, FullEncoded);
-    String Pattern(UPCNormalGuard);
-    for (size_t i = 0; i < 4; ++i)
-        Pattern += DigitPattern(UPCSetA, FullEncoded[i]);
-    Pattern += UPCCentreGuard;
-    for (size_t i = 4; i < 8; ++i)
-        Pattern += DigitPattern(UPCSetC, FullEncoded[i]);
-    Pattern += UPCNormalGuard;
-    return Pattern;
+    return TwoHalvesPattern(FullEncoded, 0, "AAAA");
 }
 
 bool TBarcode1D_EAN8::GetCustomAlignment(const String& Text, TDisplayText DisplayText,

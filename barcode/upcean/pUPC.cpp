@@ -168,6 +168,18 @@ String TBarcode1D_UPC::Digits(const String& Text, size_t First, size_t Last) {
     return Text.substr(First - 1, Last - First + 1);
 }
 
+String TBarcode1D_UPC::TwoHalvesPattern(const String& Text, size_t First, std::string_view LeftSets) {
+    const size_t Half = LeftSets.size();
+    String Pattern(UPCNormalGuard);
+    for (size_t i = 0; i < Half; ++i)
+        Pattern += DigitPattern(LeftSets[i] == 'A' ? UPCSetA : UPCSetB, Text[First + i]);
+    Pattern += UPCCentreGuard;
+    for (size_t i = First + Half; i < First + 2 * Half; ++i)
+        Pattern += DigitPattern(UPCSetC, Text[i]);
+    Pattern += UPCNormalGuard;
+    return Pattern;
+}
+
 // ---- Custom text layout ----
 
 bool TBarcode1D_UPC::GetCustomAlignment(const String& Text, TDisplayText DisplayText,

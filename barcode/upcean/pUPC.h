@@ -117,6 +117,10 @@ public:
     static int32_t PartWidth(const String& Pattern, size_t First, size_t Last, int32_t Module, double Ratio);
     // Characters First..Last (1-based, inclusive) of Text, as far as it reaches.
     static String Digits(const String& Text, size_t First, size_t Last);
+    // Normal guard, the digits of Text from First (0-based) in set A or B as the letters of
+    // LeftSets say, centre guard, as many digits again in set C, normal guard: the body of
+    // EAN-13, EAN-8 and UPC-A.
+    static String TwoHalvesPattern(const String& Text, size_t First, std::string_view LeftSets);
 
 protected:
     bool FShowQuietZoneMark = false;

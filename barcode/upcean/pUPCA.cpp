@@ -11,14 +11,7 @@ const TPropertyTable& TBarcode1D_UPCA::ClassProperties() {
 
 String TBarcode1D_UPCA::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     TBarcode1D_UPC::Encode(Barcode, AutoCheckDigit, FullEncoded);
-    String Pattern(UPCNormalGuard);
-    for (size_t i = 0; i < 6; ++i)
-        Pattern += DigitPattern(UPCSetA, FullEncoded[i]);
-    Pattern += UPCCentreGuard;
-    for (size_t i = 6; i < 12; ++i)
-        Pattern += DigitPattern(UPCSetC, FullEncoded[i]);
-    Pattern += UPCNormalGuard;
-    return Pattern;
+    return TwoHalvesPattern(FullEncoded, 0, "AAAAAA");
 }
 
 bool TBarcode1D_UPCA::GetCustomAlignment(const String& Text, TDisplayText DisplayText,

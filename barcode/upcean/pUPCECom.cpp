@@ -1,5 +1,7 @@
 #include "barcode/upcean/pUPCECom.h"
 
+#include "barcode/core/pCheck.h"
+
 #include <array>
 #include <string_view>
 
@@ -66,5 +68,32 @@ void UPCECustomAlignment(const String& Text, const String& Pattern, double Ratio
     Define.RightText.clear();
     Define.TailText = TBarcode1D_UPC::Digits(Text, 8, 8);
 }
+
+template <char16_t NumberSystem> String TUPCEFixedSystem<NumberSystem>::AddCheckDigit(const String& Barcode) {
+    const String Digits = NumberSystem + PadLeft(6, Barcode, u'0');
+    return Digits + CheckDigitGS1(ExpandUPCE(Digits));
+}
+
+template <char16_t NumberSystem>
+String TUPCEFixedSystem<NumberSystem>::Encode(const String& Barcode, bool AutoCheckDigit,
+                                              String& FullEncoded) {
+    TBarcode1D_UPC::Encode(Barcode, AutoCheckDigit, FullEncoded);
+    // Typed in full, the text holds the data and check digits but not the number system.
+    if (!AutoCheckDigit) FullEncoded = NumberSystem + FullEncoded;
+    return EncodeUPCE(FullEncoded);
+}
+
+template <char16_t NumberSystem>
+bool TUPCEFixedSystem<NumberSystem>::GetCustomAlignment(const String& Text, TDisplayText DisplayText,
+                                                        TTextAlignment TextAlignment, const String& Pattern,
+                                                        double Ratio, int32_t Module,
+                                                        TCustomAlignmentDefine& Define) {
+    UPCECustomAlignment(Text, Pattern, Ratio, Module, Define);
+    return TBarcode1D_UPC::GetCustomAlignment(Text, DisplayText, TextAlignment, Pattern, Ratio, Module,
+                                              Define);
+}
+
+template class TUPCEFixedSystem<u'0'>;
+template class TUPCEFixedSystem<u'1'>;
 
 } // namespace stavora

@@ -17,4 +17,21 @@ String EncodeUPCE(const String& Text);
 void UPCECustomAlignment(const String& Text, const String& Pattern, double Ratio, int32_t Module,
                          TCustomAlignmentDefine& Define);
 
+// UPC-E with the number system fixed (UPC-E0, UPC-E1): the text is the six data digits only.
+template <char16_t NumberSystem> class TUPCEFixedSystem : public TBarcode1D_UPC {
+public:
+    using TBarcode1D_UPC::TBarcode1D_UPC;
+
+    String AddCheckDigit(const String& Barcode) override;
+    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+    bool GetCustomAlignment(const String& Text, TDisplayText DisplayText, TTextAlignment TextAlignment,
+                            const String& Pattern, double Ratio, int32_t Module,
+                            TCustomAlignmentDefine& Define) override;
+    int32_t GetDigitCount() const override { return 7; }
+};
+
+// Both are built in pUPCECom.cpp.
+extern template class TUPCEFixedSystem<u'0'>;
+extern template class TUPCEFixedSystem<u'1'>;
+
 } // namespace stavora

@@ -3,6 +3,7 @@
 // the composite host operations, and symbols rendered on the Qt canvas read back by ZXing.
 #include "barcode/linear/pCode128.h"
 #include "platform/Bitmap.h"
+#include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 
@@ -17,7 +18,8 @@ using namespace stavora;
 
 namespace {
 
-using Values = std::vector<int>;
+using test::PatternValues;
+using test::Values;
 
 AnsiString Bytes(std::initializer_list<int> List) {
     AnsiString s;
@@ -42,34 +44,6 @@ std::string Printable(const String& Text) {
     for (char16_t c : Text)
         s += c >= 32 && c < 127 ? std::string(1, char(c)) : "<" + std::to_string(c) + ">";
     return s;
-}
-
-// Reads an element pattern back into symbol values: start, data, check, stop (-1 for a group
-// of six elements that is no symbol character). Composite forms read as the plain ones.
-Values PatternValues(const String& Pattern) {
-    std::map<String, int> byWidths;
-    for (int v = 0; v <= kCode128Stop; ++v)
-        byWidths[Code128ValueWidths(v)] = v;
-    String widths;
-    for (char16_t c : Pattern) {
-        if (c >= u'0' && c <= u'3')
-            widths += char16_t(c + 1);
-        else if (c >= u'5' && c <= u'8')
-            widths += char16_t(c - 4);
-        else if (c >= u'a' && c <= u'd')
-            widths += char16_t(c - u'a' + u'1');
-        else if (c >= u'f' && c <= u'i')
-            widths += char16_t(c - u'f' + u'1');
-        else
-            widths += u'?';
-    }
-    Values values;
-    if (widths.size() % 6 != 1 || widths.back() != u'2') return {-2};
-    for (size_t i = 0; i + 1 < widths.size(); i += 6) {
-        const auto it = byWidths.find(widths.substr(i, 6));
-        values.push_back(it == byWidths.end() ? -1 : it->second);
-    }
-    return values;
 }
 
 // The position OnInvalidChar reports while FullEncoded is read (0 when accepted).

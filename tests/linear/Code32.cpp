@@ -2,20 +2,18 @@
 // Code 39, the lengths with and without the check digit, and the 'A' text.
 
 #include "barcode/linear/pCode32.h"
+#include "tests/linear/LinearTestSupport.h"
 
 #include <gmock/gmock.h>
 
 namespace stavora {
 namespace {
 
+using test::Validate;
+
 // ASCII only.
 std::string Utf8(const String& s) {
     return std::string(s.begin(), s.end());
-}
-
-int32_t Validate(TBarcode1D& b, const String& text, bool autoCheck) {
-    if (!b.CheckLength(text, autoCheck)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, autoCheck);
 }
 
 TEST(Code32, NumberBecomesSixBase32Characters) {

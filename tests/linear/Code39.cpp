@@ -7,6 +7,7 @@
 #include "barcode/linear/pUPU.h"
 #include "platform/Bitmap.h"
 #include "platform/Image.h"
+#include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 
@@ -17,6 +18,8 @@
 namespace stavora {
 namespace {
 
+using test::Validate;
+
 const String Star = u"515060605";
 const String Zero = u"505160605";
 // Every data character in value order.
@@ -25,12 +28,6 @@ const String AllCharacters = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 // ASCII only.
 std::string Utf8(const String& s) {
     return std::string(s.begin(), s.end());
-}
-
-// The result the engine gets before it encodes: -1, a 1-based position, or 0.
-int32_t Validate(TBarcode1D& b, const String& text, bool autoCheck = true) {
-    if (!b.CheckLength(text, autoCheck)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, autoCheck);
 }
 
 TEST(Code39, EveryCharacterIsNineElementsThreeWideAndDistinct) {

@@ -5,6 +5,7 @@
 #include "barcode/linear/pITF16.h"
 #include "barcode/linear/pITF6.h"
 #include "platform/Bitmap.h"
+#include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 
@@ -17,17 +18,7 @@ using namespace stavora;
 
 namespace {
 
-String ShownText(TBarcode1D& b) {
-    String shown = u"<none>";
-    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&, TPoint&,
-                       TPoint&, int32_t*&) {
-        if (step == dtsPrint) shown = p.Text;
-    };
-    TBitmap bitmap;
-    EXPECT_EQ(test::RenderSymbol(b, bitmap, 2), 0);
-    b.OnDrawText = nullptr;
-    return shown;
-}
+using test::ShownText;
 
 struct LengthCase {
     const char* ClassName;

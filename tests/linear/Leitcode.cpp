@@ -4,6 +4,7 @@
 #include "barcode/linear/pIdentcode.h"
 #include "barcode/linear/pLeitcode.h"
 #include "platform/Bitmap.h"
+#include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +15,7 @@ using namespace stavora;
 
 namespace {
 
-// The text the symbol prints, as the print step hands it over.
-String ShownText(TBarcode1D& b) {
-    String shown = u"<none>";
-    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&, TPoint&,
-                       TPoint&, int32_t*&) {
-        if (step == dtsPrint) shown = p.Text;
-    };
-    TBitmap bitmap;
-    EXPECT_EQ(test::RenderSymbol(b, bitmap, 2), 0);
-    b.OnDrawText = nullptr;
-    return shown;
-}
+using test::ShownText;
 
 struct LengthCase {
     const char* ClassName;

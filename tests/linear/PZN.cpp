@@ -3,6 +3,7 @@
 
 #include "barcode/linear/pPZN.h"
 #include "platform/Bitmap.h"
+#include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 
@@ -11,14 +12,11 @@
 namespace stavora {
 namespace {
 
+using test::Validate;
+
 // ASCII only.
 std::string Utf8(const String& s) {
     return std::string(s.begin(), s.end());
-}
-
-int32_t Validate(TBarcode1D& b, const String& text, bool autoCheck) {
-    if (!b.CheckLength(text, autoCheck)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, autoCheck);
 }
 
 TEST(PZN, CheckCharacterAndPrefix) {

@@ -4,6 +4,7 @@
 #include "barcode/linear/pUPU.h"
 #include "platform/Bitmap.h"
 #include "platform/Image.h"
+#include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 
@@ -12,14 +13,11 @@
 namespace stavora {
 namespace {
 
+using test::Validate;
+
 // ASCII only.
 std::string Utf8(const String& s) {
     return std::string(s.begin(), s.end());
-}
-
-int32_t Validate(TBarcode1D& b, const String& text, bool autoCheck) {
-    if (!b.CheckLength(text, autoCheck)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, autoCheck);
 }
 
 TEST(UPU, LengthAndCharacterPositions) {
