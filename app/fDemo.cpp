@@ -1,5 +1,6 @@
 #include "app/fDemo.h"
 
+#include "app/pApplyProperty.h"
 #include "app/pStatusPanels.h"
 #include "barcode/special/pPharmacodeOneTrack.h"
 #include "barcode/special/pPharmacodeTwoTrack.h"
@@ -32,10 +33,6 @@ namespace {
 
 QString ToQt(const String& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
 String FromQt(const QString& s) { return String(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())); }
-String FromInt(int64_t v) {
-    const std::string s = std::to_string(v);
-    return String(s.begin(), s.end());
-}
 
 const char16_t* const WindowCaption = u"Stavora 8.0.1.2090";
 
@@ -322,48 +319,10 @@ void TfrmDemo::cmbBarcodeChange() {
 void TfrmDemo::ApplyProperty(const TPropertyDefine& Define, const String& Value) {
     TBarcode1D* c = FBarcodeComponent.get();
     if (!c) return;
-    const std::string name = StringToUtf8(Define.Name);
-    try {
-        switch (Define.PropType) {
-        case ptString: SetPropertyText(c, name, UnescapeText(Value)); break;
-        case ptColor: {
-            const TColor color = TextToColor(Value, TextToColor(Define.DefaultValue, clBlack));
-            SetPropertyText(c, name, FromInt(color));
-            break;
-        }
-        case ptColors: {
-            auto* one = dynamic_cast<TBarcode1D_PharmacodeOneTrack*>(c);
-            auto* two = dynamic_cast<TBarcode1D_PharmacodeTwoTrack*>(c);
-            if (!one && !two) break;
-            const String barColor = Trim(prpProperties->Values(u"BarColor"));
-            for (int32_t i = 0; i < Define.Number; ++i) {
-                const String slotDefault = ColorsItem(Define.DefaultValue, Define.Number, i, barColor);
-                const TColor color = TextToColor(ColorsItem(Trim(Value), Define.Number, i, slotDefault),
-                                                 TextToColor(slotDefault, clBlack));
-                one ? one->SetBarColors(i, color) : two->SetBarColors(i, color);
-            }
-            break;
-        }
-        case ptFont: {
-            TFont font;
-            TextToFont(Trim(Value), font);
-            c->SetTextFont(font);
-            break;
-        }
-        default: {
-            String text = Value;
-            if (Define.PropType == ptDouble) {
-                const size_t dot = text.find(u'.');
-                if (dot != String::npos) text[dot] = DecimalSeparator();
-            }
-            SetPropertyText(c, name, text);
-            break;
-        }
-        }
-    } catch (const std::exception&) {
-        // The component keeps its value; the grid snaps back on the next refresh.
+    const auto rowValue = [this](const String& name) { return prpProperties->Values(name); };
+    // The component keeps its value; the grid snaps back on the next refresh.
+    if (!ApplyPropertyValue(*c, Define, Value, rowValue))
         qDebug().noquote() << QStringLiteral("Invalid property: %1: %2").arg(ToQt(Define.Name), ToQt(Value));
-    }
 }
 
 void TfrmDemo::RefreshProperties() {

@@ -1,0 +1,71 @@
+#include "app/pApplyProperty.h"
+
+#include "barcode/special/pPharmacodeOneTrack.h"
+#include "barcode/special/pPharmacodeTwoTrack.h"
+#include "platform/Published.h"
+
+#include <exception>
+
+namespace stavora {
+
+namespace {
+
+String DecimalText(int64_t Value) {
+    const std::string Digits = std::to_string(Value);
+    return String(Digits.begin(), Digits.end());
+}
+
+void ApplyColors(TBarcode1D& Component, const TPropertyDefine& Define, const String& Value,
+                 const TRowValueLookup& RowValue) {
+    // Only the Pharmacode components keep per-bar colours.
+    auto* one = dynamic_cast<TBarcode1D_PharmacodeOneTrack*>(&Component);
+    auto* two = dynamic_cast<TBarcode1D_PharmacodeTwoTrack*>(&Component);
+    if (!one && !two) return;
+    const String barColor = Trim(RowValue ? RowValue(u"BarColor") : String());
+    for (int32_t i = 0; i < Define.Number; ++i) {
+        const String slotDefault = ColorsItem(Define.DefaultValue, Define.Number, i, barColor);
+        const TColor color =
+            TextToColor(ColorsItem(Trim(Value), Define.Number, i, slotDefault), TextToColor(slotDefault, clBlack));
+        one ? one->SetBarColors(i, color) : two->SetBarColors(i, color);
+    }
+}
+
+} // namespace
+
+bool ApplyPropertyValue(TBarcode1D& Component, const TPropertyDefine& Define, const String& Value,
+                        const TRowValueLookup& RowValue, std::string* Error) {
+    const std::string name = StringToUtf8(Define.Name);
+    try {
+        switch (Define.PropType) {
+        case ptString: SetPropertyText(&Component, name, UnescapeText(Value)); break;
+        case ptColor: {
+            // "(Default)" and any other text that names no colour give the row's default.
+            const TColor color = TextToColor(Value, TextToColor(Define.DefaultValue, clBlack));
+            SetPropertyText(&Component, name, DecimalText(color));
+            break;
+        }
+        case ptColors: ApplyColors(Component, Define, Value, RowValue); break;
+        case ptFont: {
+            TFont font;
+            TextToFont(Trim(Value), font);
+            Component.SetTextFont(font);
+            break;
+        }
+        default: {
+            String text = Value;
+            if (Define.PropType == ptDouble) {
+                const size_t dot = text.find(u'.');
+                if (dot != String::npos) text[dot] = DecimalSeparator();
+            }
+            SetPropertyText(&Component, name, text);
+            break;
+        }
+        }
+    } catch (const std::exception& e) {
+        if (Error) *Error = e.what();
+        return false;
+    }
+    return true;
+}
+
+} // namespace stavora

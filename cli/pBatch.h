@@ -1,0 +1,42 @@
+#pragma once
+// Batch generation: one symbol per line of input, each into the file its pattern names.
+
+#include "cli/pExport.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace stavora {
+
+// A file-name pattern: text with one printf-style integer conversion (%d, %05d, %-4d, ...)
+// for the line number and/or "{}" for the line's text made safe; "%%" is a percent sign.
+class TOutputPattern {
+public:
+    // Raises ECliError (exit code 2) for a pattern with neither slot, two numbers or any
+    // other conversion.
+    explicit TOutputPattern(const std::string& Pattern);
+    std::string FileName(int64_t Number, const String& Text) const;
+
+private:
+    struct TPart {
+        enum TKind : uint8_t { pkText, pkNumber, pkSafeText } Kind = pkText;
+        std::string Text; // pkText: the literal; pkNumber: the conversion's flags and width
+    };
+    std::vector<TPart> FParts;
+};
+
+// The text as a file name: letters, digits, '-', '_' and '.' stay, every other byte of its
+// UTF-8 form (and a leading '.') becomes %XX. Distinct texts give distinct names.
+std::string SafeFileName(const String& Text);
+
+// The lines of Input without their line ends (LF or CR LF).
+std::vector<std::string> ReadLines(std::istream& Input);
+
+// Writes one file per non-empty line, reporting bad lines on Errors as "line N: reason" and
+// a progress line there when Progress is set. True when every line was written.
+bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
+              TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress);
+
+} // namespace stavora

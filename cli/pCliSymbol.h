@@ -1,0 +1,96 @@
+#pragma once
+// One symbology set up for export: the catalogue row, the value text of each of its grid
+// rows (defaults first, then the user's), and the component those rows are applied to,
+// exactly as the generator window applies them when the symbology is chosen.
+
+#include "app/pCatalogue.h"
+#include "barcode/component/pBarcode1D.h"
+#include "platform/Image.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace stavora {
+
+// An error the command line reports and exits on: 2 for a wrong invocation (unknown
+// symbology, property or option), 1 for everything else.
+class ECliError : public std::runtime_error {
+public:
+    ECliError(const std::string& Message, int ExitCode) : std::runtime_error(Message), FExitCode(ExitCode) {}
+    int ExitCode() const { return FExitCode; }
+
+private:
+    int FExitCode;
+};
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+// Command-line texts are UTF-8; invalid bytes become U+FFFD.
+String Utf8ToString(const std::string& Text);
+
+// The available catalogue row with this display name (case-insensitive); otherwise raises
+// an ECliError that lists the close names.
+const TBarcodeComponent& FindSymbology(const std::string& Name);
+
+// Why Value cannot stand in the row, or "" when it can: the checks the grid leaves to its
+// editors (ranges, lists) and the colour and font texts the window would silently replace.
+std::string CheckValueText(const TPropertyDefine& Define, const String& Value);
+
+// The invalid-barcode message the window shows in its status bar.
+std::string InvalidCharMessage(int32_t Index, char16_t BarcodeChar);
+std::string InvalidLengthMessage(const String& Barcode);
+
+class TCliSymbol {
+public:
+    // DPI: the resolution the symbol is measured (and later drawn) at.
+    TCliSymbol(const TBarcodeComponent& Row, int32_t DPI);
+    ~TCliSymbol();
+    TCliSymbol(const TCliSymbol&) = delete;
+    TCliSymbol& operator=(const TCliSymbol&) = delete;
+
+    const TBarcodeComponent& Row() const { return FRow; }
+    const std::vector<TPropertyDefine>& Rows() const { return FRows; }
+    bool HasRow(const String& Name) const { return FindRow(Name) >= 0; }
+
+    // Replaces the value text of a row (name case-insensitive). Raises ECliError for a name
+    // the symbology does not show and for a value the row cannot take.
+    void SetRowValue(const String& Name, const String& Value);
+
+    // Creates the component and writes every row into it, in grid order. Raises ECliError
+    // naming the first property the component refuses.
+    void Apply();
+
+    // Sets the Barcode row of the applied component (the batch's per-line text).
+    void SetBarcode(const String& Text);
+
+    TBarcode1D& Component() { return *FComponent; }
+    int32_t DPI() const { return FDPI; }
+
+    // The size Size reports, at DPI; false with the window's message for an invalid barcode.
+    bool Measure(int32_t& Width, int32_t& Height, std::string& Message);
+    // The text and element pattern of the barcode; false with the message when invalid.
+    bool Encoded(String& FullEncoded, String& Pattern, std::string& Message);
+
+    // The message of the last invalid-barcode event, "" when none since the last call.
+    std::string TakeMessage();
+
+private:
+    int32_t FindRow(const String& Name) const;
+    void ApplyRow(const TPropertyDefine& Define, const String& Value);
+
+    const TBarcodeComponent& FRow;
+    std::vector<TPropertyDefine> FRows;
+    std::vector<String> FValues;
+    int32_t FDPI;
+    // The picture the component measures on: a one-pixel bitmap at DPI, with no extent of
+    // its own, so that stretch targets relative to the window's picture fall back to the
+    // symbol's natural size.
+    TImage FMeasureImage;
+    std::unique_ptr<TBarcode1D> FComponent;
+    std::string FMessage;
+};
+
+} // namespace stavora

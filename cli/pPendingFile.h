@@ -1,0 +1,32 @@
+#pragma once
+// A file written under a temporary name in the target's folder and renamed over the
+// target only when complete, so that a failed export never leaves a truncated file.
+
+#include <string>
+
+namespace stavora {
+
+class TPendingFile {
+public:
+    explicit TPendingFile(std::string Target);
+    // Removes the temporary file unless it was committed.
+    ~TPendingFile();
+    TPendingFile(const TPendingFile&) = delete;
+    TPendingFile& operator=(const TPendingFile&) = delete;
+
+    // Creates the empty temporary file; false with the reason when the folder refuses it.
+    bool Create(std::string& Error);
+    // Where the writer puts the content.
+    const std::string& TemporaryPath() const { return FTemporary; }
+    // Writes Bytes into the temporary file (replacing what it holds).
+    bool Write(const std::string& Bytes, std::string& Error);
+    // Moves the finished file over the target.
+    bool Commit(std::string& Error);
+
+private:
+    std::string FTarget;
+    std::string FTemporary;
+    bool FCommitted = false;
+};
+
+} // namespace stavora

@@ -1,0 +1,84 @@
+// stavora-cli --batch: one file per line, bad lines reported by number and skipped, and
+// file names made from patterns.
+#include "CliProcess.h"
+
+#include "cli/pBatch.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+using namespace stavora;
+using namespace stavora::test;
+
+TEST(CliBatch, AThousandLinesWithTwoBadOnesWriteTheOtherNineHundredNinetyEight) {
+    QTemporaryDir Folder;
+    QByteArray Lines;
+    for (int Line = 1; Line <= 1000; ++Line) {
+        if (Line == 137) Lines += "12345X789012\n";              // a letter
+        else if (Line == 904) Lines += "1234567890123456\n";     // too long
+        else Lines += QByteArray::number(100000000000LL + Line) + "\r\n"; // CR LF is a line end too
+    }
+    const QString Input = Folder.filePath("labels.txt");
+    {
+        QFile File(Input);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Lines);
+    }
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("out"));
+    const CliResult Run =
+        RunCli({"-s", "EAN-13", "--batch", Input, "-o", Folder.filePath("out/label-%05d.png")});
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_EQ(Run.Err, "line 137: Inavlid character(6): X\n"
+                       "line 904: Inavlid barcode length: 16\n"
+                       "2 of 1000 lines failed: 137, 904\n");
+
+    const QStringList Files = FolderEntries(Folder.filePath("out"));
+    EXPECT_EQ(Files.size(), 998);
+    EXPECT_TRUE(Files.contains("label-00001.png"));
+    EXPECT_TRUE(Files.contains("label-01000.png"));
+    EXPECT_FALSE(Files.contains("label-00137.png"));
+    EXPECT_FALSE(Files.contains("label-00904.png"));
+    // The number is the line's: file 500 holds line 500.
+    TBitmap Bitmap;
+    ASSERT_TRUE(LoadBitmap(Folder.filePath("out/label-00500.png"), Bitmap));
+    const auto [Width, Height] = ComponentSize("EAN-13", {{"Barcode", "100000000500"}});
+    EXPECT_EQ(Bitmap.Width(), Width);
+    EXPECT_EQ(Bitmap.Height(), Height);
+}
+
+TEST(CliBatch, StandardInputWithTextNamesStaysInTheFolderAndSucceeds) {
+    QTemporaryDir Folder;
+    const QByteArray Input = "A/B\n../up\n\n.hidden\n50%\nA/B\n";
+    const CliResult Run = RunCli({"-s", "Code-128", "--batch", "-", "-o", "code-{}.svg"}, Input, Folder.path());
+    EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
+    EXPECT_EQ(Run.Err, ""); // no progress line: standard error is not a terminal
+    // The empty line is skipped; the repeated text writes the same file again.
+    QStringList Files = FolderEntries(Folder.path());
+    Files.sort();
+    EXPECT_EQ(Files, (QStringList{"code-%2E.%2Fup.svg", "code-%2Ehidden.svg", "code-50%25.svg", "code-A%2FB.svg"}));
+}
+
+TEST(CliBatch, PatternsNameFilesByLineNumberAndText) {
+    struct Case {
+        std::string Pattern;
+        int64_t Number;
+        String Text;
+        std::string Expected;
+    };
+    const Case Cases[] = {
+        {"label-%05d.png", 42, u"x", "label-00042.png"},
+        {"%d.png", 7, u"x", "7.png"},
+        {"out/%-4d|.svg", 7, u"x", "out/7   |.svg"},
+        {"{}.png", 1, u"AB-12_x.y", "AB-12_x.y.png"},
+        {"{}.png", 1, u"a b/c\u00e9", "a%20b%2Fc%C3%A9.png"},
+        {"%03d-{}-100%%.png", 5, u"..", "005-%2E.-100%.png"},
+    };
+    for (const Case& c : Cases) EXPECT_EQ(TOutputPattern(c.Pattern).FileName(c.Number, c.Text), c.Expected) << c.Pattern;
+
+    for (const std::string Bad : {"label.png", "%s.png", "%d-%d.png", "%5.2f.png", "%123d.png", "100%.png"}) {
+        EXPECT_THROW(TOutputPattern{Bad}, ECliError) << Bad;
+    }
+}

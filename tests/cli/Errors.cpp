@@ -1,0 +1,143 @@
+// stavora-cli failures: the window's messages for invalid barcodes, errors that name the
+// property or the path, the exit codes, and never a file (or a left-over) behind.
+#include "CliProcess.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace stavora::test;
+using testing::HasSubstr;
+
+namespace {
+
+bool WriteFile(const QString& FileName, const QByteArray& Bytes) {
+    QFile File(FileName);
+    return File.open(QIODevice::WriteOnly) && File.write(Bytes) == Bytes.size();
+}
+
+QByteArray ReadFile(const QString& FileName) {
+    QFile File(FileName);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST(CliErrors, InvalidBarcodesGiveTheWindowsMessagesAndLeaveNoFile) {
+    struct Case {
+        QString Symbology, Text, Extension;
+        std::string Message;
+    };
+    const Case Cases[] = {
+        {"EAN-13", "12345A789012", "png", "Inavlid character(6): A"},
+        {"EAN-13", "12345678901234", "svg", "Inavlid barcode length: 14"},
+        {"Code39", "AB\tC", "pdf", "Inavlid character(3): %09"},
+        {"Code25Interleaved", "12x4", "bmp", "Inavlid character(3): x"},
+    };
+    QTemporaryDir Folder;
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Message);
+        const CliResult Run = RunCli({"-s", c.Symbology, "-d", c.Text, "-o", Folder.filePath("out." + c.Extension)});
+        EXPECT_EQ(Run.ExitCode, 1);
+        EXPECT_EQ(Run.Err, c.Message + "\n");
+        EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
+    }
+    // --encoded says the same, and prints nothing on standard output.
+    const CliResult Encoded = RunCli({"-s", "EAN-13", "-d", "12345A789012", "--encoded"});
+    EXPECT_EQ(Encoded.ExitCode, 1);
+    EXPECT_EQ(Encoded.Err, "Inavlid character(6): A\n");
+    EXPECT_EQ(Encoded.Out, "");
+}
+
+TEST(CliErrors, AFailedExportLeavesAnExistingFileAsItWas) {
+    QTemporaryDir Folder;
+    const QString Target = Folder.filePath("label.png");
+    ASSERT_TRUE(WriteFile(Target, "previous label"));
+    const CliResult Run = RunCli({"-s", "EAN-13", "-d", "1234", "--set", "Module=abc", "-o", Target});
+    EXPECT_EQ(Run.ExitCode, 2);
+    const CliResult Invalid = RunCli({"-s", "EAN-13", "-d", "12345A789012", "-o", Target});
+    EXPECT_EQ(Invalid.ExitCode, 1);
+    EXPECT_EQ(ReadFile(Target), "previous label");
+    EXPECT_EQ(FolderEntries(Folder.path()), QStringList{"label.png"});
+    // A valid run replaces it whole.
+    ASSERT_EQ(RunCli({"-s", "EAN-13", "-o", Target}).ExitCode, 0);
+    EXPECT_TRUE(ReadFile(Target).startsWith("\x89PNG"));
+    EXPECT_EQ(FolderEntries(Folder.path()), QStringList{"label.png"});
+}
+
+TEST(CliErrors, UnwritableOutputsNameThePathAndTheReason) {
+    QTemporaryDir Folder;
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("closed"));
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("taken.png"));
+    const bool Root = ::geteuid() == 0; // permissions do not stop root
+    ASSERT_EQ(::chmod(QFile::encodeName(Folder.filePath("closed")).constData(), 0555), 0);
+
+    struct Case {
+        QString Output;
+        std::string Reason;
+        bool Applies;
+    };
+    const Case Cases[] = {
+        {Folder.filePath("missing/label.png"), "No such file or directory", true},
+        {Folder.filePath("missing/label.pdf"), "No such file or directory", true},
+        {Folder.filePath("taken.png"), "Is a directory", true},
+        {Folder.filePath("closed/label.svg"), "Permission denied", !Root},
+    };
+    for (const Case& c : Cases) {
+        if (!c.Applies) continue;
+        SCOPED_TRACE(c.Output.toStdString());
+        const CliResult Run = RunCli({"-s", "Code39", "-o", c.Output});
+        EXPECT_EQ(Run.ExitCode, 1);
+        EXPECT_EQ(Run.Err, "Cannot write " + c.Output.toStdString() + ": " + c.Reason + "\n");
+    }
+    EXPECT_EQ(FolderEntries(Folder.path()), (QStringList{"closed", "taken.png"}));
+    EXPECT_EQ(FolderEntries(Folder.filePath("closed")), QStringList{});
+    EXPECT_EQ(FolderEntries(Folder.filePath("taken.png")), QStringList{});
+    ::chmod(QFile::encodeName(Folder.filePath("closed")).constData(), 0755);
+}
+
+TEST(CliErrors, WrongInvocationsExitWithTwoAndSayWhatIsWrong) {
+    struct Case {
+        QStringList Args;
+        std::string Message;
+    };
+    const Case Cases[] = {
+        {{"-s", "ean13", "-o", "x.png"}, "Unknown symbology \"ean13\". Close names: EAN-13"},
+        {{"-s", "Kode39", "-o", "x.png"}, "Close names: Code39"},
+        {{"-s", "Nothing", "-o", "x.png"}, "stavora-cli --list shows every name"},
+        {{"-s", "Code39", "--set", "Modul=2", "-o", "x.png"}, "Unknown property \"Modul\" for Code39"},
+        {{"-s", "Code39", "--set", "StartCode=A", "-o", "x.png"}, "Unknown property \"StartCode\" for Code39"},
+        {{"-s", "Code39", "--set", "Module=abc", "-o", "x.png"}, "Invalid property: Module: abc"},
+        {{"-s", "Code39", "--set", "Module=100", "-o", "x.png"}, "Invalid property: Module: 100 (outside 1 to 99)"},
+        {{"-s", "Code39", "--set", "Module=", "-o", "x.png"}, "Invalid property: Module:"},
+        {{"-s", "Code39", "--set", "Ratio=11", "-o", "x.png"}, "Invalid property: Ratio: 11"},
+        {{"-s", "Code39", "--set", "BarColor=clPurpleish", "-o", "x.png"}, "Invalid property: BarColor: clPurpleish"},
+        {{"-s", "Code39", "--set", "Orientation=sideways", "-o", "x.png"}, "Invalid property: Orientation: sideways"},
+        {{"-s", "Code39", "--set", "Stretch=maybe", "-o", "x.png"}, "Invalid property: Stretch: maybe"},
+        {{"-s", "Code39", "--set", "TextFont=Tahoma, big", "-o", "x.png"}, "Invalid property: TextFont: Tahoma, big"},
+        {{"-s", "Codabar", "--set", "StartCode=X", "-o", "x.png"}, "Invalid property: StartCode: X"},
+        {{"-s", "PharmacodeOneTrack", "--set", "BarColors=clRed,nope", "-o", "x.png"},
+         "Invalid property: BarColors: clRed,nope"},
+        {{"-s", "Code39", "-o", "x.gif"}, "must end in .png, .bmp, .svg or .pdf"},
+        {{"-s", "Code39"}, "-o FILE"},
+        {{"-o", "x.png"}, "-s NAME"},
+        {{"-s", "Code39", "--dpi", "0", "-o", "x.png"}, "--dpi takes an integer"},
+        {{"-s", "Code39", "--print-params", "1,2,3", "-o", "x.pdf"}, "--print-params takes six values"},
+        {{"-s", "Code39", "--print-params", "1,2,0.2,40,30,0", "-o", "x.png"}, "applies to .pdf output only"},
+        {{"-s", "Code39", "--frobnicate"}, "Unknown option --frobnicate"},
+        {{"-s", "Code39", "--batch", "-", "-d", "X", "-o", "%d.png"}, "leave out -d"},
+    };
+    QTemporaryDir Folder;
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Args.join(' ').toStdString());
+        const CliResult Run = RunCli(c.Args, {}, Folder.path());
+        EXPECT_EQ(Run.ExitCode, 2);
+        EXPECT_THAT(Run.Err, HasSubstr(c.Message));
+        EXPECT_EQ(Run.Out, "");
+    }
+    EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
+}
