@@ -1,6 +1,7 @@
 // The real window, driven offscreen: start-up, validation messages, dependency rules,
 // save and print.
 #include "app/fDemo.h"
+#include "barcode/special/pPharmacodeOneTrack.h"
 #include "platform/Printer.h"
 #include "platform/Published.h"
 #include "platform/qt/ImageView.h"
@@ -103,6 +104,40 @@ TEST_F(WindowTest, StretchSwitchesItsThreeRowsAtOnce) {
     for (const char16_t* name : {u"BarcodeWidth", u"BarcodeHeight", u"StretchTextHeight"}) EXPECT_TRUE(Enabled(name));
     Edit(u"Stretch", u"False");
     for (const char16_t* name : {u"BarcodeWidth", u"BarcodeHeight", u"StretchTextHeight"}) EXPECT_FALSE(Enabled(name));
+}
+
+TEST_F(WindowTest, RulesFollowTheRowsOfEachSymbology) {
+    Choose(u"EAN-13");
+    EXPECT_FALSE(Enabled(u"TextCSpacing"));
+    EXPECT_TRUE(Enabled(u"TextHSpacing"));
+    EXPECT_FALSE(Enabled(u"TextPosition"));
+    EXPECT_TRUE(Enabled(u"RightQuietZoneSpacing"));
+
+    Choose(u"MSI");
+    EXPECT_FALSE(Enabled(u"Mod11Weighting"));
+    Edit(u"CheckMethod", u"cmMod1110");
+    EXPECT_TRUE(Enabled(u"Mod11Weighting"));
+    Edit(u"AutoCheckDigit", u"False");
+    EXPECT_FALSE(Enabled(u"CheckMethod"));
+    EXPECT_FALSE(Enabled(u"Mod11Weighting"));
+
+    Choose(u"Plessey");
+    EXPECT_TRUE(Enabled(u"UKMode"));
+    Edit(u"Bidirectional", u"False");
+    EXPECT_FALSE(Enabled(u"UKMode"));
+}
+
+TEST_F(WindowTest, PharmacodeSlotColoursReachTheComponent) {
+    Choose(u"PharmacodeOneTrack");
+    auto* pharmacode = dynamic_cast<TBarcode1D_PharmacodeOneTrack*>(form->BarcodeComponent());
+    ASSERT_NE(pharmacode, nullptr);
+    EXPECT_EQ(pharmacode->BarColors(0), 0x003FE8);
+    EXPECT_EQ(pharmacode->BarColors(1), 0x478F06);
+    EXPECT_EQ(pharmacode->BarColors(2), clBlack);
+    String colours = u"clRed";
+    for (int i = 1; i < 16; ++i) colours += u",clBlack";
+    Edit(u"BarColors", colours);
+    EXPECT_EQ(pharmacode->BarColors(0), clRed);
 }
 
 TEST_F(WindowTest, AnUnconvertibleValueSnapsBack) {
