@@ -1,0 +1,384 @@
+// The output operations of TBarcode1D: into its picture control, onto any canvas, onto the
+// printer in millimetres and onto the clipboard, with the matching measurements.
+#include "barcode/component/pBarcode1D.h"
+
+#include "platform/Bitmap.h"
+#include "platform/Clipboard.h"
+#include "platform/Printer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace stavora {
+
+namespace {
+// The bar height in modules asked for by a negative print height: -30.5 gives 31.
+int32_t ModulesFromNegativeHeight(double BarcodeHeight) {
+    const double Modules = -std::floor(BarcodeHeight);
+    return Modules >= double(INT32_MAX) ? INT32_MAX : int32_t(Modules);
+}
+
+// Applies the print-height rule to Settings and returns the height in millimetres to pass on.
+double ApplyPrintHeight(TBarcodeSettings& Settings, double BarcodeHeight) {
+    if (BarcodeHeight < 0) Settings.Height = ModulesFromNegativeHeight(BarcodeHeight);
+    return std::max(BarcodeHeight, 0.0);
+}
+
+void ApplyTextDefine(TBarcodeSettings& Settings, const TBarcodeTextDefine& Define) {
+    Settings.DisplayText = Define.DisplayText;
+    Settings.TextPosition = Define.TextPosition;
+    Settings.TextAlignment = Define.TextAlignment;
+    Settings.TextFont = Define.TextFont;
+    Settings.ExtraFontSize = Define.ExtraFontSize;
+}
+
+// A negative ratio in the explicit forms marks a barcode of bytes.
+TBarcodeText SignedText(const String& Barcode, double Ratio) {
+    return TBarcodeText{Ratio < 0 ? beBytes : beUnicode, Barcode};
+}
+
+} // namespace
+
+// ---- The picture control ----
+
+TCanvas* TBarcode1D::GetImageCanvas() {
+    // Our picture control draws on its bitmap both at design time and at run time.
+    return FImage ? &FImage->Canvas() : nullptr;
+}
+
+namespace {
+
+// A stretch target: a positive value as it stands, else the image extent less the margin
+// and less |Value|. Without an image, or when nothing would be left, 0: the natural size.
+int32_t StretchTarget(int32_t Value, const TImage* Image, bool AlongImageWidth, int32_t Margin) {
+    if (Value > 0) return Value;
+    if (!Image) return 0;
+    const int32_t Extent = (AlongImageWidth ? Image->Width() : Image->Height()) - Margin + Value;
+    return std::max(Extent, 0);
+}
+
+} // namespace
+
+int32_t TBarcode1D::CalculateSize(TCanvas* Canvas, int32_t& Width, int32_t& Height, int32_t& TotalWidth,
+                                  int32_t& TotalHeight, int32_t& BarHeight, TFont* Font) {
+    const bool Vertical = IsVertical();
+    // Along the bars the target runs over the image width when horizontal, its height when vertical.
+    const auto TargetWidth = [&] {
+        return Vertical ? StretchTarget(FBarcodeWidth, FImage, false, FTopMargin)
+                        : StretchTarget(FBarcodeWidth, FImage, true, FLeftMargin);
+    };
+    const auto TargetHeight = [&] {
+        return Vertical ? StretchTarget(FBarcodeHeight, FImage, true, FLeftMargin)
+                        : StretchTarget(FBarcodeHeight, FImage, false, FTopMargin);
+    };
+    BarHeight = 0;
+    if (FStretch && !FStretchTextHeight) BarHeight = TargetHeight();
+
+    TBarcodeSettings Settings = GetSettings();
+    if (Font) Settings.TextFont = Font;
+    TBarcodeParameters P;
+    const int32_t Code = CalculateLayout(Canvas, FBarcode, Settings, P, 0, 0, BarHeight, 0, 0, nullptr);
+    FVerified = Code == rcSuccess;
+    if (Code != rcSuccess) return Code;
+
+    TotalWidth = Width = P.Total_Width;
+    TotalHeight = Height = P.Total_Height;
+    if (FStretch) {
+        if (const int32_t W = TargetWidth(); W > 0) Width = W;
+        if (FStretchTextHeight)
+            if (const int32_t H = TargetHeight(); H > 0) Height = H;
+    }
+    return Code;
+}
+
+bool TBarcode1D::DrawToImage() {
+    TCanvas* Canvas = GetImageCanvas();
+    int32_t Code = rcSuccess;
+    if (!Canvas) {
+        if (!FVerified) Code = ValidateBarcode(FBarcode, GetSettings());
+    } else {
+        int32_t W = 0, H = 0, TW = 0, TH = 0, BH = 0;
+        Code = CalculateSize(Canvas, W, H, TW, TH, BH, nullptr);
+        if (Code == rcSuccess) {
+            const bool Vertical = IsVertical();
+            FLockedRect = Vertical ? Rect(FLeftMargin, FTopMargin, FLeftMargin + H, FTopMargin + W)
+                                   : Rect(FLeftMargin, FTopMargin, FLeftMargin + W, FTopMargin + H);
+            TBarcodeSettings Settings = GetSettings();
+            if (!FStretch) {
+                Code = DrawBarcode(Canvas, FBarcode, FLeftMargin, FTopMargin, FBarColor, FSpaceColor,
+                                   FSpaceColor, Settings, BH, 0, 0, nullptr);
+            } else {
+                TBitmap Bitmap;
+                // An empty pattern still lays out; the bitmap keeps a pixel to have a canvas.
+                const int32_t BW = std::max(Vertical ? TH : TW, 1), BHgt = std::max(Vertical ? TW : TH, 1);
+                Bitmap.SetSize(BW, BHgt);
+                Code = DrawBarcode(&Bitmap.Canvas(), FBarcode, 0, 0, FBarColor, FSpaceColor, FSpaceColor,
+                                   Settings, BH, 0, 0, nullptr);
+                FillRectangle(*Canvas, FLockedRect, false);
+                Canvas->StretchDraw(FLockedRect, Bitmap);
+            }
+        }
+    }
+    if (Canvas && FImage) FImage->Invalidate();
+    HandleResult(Code);
+    // Without a picture nothing was drawn, even for a valid barcode.
+    return Canvas && Code == rcSuccess;
+}
+
+bool TBarcode1D::Draw() {
+    if (FLocked) ClearLockedRect();
+    return DrawToImage();
+}
+
+bool TBarcode1D::Clear(bool UseSpaceColor) {
+    if (Loading()) return false;
+    TCanvas* Canvas = GetImageCanvas();
+    int32_t Code = rcSuccess;
+    if (!Canvas) {
+        if (!FVerified) Code = ValidateBarcode(FBarcode, GetSettings());
+    } else {
+        int32_t W = 0, H = 0, TW = 0, TH = 0, BH = 0;
+        Code = CalculateSize(Canvas, W, H, TW, TH, BH, nullptr);
+        if (Code == rcSuccess && FStretch) {
+            const TRect Area = IsVertical() ? Rect(FLeftMargin, FTopMargin, FLeftMargin + H, FTopMargin + W)
+                                            : Rect(FLeftMargin, FTopMargin, FLeftMargin + W, FTopMargin + H);
+            FillRectangle(*Canvas, Area, UseSpaceColor);
+            if (FImage) FImage->Invalidate();
+        }
+    }
+    HandleResult(Code);
+    return Canvas && Code == rcSuccess;
+}
+
+bool TBarcode1D::Size(int32_t& Width, int32_t& Height, int32_t& SymbolWidth, int32_t& SymbolHeight) {
+    int32_t TW = 0, TH = 0, BH = 0;
+    const int32_t Code = CalculateSize(GetImageCanvas(), SymbolWidth, SymbolHeight, TW, TH, BH, nullptr);
+    HandleResult(Code);
+    if (Code != rcSuccess) return false;
+    if (IsVertical()) {
+        Width = SymbolHeight;
+        Height = SymbolWidth;
+    } else {
+        Width = SymbolWidth;
+        Height = SymbolHeight;
+    }
+    return true;
+}
+
+// ---- Onto any canvas ----
+
+int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, int32_t Module, int32_t Height,
+                           int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    TBarcodeSettings Settings = GetSettings(Angle != -1, Angle);
+    if (Module > 0) Settings.Module = Module;
+    if (Height > 0) Settings.Height = Height;
+    if (!Canvas) Canvas = GetImageCanvas();
+    const int32_t Code = DrawBarcode(Canvas, FBarcode, Left, Top, FBarColor, FSpaceColor, FSpaceColor,
+                                     Settings, Height < 0 ? -Height : 0, HDPI, VDPI, nullptr);
+    HandleResult(Code);
+    return Code;
+}
+
+int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const String& Barcode,
+                           bool AutoCheckDigit, TColor BarColor, TColor SpaceColor,
+                           const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
+                           int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    TBarcodeSettings Settings = GetSettings(true, Angle);
+    if (Module > 0) Settings.Module = Module;
+    if (Height > 0) Settings.Height = Height;
+    Settings.Ratio = std::fabs(Ratio);
+    Settings.AutoCheckDigit = AutoCheckDigit;
+    ApplyTextDefine(Settings, BarcodeTextDefine);
+    return DrawBarcode(Canvas, SignedText(Barcode, Ratio), Left, Top, BarColor, SpaceColor, SpaceColor,
+                       Settings, Height < 0 ? -Height : 0, HDPI, VDPI, nullptr);
+}
+
+int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const AnsiString& Data,
+                           bool AutoCheckDigit, TColor BarColor, TColor SpaceColor,
+                           const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
+                           int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    return DrawTo(Canvas, Left, Top, BytesToString(Data), AutoCheckDigit, BarColor, SpaceColor,
+                  BarcodeTextDefine, -Ratio, Module, Height, Angle, HDPI, VDPI);
+}
+
+// ---- Measurements ----
+
+TBarcodeTextDefine TBarcode1D::OwnTextDefine() const {
+    return TBarcodeTextDefine{FDisplayText, FTextPosition, FTextAlignment, FTextFont.get(), FExtraFontSize};
+}
+
+int32_t TBarcode1D::MeasureSymbol(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
+                                  int32_t& SymbolHeight, TCanvas* Canvas, const TBarcodeText& Text,
+                                  bool AutoCheckDigit, const TBarcodeTextDefine& BarcodeTextDefine,
+                                  double Ratio, int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI,
+                                  int32_t VDPI) {
+    TBarcodeSettings Settings = GetSettings(true, Angle);
+    if (Module > 0) Settings.Module = Module;
+    if (Height > 0) Settings.Height = Height;
+    Settings.Ratio = Ratio;
+    Settings.AutoCheckDigit = AutoCheckDigit;
+    ApplyTextDefine(Settings, BarcodeTextDefine);
+    return MeasureBarcode(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas, Text, Settings,
+                          Height < 0 ? -Height : 0, HDPI, VDPI);
+}
+
+int32_t TBarcode1D::DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
+                               int32_t& SymbolHeight, TCanvas* Canvas, int32_t Module, int32_t Height,
+                               int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    if (Angle == -1) Angle = GetOrientationAngle();
+    if (Module < 1) Module = FModule;
+    if (!Canvas) Canvas = GetImageCanvas();
+    const int32_t Code =
+        MeasureSymbol(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas, FBarcode, FAutoCheckDigit,
+                      OwnTextDefine(), FRatio, Module, Height, Angle, HDPI, VDPI);
+    HandleResult(Code);
+    return Code;
+}
+
+int32_t TBarcode1D::DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
+                               int32_t& SymbolHeight, TCanvas* Canvas, const String& Barcode,
+                               bool AutoCheckDigit, const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
+                               int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    return MeasureSymbol(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas,
+                         SignedText(Barcode, Ratio), AutoCheckDigit, BarcodeTextDefine, std::fabs(Ratio),
+                         Module, Height, Angle, HDPI, VDPI);
+}
+
+int32_t TBarcode1D::DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
+                               int32_t& SymbolHeight, TCanvas* Canvas, const AnsiString& Data,
+                               bool AutoCheckDigit, const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
+                               int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    return DrawToSize(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas, BytesToString(Data),
+                      AutoCheckDigit, BarcodeTextDefine, -Ratio, Module, Height, Angle, HDPI, VDPI);
+}
+
+int32_t TBarcode1D::MeasurePrintedSymbol(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                                         double& SymbolHeight, const TBarcodeText& Text, bool AutoCheckDigit,
+                                         const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
+                                         double Module, double BarcodeWidth, double BarcodeHeight,
+                                         int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    TBarcodeSettings Settings = GetSettings(true, Angle);
+    const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
+    Settings.Ratio = Ratio;
+    Settings.AutoCheckDigit = AutoCheckDigit;
+    ApplyTextDefine(Settings, BarcodeTextDefine);
+    int32_t ModulePixels = 0;
+    return MeasurePrintedBarcode(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Text, Module, Settings,
+                                 ModulePixels, BarcodeWidth, HeightMillimetres, HDPI, VDPI);
+}
+
+int32_t TBarcode1D::PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                              double& SymbolHeight, double Module, double BarcodeWidth, double BarcodeHeight,
+                              int32_t Angle, int32_t HDPI, int32_t VDPI) {
+    if (Angle == -1) Angle = GetOrientationAngle();
+    const int32_t Code =
+        MeasurePrintedSymbol(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, FBarcode, FAutoCheckDigit,
+                             OwnTextDefine(), FRatio, Module, BarcodeWidth, BarcodeHeight, Angle, HDPI, VDPI);
+    HandleResult(Code);
+    return Code;
+}
+
+int32_t TBarcode1D::PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                              double& SymbolHeight, const String& Barcode, bool AutoCheckDigit,
+                              const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, double Module,
+                              double BarcodeWidth, double BarcodeHeight, int32_t Angle, int32_t HDPI,
+                              int32_t VDPI) {
+    return MeasurePrintedSymbol(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight,
+                                SignedText(Barcode, Ratio), AutoCheckDigit, BarcodeTextDefine,
+                                std::fabs(Ratio), Module, BarcodeWidth, BarcodeHeight, Angle, HDPI, VDPI);
+}
+
+int32_t TBarcode1D::PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                              double& SymbolHeight, const AnsiString& Data, bool AutoCheckDigit,
+                              const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, double Module,
+                              double BarcodeWidth, double BarcodeHeight, int32_t Angle, int32_t HDPI,
+                              int32_t VDPI) {
+    return PrintSize(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, BytesToString(Data), AutoCheckDigit,
+                     BarcodeTextDefine, -Ratio, Module, BarcodeWidth, BarcodeHeight, Angle, HDPI, VDPI);
+}
+
+// ---- Onto the printer ----
+
+int32_t TBarcode1D::Print(double Left, double Top, double Module, double BarcodeWidth, double BarcodeHeight,
+                          int32_t Angle) {
+    TBarcodeSettings Settings = GetSettings(Angle != -1, Angle);
+    const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
+    const int32_t Code = PrintBarcode(FBarcode, Module, Left, Top, FBarColor, FSpaceColor, FSpaceColor,
+                                      Settings, BarcodeWidth, HeightMillimetres);
+    HandleResult(Code);
+    return Code;
+}
+
+int32_t TBarcode1D::Print(double Left, double Top, const String& Barcode, bool AutoCheckDigit,
+                          TColor BarColor, TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                          double Ratio, double Module, double BarcodeWidth, double BarcodeHeight,
+                          int32_t Angle) {
+    TBarcodeSettings Settings = GetSettings(true, Angle);
+    const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
+    Settings.Ratio = std::fabs(Ratio);
+    Settings.AutoCheckDigit = AutoCheckDigit;
+    ApplyTextDefine(Settings, BarcodeTextDefine);
+    return PrintBarcode(SignedText(Barcode, Ratio), Module, Left, Top, BarColor, SpaceColor, SpaceColor,
+                        Settings, BarcodeWidth, HeightMillimetres);
+}
+
+int32_t TBarcode1D::Print(double Left, double Top, const AnsiString& Data, bool AutoCheckDigit,
+                          TColor BarColor, TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                          double Ratio, double Module, double BarcodeWidth, double BarcodeHeight,
+                          int32_t Angle) {
+    return Print(Left, Top, BytesToString(Data), AutoCheckDigit, BarColor, SpaceColor, BarcodeTextDefine,
+                 -Ratio, Module, BarcodeWidth, BarcodeHeight, Angle);
+}
+
+// ---- Onto the clipboard ----
+
+namespace {
+
+// Measures, sizes the bitmap to the rotated bounding box, draws and hands it to the clipboard.
+template <class MeasureFn, class DrawFn> int32_t CopyBitmap(MeasureFn Measure, DrawFn DrawOn) {
+    TBitmap Bitmap;
+    // A canvas to measure text on before the size is known.
+    Bitmap.SetSize(1, 1);
+    int32_t TW = 0, TH = 0, SW = 0, SH = 0;
+    int32_t Code = Measure(TW, TH, SW, SH, &Bitmap.Canvas());
+    if (Code != rcSuccess) return Code;
+    Bitmap.SetSize(std::max(TW, 1), std::max(TH, 1));
+    Code = DrawOn(&Bitmap.Canvas());
+    if (Code != rcSuccess) return Code;
+    // A copy that did not reach the clipboard is not a success.
+    return TClipboard::SetBitmap(Bitmap) ? rcSuccess : rcFailure;
+}
+
+} // namespace
+
+int32_t TBarcode1D::CopyToClipboard(int32_t Module, int32_t Height, int32_t Angle) {
+    return CopyBitmap(
+        [&](int32_t& TW, int32_t& TH, int32_t& SW, int32_t& SH, TCanvas* Canvas) {
+            return DrawToSize(TW, TH, SW, SH, Canvas, Module, Height, Angle, 0, 0);
+        },
+        [&](TCanvas* Canvas) { return DrawTo(Canvas, 0, 0, Module, Height, Angle, 0, 0); });
+}
+
+int32_t TBarcode1D::CopyToClipboard(const String& Barcode, bool AutoCheckDigit, TColor BarColor,
+                                    TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                                    double Ratio, int32_t Module, int32_t Height, int32_t Angle) {
+    return CopyBitmap(
+        [&](int32_t& TW, int32_t& TH, int32_t& SW, int32_t& SH, TCanvas* Canvas) {
+            return DrawToSize(TW, TH, SW, SH, Canvas, Barcode, AutoCheckDigit, BarcodeTextDefine, Ratio,
+                              Module, Height, Angle, 0, 0);
+        },
+        [&](TCanvas* Canvas) {
+            return DrawTo(Canvas, 0, 0, Barcode, AutoCheckDigit, BarColor, SpaceColor, BarcodeTextDefine,
+                          Ratio, Module, Height, Angle, 0, 0);
+        });
+}
+
+int32_t TBarcode1D::CopyToClipboard(const AnsiString& Data, bool AutoCheckDigit, TColor BarColor,
+                                    TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                                    double Ratio, int32_t Module, int32_t Height, int32_t Angle) {
+    return CopyToClipboard(BytesToString(Data), AutoCheckDigit, BarColor, SpaceColor, BarcodeTextDefine,
+                           -Ratio, Module, Height, Angle);
+}
+
+} // namespace stavora
