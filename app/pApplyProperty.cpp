@@ -24,8 +24,8 @@ void ApplyColors(TBarcode1D& Component, const TPropertyDefine& Define, const Str
     const String barColor = Trim(RowValue ? RowValue(u"BarColor") : String());
     for (int32_t i = 0; i < Define.Number; ++i) {
         const String slotDefault = ColorsItem(Define.DefaultValue, Define.Number, i, barColor);
-        const TColor color =
-            TextToColor(ColorsItem(Trim(Value), Define.Number, i, slotDefault), TextToColor(slotDefault, clBlack));
+        const TColor color = TextToColor(ColorsItem(Trim(Value), Define.Number, i, slotDefault),
+                                         TextToColor(slotDefault, clBlack));
         one ? one->SetBarColors(i, color) : two->SetBarColors(i, color);
     }
 }
@@ -37,14 +37,18 @@ bool ApplyPropertyValue(TBarcode1D& Component, const TPropertyDefine& Define, co
     const std::string name = StringToUtf8(Define.Name);
     try {
         switch (Define.PropType) {
-        case ptString: SetPropertyText(&Component, name, UnescapeText(Value)); break;
+        case ptString:
+            SetPropertyText(&Component, name, UnescapeText(Value));
+            break;
         case ptColor: {
             // "(Default)" and any other text that names no colour give the row's default.
             const TColor color = TextToColor(Value, TextToColor(Define.DefaultValue, clBlack));
             SetPropertyText(&Component, name, DecimalText(color));
             break;
         }
-        case ptColors: ApplyColors(Component, Define, Value, RowValue); break;
+        case ptColors:
+            ApplyColors(Component, Define, Value, RowValue);
+            break;
         case ptFont: {
             TFont font;
             TextToFont(Trim(Value), font);

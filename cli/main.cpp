@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include <iostream>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -16,6 +17,9 @@ void QuietMessages(QtMsgType Type, const QMessageLogContext&, const QString& Mes
 } // namespace
 
 int main(int argc, char** argv) {
+    // A batch allocates and frees a bitmap and a PNG encoder per file: returning that memory
+    // to the system every time costs more than drawing the symbol.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     // No window is ever shown: draw without a display, also on a server.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);

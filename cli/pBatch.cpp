@@ -11,8 +11,8 @@ namespace {
 constexpr size_t MaxNumberWidth = 32;
 
 bool IsSafeByte(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '_' || c == '.';
 }
 
 // Clears the progress line before anything else is written under it.
@@ -43,9 +43,12 @@ TOutputPattern::TOutputPattern(const std::string& Pattern) {
             ++i;
         } else {
             size_t End = i + 1;
-            while (End < Pattern.size() && std::string_view("-+ 0#").find(Pattern[End]) != std::string_view::npos) ++End;
+            while (End < Pattern.size() &&
+                   std::string_view("-+ 0#").find(Pattern[End]) != std::string_view::npos)
+                ++End;
             const size_t WidthStart = End;
-            while (End < Pattern.size() && Pattern[End] >= '0' && Pattern[End] <= '9') ++End;
+            while (End < Pattern.size() && Pattern[End] >= '0' && Pattern[End] <= '9')
+                ++End;
             if (End >= Pattern.size() || (Pattern[End] != 'd' && Pattern[End] != 'i'))
                 Fail("may hold only one integer conversion such as %d or %05d (write %% for a percent sign)");
             if (End - WidthStart > 2) Fail("asks for too wide a number");
@@ -55,15 +58,20 @@ TOutputPattern::TOutputPattern(const std::string& Pattern) {
             i = End;
         }
     }
-    if (!HasNumber && !HasText) Fail("needs a number such as %05d or {} for the text, so that every line gets its own file");
+    if (!HasNumber && !HasText)
+        Fail("needs a number such as %05d or {} for the text, so that every line gets its own file");
 }
 
 std::string TOutputPattern::FileName(int64_t Number, const String& Text) const {
     std::string Result;
     for (const TPart& Part : FParts) {
         switch (Part.Kind) {
-        case TPart::pkText: Result += Part.Text; break;
-        case TPart::pkSafeText: Result += SafeFileName(Text); break;
+        case TPart::pkText:
+            Result += Part.Text;
+            break;
+        case TPart::pkSafeText:
+            Result += SafeFileName(Text);
+            break;
         case TPart::pkNumber: {
             // Only validated flags and a width of at most two digits reach the format.
             const std::string Format = "%" + Part.Text + "lld";
@@ -112,7 +120,8 @@ bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const T
               TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress) {
     std::vector<size_t> Failed;
     size_t Texts = 0;
-    for (const std::string& Line : Lines) Texts += Line.empty() ? 0 : 1;
+    for (const std::string& Line : Lines)
+        Texts += Line.empty() ? 0 : 1;
     const size_t Step = std::max<size_t>(1, Texts / 200);
     size_t Done = 0;
     bool ProgressShown = false;
@@ -129,7 +138,8 @@ bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const T
             const String Text = Decoded.toStdU16String();
             try {
                 Symbol.SetBarcode(Text);
-                if (!ExportSymbol(Symbol, Pattern.FileName(int64_t(LineNumber), Text), Format, Print, Message) &&
+                if (!ExportSymbol(Symbol, Pattern.FileName(int64_t(LineNumber), Text), Format, Print,
+                                  Message) &&
                     Message.empty())
                     Message = "not written";
             } catch (const std::exception& e) {
@@ -151,7 +161,8 @@ bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const T
     if (ProgressShown) Errors << ClearLine;
     if (!Failed.empty()) {
         Errors << Failed.size() << " of " << Texts << " lines failed: ";
-        for (size_t k = 0; k < Failed.size(); ++k) Errors << (k ? ", " : "") << Failed[k];
+        for (size_t k = 0; k < Failed.size(); ++k)
+            Errors << (k ? ", " : "") << Failed[k];
         Errors << "\n";
     }
     Errors.flush();

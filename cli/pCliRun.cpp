@@ -14,48 +14,68 @@ namespace stavora {
 
 namespace {
 
-std::string Utf8(const String& Text) { return StringToUtf8(Text); }
+std::string Utf8(const String& Text) {
+    return StringToUtf8(Text);
+}
 
 std::string TypeName(TPropertyType Type) {
     switch (Type) {
-    case ptTitle: return "Title";
-    case ptString: return "String";
-    case ptEnumerate: return "Enumeration";
-    case ptBoolean: return "Boolean";
-    case ptCharacter: return "Character";
-    case ptColor: return "Color";
-    case ptColors: return "Colors";
-    case ptFont: return "Font";
-    case ptInteger: return "Integer";
-    case ptDouble: return "Double";
+    case ptTitle:
+        return "Title";
+    case ptString:
+        return "String";
+    case ptEnumerate:
+        return "Enumeration";
+    case ptBoolean:
+        return "Boolean";
+    case ptCharacter:
+        return "Character";
+    case ptColor:
+        return "Color";
+    case ptColors:
+        return "Colors";
+    case ptFont:
+        return "Font";
+    case ptInteger:
+        return "Integer";
+    case ptDouble:
+        return "Double";
     }
     return "?";
 }
 
 std::string RangeText(const TPropertyDefine& d) {
     switch (d.PropType) {
-    case ptInteger: return std::to_string(d.MinValue) + " to " + std::to_string(d.MaxValue);
+    case ptInteger:
+        return std::to_string(d.MinValue) + " to " + std::to_string(d.MaxValue);
     case ptDouble: {
         std::ostringstream Text;
-        Text << d.MinFloat << " to " << d.MaxFloat << ", " << d.Decimal << (d.Decimal == 1 ? " decimal" : " decimals");
+        Text << d.MinFloat << " to " << d.MaxFloat << ", " << d.Decimal
+             << (d.Decimal == 1 ? " decimal" : " decimals");
         return Text.str();
     }
     case ptEnumerate:
     case ptCharacter:
     case ptBoolean: {
         std::string List;
-        for (const String& Item : ValueListItems(d)) List += (List.empty() ? "" : ", ") + Utf8(Item);
+        for (const String& Item : ValueListItems(d))
+            List += (List.empty() ? "" : ", ") + Utf8(Item);
         return List;
     }
-    case ptColor: return "a colour name (clBlack, clRed, ...), $BBGGRR or (Default)";
-    case ptColors: return std::to_string(d.Number) + " colours, comma-separated";
-    case ptFont: return "face, size, colour, character set[, fsBold, fsItalic, fsUnderline, fsStrikeOut]";
-    default: return {};
+    case ptColor:
+        return "a colour name (clBlack, clRed, ...), $BBGGRR or (Default)";
+    case ptColors:
+        return std::to_string(d.Number) + " colours, comma-separated";
+    case ptFont:
+        return "face, size, colour, character set[, fsBold, fsItalic, fsUnderline, fsStrikeOut]";
+    default:
+        return {};
     }
 }
 
 void ListSymbologies(std::ostream& Out) {
-    for (const TBarcodeComponent* Row : AvailableComponents()) Out << Utf8(Row->Name) << "\n";
+    for (const TBarcodeComponent* Row : AvailableComponents())
+        Out << Utf8(Row->Name) << "\n";
 }
 
 void ListProperties(const TBarcodeComponent& Row, std::ostream& Out) {
@@ -74,8 +94,7 @@ void ListProperties(const TBarcodeComponent& Row, std::ostream& Out) {
     for (const TLine& l : Lines) {
         std::string Text = l.Name + std::string(NameWidth + 2 - l.Name.size(), ' ') + l.Type +
                            std::string(TypeWidth + 2 - l.Type.size(), ' ') + l.Default;
-        if (!l.Range.empty())
-            Text += std::string(DefaultWidth + 2 - l.Default.size(), ' ') + l.Range;
+        if (!l.Range.empty()) Text += std::string(DefaultWidth + 2 - l.Default.size(), ' ') + l.Range;
         Out << Text << "\n";
     }
 }
@@ -85,10 +104,12 @@ std::unique_ptr<TCliSymbol> MakeSymbol(const TCliOptions& Options) {
     auto Symbol = std::make_unique<TCliSymbol>(FindSymbology(Options.Symbology), Options.DPI);
     if (Options.Data) {
         if (!Symbol->HasRow(u"Barcode"))
-            throw ECliError(Utf8(Symbol->Row().Name) + " takes no barcode text (-d); see --properties", ExitUsage);
+            throw ECliError(Utf8(Symbol->Row().Name) + " takes no barcode text (-d); see --properties",
+                            ExitUsage);
         Symbol->SetRowValue(u"Barcode", Utf8ToString(*Options.Data));
     }
-    for (const auto& [Name, Value] : Options.Sets) Symbol->SetRowValue(Utf8ToString(Name), Utf8ToString(Value));
+    for (const auto& [Name, Value] : Options.Sets)
+        Symbol->SetRowValue(Utf8ToString(Name), Utf8ToString(Value));
     Symbol->Apply();
     return Symbol;
 }
@@ -108,16 +129,19 @@ int PrintEncoded(TCliSymbol& Symbol, TCliStreams& Streams) {
 
 int RunBatchAction(TCliSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams) {
     if (!Symbol.HasRow(u"Barcode"))
-        throw ECliError(Utf8(Symbol.Row().Name) + " takes no barcode text, so it cannot be batched", ExitUsage);
+        throw ECliError(Utf8(Symbol.Row().Name) + " takes no barcode text, so it cannot be batched",
+                        ExitUsage);
     const TOutputPattern Pattern(Options.Output);
     std::vector<std::string> Lines;
     if (Options.BatchInput == "-") {
         Lines = ReadLines(Streams.In);
     } else {
         std::ifstream Input(Options.BatchInput, std::ios::binary);
-        if (!Input) throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
+        if (!Input)
+            throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
         Lines = ReadLines(Input);
-        if (Input.bad()) throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
+        if (Input.bad())
+            throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
     }
     const bool AllWritten =
         RunBatch(Symbol, Lines, Pattern, Options.Format, Options.Print, Streams.Err, Streams.ErrIsTerminal);
@@ -130,11 +154,20 @@ int RunCli(const std::vector<std::string>& Args, TCliStreams& Streams) {
     try {
         const TCliOptions Options = ParseCommandLine(Args);
         switch (Options.Action) {
-        case caHelp: Streams.Out << HelpText(); return 0;
-        case caVersion: Streams.Out << VersionText(); return 0;
-        case caList: ListSymbologies(Streams.Out); return 0;
-        case caProperties: ListProperties(FindSymbology(Options.Symbology), Streams.Out); return 0;
-        default: break;
+        case caHelp:
+            Streams.Out << HelpText();
+            return 0;
+        case caVersion:
+            Streams.Out << VersionText();
+            return 0;
+        case caList:
+            ListSymbologies(Streams.Out);
+            return 0;
+        case caProperties:
+            ListProperties(FindSymbology(Options.Symbology), Streams.Out);
+            return 0;
+        default:
+            break;
         }
         const std::unique_ptr<TCliSymbol> Symbol = MakeSymbol(Options);
         if (Options.Action == caEncoded) return PrintEncoded(*Symbol, Streams);

@@ -13,21 +13,26 @@ namespace stavora {
 
 namespace {
 
-std::string Utf8(const String& Text) { return StringToUtf8(Text); }
+std::string Utf8(const String& Text) {
+    return StringToUtf8(Text);
+}
 
 // Lower case letters and digits only: "EAN-13" and "ean13" compare equal.
 std::string Folded(const std::string& Name) {
     std::string Result;
     for (char c : Name) {
-        if (c >= 'A' && c <= 'Z') Result += char(c - 'A' + 'a');
-        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) Result += c;
+        if (c >= 'A' && c <= 'Z')
+            Result += char(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            Result += c;
     }
     return Result;
 }
 
 size_t EditDistance(const std::string& a, const std::string& b) {
     std::vector<size_t> Row(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j) Row[j] = j;
+    for (size_t j = 0; j <= b.size(); ++j)
+        Row[j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
         size_t Diagonal = Row[0];
         Row[0] = i;
@@ -48,8 +53,6 @@ bool IsCloseName(const std::string& Wanted, const std::string& Name) {
     return EditDistance(w, n) <= std::max<size_t>(1, std::min(w.size(), n.size()) / 4);
 }
 
-bool SameTextIgnoringCase(const String& a, const String& b) { return SameText(a, b); }
-
 String DoubleWithLocaleSeparator(String Text) {
     const size_t Dot = Text.find(u'.');
     if (Dot != String::npos) Text[Dot] = DecimalSeparator();
@@ -66,7 +69,8 @@ std::string CheckFontText(const String& Text) {
     if (Items.empty() || Trim(Items[0]).empty()) return "a font face name expected first";
     int32_t Number = 0;
     if (Items.size() > 1 && (!TryTextToInt(Items[1], Number) || Number == 0))
-        return "the size (second item) must be a non-zero integer; a face name with blanks goes in double quotes";
+        return "the size (second item) must be a non-zero integer; a face name with blanks goes in double "
+               "quotes";
     if (Items.size() > 2 && !IsColorText(Trim(Items[2])))
         return "the colour (third item) must be a colour name or $BBGGRR";
     if (Items.size() > 3 && (!TryTextToInt(Items[3], Number) || Number < 0 || Number > 255))
@@ -87,7 +91,9 @@ std::string NumberText(double Value) {
 
 } // namespace
 
-String Utf8ToString(const std::string& Text) { return QString::fromStdString(Text).toStdU16String(); }
+String Utf8ToString(const std::string& Text) {
+    return QString::fromStdString(Text).toStdU16String();
+}
 
 // ---- Finding a symbology ----
 
@@ -95,7 +101,7 @@ const TBarcodeComponent& FindSymbology(const std::string& Name) {
     const String Wanted = Utf8ToString(Name);
     const std::vector<const TBarcodeComponent*> Available = AvailableComponents();
     for (const TBarcodeComponent* Row : Available)
-        if (SameTextIgnoringCase(Row->Name, Wanted)) return *Row;
+        if (SameText(Row->Name, Wanted)) return *Row;
     if (const TBarcodeComponent* Row = FindCatalogueRow(Wanted))
         throw ECliError("Symbology \"" + Utf8(Row->Name) + "\" is not available in this build", ExitUsage);
 
@@ -112,7 +118,8 @@ const TBarcodeComponent& FindSymbology(const std::string& Name) {
 std::string CheckValueText(const TPropertyDefine& Define, const String& Value) {
     switch (Define.PropType) {
     case ptString:
-    case ptTitle: return {};
+    case ptTitle:
+        return {};
     case ptColor:
         if (IsMarker(Value, String(DefaultMarker)) || IsColorText(Value)) return {};
         return "a colour name (clRed, ...), a $BBGGRR value or (Default) expected";
@@ -125,8 +132,10 @@ std::string CheckValueText(const TPropertyDefine& Define, const String& Value) {
                 return "\"" + Utf8(Item) + "\" is not a colour";
         return {};
     }
-    case ptFont: return IsMarker(Value, String(DefaultMarker)) ? std::string() : CheckFontText(Value);
-    default: break;
+    case ptFont:
+        return IsMarker(Value, String(DefaultMarker)) ? std::string() : CheckFontText(Value);
+    default:
+        break;
     }
 
     // The component ignores an empty text for every kind but strings.
@@ -155,10 +164,12 @@ std::string CheckValueText(const TPropertyDefine& Define, const String& Value) {
         for (const String& Item : Items)
             if (Define.PropType == ptCharacter ? Item == Wanted : SameText(Item, Wanted)) return {};
         std::string List;
-        for (const String& Item : Items) List += (List.empty() ? "" : ", ") + Utf8(Item);
+        for (const String& Item : Items)
+            List += (List.empty() ? "" : ", ") + Utf8(Item);
         return "one of " + List + " expected";
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -174,8 +185,10 @@ std::string InvalidLengthMessage(const String& Barcode) {
 
 // ---- The symbol ----
 
-TCliSymbol::TCliSymbol(const TBarcodeComponent& Row, int32_t DPI) : FRow(Row), FRows(CatalogueProperties(Row)), FDPI(DPI) {
-    for (const TPropertyDefine& d : FRows) FValues.push_back(d.DefaultValue);
+TCliSymbol::TCliSymbol(const TBarcodeComponent& Row, int32_t DPI)
+    : FRow(Row), FRows(CatalogueProperties(Row)), FDPI(DPI) {
+    for (const TPropertyDefine& d : FRows)
+        FValues.push_back(d.DefaultValue);
     FMeasureImage.SetBounds(0, 0);
     FMeasureImage.Bitmap().SetDPI(DPI);
     FMeasureImage.Bitmap().SetSize(1, 1);
@@ -220,16 +233,22 @@ void TCliSymbol::Apply() {
     FComponent = CreateBarcode(FRow.ClassType, nullptr);
     if (!FComponent) throw ECliError("Cannot create the component " + FRow.ClassType, ExitFailure);
     TBarcode1D& c = *FComponent;
-    c.OnInvalidChar = [this](TComponent*, int32_t Index, char16_t Char) { FMessage = InvalidCharMessage(Index, Char); };
-    c.OnInvalidLength = [this](TComponent*, const String& Barcode) { FMessage = InvalidLengthMessage(Barcode); };
+    c.OnInvalidChar = [this](TComponent*, int32_t Index, char16_t Char) {
+        FMessage = InvalidCharMessage(Index, Char);
+    };
+    c.OnInvalidLength = [this](TComponent*, const String& Barcode) {
+        FMessage = InvalidLengthMessage(Barcode);
+    };
     c.SetLocked(true);
     c.SetImage(&FMeasureImage);
     // Every row but the last, which is always Locked.
-    for (size_t i = 0; i + 1 < FRows.size(); ++i) ApplyRow(FRows[i], FValues[i]);
+    for (size_t i = 0; i + 1 < FRows.size(); ++i)
+        ApplyRow(FRows[i], FValues[i]);
     try {
         SetPropertyText(&c, "Locked", Trim(FValues.back()));
     } catch (const std::exception& e) {
-        throw ECliError("Invalid property: Locked: " + Utf8(FValues.back()) + " (" + e.what() + ")", ExitUsage);
+        throw ECliError("Invalid property: Locked: " + Utf8(FValues.back()) + " (" + e.what() + ")",
+                        ExitUsage);
     }
     // The window unlocks here to draw into its picture; an export draws elsewhere, so the
     // measuring picture is left alone.
@@ -272,7 +291,9 @@ bool TCliSymbol::Encoded(String& FullEncoded, String& Pattern, std::string& Mess
     String Full;
     EncodePattern(
         c.BarcodeText(), c.Module(), c.Ratio(), c.AutoCheckDigit(),
-        [&c](const TBarcodeText& Text, String& Encoded, int32_t& Error) { return c.ParseBarcode(Text, Encoded, Error); },
+        [&c](const TBarcodeText& Text, String& Encoded, int32_t& Error) {
+            return c.ParseBarcode(Text, Encoded, Error);
+        },
         [&c](const String& Barcode, bool AutoCheckDigit, String& Encoded) {
             return c.Encode(Barcode, AutoCheckDigit, Encoded);
         },

@@ -17,7 +17,9 @@ constexpr int32_t MaxDPI = 10000;
 // A print length beyond a kilometre overflows the printer's pixel arithmetic long before it prints.
 constexpr double MaxPrintLength = 1e6;
 
-[[noreturn]] void Usage(const std::string& Message) { throw ECliError(Message, ExitUsage); }
+[[noreturn]] void Usage(const std::string& Message) {
+    throw ECliError(Message, ExitUsage);
+}
 
 template <class T> bool ParseNumber(const std::string& Text, T& Value) {
     const char* First = Text.data();
@@ -33,8 +35,10 @@ std::vector<std::string> SplitAtCommas(const std::string& Text) {
     while (true) {
         const size_t Comma = Text.find(',', Start);
         std::string Item = Text.substr(Start, Comma - Start);
-        while (!Item.empty() && Item.front() == ' ') Item.erase(Item.begin());
-        while (!Item.empty() && Item.back() == ' ') Item.pop_back();
+        while (!Item.empty() && Item.front() == ' ')
+            Item.erase(Item.begin());
+        while (!Item.empty() && Item.back() == ' ')
+            Item.pop_back();
         Items.push_back(Item);
         if (Comma == std::string::npos) return Items;
         Start = Comma + 1;
@@ -49,10 +53,11 @@ TPrintParameters ParsePrintParameters(const std::string& Text) {
     for (int i = 0; i < 5; ++i)
         if (!ParseNumber(Items[size_t(i)], Lengths[i]) || !std::isfinite(Lengths[i]) ||
             std::fabs(Lengths[i]) > MaxPrintLength)
-            Usage(std::string("--print-params: ") + Names[i] + " must be a number of millimetres (with a point), not \"" +
-                  Items[size_t(i)] + "\"");
+            Usage(std::string("--print-params: ") + Names[i] +
+                  " must be a number of millimetres (with a point), not \"" + Items[size_t(i)] + "\"");
     int32_t Angle = 0;
-    if (!ParseNumber(Items[5], Angle)) Usage("--print-params: ANGLE must be an integer of degrees, not \"" + Items[5] + "\"");
+    if (!ParseNumber(Items[5], Angle))
+        Usage("--print-params: ANGLE must be an integer of degrees, not \"" + Items[5] + "\"");
     return TPrintParameters{Lengths[0], Lengths[1], Lengths[2], Lengths[3], Lengths[4], Angle};
 }
 
@@ -87,24 +92,35 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& Args) {
             if (Attached) Usage("Option " + Name + " takes no value");
         };
 
-        if (Name == "-h" || Name == "--help") NoValue(), Help = true;
-        else if (Name == "-V" || Name == "--version") NoValue(), Version = true;
-        else if (Name == "--list") NoValue(), List = true;
-        else if (Name == "--properties") NoValue(), Properties = true;
-        else if (Name == "--encoded") NoValue(), Encoded = true;
-        else if (Name == "-s" || Name == "--symbology") Options.Symbology = Value(), HasSymbology = true;
-        else if (Name == "-d" || Name == "--data") Options.Data = Value();
-        else if (Name == "-o" || Name == "--output") Options.Output = Value(), HasOutput = true;
-        else if (Name == "--batch") Options.BatchInput = Value(), Batch = true;
+        if (Name == "-h" || Name == "--help")
+            NoValue(), Help = true;
+        else if (Name == "-V" || Name == "--version")
+            NoValue(), Version = true;
+        else if (Name == "--list")
+            NoValue(), List = true;
+        else if (Name == "--properties")
+            NoValue(), Properties = true;
+        else if (Name == "--encoded")
+            NoValue(), Encoded = true;
+        else if (Name == "-s" || Name == "--symbology")
+            Options.Symbology = Value(), HasSymbology = true;
+        else if (Name == "-d" || Name == "--data")
+            Options.Data = Value();
+        else if (Name == "-o" || Name == "--output")
+            Options.Output = Value(), HasOutput = true;
+        else if (Name == "--batch")
+            Options.BatchInput = Value(), Batch = true;
         else if (Name == "--set") {
             const std::string Setting = Value();
             const size_t Equals = Setting.find('=');
-            if (Equals == std::string::npos || Equals == 0) Usage("--set takes PROPERTY=VALUE, not \"" + Setting + "\"");
+            if (Equals == std::string::npos || Equals == 0)
+                Usage("--set takes PROPERTY=VALUE, not \"" + Setting + "\"");
             Options.Sets.emplace_back(Setting.substr(0, Equals), Setting.substr(Equals + 1));
         } else if (Name == "--dpi") {
             const std::string Text = Value();
             if (!ParseNumber(Text, Options.DPI) || Options.DPI < 1 || Options.DPI > MaxDPI)
-                Usage("--dpi takes an integer from 1 to " + std::to_string(MaxDPI) + ", not \"" + Text + "\"");
+                Usage("--dpi takes an integer from 1 to " + std::to_string(MaxDPI) + ", not \"" + Text +
+                      "\"");
             HasDPI = true;
         } else if (Name == "--print-params") {
             Options.Print = ParsePrintParameters(Value());
@@ -119,7 +135,8 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& Args) {
     if (Help) return Options.Action = caHelp, Options;
     if (Version) return Options.Action = caVersion, Options;
     if (List) {
-        if (Properties || Encoded || Batch || HasOutput || HasSymbology) Usage("--list takes no other options");
+        if (Properties || Encoded || Batch || HasOutput || HasSymbology)
+            Usage("--list takes no other options");
         return Options.Action = caList, Options;
     }
     if (!HasSymbology) Usage("Choose a symbology with -s NAME (stavora-cli --list shows the names)");
@@ -168,6 +185,7 @@ Options:
   --set PROP=VALUE       sets any property row by name with the generator's value texts:
                          colour names or $BBGGRR, value names such as boTopBottom, True or
                          False, font texts such as "Tahoma, 10, clBlack, 1, fsBold"
+                         (a face name with blanks in double quotes: '"DejaVu Sans", 10')
   -o, --output FILE      writes the symbol, margins not included, as .png, .bmp, .svg or .pdf;
                          the file appears complete or not at all
   --dpi N                resolution of .png and .bmp files (written into them) and of the
@@ -175,7 +193,8 @@ Options:
   --print-params L,T,M,W,H,A
                          for .pdf: left, top, module, width and height in millimetres
                          (decimal point) and the angle in degrees; default 20,20,0.2,40,30,0
-  --encoded              prints "FullEncoded: TEXT" and "Pattern: ELEMENTS" instead of drawing
+  --encoded              prints "FullEncoded: TEXT" (control characters as %XX) and
+                         "Pattern: ELEMENTS" instead of drawing
   --batch INPUT          one barcode text per line from the file INPUT, or from standard input
                          for "-"; empty lines are skipped. PATTERN names each file with one
                          printf-style number (label-%05d.png), which is the line number, and/or

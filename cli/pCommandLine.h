@@ -16,10 +16,10 @@ enum TCliAction : uint8_t { caHelp, caVersion, caList, caProperties, caExport, c
 struct TCliOptions {
     TCliAction Action = caHelp;
     std::string Symbology;
-    std::optional<std::string> Data;                        // -d
+    std::optional<std::string> Data;                       // -d
     std::vector<std::pair<std::string, std::string>> Sets; // --set NAME=VALUE, in order
-    std::string Output;                                     // -o: the file, or the batch's pattern
-    std::string BatchInput;                                 // --batch: a file, or "-"
+    std::string Output;                                    // -o: the file, or the batch's pattern
+    std::string BatchInput;                                // --batch: a file, or "-"
     TExportFormat Format = efPng;
     int32_t DPI = 96;
     TPrintParameters Print;

@@ -40,8 +40,8 @@ bool PlanDrawing(TCliSymbol& Symbol, TDrawPlan& Plan, std::string& Message) {
     if (!c.StretchTextHeight() && c.BarcodeHeight() > 0) Plan.HeightArgument = -c.BarcodeHeight();
     int32_t SymbolWidth = 0, SymbolHeight = 0;
     TSvgCanvas Measuring(1, 1, Symbol.DPI()); // measures text as a bitmap of that resolution does
-    const int32_t Code = c.DrawToSize(Plan.NaturalWidth, Plan.NaturalHeight, SymbolWidth, SymbolHeight, &Measuring, 0,
-                                      Plan.HeightArgument, -1, 0, 0);
+    const int32_t Code = c.DrawToSize(Plan.NaturalWidth, Plan.NaturalHeight, SymbolWidth, SymbolHeight,
+                                      &Measuring, 0, Plan.HeightArgument, -1, 0, 0);
     Message = Symbol.TakeMessage();
     if (Code != 0 || Plan.NaturalWidth <= 0 || Plan.NaturalHeight <= 0) {
         if (Message.empty()) Message = "The barcode cannot be drawn";
@@ -60,14 +60,14 @@ bool DrawSymbol(TCliSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, std:
 
 bool SizeBitmap(TBitmap& Bitmap, int32_t Width, int32_t Height, std::string& Message) {
     if (int64_t(Width) * Height > MaxBitmapPixels) {
-        Message = "The symbol is too large for a bitmap: " + std::to_string(Width) + " x " + std::to_string(Height) +
-                  " pixels";
+        Message = "The symbol is too large for a bitmap: " + std::to_string(Width) + " x " +
+                  std::to_string(Height) + " pixels";
         return false;
     }
     Bitmap.SetSize(Width, Height);
     if (Bitmap.Width() != Width || Bitmap.Height() != Height) {
-        Message = "Not enough memory for a bitmap of " + std::to_string(Width) + " x " + std::to_string(Height) +
-                  " pixels";
+        Message = "Not enough memory for a bitmap of " + std::to_string(Width) + " x " +
+                  std::to_string(Height) + " pixels";
         return false;
     }
     return true;
@@ -77,7 +77,8 @@ std::string CannotWrite(const std::string& FileName, const std::string& Reason) 
     return "Cannot write " + FileName + ": " + Reason;
 }
 
-bool WriteBitmap(const TBitmap& Bitmap, const std::string& FileName, const char* Format, std::string& Message) {
+bool WriteBitmap(const TBitmap& Bitmap, const std::string& FileName, const char* Format,
+                 std::string& Message) {
     TPendingFile File(FileName);
     std::string Reason;
     if (!File.Create(Reason)) {
@@ -147,7 +148,8 @@ std::optional<TExportFormat> FormatOfFileName(const std::string& FileName) {
     const size_t Dot = FileName.rfind('.');
     if (Dot == std::string::npos || FileName.find('/', Dot) != std::string::npos) return std::nullopt;
     std::string Extension = FileName.substr(Dot + 1);
-    for (char& c : Extension) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : Extension)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     if (Extension == "png") return efPng;
     if (Extension == "bmp") return efBmp;
     if (Extension == "svg") return efSvg;
@@ -194,7 +196,8 @@ bool ExportSymbol(TCliSymbol& Symbol, const std::string& FileName, TExportFormat
         std::string Document;
         return RenderSvg(Symbol, Document, Message) && WriteBytes(Document, FileName, Message);
     }
-    case efPdf: return WritePdf(Symbol, FileName, Print, Message);
+    case efPdf:
+        return WritePdf(Symbol, FileName, Print, Message);
     }
     return false;
 }

@@ -11,7 +11,9 @@ namespace stavora {
 
 namespace {
 
-std::string SystemError() { return std::strerror(errno); }
+std::string SystemError() {
+    return std::strerror(errno);
+}
 
 } // namespace
 

@@ -33,23 +33,37 @@ std::string ColorText(TColor Color) {
 std::string XmlText(const QString& Text) {
     std::string Result;
     for (const char32_t Code : Text.toUcs4()) {
-        const bool Allowed = Code == 0x09 || Code == 0x0A || Code == 0x0D || (Code >= 0x20 && Code <= 0xD7FF) ||
-                             (Code >= 0xE000 && Code <= 0xFFFD) || (Code >= 0x10000 && Code <= 0x10FFFF);
+        const bool Allowed = Code == 0x09 || Code == 0x0A || Code == 0x0D ||
+                             (Code >= 0x20 && Code <= 0xD7FF) || (Code >= 0xE000 && Code <= 0xFFFD) ||
+                             (Code >= 0x10000 && Code <= 0x10FFFF);
         if (!Allowed) continue;
         switch (Code) {
-        case '&': Result += "&amp;"; break;
-        case '<': Result += "&lt;"; break;
-        case '>': Result += "&gt;"; break;
-        case '"': Result += "&quot;"; break;
-        case '\'': Result += "&apos;"; break;
-        default: Result += QString::fromUcs4(&Code, 1).toStdString(); break;
+        case '&':
+            Result += "&amp;";
+            break;
+        case '<':
+            Result += "&lt;";
+            break;
+        case '>':
+            Result += "&gt;";
+            break;
+        case '"':
+            Result += "&quot;";
+            break;
+        case '\'':
+            Result += "&apos;";
+            break;
+        default:
+            Result += QString::fromUcs4(&Code, 1).toStdString();
+            break;
         }
     }
     return Result;
 }
 
 size_t CharacterLength(const String& Text, size_t Index) {
-    return QChar::isHighSurrogate(Text[Index]) && Index + 1 < Text.size() && QChar::isLowSurrogate(Text[Index + 1])
+    return QChar::isHighSurrogate(Text[Index]) && Index + 1 < Text.size() &&
+                   QChar::isLowSurrogate(Text[Index + 1])
                ? 2
                : 1;
 }
@@ -75,7 +89,8 @@ bool IsAxisRectangle(std::span<const TPoint> Points, TRect& Box) {
 
 } // namespace
 
-TSvgCanvas::TSvgCanvas(int32_t Width, int32_t Height, int32_t DPI) : FWidth(Width), FHeight(Height), FDPI(DPI) {
+TSvgCanvas::TSvgCanvas(int32_t Width, int32_t Height, int32_t DPI)
+    : FWidth(Width), FHeight(Height), FDPI(DPI) {
     FMeasure.SetDPI(DPI);
     FMeasure.SetSize(1, 1);
     SelectCanvasFont();
@@ -92,14 +107,18 @@ TCanvas& TSvgCanvas::Measuring() {
     return Canvas;
 }
 
-int32_t TSvgCanvas::TextWidth(const String& Text) { return Measuring().TextWidth(Text); }
+int32_t TSvgCanvas::TextWidth(const String& Text) {
+    return Measuring().TextWidth(Text);
+}
 
-int32_t TSvgCanvas::TextHeight(const String& Text) { return Measuring().TextHeight(Text); }
+int32_t TSvgCanvas::TextHeight(const String& Text) {
+    return Measuring().TextHeight(Text);
+}
 
 void TSvgCanvas::AddRect(double X, double Y, double Width, double Height, TColor Fill) {
     if (Width <= 0 || Height <= 0) return;
-    FBody += "<rect x=\"" + Number(X) + "\" y=\"" + Number(Y) + "\" width=\"" + Number(Width) + "\" height=\"" +
-             Number(Height) + "\" fill=\"" + ColorText(Fill) + "\"/>\n";
+    FBody += "<rect x=\"" + Number(X) + "\" y=\"" + Number(Y) + "\" width=\"" + Number(Width) +
+             "\" height=\"" + Number(Height) + "\" fill=\"" + ColorText(Fill) + "\"/>\n";
 }
 
 void TSvgCanvas::FillRect(const TRect& Rect) {
@@ -107,7 +126,9 @@ void TSvgCanvas::FillRect(const TRect& Rect) {
     AddRect(Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), Brush.Color);
 }
 
-void TSvgCanvas::SetPixel(int32_t X, int32_t Y, TColor Color) { AddRect(X, Y, 1, 1, Color); }
+void TSvgCanvas::SetPixel(int32_t X, int32_t Y, TColor Color) {
+    AddRect(X, Y, 1, 1, Color);
+}
 
 void TSvgCanvas::Polygon(std::span<const TPoint> Points) {
     if (Points.empty()) return;
@@ -126,7 +147,8 @@ void TSvgCanvas::Polygon(std::span<const TPoint> Points) {
             return;
         }
         // A one-pixel outline covers the corner pixels: the box grows to include them.
-        if (Filled && (Pen.Color == Brush.Color || PenWidth == 1)) AddRect(Box.Left, Box.Top, W + 1, H + 1, Brush.Color);
+        if (Filled && (Pen.Color == Brush.Color || PenWidth == 1))
+            AddRect(Box.Left, Box.Top, W + 1, H + 1, Brush.Color);
         if (Filled && Pen.Color == Brush.Color && PenWidth == 1) return;
         const double Half = PenWidth / 2.0;
         if (PenWidth == 1) {
@@ -138,14 +160,17 @@ void TSvgCanvas::Polygon(std::span<const TPoint> Points) {
             return;
         }
         FBody += "<rect x=\"" + Number(Box.Left + 0.5) + "\" y=\"" + Number(Box.Top + 0.5) + "\" width=\"" +
-                 Number(W) + "\" height=\"" + Number(H) + "\" fill=\"" + (Filled ? ColorText(Brush.Color) : "none") +
-                 "\" stroke=\"" + ColorText(Pen.Color) + "\" stroke-width=\"" + Number(2 * Half) + "\"/>\n";
+                 Number(W) + "\" height=\"" + Number(H) + "\" fill=\"" +
+                 (Filled ? ColorText(Brush.Color) : "none") + "\" stroke=\"" + ColorText(Pen.Color) +
+                 "\" stroke-width=\"" + Number(2 * Half) + "\"/>\n";
         return;
     }
 
     std::string Corners;
-    for (const TPoint& p : Points) Corners += (Corners.empty() ? "" : " ") + Number(p.x + 0.5) + "," + Number(p.y + 0.5);
-    FBody += "<polygon points=\"" + Corners + "\" fill=\"" + (Filled ? ColorText(Brush.Color) : "none") + "\"";
+    for (const TPoint& p : Points)
+        Corners += (Corners.empty() ? "" : " ") + Number(p.x + 0.5) + "," + Number(p.y + 0.5);
+    FBody +=
+        "<polygon points=\"" + Corners + "\" fill=\"" + (Filled ? ColorText(Brush.Color) : "none") + "\"";
     if (Outlined)
         FBody += " stroke=\"" + ColorText(Pen.Color) + "\" stroke-width=\"" + Number(PenWidth) +
                  "\" stroke-linejoin=\"miter\"";
@@ -167,7 +192,8 @@ void TSvgCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<con
         const QString Piece = QString::fromStdU16String(Text.substr(i, Length));
         const int32_t Natural = Metrics.horizontalAdvance(Piece);
         int32_t Advance = 0;
-        for (size_t k = i; k < i + Length; ++k) Advance += k < Dx.size() ? Dx[k] : (k == i ? Natural : 0);
+        for (size_t k = i; k < i + Length; ++k)
+            Advance += k < Dx.size() ? Dx[k] : (k == i ? Natural : 0);
         Right = std::max({Right, Position + Advance, Position + Natural});
         if (const std::string Shown = XmlText(Piece); !Shown.empty()) {
             Positions += (Positions.empty() ? "" : " ") + Number(Position);
@@ -221,8 +247,8 @@ std::string TSvgCanvas::Document() const {
     std::string Result = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                          "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
                          Number(FWidth * MillimetresPerPixel) + "mm\" height=\"" +
-                         Number(FHeight * MillimetresPerPixel) + "mm\" viewBox=\"0 0 " + Number(FWidth) + " " +
-                         Number(FHeight) + "\" shape-rendering=\"crispEdges\">\n";
+                         Number(FHeight * MillimetresPerPixel) + "mm\" viewBox=\"0 0 " + Number(FWidth) +
+                         " " + Number(FHeight) + "\" shape-rendering=\"crispEdges\">\n";
     const bool Scaled = FScaleX != 1 || FScaleY != 1;
     if (Scaled) Result += "<g transform=\"scale(" + Number(FScaleX) + " " + Number(FScaleY) + ")\">\n";
     Result += FBody;

@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 using namespace stavora;
 using namespace stavora::test;
 
@@ -17,9 +19,12 @@ TEST(CliBatch, AThousandLinesWithTwoBadOnesWriteTheOtherNineHundredNinetyEight) 
     QTemporaryDir Folder;
     QByteArray Lines;
     for (int Line = 1; Line <= 1000; ++Line) {
-        if (Line == 137) Lines += "12345X789012\n";              // a letter
-        else if (Line == 904) Lines += "1234567890123456\n";     // too long
-        else Lines += QByteArray::number(100000000000LL + Line) + "\r\n"; // CR LF is a line end too
+        if (Line == 137)
+            Lines += "12345X789012\n"; // a letter
+        else if (Line == 904)
+            Lines += "1234567890123456\n"; // too long
+        else
+            Lines += QByteArray::number(100000000000LL + Line) + "\r\n"; // CR LF is a line end too
     }
     const QString Input = Folder.filePath("labels.txt");
     {
@@ -52,13 +57,15 @@ TEST(CliBatch, AThousandLinesWithTwoBadOnesWriteTheOtherNineHundredNinetyEight) 
 TEST(CliBatch, StandardInputWithTextNamesStaysInTheFolderAndSucceeds) {
     QTemporaryDir Folder;
     const QByteArray Input = "A/B\n../up\n\n.hidden\n50%\nA/B\n";
-    const CliResult Run = RunCli({"-s", "Code-128", "--batch", "-", "-o", "code-{}.svg"}, Input, Folder.path());
+    const CliResult Run =
+        RunCli({"-s", "Code-128", "--batch", "-", "-o", "code-{}.svg"}, Input, Folder.path());
     EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
     EXPECT_EQ(Run.Err, ""); // no progress line: standard error is not a terminal
     // The empty line is skipped; the repeated text writes the same file again.
     QStringList Files = FolderEntries(Folder.path());
     Files.sort();
-    EXPECT_EQ(Files, (QStringList{"code-%2E.%2Fup.svg", "code-%2Ehidden.svg", "code-50%25.svg", "code-A%2FB.svg"}));
+    EXPECT_EQ(Files,
+              (QStringList{"code-%2E.%2Fup.svg", "code-%2Ehidden.svg", "code-50%25.svg", "code-A%2FB.svg"}));
 }
 
 TEST(CliBatch, PatternsNameFilesByLineNumberAndText) {
@@ -76,9 +83,26 @@ TEST(CliBatch, PatternsNameFilesByLineNumberAndText) {
         {"{}.png", 1, u"a b/c\u00e9", "a%20b%2Fc%C3%A9.png"},
         {"%03d-{}-100%%.png", 5, u"..", "005-%2E.-100%.png"},
     };
-    for (const Case& c : Cases) EXPECT_EQ(TOutputPattern(c.Pattern).FileName(c.Number, c.Text), c.Expected) << c.Pattern;
+    for (const Case& c : Cases)
+        EXPECT_EQ(TOutputPattern(c.Pattern).FileName(c.Number, c.Text), c.Expected) << c.Pattern;
 
     for (const std::string Bad : {"label.png", "%s.png", "%d-%d.png", "%5.2f.png", "%123d.png", "100%.png"}) {
         EXPECT_THROW(TOutputPattern{Bad}, ECliError) << Bad;
     }
+}
+
+TEST(CliBatch, OnATerminalAProgressLineStaysBelowTheReports) {
+    QTemporaryDir Folder;
+    TCliSymbol Symbol(FindSymbology("EAN-13"), 96);
+    Symbol.Apply();
+    std::ostringstream Errors;
+    const bool AllWritten =
+        RunBatch(Symbol, {"123456789012", "12X", "", "210987654321"},
+                 TOutputPattern(Folder.filePath("%d.png").toStdString()), efPng, {}, Errors, true);
+    EXPECT_FALSE(AllWritten);
+    // Each report first clears the progress line; the last progress line is cleared at the end.
+    EXPECT_EQ(Errors.str(), "\rWriting 1 of 3\r\033[Kline 2: Inavlid character(3): X\n"
+                            "\rWriting 2 of 3\rWriting 3 of 3\r\033[K"
+                            "1 of 3 lines failed: 2\n");
+    EXPECT_EQ(FolderEntries(Folder.path()), (QStringList{"1.png", "4.png"}));
 }

@@ -24,7 +24,8 @@ struct CliResult {
     std::string Err;
 };
 
-inline CliResult RunCli(const QStringList& Args, const QByteArray& Input = {}, const QString& WorkingDirectory = {}) {
+inline CliResult RunCli(const QStringList& Args, const QByteArray& Input = {},
+                        const QString& WorkingDirectory = {}) {
     QProcess Process;
     if (!WorkingDirectory.isEmpty()) Process.setWorkingDirectory(WorkingDirectory);
     Process.start(QStringLiteral(STAVORA_CLI), Args);
@@ -45,11 +46,12 @@ inline QStringList FolderEntries(const QString& Folder) {
 }
 
 // The size Size reports for a symbology set up as the program sets it up.
-inline std::pair<int32_t, int32_t> ComponentSize(const std::string& Symbology,
-                                                 const std::vector<std::pair<std::string, std::string>>& Sets = {},
-                                                 int32_t DPI = 96) {
+inline std::pair<int32_t, int32_t>
+ComponentSize(const std::string& Symbology, const std::vector<std::pair<std::string, std::string>>& Sets = {},
+              int32_t DPI = 96) {
     TCliSymbol Symbol(FindSymbology(Symbology), DPI);
-    for (const auto& [Name, Value] : Sets) Symbol.SetRowValue(Utf8ToString(Name), Utf8ToString(Value));
+    for (const auto& [Name, Value] : Sets)
+        Symbol.SetRowValue(Utf8ToString(Name), Utf8ToString(Value));
     Symbol.Apply();
     int32_t Width = 0, Height = 0;
     std::string Message;
@@ -64,7 +66,8 @@ inline bool LoadBitmap(const QString& FileName, TBitmap& Bitmap, int32_t QuietZo
     QImage Framed(Picture.width() + 2 * QuietZone, Picture.height() + 2 * QuietZone, QImage::Format_RGB32);
     Framed.fill(Qt::white);
     for (int y = 0; y < Picture.height(); ++y)
-        for (int x = 0; x < Picture.width(); ++x) Framed.setPixel(x + QuietZone, y + QuietZone, Picture.pixel(x, y));
+        for (int x = 0; x < Picture.width(); ++x)
+            Framed.setPixel(x + QuietZone, y + QuietZone, Picture.pixel(x, y));
     Bitmap.Private().SetImage(Framed);
     return true;
 }

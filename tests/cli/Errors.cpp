@@ -41,7 +41,8 @@ TEST(CliErrors, InvalidBarcodesGiveTheWindowsMessagesAndLeaveNoFile) {
     QTemporaryDir Folder;
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.Message);
-        const CliResult Run = RunCli({"-s", c.Symbology, "-d", c.Text, "-o", Folder.filePath("out." + c.Extension)});
+        const CliResult Run =
+            RunCli({"-s", c.Symbology, "-d", c.Text, "-o", Folder.filePath("out." + c.Extension)});
         EXPECT_EQ(Run.ExitCode, 1);
         EXPECT_EQ(Run.Err, c.Message + "\n");
         EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
@@ -110,15 +111,20 @@ TEST(CliErrors, WrongInvocationsExitWithTwoAndSayWhatIsWrong) {
         {{"-s", "Kode39", "-o", "x.png"}, "Close names: Code39"},
         {{"-s", "Nothing", "-o", "x.png"}, "stavora-cli --list shows every name"},
         {{"-s", "Code39", "--set", "Modul=2", "-o", "x.png"}, "Unknown property \"Modul\" for Code39"},
-        {{"-s", "Code39", "--set", "StartCode=A", "-o", "x.png"}, "Unknown property \"StartCode\" for Code39"},
+        {{"-s", "Code39", "--set", "StartCode=A", "-o", "x.png"},
+         "Unknown property \"StartCode\" for Code39"},
         {{"-s", "Code39", "--set", "Module=abc", "-o", "x.png"}, "Invalid property: Module: abc"},
-        {{"-s", "Code39", "--set", "Module=100", "-o", "x.png"}, "Invalid property: Module: 100 (outside 1 to 99)"},
+        {{"-s", "Code39", "--set", "Module=100", "-o", "x.png"},
+         "Invalid property: Module: 100 (outside 1 to 99)"},
         {{"-s", "Code39", "--set", "Module=", "-o", "x.png"}, "Invalid property: Module:"},
         {{"-s", "Code39", "--set", "Ratio=11", "-o", "x.png"}, "Invalid property: Ratio: 11"},
-        {{"-s", "Code39", "--set", "BarColor=clPurpleish", "-o", "x.png"}, "Invalid property: BarColor: clPurpleish"},
-        {{"-s", "Code39", "--set", "Orientation=sideways", "-o", "x.png"}, "Invalid property: Orientation: sideways"},
+        {{"-s", "Code39", "--set", "BarColor=clPurpleish", "-o", "x.png"},
+         "Invalid property: BarColor: clPurpleish"},
+        {{"-s", "Code39", "--set", "Orientation=sideways", "-o", "x.png"},
+         "Invalid property: Orientation: sideways"},
         {{"-s", "Code39", "--set", "Stretch=maybe", "-o", "x.png"}, "Invalid property: Stretch: maybe"},
-        {{"-s", "Code39", "--set", "TextFont=Tahoma, big", "-o", "x.png"}, "Invalid property: TextFont: Tahoma, big"},
+        {{"-s", "Code39", "--set", "TextFont=Tahoma, big", "-o", "x.png"},
+         "Invalid property: TextFont: Tahoma, big"},
         {{"-s", "Codabar", "--set", "StartCode=X", "-o", "x.png"}, "Invalid property: StartCode: X"},
         {{"-s", "PharmacodeOneTrack", "--set", "BarColors=clRed,nope", "-o", "x.png"},
          "Invalid property: BarColors: clRed,nope"},
@@ -140,4 +146,19 @@ TEST(CliErrors, WrongInvocationsExitWithTwoAndSayWhatIsWrong) {
         EXPECT_EQ(Run.Out, "");
     }
     EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
+}
+
+TEST(CliErrors, SymbologiesWithoutABarcodeRowTakeNoText) {
+    // FIM, Patch Code and OneCode show no Barcode row.
+    const stavora::TBarcodeComponent* Row = stavora::FindCatalogueRow(u"FIM");
+    if (!Row || !stavora::IsBarcodeClassRegistered(Row->ClassType)) GTEST_SKIP() << "FIM is not built yet";
+    QTemporaryDir Folder;
+    const CliResult Text = RunCli({"-s", "FIM", "-d", "A", "-o", "fim.png"}, {}, Folder.path());
+    EXPECT_EQ(Text.ExitCode, 2);
+    EXPECT_THAT(Text.Err, HasSubstr("FIM takes no barcode text"));
+    const CliResult Batch = RunCli({"-s", "FIM", "--batch", "-", "-o", "%d.png"}, "A\n", Folder.path());
+    EXPECT_EQ(Batch.ExitCode, 2);
+    EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
+    // Its own rows still apply.
+    EXPECT_EQ(RunCli({"-s", "FIM", "--set", "FIMType=C", "-o", "fim.png"}, {}, Folder.path()).ExitCode, 0);
 }

@@ -25,11 +25,14 @@ using Sets = std::vector<std::pair<std::string, std::string>>;
 
 QStringList Arguments(const std::string& Symbology, const Sets& Settings, const QString& Output) {
     QStringList Args{"-s", QString::fromStdString(Symbology), "-o", Output};
-    for (const auto& [Name, Value] : Settings) Args << "--set" << QString::fromStdString(Name + "=" + Value);
+    for (const auto& [Name, Value] : Settings)
+        Args << "--set" << QString::fromStdString(Name + "=" + Value);
     return Args;
 }
 
-bool IsDark(QRgb Pixel) { return qGray(Pixel) < 128; }
+bool IsDark(QRgb Pixel) {
+    return qGray(Pixel) < 128;
+}
 
 // The light/dark sequence along one row (or column) of a picture.
 std::string Profile(const QImage& Picture, bool AlongRow, int Index) {
@@ -104,7 +107,8 @@ TEST(CliExport, EveryAvailableSymbologyWritesItsDefaultTextAtTheSizeSizeReports)
         // Something was drawn: bars and spaces both show.
         bool Dark = false, Light = false;
         for (int y = 0; y < Picture.height(); ++y)
-            for (int x = 0; x < Picture.width(); ++x) (IsDark(Picture.pixel(x, y)) ? Dark : Light) = true;
+            for (int x = 0; x < Picture.width(); ++x)
+                (IsDark(Picture.pixel(x, y)) ? Dark : Light) = true;
         EXPECT_TRUE(Dark && Light);
     }
 }
@@ -115,16 +119,29 @@ TEST(CliExport, SettingsResolutionAndStretchGiveTheSizeSizeReports) {
         Sets Settings;
         int32_t DPI;
         const char* Extension;
+        std::pair<int32_t, int32_t> Expected = {0, 0}; // when known beforehand
     };
+    const auto Natural = ComponentSize("Codabar");
     const Case Cases[] = {
         {"Code39", {{"Module", "3"}, {"Ratio", "2.5"}}, 96, "png"},
         {"Code-128", {{"Orientation", "boTopBottom"}, {"Barcode", "ABC-123"}}, 96, "png"},
         {"code-128", {{"Orientation", "boBottomTop"}, {"TextPosition", "tpTopOut"}}, 96, "svg"},
         {"EAN-13", {{"TextFont", "\"DejaVu Sans\", 14, clBlack, 1, fsBold"}}, 300, "png"},
         {"Codabar", {{"DisplayText", "dtNone"}, {"Height", "40"}}, 200, "bmp"},
-        {"Codabar", {{"Stretch", "True"}, {"BarcodeWidth", "300"}, {"BarcodeHeight", "120"}}, 96, "png"},
-        {"Code39", {{"Stretch", "True"}, {"BarcodeWidth", "250"}, {"StretchTextHeight", "False"},
-                    {"BarcodeHeight", "60"}}, 96, "svg"},
+        {"Codabar",
+         {{"Stretch", "True"}, {"BarcodeWidth", "300"}, {"BarcodeHeight", "120"}},
+         96,
+         "png",
+         {300, 120}},
+        // Targets relative to the window's picture mean nothing here: the natural size.
+        {"Codabar", {{"Stretch", "True"}}, 96, "png", Natural},
+        {"Code39",
+         {{"Stretch", "True"},
+          {"BarcodeWidth", "250"},
+          {"StretchTextHeight", "False"},
+          {"BarcodeHeight", "60"}},
+         96,
+         "svg"},
     };
     QTemporaryDir Folder;
     for (const Case& c : Cases) {
@@ -135,6 +152,9 @@ TEST(CliExport, SettingsResolutionAndStretchGiveTheSizeSizeReports) {
         const CliResult Run = RunCli(Args);
         ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
         const auto [Width, Height] = ComponentSize(c.Symbology, c.Settings, c.DPI);
+        if (c.Expected.first) {
+            EXPECT_EQ(std::make_pair(Width, Height), c.Expected);
+        }
         if (std::string(c.Extension) == "svg") {
             const SvgFacts Svg = ParseSvg(Output);
             ASSERT_TRUE(Svg.Valid);
@@ -154,15 +174,16 @@ TEST(CliExport, SettingsResolutionAndStretchGiveTheSizeSizeReports) {
 TEST(CliExport, ColoursReachTheBitmap) {
     QTemporaryDir Folder;
     const QString Output = Folder.filePath("red.png");
-    const CliResult Run =
-        RunCli(Arguments("Code39", {{"BarColor", "clRed"}, {"SpaceColor", "$00FFFF"}, {"DisplayText", "dtNone"}}, Output));
+    const CliResult Run = RunCli(Arguments(
+        "Code39", {{"BarColor", "clRed"}, {"SpaceColor", "$00FFFF"}, {"DisplayText", "dtNone"}}, Output));
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
     const QImage Picture(Output);
     ASSERT_FALSE(Picture.isNull());
     // Code 39 starts with a bar; the colours are $00BBGGRR: $00FFFF is yellow.
     EXPECT_EQ(QColor(Picture.pixel(0, Picture.height() / 2)), QColor(255, 0, 0));
     bool Yellow = false;
-    for (int x = 0; x < Picture.width(); ++x) Yellow |= QColor(Picture.pixel(x, 1)) == QColor(255, 255, 0);
+    for (int x = 0; x < Picture.width(); ++x)
+        Yellow |= QColor(Picture.pixel(x, 1)) == QColor(255, 255, 0);
     EXPECT_TRUE(Yellow);
 }
 
@@ -178,8 +199,8 @@ TEST(CliExport, Code128AndEan13BitmapsDecode) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.Symbology);
         const QString Output = Folder.filePath("decode.png");
-        const CliResult Run = RunCli({"-s", QString::fromStdString(c.Symbology), "-d", QString::fromStdString(c.Text),
-                                      "--set", "Module=2", "-o", Output});
+        const CliResult Run = RunCli({"-s", QString::fromStdString(c.Symbology), "-d",
+                                      QString::fromStdString(c.Text), "--set", "Module=2", "-o", Output});
         ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
         TBitmap Bitmap;
         // The file holds the symbol only: a scanner needs a quiet zone around it.
@@ -212,7 +233,7 @@ TEST(CliExport, SvgIsAVectorDocumentWithTheBitmapsBarsAndText) {
         EXPECT_EQ(Facts.Width, Picture.width());
         EXPECT_EQ(Facts.Height, Picture.height());
         EXPECT_EQ(Facts.Text, "Hello <&> 123"); // text as text, escaped and read back
-        EXPECT_GT(Facts.Rects, 30);              // bars as rectangles
+        EXPECT_GT(Facts.Rects, 30);             // bars as rectangles
 
         // Drawn, the document shows the bitmap's bars exactly, across the middle of the bars.
         const QImage Rendered = RenderSvg(Svg, Facts.Width, Facts.Height);
@@ -270,9 +291,13 @@ PdfFacts ParsePdf(const QString& FileName) {
         if (!Match.hasMatch()) break;
         const qsizetype Begin = Match.capturedEnd(), End = Data.indexOf("endstream", Begin);
         if (End < 0) return Facts;
-        const QByteArray Inflated = qUncompress(QByteArray("\x00\x10\x00\x00", 4) + Data.mid(Begin, End - Begin));
-        Facts.Paths += int(Inflated.count("\nB*\n") + Inflated.count("\nf\n") + Inflated.count("\nf*\n") +
-                           Inflated.count(" re\nf"));
+        const qsizetype Object = Data.lastIndexOf(" obj", Begin);
+        if (Data.mid(Object, Begin - Object).contains("/FlateDecode")) {
+            const QByteArray Inflated =
+                qUncompress(QByteArray("\x00\x10\x00\x00", 4) + Data.mid(Begin, End - Begin));
+            Facts.Paths += int(Inflated.count("\nB*\n") + Inflated.count("\nf\n") + Inflated.count("\nf*\n") +
+                               Inflated.count(" re\nf"));
+        }
         At = End + 9; // past "endstream"
     }
     Facts.Valid = true;

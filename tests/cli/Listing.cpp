@@ -17,7 +17,8 @@ namespace {
 std::vector<std::string> LinesOf(const std::string& Text) {
     std::vector<std::string> Lines;
     std::istringstream Stream(Text);
-    for (std::string Line; std::getline(Stream, Line);) Lines.push_back(Line);
+    for (std::string Line; std::getline(Stream, Line);)
+        Lines.push_back(Line);
     return Lines;
 }
 
@@ -40,7 +41,8 @@ TEST(CliListing, ListShowsEveryAvailableSymbologyInCatalogueOrder) {
     const CliResult Run = RunCli({"--list"});
     ASSERT_EQ(Run.ExitCode, 0);
     std::vector<std::string> Expected;
-    for (const TBarcodeComponent* Row : AvailableComponents()) Expected.push_back(StringToUtf8(Row->Name));
+    for (const TBarcodeComponent* Row : AvailableComponents())
+        Expected.push_back(StringToUtf8(Row->Name));
     EXPECT_EQ(LinesOf(Run.Out), Expected);
     EXPECT_EQ(LinesOf(Run.Out).front(), "Codabar");
 }
