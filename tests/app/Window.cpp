@@ -43,12 +43,12 @@ protected:
         QApplication::processEvents();
     }
     bool Enabled(const char16_t* name) { return form->prpProperties->GetProperty(name).Enabled; }
-    // Bar-coloured pixels in the image.
+    // Painted (non-white) pixels in the image: bars, whatever their colour, and text.
     int DarkPixels() {
         const TBitmap& b = form->Image().Bitmap();
         int dark = 0;
         for (int y = 0; y < b.Height(); ++y)
-            for (int x = 0; x < b.Width(); ++x) dark += b.Pixel(x, y) == clBlack;
+            for (int x = 0; x < b.Width(); ++x) dark += b.Pixel(x, y) != clWhite;
         return dark;
     }
     std::unique_ptr<TfrmDemo> form;
