@@ -31,8 +31,12 @@ namespace stavora {
 
 namespace {
 
-QString ToQt(const String& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
-String FromQt(const QString& s) { return String(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size())); }
+QString ToQt(const String& s) {
+    return QString::fromUtf16(s.data(), qsizetype(s.size()));
+}
+String FromQt(const QString& s) {
+    return String(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size()));
+}
 
 const char16_t* const WindowCaption = u"Stavora 8.0.1.2090";
 
@@ -52,7 +56,8 @@ constexpr TAboutPart AboutLine[5] = {
 // Calls a handler when a widget is resized.
 class TResizeWatcher : public QObject {
 public:
-    TResizeWatcher(QObject* Parent, std::function<void()> OnResize) : QObject(Parent), FOnResize(std::move(OnResize)) {}
+    TResizeWatcher(QObject* Parent, std::function<void()> OnResize)
+        : QObject(Parent), FOnResize(std::move(OnResize)) {}
     bool eventFilter(QObject*, QEvent* Event) override {
         if (Event->type() == QEvent::Resize) FOnResize();
         return false;
@@ -72,7 +77,9 @@ public:
         Enabled = FForm.prpProperties->GetProperty(Name).Enabled;
         return true;
     }
-    void SetPropertyEnabled(const String& Name, bool Enabled) override { FForm.SetPropertyEnabled(Name, Enabled); }
+    void SetPropertyEnabled(const String& Name, bool Enabled) override {
+        FForm.SetPropertyEnabled(Name, Enabled);
+    }
 
 private:
     TfrmDemo& FForm;
@@ -153,7 +160,9 @@ void TfrmDemo::BuildLayout() {
     prpProperties->setColumnWidth(1, 92);
     prpProperties->SetDropTextColor(clBlack);
     prpProperties->OnPropertyChange = [this](TPropertiesEditor* sender, int32_t row, const TPropertyDefine& d,
-                                             const String& v) { prpPropertiesPropertyChange(sender, row, d, v); };
+                                             const String& v) {
+        prpPropertiesPropertyChange(sender, row, d, v);
+    };
     prpParameters->SetTitleCaptions(u"Parameters", u"Value (millimeter)");
     prpParameters->setColumnWidth(0, 64);
     prpParameters->setColumnWidth(1, 88);
@@ -183,7 +192,8 @@ void TfrmDemo::BuildLayout() {
     btnSave = MakeButton("&Save...", panRight);
     btnPrint = MakeButton("&Print", panRight);
     btnExit = MakeButton("&Exit", panRight);
-    for (QPushButton* b : {btnClear, btnDraw, btnCopy, btnSave, btnPrint}) buttons->addWidget(b);
+    for (QPushButton* b : {btnClear, btnDraw, btnCopy, btnSave, btnPrint})
+        buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(btnExit);
     rightLayout->addLayout(buttons);
@@ -204,8 +214,9 @@ void TfrmDemo::BuildLayout() {
         labCopyright[i] = new QLabel(ToQt(AboutLine[i].Text), panBottom);
         if (AboutLine[i].Address) {
             // A link: blue, underlined, a hand cursor, opened in the default browser.
-            labCopyright[i]->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
-                                         .arg(QString::fromUtf8(AboutLine[i].Address), ToQt(AboutLine[i].Text)));
+            labCopyright[i]->setText(
+                QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
+                    .arg(QString::fromUtf8(AboutLine[i].Address), ToQt(AboutLine[i].Text)));
             labCopyright[i]->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
             labCopyright[i]->setCursor(Qt::PointingHandCursor);
             connect(labCopyright[i], &QLabel::linkActivated, this,
@@ -218,8 +229,9 @@ void TfrmDemo::BuildLayout() {
 
     staBarcode = new TStatusPanels(this);
     staBarcode->Panels = {
-        {u"Type:", 40, false, clBlack, 0},  {u"", 100, true, 0xFF0000, 4}, {u"Barcode: ", 65, false, clBlack, 0},
-        {u"", 200, true, 0xFF0000, 4},      {u"State:", 45, false, clBlack, 0}, {u"", 180, true, clRed, 12},
+        {u"Type:", 40, false, clBlack, 0},     {u"", 100, true, 0xFF0000, 4},
+        {u"Barcode: ", 65, false, clBlack, 0}, {u"", 200, true, 0xFF0000, 4},
+        {u"State:", 45, false, clBlack, 0},    {u"", 180, true, clRed, 12},
     };
     root->addWidget(staBarcode);
 
@@ -248,18 +260,21 @@ void TfrmDemo::FormCreate() {
     FRows = AvailableComponents();
     {
         const QSignalBlocker quiet(cmbBarcode);
-        for (const TBarcodeComponent* row : FRows) cmbBarcode->addItem(ToQt(row->Name));
+        for (const TBarcodeComponent* row : FRows)
+            cmbBarcode->addItem(ToQt(row->Name));
         cmbBarcode->setCurrentIndex(FRows.empty() ? -1 : 0);
     }
     cmbBarcodeChange();
 
     prpParameters->ClearProperties();
-    for (int32_t i = 0; i < PrintParameterCount; ++i) prpParameters->InsertProperty(MakePrintParameter(i), true, true);
+    for (int32_t i = 0; i < PrintParameterCount; ++i)
+        prpParameters->InsertProperty(MakePrintParameter(i), true, true);
 }
 
 void TfrmDemo::UpdateMinimumWidth() {
     int32_t about = 0;
-    for (QLabel* label : labCopyright) about += label->sizeHint().width();
+    for (QLabel* label : labCopyright)
+        about += label->sizeHint().width();
     const int32_t leftWidth = splMain->sizes().isEmpty() ? 200 : splMain->sizes().first();
     setMinimumWidth(std::max(leftWidth + splMain->handleWidth() + 508, about + 18));
 }
@@ -269,9 +284,13 @@ const TBarcodeComponent* TfrmDemo::CurrentRow() const {
     return index >= 0 && size_t(index) < FRows.size() ? FRows[size_t(index)] : nullptr;
 }
 
-String TfrmDemo::StatusText(int32_t Panel) const { return staBarcode->Panels.at(size_t(Panel)).Text; }
+String TfrmDemo::StatusText(int32_t Panel) const {
+    return staBarcode->Panels.at(size_t(Panel)).Text;
+}
 
-void TfrmDemo::SetStatus(int32_t Panel, const String& Text) { staBarcode->SetText(size_t(Panel), Text); }
+void TfrmDemo::SetStatus(int32_t Panel, const String& Text) {
+    staBarcode->SetText(size_t(Panel), Text);
+}
 
 void TfrmDemo::cmbBarcodeChange() {
     const TBarcodeComponent* row = CurrentRow();
@@ -281,7 +300,8 @@ void TfrmDemo::cmbBarcodeChange() {
     prpProperties->SetLocked(true);
     try {
         prpProperties->ClearProperties();
-        for (const TPropertyDefine& d : CatalogueProperties(*row)) prpProperties->InsertProperty(d, true, true);
+        for (const TPropertyDefine& d : CatalogueProperties(*row))
+            prpProperties->InsertProperty(d, true, true);
         update();
         btnClearClick();
 
@@ -330,7 +350,9 @@ void TfrmDemo::RefreshProperties() {
     if (!c) return;
     const bool wasLocked = prpProperties->Locked();
     prpProperties->SetLocked(true);
-    auto write = [this](const String& name, const String& text) { prpProperties->SetPropertyValue(name, text, false, false); };
+    auto write = [this](const String& name, const String& text) {
+        prpProperties->SetPropertyValue(name, text, false, false);
+    };
     for (int32_t r = 1; r < prpProperties->RowCount(); ++r) {
         const String name = prpProperties->Cells(0, r);
         const TPropertyDefine d = prpProperties->GetProperty(name);
@@ -368,7 +390,8 @@ void TfrmDemo::RefreshProperties() {
             if (name == u"TextFont" && !IsMarker(prpProperties->Values(name), DefaultMarker.data()))
                 write(name, FontToText(c->TextFont()));
             break;
-        case ptTitle: break;
+        case ptTitle:
+            break;
         case ptString:
             // Escaped, so that applying the shown text gives the same text back.
             if (GetPropertyText(c, propName, text)) write(name, EscapeText(text));
@@ -451,7 +474,7 @@ void TfrmDemo::btnSaveClick() {
         return;
     }
     const QImage cut = FImage.Bitmap().Private().Image.copy(FBarcodeComponent->LeftMargin(),
-                                                             FBarcodeComponent->TopMargin(), width, height);
+                                                            FBarcodeComponent->TopMargin(), width, height);
     if (!cut.save(ToQt(fileName), "BMP")) SetStatus(5, u"Cannot write " + fileName);
 }
 
@@ -493,7 +516,9 @@ void TfrmDemo::btnPrintClick() {
     Printer().EndDoc();
 }
 
-void TfrmDemo::btnExitClick() { close(); }
+void TfrmDemo::btnExitClick() {
+    close();
+}
 
 void TfrmDemo::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);

@@ -19,7 +19,8 @@ TPropertyDefine Plain(const char16_t* Name, TPropertyType Type, const char16_t* 
     return d;
 }
 
-TPropertyDefine Listed(const char16_t* Name, TPropertyType Type, const char16_t* Default, const char16_t* List) {
+TPropertyDefine Listed(const char16_t* Name, TPropertyType Type, const char16_t* Default,
+                       const char16_t* List) {
     TPropertyDefine d = Plain(Name, Type, Default);
     d.ValueFlag = vfOwnList;
     d.ValueList = List;
@@ -33,7 +34,8 @@ TPropertyDefine Integer(const char16_t* Name, const char16_t* Default, int32_t M
     return d;
 }
 
-TPropertyDefine Double(const char16_t* Name, const char16_t* Default, double Min, double Max, int32_t Decimal) {
+TPropertyDefine Double(const char16_t* Name, const char16_t* Default, double Min, double Max,
+                       int32_t Decimal) {
     TPropertyDefine d = Plain(Name, ptDouble, Default);
     d.MinFloat = Min;
     d.MaxFloat = Max;
@@ -58,53 +60,56 @@ TPropertyDefine Override(char16_t Letter, const char16_t* Default) {
 
 const std::array<TPropertyDefine, 22>& CommonTable() {
     static const std::array<TPropertyDefine, 22> rows = {
-        Plain(u"Barcode", ptString, u""),                                              // A
-        Integer(u"Module", u"1", 1, 99),                                               // B
-        Double(u"Ratio", u"2.0", 1, 10, 1),                                            // C
-        Integer(u"Height", u"90", 1, 1280),                                            // D
-        Plain(u"Stretch", ptBoolean, u"False"),                                        // E
-        Integer(u"LeftMargin", u"5", 0, 1280),                                         // F
-        Integer(u"TopMargin", u"5", 0, 1280),                                          // G
-        Integer(u"BarcodeWidth", u"-5", -1280, 1280),                                  // H
-        Integer(u"BarcodeHeight", u"-5", -1280, 1280),                                 // I
-        Plain(u"StretchTextHeight", ptBoolean, u"True"),                               // J
-        Plain(u"BarColor", ptColor, u"clBlack"),                                       // K
-        Plain(u"SpaceColor", ptColor, u"clWhite"),                                     // L
+        Plain(u"Barcode", ptString, u""),                // A
+        Integer(u"Module", u"1", 1, 99),                 // B
+        Double(u"Ratio", u"2.0", 1, 10, 1),              // C
+        Integer(u"Height", u"90", 1, 1280),              // D
+        Plain(u"Stretch", ptBoolean, u"False"),          // E
+        Integer(u"LeftMargin", u"5", 0, 1280),           // F
+        Integer(u"TopMargin", u"5", 0, 1280),            // G
+        Integer(u"BarcodeWidth", u"-5", -1280, 1280),    // H
+        Integer(u"BarcodeHeight", u"-5", -1280, 1280),   // I
+        Plain(u"StretchTextHeight", ptBoolean, u"True"), // J
+        Plain(u"BarColor", ptColor, u"clBlack"),         // K
+        Plain(u"SpaceColor", ptColor, u"clWhite"),       // L
         Listed(u"Orientation", ptEnumerate, u"boLeftRight",
-               u"boLeftRight, boRightLeft, boTopBottom, boBottomTop"),                 // M
-        Plain(u"AutoCheckDigit", ptBoolean, u"True"),                                  // N
+               u"boLeftRight, boRightLeft, boTopBottom, boBottomTop"),                          // M
+        Plain(u"AutoCheckDigit", ptBoolean, u"True"),                                           // N
         Listed(u"DisplayText", ptEnumerate, u"dtBarcode", u"dtNone, dtBarcode, dtFullEncoded"), // O
-        Plain(u"TextFont", ptFont, u"Tahoma, 8, clBlack, 1"),                          // P
-        Listed(u"TextPosition", ptEnumerate, u"tpBottomOut", u"tpTopIn, tpTopOut, tpBottomIn, tpBottomOut"), // Q
+        Plain(u"TextFont", ptFont, u"Tahoma, 8, clBlack, 1"),                                   // P
+        Listed(u"TextPosition", ptEnumerate, u"tpBottomOut",
+               u"tpTopIn, tpTopOut, tpBottomIn, tpBottomOut"), // Q
         Listed(u"TextAlignment", ptEnumerate, u"taCenter",
                u"taLeft, taCenter, taRight, taJustify, taLeftQuietZone, taCenterQuietZone, taRightQuietZone, "
-               u"taJustifyQuietZone, taCustom"),                                       // R
-        Integer(u"TextCSpacing", u"1", -10, 10),                                       // S
-        Integer(u"TextHSpacing", u"1", -10, 10),                                       // T
-        Integer(u"TextVSpacing", u"0", -10, 10),                                       // U
-        Plain(u"Locked", ptBoolean, u"False"),                                         // V
+               u"taJustifyQuietZone, taCustom"), // R
+        Integer(u"TextCSpacing", u"1", -10, 10), // S
+        Integer(u"TextHSpacing", u"1", -10, 10), // T
+        Integer(u"TextVSpacing", u"0", -10, 10), // U
+        Plain(u"Locked", ptBoolean, u"False"),   // V
     };
     return rows;
 }
 
 const std::array<TPropertyDefine, 14>& ExtraTable() {
     static const std::array<TPropertyDefine, 14> rows = {
-        Plain(u"SplitText", ptBoolean, u"False"),                                          // a
-        Listed(u"BearerBars", ptEnumerate, u"bbFourSides", u"bbFourSides, bbTopBottom"),   // b
-        Integer(u"BearerWidth", u"3", 0, 50),                                              // c
-        Integer(u"LeftSpacing", u"10", 0, 50),                                             // d
-        Integer(u"RightSpacing", u"10", 0, 50),                                            // e
-        Plain(u"ShowGuards", ptBoolean, u"True"),                                          // f
-        Plain(u"InterGap", ptBoolean, u"False"),                                           // g
+        Plain(u"SplitText", ptBoolean, u"False"),                                        // a
+        Listed(u"BearerBars", ptEnumerate, u"bbFourSides", u"bbFourSides, bbTopBottom"), // b
+        Integer(u"BearerWidth", u"3", 0, 50),                                            // c
+        Integer(u"LeftSpacing", u"10", 0, 50),                                           // d
+        Integer(u"RightSpacing", u"10", 0, 50),                                          // e
+        Plain(u"ShowGuards", ptBoolean, u"True"),                                        // f
+        Plain(u"InterGap", ptBoolean, u"False"),                                         // g
         Listed(u"InitialSubSet", ptEnumerate, u"cssSubAuto",
-               u"cssSubAuto, cssSubSetA, cssSubSetB, cssSubSetC"),                         // h
-        Listed(u"EncodeMode", ptEnumerate, u"cemAuto", u"cemAuto, cemManual"),             // i
-        Integer(u"ExtraFontSize", u"7", 0, 255),                                           // j
-        Plain(u"ShowQuietZoneMark", ptBoolean, u"False"),                                  // k
-        Integer(u"LeftQuietZoneSpacing", u"1", 1, 10),                                     // l
-        Integer(u"RightQuietZoneSpacing", u"1", 1, 10),                                    // m
-        Colors(u"BarColors", u"$003FE8, $478F06, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, "
-                             u"clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack", 16), // n
+               u"cssSubAuto, cssSubSetA, cssSubSetB, cssSubSetC"),             // h
+        Listed(u"EncodeMode", ptEnumerate, u"cemAuto", u"cemAuto, cemManual"), // i
+        Integer(u"ExtraFontSize", u"7", 0, 255),                               // j
+        Plain(u"ShowQuietZoneMark", ptBoolean, u"False"),                      // k
+        Integer(u"LeftQuietZoneSpacing", u"1", 1, 10),                         // l
+        Integer(u"RightQuietZoneSpacing", u"1", 1, 10),                        // m
+        Colors(u"BarColors",
+               u"$003FE8, $478F06, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, "
+               u"clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack",
+               16), // n
     };
     return rows;
 }
@@ -122,14 +127,23 @@ const TPropertyDefine FullEncodedText = Override(u'O', u"dtFullEncoded");
 
 std::vector<TBarcodeComponent> BuildCatalogue() {
     return {
-        {u"Codabar", "TBarcode1D_Codabar", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTU01V",
+        {u"Codabar",
+         "TBarcode1D_Codabar",
+         u"1234567890",
+         u"ABCDFGEHIJKLMNOPRQSTU01V",
          {Listed(u"StartCode", ptCharacter, u"A", u"ABCD"), Listed(u"StopCode", ptCharacter, u"B", u"ABCD")}},
-        {u"Code11", "TBarcode1D_Code11", u"1234567890", u"ABCDFGEHIJKLMN0OPRQSTUV",
+        {u"Code11",
+         "TBarcode1D_Code11",
+         u"1234567890",
+         u"ABCDFGEHIJKLMN0OPRQSTUV",
          {Listed(u"NumberCheckDigit", ptEnumerate, u"ncdAuto", u"ncdAuto, ncdOne, ncdTwo")}},
         {u"Code25Industrial", "TBarcode1D_Code25Industrial", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
         {u"Code25Invert", "TBarcode1D_Code25Invert", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
         {u"IATA", "TBarcode1D_IATA", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
-        {u"Code25Interleaved", "TBarcode1D_Code25Interleaved", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTU0V",
+        {u"Code25Interleaved",
+         "TBarcode1D_Code25Interleaved",
+         u"1234567890",
+         u"ABCDFGEHIJKLMNOPRQSTU0V",
          {Listed(u"Padding", ptEnumerate, u"cipLeft", u"cipLeft, cipRight")}},
         {u"Code25Matrix", "TBarcode1D_Code25Matrix", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
         {u"Code25Datalogic", "TBarcode1D_Code25Datalogic", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
@@ -146,12 +160,21 @@ std::vector<TBarcodeComponent> BuildCatalogue() {
         {u"PZN", "TBarcode1D_PZN", u"123456", u"ABCDFGEHIJKLMN0PRQSTUfgV", {FullEncodedText}},
         {u"Code93", "TBarcode1D_Code93", u"ABC1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
         {u"Code93Extension", "TBarcode1D_Code93Ext", u"ABC1234567890ab", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
-        {u"Plessey", "TBarcode1D_Plessey", u"ABC1234567890", u"ABCDFGEHIJKLMNOPRQSTU01V",
+        {u"Plessey",
+         "TBarcode1D_Plessey",
+         u"ABC1234567890",
+         u"ABCDFGEHIJKLMNOPRQSTU01V",
          {Plain(u"Bidirectional", ptBoolean, u"True"), Plain(u"UKMode", ptBoolean, u"False")}},
-        {u"MSI", "TBarcode1D_MSI", u"1234567890", u"ABCDFGEHIJKLMN01OPRQSTUV",
+        {u"MSI",
+         "TBarcode1D_MSI",
+         u"1234567890",
+         u"ABCDFGEHIJKLMN01OPRQSTUV",
          {Listed(u"CheckMethod", ptEnumerate, u"cmMod10", u"cmMod10, cmMod11, cmMod1010, cmMod1110"),
           Listed(u"Mod11Weighting", ptEnumerate, u"mwIBM", u"mwIBM, mwNCR")}},
-        {u"Telepen", "TBarcode1D_Telepen", u"ABC1234567890ab", u"AB4DFGEHIJKLMNOPRQSTU0123V",
+        {u"Telepen",
+         "TBarcode1D_Telepen",
+         u"ABC1234567890ab",
+         u"AB4DFGEHIJKLMNOPRQSTU0123V",
          {Listed(u"Mode", ptEnumerate, u"tmFullASCII", u"tmFullASCII, tmASCII, tmNumeric"),
           Listed(u"Guards", ptEnumerate, u"tgAuto", u"tgAuto, tgASCII, tgCustom, tgNoStop"),
           Listed(u"ExtraChar", ptEnumerate, u"tecNone", u"tecNone, tecESC, tecSISO"),
@@ -165,16 +188,28 @@ std::vector<TBarcodeComponent> BuildCatalogue() {
         {u"UPC-E1", "TBarcode1D_UPCE1", u"123456", u"ABCDFGEHIJKLMNOP0QSTUlmjV", {CustomAlignment}},
         {u"EAN-2", "TBarcode1D_EAN2", u"12", u"ABCDFGEHIJKLMOP0QSTU1mV", {CustomAlignment, ShowMark}},
         {u"EAN-5", "TBarcode1D_EAN5", u"12345", u"ABCDFGEHIJKLMOP0QSTU1mV", {CustomAlignment, ShowMark}},
-        {u"EAN-8", "TBarcode1D_EAN8", u"1234567", u"ABCDFGEHIJKLMN0P1QSTU2lmV",
+        {u"EAN-8",
+         "TBarcode1D_EAN8",
+         u"1234567",
+         u"ABCDFGEHIJKLMN0P1QSTU2lmV",
          {FullEncodedText, CustomAlignment, ShowMark}},
-        {u"EAN-13", "TBarcode1D_EAN13", u"123456789012", u"ABCDFGEHIJKLMN0P1QSTUl2mV",
+        {u"EAN-13",
+         "TBarcode1D_EAN13",
+         u"123456789012",
+         u"ABCDFGEHIJKLMN0P1QSTUl2mV",
          {FullEncodedText, CustomAlignment, ShowMark}},
         {u"Code-128", "TBarcode1D_Code128", u"AB1234567890", u"ABCDFGEHIJKLMNOPRQSTUhiV", {}},
-        {u"EAN-128", "TBarcode1D_EAN128", u"AB1234567890", u"ABCDFGEHIJKLMN01OPRQSTUhi2V",
+        {u"EAN-128",
+         "TBarcode1D_EAN128",
+         u"AB1234567890",
+         u"ABCDFGEHIJKLMN01OPRQSTUhi2V",
          {Integer(u"CheckStart", u"3", 1, 10), Integer(u"CheckLength", u"0", 0, 18),
           Listed(u"Link2D", ptEnumerate, u"ldNone", u"ldNone, ldCCA, ldCCB, ldCCC")}},
         {u"Flattermarken", "TBarcode1D_Flattermarken", u"1234567890", u"A01FGEHIJKLMOPRQSTUV", Small()},
-        {u"Channel Code", "TBarcode1D_Channel", u"1234567", u"ABCDFGEHIJKLMNOPRQSTU01V",
+        {u"Channel Code",
+         "TBarcode1D_Channel",
+         u"1234567",
+         u"ABCDFGEHIJKLMNOPRQSTU01V",
          {Integer(u"Channel", u"0", 0, 8), Plain(u"ShortFinder", ptBoolean, u"False")}},
         {u"BC309", "TBarcode1D_BC309", u"1234567890", u"A01FGEHIJKLMNOPRQSTUV", Small()},
         {u"BC412", "TBarcode1D_BC412", u"ABC1234567890", u"A01FGEHIJKLMNOPRQSTUV", Small()},
@@ -197,7 +232,8 @@ std::vector<TBarcodeComponent> BuildCatalogue() {
         {u"PostBar", "TBarcode1D_PostBar", u"BK1A4S21234", u"A01FGEHIJKLMOPRQSU32V",
          Small(Override(u'a', u"True"), Plain(u"HideCheckDigitsText", ptBoolean, u"False"))},
         {u"OneCode", "TBarcode1D_OneCode", u"", u"2301FGEHIJKLMOPRQSU4V",
-         Small(Plain(u"Tracking", ptString, u"20704987654321654321"), Plain(u"Routing", ptString, u"123456789"),
+         Small(Plain(u"Tracking", ptString, u"20704987654321654321"),
+               Plain(u"Routing", ptString, u"123456789"),
                Listed(u"SplitText", ptEnumerate, u"stmNone", u"stmNone, stmMID6SN9, stmMID9SN6"))},
     };
 }
@@ -276,7 +312,9 @@ TPropertyDefine MakeCatalogueProperty(const TBarcodeComponent& Row, int32_t Posi
     d.CustomValue.clear();
     switch (d.PropType) {
     case ptEnumerate:
-    case ptCharacter: d.ValueFlag = vfOwnList; break;
+    case ptCharacter:
+        d.ValueFlag = vfOwnList;
+        break;
     case ptBoolean:
     case ptColor:
     case ptFont:
@@ -291,14 +329,16 @@ TPropertyDefine MakeCatalogueProperty(const TBarcodeComponent& Row, int32_t Posi
     case ptInteger:
         if (d.Increment == 0) d.Increment = 1;
         break;
-    default: break;
+    default:
+        break;
     }
     return d;
 }
 
 std::vector<TPropertyDefine> CatalogueProperties(const TBarcodeComponent& Row) {
     std::vector<TPropertyDefine> rows;
-    for (int32_t i = 1; i <= int32_t(Row.PropertiesIndex.size()); ++i) rows.push_back(MakeCatalogueProperty(Row, i));
+    for (int32_t i = 1; i <= int32_t(Row.PropertiesIndex.size()); ++i)
+        rows.push_back(MakeCatalogueProperty(Row, i));
     return rows;
 }
 
@@ -309,22 +349,26 @@ const std::vector<TProperty_Dep>& DependencyRules() {
         {u"*", u"Stretch", u"True", u"BarcodeWidth,BarcodeHeight,StretchTextHeight", ofNone},
         {u"*", u"DisplayText", u"dtBarcode,dtFullEncoded",
          u"TextFont,ExtraFontSize,TextPosition,TextAlignment,TextCSpacing,TextHSpacing,TextVSpacing,"
-         u"ShowQuietZoneMark,LeftQuietZoneSpacing,RightQuietZoneSpacing,SplitText,ShowGuards,HideCheckDigitsText",
+         u"ShowQuietZoneMark,LeftQuietZoneSpacing,RightQuietZoneSpacing,SplitText,ShowGuards,"
+         u"HideCheckDigitsText",
          ofNone},
-        {u"*", u"TextAlignment", u"taLeft,taRight,taCenter,taLeftQuietZone,taRightQuietZone,taCenterQuietZone",
+        {u"*", u"TextAlignment",
+         u"taLeft,taRight,taCenter,taLeftQuietZone,taRightQuietZone,taCenterQuietZone",
          u"TextCSpacing,TextHSpacing", ofNone},
         {u"*", u"TextPosition", u"tpTopIn,tpBottomIn", u"TextHSpacing", ofAnd},
         {upcEan, u"TextAlignment", u"taCustom", u"TextHSpacing", ofOr},
         {upcEan, u"TextAlignment",
-         u"taLeft,taRight,taCenter,taJustify,taLeftQuietZone,taRightQuietZone,taCenterQuietZone,taJustifyQuietZone",
+         u"taLeft,taRight,taCenter,taJustify,taLeftQuietZone,taRightQuietZone,taCenterQuietZone,"
+         u"taJustifyQuietZone",
          u"TextPosition", ofNone},
         {u"TBarcode1D_UPCE,TBarcode1D_UPCE0,TBarcode1D_UPCE1,TBarcode1D_UPCA,TBarcode1D_EAN2,TBarcode1D_EAN5,"
          u"TBarcode1D_EAN8,TBarcode1D_EAN13",
-         u"TextAlignment", u"taCustom", u"ExtraFontSize,ShowQuietZoneMark,LeftQuietZoneSpacing,RightQuietZoneSpacing",
-         ofNone},
+         u"TextAlignment", u"taCustom",
+         u"ExtraFontSize,ShowQuietZoneMark,LeftQuietZoneSpacing,RightQuietZoneSpacing", ofNone},
         {u"TBarcode1D_EAN2,TBarcode1D_EAN5,TBarcode1D_EAN13", u"ShowQuietZoneMark", u"True",
          u"RightQuietZoneSpacing", ofNone},
-        {u"TBarcode1D_EAN8", u"ShowQuietZoneMark", u"True", u"LeftQuietZoneSpacing,RightQuietZoneSpacing", ofNone},
+        {u"TBarcode1D_EAN8", u"ShowQuietZoneMark", u"True", u"LeftQuietZoneSpacing,RightQuietZoneSpacing",
+         ofNone},
         {u"TBarcode1D_EAN128,TBarcode1D_MSI,TBarcode1D_Code11", u"AutoCheckDigit", u"True",
          u"CheckStart,CheckLength,CheckMethod,Mod11Weighting,NumberCheckDigit", ofNone},
         {u"TBarcode1D_MSI", u"CheckMethod", u"cmMod11,cmMod1110", u"Mod11Weighting", ofNone},
@@ -344,7 +388,9 @@ void ApplyDependencies(const std::string& ClassName, TDependencyHost& Host) {
         const bool on = found && enabled && (rule.Values == u"*" || InCommaList(Trim(value), rule.Values));
         for (const String& name : SplitNames(rule.Properties)) {
             switch (rule.OpFlag) {
-            case ofNone: Host.SetPropertyEnabled(name, on); break;
+            case ofNone:
+                Host.SetPropertyEnabled(name, on);
+                break;
             case ofAnd:
                 if (!on) Host.SetPropertyEnabled(name, false);
                 break;

@@ -6,8 +6,12 @@
 namespace stavora {
 
 namespace {
-QString ToQt(const String& s) { return QString::fromUtf16(s.data(), qsizetype(s.size())); }
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QString ToQt(const String& s) {
+    return QString::fromUtf16(s.data(), qsizetype(s.size()));
+}
+QColor ToQColor(TColor c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 } // namespace
 
 TStatusPanels::TStatusPanels(QWidget* Parent) : QWidget(Parent) {
@@ -26,7 +30,9 @@ void TStatusPanels::SetWidth(size_t Index, int32_t Width) {
     update();
 }
 
-QSize TStatusPanels::sizeHint() const { return QSize(400, fontMetrics().height() + 8); }
+QSize TStatusPanels::sizeHint() const {
+    return QSize(400, fontMetrics().height() + 8);
+}
 
 void TStatusPanels::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -3,13 +3,18 @@
 namespace stavora {
 
 namespace {
-int32_t DigitValue(char16_t c) { return int32_t(c) - '0'; }
-char16_t DigitChar(int32_t sum) { return char16_t(u'0' + (10 - sum % 10) % 10); }
+int32_t DigitValue(char16_t c) {
+    return int32_t(c) - '0';
+}
+char16_t DigitChar(int32_t sum) {
+    return char16_t(u'0' + (10 - sum % 10) % 10);
+}
 } // namespace
 
 String CheckDigitMod10(const String& Digits) {
     int32_t sum = 0;
-    for (char16_t c : Digits) sum += DigitValue(c);
+    for (char16_t c : Digits)
+        sum += DigitValue(c);
     return String(1, DigitChar(sum));
 }
 
@@ -61,7 +66,8 @@ String CheckCharsCK(const String& S, const String& Alphabet, int32_t CWeights, i
 void InitGaloisField64(int32_t Count, TGaloisField64& Field) {
     Field.Prepared = Count;
     Field.Mult[0].fill(0);
-    for (int32_t i = 0; i < 64; ++i) Field.Mult[1][i] = uint8_t(i);
+    for (int32_t i = 0; i < 64; ++i)
+        Field.Mult[1][i] = uint8_t(i);
     Field.Power[0] = 1;
     for (int32_t i = 1; i < 64; ++i) {
         int32_t doubled = Field.Power[i - 1] << 1;
@@ -79,7 +85,8 @@ void InitGaloisField64(int32_t Count, TGaloisField64& Field) {
         }
     }
     Field.Roots.assign(Count, 0);
-    for (int32_t j = 0; j < Count; ++j) Field.Roots[j] = Field.Power[(j + 1) % 63];
+    for (int32_t j = 0; j < Count; ++j)
+        Field.Roots[j] = Field.Power[(j + 1) % 63];
 }
 
 bool ReedSolomon64(std::vector<uint16_t>& Check, const String& Data, int32_t Count, TGaloisField64& Field) {
@@ -95,18 +102,21 @@ bool ReedSolomon64(std::vector<uint16_t>& Check, const String& Data, int32_t Cou
     g[0] = 1;
     for (int32_t r = 0; r < Count; ++r) {
         const uint8_t root = Field.Roots[r];
-        for (int32_t k = r + 1; k > 0; --k) g[k] = g[k - 1] ^ Field.Mult[root][g[k]];
+        for (int32_t k = r + 1; k > 0; --k)
+            g[k] = g[k - 1] ^ Field.Mult[root][g[k]];
         g[0] = Field.Mult[root][g[0]];
     }
 
     // Message coefficients: Data[0] lowest, shifted up by Count.
     const int32_t n = int32_t(Data.size()) + Count;
     std::vector<uint8_t> poly(n, 0);
-    for (size_t i = 0; i < Data.size(); ++i) poly[Count + i] = uint8_t(Data[i]);
+    for (size_t i = 0; i < Data.size(); ++i)
+        poly[Count + i] = uint8_t(Data[i]);
     for (int32_t top = n - 1; top >= Count; --top) {
         const uint8_t factor = poly[top];
         if (!factor) continue;
-        for (int32_t k = 0; k <= Count; ++k) poly[top - Count + k] ^= Field.Mult[factor][g[k]];
+        for (int32_t k = 0; k <= Count; ++k)
+            poly[top - Count + k] ^= Field.Mult[factor][g[k]];
     }
     Check.assign(poly.begin(), poly.begin() + Count);
     return true;

@@ -29,13 +29,15 @@ int32_t Round(double Value) {
 
 String BytesToString(const AnsiString& Data) {
     String s(Data.size(), u'\0');
-    for (size_t i = 0; i < Data.size(); ++i) s[i] = static_cast<uint8_t>(Data[i]);
+    for (size_t i = 0; i < Data.size(); ++i)
+        s[i] = static_cast<uint8_t>(Data[i]);
     return s;
 }
 
 AnsiString StringToBytes(const String& S) {
     AnsiString a(S.size(), '\0');
-    for (size_t i = 0; i < S.size(); ++i) a[i] = static_cast<char>(S[i] & 0xFF);
+    for (size_t i = 0; i < S.size(); ++i)
+        a[i] = static_cast<char>(S[i] & 0xFF);
     return a;
 }
 
@@ -66,13 +68,15 @@ AnsiString StringToAnsi(const String& S, char ReplacementChar) {
 
 String Str(const char* Ascii) {
     String s;
-    for (; *Ascii; ++Ascii) s.push_back(static_cast<uint8_t>(*Ascii));
+    for (; *Ascii; ++Ascii)
+        s.push_back(static_cast<uint8_t>(*Ascii));
     return s;
 }
 
 String WidthsToPattern(const String& Widths) {
     String pattern(Widths);
-    for (size_t i = 0; i < pattern.size(); ++i) pattern[i] = (i % 2 == 0) ? pattern[i] + 4 : pattern[i] - 1;
+    for (size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = (i % 2 == 0) ? pattern[i] + 4 : pattern[i] - 1;
     return pattern;
 }
 
@@ -143,7 +147,9 @@ void MeasureText(int32_t& Width, int32_t& Height, TCanvas& Canvas, const String&
 
 // ---- The rotated frame ----
 
-TPoint AddPoints(TPoint A, TPoint B) { return TPoint{A.x + B.x, A.y + B.y}; }
+TPoint AddPoints(TPoint A, TPoint B) {
+    return TPoint{A.x + B.x, A.y + B.y};
+}
 
 TPoint RotatePoint(TPoint P, double Alpha, double DensityRate) {
     const double s = std::sin(Alpha);
@@ -159,10 +165,9 @@ TPoint ToDevice(TPoint P, TPoint Origin, TPoint Offset, double Alpha, double Den
 
 void RotatedPolygon(TCanvas& Canvas, TPoint P1, TPoint P2, TPoint P3, TPoint P4, TPoint Origin, TPoint Offset,
                     double Alpha, double DensityRate) {
-    const TPoint points[4] = {ToDevice(P1, Origin, Offset, Alpha, DensityRate),
-                              ToDevice(P2, Origin, Offset, Alpha, DensityRate),
-                              ToDevice(P3, Origin, Offset, Alpha, DensityRate),
-                              ToDevice(P4, Origin, Offset, Alpha, DensityRate)};
+    const TPoint points[4] = {
+        ToDevice(P1, Origin, Offset, Alpha, DensityRate), ToDevice(P2, Origin, Offset, Alpha, DensityRate),
+        ToDevice(P3, Origin, Offset, Alpha, DensityRate), ToDevice(P4, Origin, Offset, Alpha, DensityRate)};
     Canvas.Polygon(points);
 }
 
@@ -180,8 +185,8 @@ void RotatedRect(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Width, int32_t H
     if (Width == 1 && Height == 1) RotatedPixel(Canvas, {X, Y}, Origin, Offset, Alpha, DensityRate);
 }
 
-void RotatedTextOut(TCanvas& Canvas, const String& Text, TPoint Pos, TPoint Origin, TPoint Offset, double Alpha,
-                    double DensityRate, std::span<const int32_t> Dx) {
+void RotatedTextOut(TCanvas& Canvas, const String& Text, TPoint Pos, TPoint Origin, TPoint Offset,
+                    double Alpha, double DensityRate, std::span<const int32_t> Dx) {
     const TPoint d = ToDevice(Pos, Origin, Offset, Alpha, DensityRate);
     Canvas.TextOut(d.x, d.y, Text, Dx);
 }
@@ -220,9 +225,9 @@ void RotatedSize(int32_t& Width, int32_t& Height, double Alpha, double DensityRa
         Height = Round(Height / DensityRate);
         return;
     }
-    const TPoint corners[4] = {RotatePoint({0, 0}, Alpha, DensityRate), RotatePoint({Width, 0}, Alpha, DensityRate),
-                               RotatePoint({0, Height}, Alpha, DensityRate),
-                               RotatePoint({Width, Height}, Alpha, DensityRate)};
+    const TPoint corners[4] = {
+        RotatePoint({0, 0}, Alpha, DensityRate), RotatePoint({Width, 0}, Alpha, DensityRate),
+        RotatePoint({0, Height}, Alpha, DensityRate), RotatePoint({Width, Height}, Alpha, DensityRate)};
     int32_t minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const TPoint& p : corners) {
         minX = std::min(minX, p.x);

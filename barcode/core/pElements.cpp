@@ -18,6 +18,7 @@ void DecodeElement(const TElementWidths& Widths, char16_t Code, int32_t& Width, 
         Kind = k;
         Width = w;
     };
+    // clang-format off
     switch (Code) {
     case u'0': case u'1': case u'2': case u'3': set(ekSpace, classes[Code - u'0']); break;
     case u'5': case u'6': case u'7': case u'8': set(ekBar, classes[Code - u'5']); break;
@@ -33,6 +34,7 @@ void DecodeElement(const TElementWidths& Widths, char16_t Code, int32_t& Width, 
     // Not an element: occupies nothing, so a stray code can never paint or shift the symbol.
     default: set(ekSpace, 0); break;
     }
+    // clang-format on
 }
 
 int32_t PatternWidth(const String& Pattern, int32_t Module, double Ratio) {

@@ -36,8 +36,8 @@ void MeasureQuietZones(const TGetQuietZonesOp& GetQuietZones, TCanvas* Canvas, T
     if (!GetQuietZones) return;
 
     if (!Canvas || DisplayText == dtNone || TextAlignment != taCustom) {
-        GetQuietZones(Canvas, Font, FullEncoded, DisplayText, TextAlignment, LeftWidth, RightWidth, LeftSpacing,
-                      RightSpacing, LeftTextHeight, RightTextHeight, 1.0, VDPI, Angle);
+        GetQuietZones(Canvas, Font, FullEncoded, DisplayText, TextAlignment, LeftWidth, RightWidth,
+                      LeftSpacing, RightSpacing, LeftTextHeight, RightTextHeight, 1.0, VDPI, Angle);
         return;
     }
 
@@ -46,8 +46,8 @@ void MeasureQuietZones(const TGetQuietZonesOp& GetQuietZones, TCanvas* Canvas, T
     if (ExtraFontSize != 0 && std::abs(ExtraFontSize) <= std::abs(quietFont.Size()))
         quietFont.SetSize(ExtraFontSize);
     const TDeviceFont previous = Canvas->SelectFont(MakeDeviceFont(quietFont, VDPI, Angle));
-    GetQuietZones(Canvas, &quietFont, FullEncoded, DisplayText, TextAlignment, LeftWidth, RightWidth, LeftSpacing,
-                  RightSpacing, LeftTextHeight, RightTextHeight, DensityRate, VDPI, Angle);
+    GetQuietZones(Canvas, &quietFont, FullEncoded, DisplayText, TextAlignment, LeftWidth, RightWidth,
+                  LeftSpacing, RightSpacing, LeftTextHeight, RightTextHeight, DensityRate, VDPI, Angle);
     Canvas->SelectFont(previous);
 }
 
@@ -60,7 +60,8 @@ int32_t ResolveDPI(int32_t Requested, TCanvas* Canvas, bool Horizontal) {
     return Horizontal ? Canvas->HorizontalDPI() : Canvas->VerticalDPI();
 }
 
-String DisplayedText(const TBarcodeText& BarcodeText, const TBarcodeSettings& Settings, const String& FullEncoded) {
+String DisplayedText(const TBarcodeText& BarcodeText, const TBarcodeSettings& Settings,
+                     const String& FullEncoded) {
     auto dataToText = [&](const AnsiString& data) {
         return Settings.DataToText ? Settings.DataToText(data) : AnsiToString(data);
     };
@@ -70,20 +71,27 @@ String DisplayedText(const TBarcodeText& BarcodeText, const TBarcodeSettings& Se
                                                  : dataToText(StringToBytes(BarcodeText.Barcode));
     case dtFullEncoded:
         return BarcodeText.Encoding == beUnicode ? FullEncoded : dataToText(StringToBytes(FullEncoded));
-    default: return String();
+    default:
+        return String();
     }
 }
 
 int32_t TextHOffset(TTextAlignment Alignment, const TBarcodeParameters& P) {
     switch (Alignment) {
-    case taCenter: return P.LeftQuietZone_Width + (P.Lines_Width - P.Text_Width) / 2;
-    case taRight: return P.Symbol_Width - P.RightQuietZone_Width - P.Text_Width;
+    case taCenter:
+        return P.LeftQuietZone_Width + (P.Lines_Width - P.Text_Width) / 2;
+    case taRight:
+        return P.Symbol_Width - P.RightQuietZone_Width - P.Text_Width;
     case taLeftQuietZone:
     case taJustifyQuietZone:
-    case taCustom: return 0;
-    case taCenterQuietZone: return (P.Symbol_Width - P.Text_Width) / 2;
-    case taRightQuietZone: return P.Symbol_Width - P.Text_Width;
-    default: return P.LeftQuietZone_Width; // taLeft, taJustify
+    case taCustom:
+        return 0;
+    case taCenterQuietZone:
+        return (P.Symbol_Width - P.Text_Width) / 2;
+    case taRightQuietZone:
+        return P.Symbol_Width - P.Text_Width;
+    default:
+        return P.LeftQuietZone_Width; // taLeft, taJustify
     }
 }
 
@@ -145,8 +153,9 @@ int32_t CalculateLayout(TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarco
 
     MeasureQuietZones(Settings.GetQuietZones, Canvas, Settings.TextFont, P.FullEncoded, P.LeftQuietZone_Width,
                       P.RightQuietZone_Width, P.LeftQuietZone_Spacing, P.RightQuietZone_Spacing,
-                      P.LeftQuietText_Height, P.RightQuietText_Height, Settings.DisplayText, Settings.TextAlignment,
-                      Settings.Angle, Settings.ExtraFontSize, P.Canvas_DensityRate, P.Canvas_VDPI);
+                      P.LeftQuietText_Height, P.RightQuietText_Height, Settings.DisplayText,
+                      Settings.TextAlignment, Settings.Angle, Settings.ExtraFontSize, P.Canvas_DensityRate,
+                      P.Canvas_VDPI);
     P.LeftQuietZone_Spacing *= Settings.Module;
     P.RightQuietZone_Spacing *= Settings.Module;
     P.LeftQuietZone_Width += P.LeftQuietZone_Spacing;
@@ -159,7 +168,8 @@ int32_t CalculateLayout(TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarco
             TPoint leftTop, rightBottom;
             int32_t* noAdvances = nullptr;
             if (Settings.DoDrawText)
-                Settings.DoDrawText(Canvas, dtsPrepare, Settings, P, proceed, leftTop, rightBottom, noAdvances);
+                Settings.DoDrawText(Canvas, dtsPrepare, Settings, P, proceed, leftTop, rightBottom,
+                                    noAdvances);
             if (!P.Text.empty()) MeasureSymbolText(*Canvas, Settings, P);
         }
 
@@ -175,7 +185,8 @@ int32_t CalculateLayout(TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarco
     }
 
     if (CustomRotation) {
-        P.Origin = CalcOrigin(P.Alpha, {P.Total_Left, P.Total_Top}, CustomRotation->Size, P.Canvas_DensityRate);
+        P.Origin =
+            CalcOrigin(P.Alpha, {P.Total_Left, P.Total_Top}, CustomRotation->Size, P.Canvas_DensityRate);
         P.Offset = CustomRotation->Offset;
     } else {
         P.Origin = CalcOrigin(P.Alpha, {P.Total_Left, P.Total_Top}, {P.Total_Width, P.Total_Height},
@@ -189,7 +200,8 @@ int32_t MeasureBarcode(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& Symbo
                        TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarcodeSettings& Settings,
                        int32_t BarHeight, int32_t HDPI, int32_t VDPI) {
     TBarcodeParameters P;
-    const int32_t result = CalculateLayout(Canvas, BarcodeText, Settings, P, 0, 0, BarHeight, HDPI, VDPI, nullptr);
+    const int32_t result =
+        CalculateLayout(Canvas, BarcodeText, Settings, P, 0, 0, BarHeight, HDPI, VDPI, nullptr);
     if (result != rcSuccess) return result;
     SymbolWidth = P.Total_Width;
     SymbolHeight = Round(P.Total_Height / P.Canvas_DensityRate);
@@ -205,8 +217,9 @@ int32_t ModuleFromWidth(const TBarcodeText& BarcodeText, TBarcodeSettings& Setti
     if (Result != rcSuccess) return 1;
 
     String fullEncoded, pattern;
-    const int32_t patternWidth = EncodePattern(BarcodeText, 1, Settings.Ratio, Settings.AutoCheckDigit,
-                                               Settings.ParseBarcode, Settings.Encode, fullEncoded, pattern, Result);
+    const int32_t patternWidth =
+        EncodePattern(BarcodeText, 1, Settings.Ratio, Settings.AutoCheckDigit, Settings.ParseBarcode,
+                      Settings.Encode, fullEncoded, pattern, Result);
     if (Result != rcSuccess) return 1;
 
     int32_t leftWidth = 0, rightWidth = 0, leftSpacing = 0, rightSpacing = 0;
@@ -215,7 +228,8 @@ int32_t ModuleFromWidth(const TBarcodeText& BarcodeText, TBarcodeSettings& Setti
     if (VDPI <= 0) VDPI = GetPrinterDPI(false);
     MeasureQuietZones(Settings.GetQuietZones, &Printer().Canvas(), Settings.TextFont, fullEncoded, leftWidth,
                       rightWidth, leftSpacing, rightSpacing, leftHeight, rightHeight, Settings.DisplayText,
-                      Settings.TextAlignment, Settings.Angle, Settings.ExtraFontSize, double(HDPI) / VDPI, VDPI);
+                      Settings.TextAlignment, Settings.Angle, Settings.ExtraFontSize, double(HDPI) / VDPI,
+                      VDPI);
 
     // Nothing to spread the width over (an empty pattern): no module can be derived.
     const int32_t modules = patternWidth + leftSpacing + rightSpacing;
@@ -233,7 +247,8 @@ int32_t PrintedModulePixels(const TBarcodeText& BarcodeText, TBarcodeSettings& S
     if (BarcodeWidth > 0) return ModuleFromWidth(BarcodeText, Settings, BarcodeWidth, Result, HDPI, VDPI);
     if (Module > 0) return MillimetersToPixelsX(Module, HDPI);
     // The bar height is Height modules, so the module follows from it; Height 0 gives none.
-    if (BarcodeHeight > 0 && Settings.Height > 0) return MillimetersToPixelsX(BarcodeHeight / Settings.Height, HDPI);
+    if (BarcodeHeight > 0 && Settings.Height > 0)
+        return MillimetersToPixelsX(BarcodeHeight / Settings.Height, HDPI);
     Result = rcFailure;
     return 0;
 }
@@ -276,8 +291,8 @@ int32_t MeasurePrintedBarcode(double& TotalWidth, double& TotalHeight, double& S
     Settings.Module = module;
 
     TBarcodeParameters P;
-    result = CalculateLayout(&canvas, BarcodeText, Settings, P, 0, 0, -MillimetersToPixelsX(BarcodeHeight, HDPI),
-                             HDPI, VDPI, nullptr);
+    result = CalculateLayout(&canvas, BarcodeText, Settings, P, 0, 0,
+                             -MillimetersToPixelsX(BarcodeHeight, HDPI), HDPI, VDPI, nullptr);
     if (result != rcSuccess) return result;
     SymbolWidth = PixelsToMillimetersX(P.Total_Width, HDPI);
     SymbolHeight = PixelsToMillimetersY(Round(P.Total_Height / P.Canvas_DensityRate), VDPI);

@@ -40,17 +40,36 @@ void SetFillColor(TCanvas& Canvas, TColor Color) {
 
 void NarrowToKind(TElementKind Kind, int32_t& Y, int32_t& H) {
     switch (Kind) {
-    case ekShortBar: Y += (3 * H) / 5; H -= (3 * H) / 5; break;
-    case ekAscender: H = (2 * H) / 3; break;
-    case ekTracker: Y += H / 3; H = H / 3; break;
-    case ekDescender: Y += H / 3; H -= H / 3; break;
-    case ekUpperHalf: H = H / 2; break;
-    case ekLowerHalf: Y += H / 2; H -= H / 2; break;
-    default: break;
+    case ekShortBar:
+        Y += (3 * H) / 5;
+        H -= (3 * H) / 5;
+        break;
+    case ekAscender:
+        H = (2 * H) / 3;
+        break;
+    case ekTracker:
+        Y += H / 3;
+        H = H / 3;
+        break;
+    case ekDescender:
+        Y += H / 3;
+        H -= H / 3;
+        break;
+    case ekUpperHalf:
+        H = H / 2;
+        break;
+    case ekLowerHalf:
+        Y += H / 2;
+        H -= H / 2;
+        break;
+    default:
+        break;
     }
 }
 
-bool IsTop(TTextPosition Position) { return Position == tpTopIn || Position == tpTopOut; }
+bool IsTop(TTextPosition Position) {
+    return Position == tpTopIn || Position == tpTopOut;
+}
 
 // The frame rectangle (inclusive) cleared behind the text.
 void TextClearRect(const TBarcodeSettings& Settings, const TBarcodeParameters& P, TPoint& LeftTop,
@@ -84,7 +103,8 @@ void TextClearRect(const TBarcodeSettings& Settings, const TBarcodeParameters& P
             x0 = P.Symbol_H_Offset;
             x1 = x0 + P.Symbol_Width - 1;
             break;
-        default: break;
+        default:
+            break;
         }
     }
     int32_t y0, y1;
@@ -126,7 +146,8 @@ int32_t DrawBarcode(TCanvas* Canvas, const TBarcodeText& BarcodeText, int32_t Le
     return result;
 }
 
-void ClearBackground(TCanvas& Canvas, const TBarcodeParameters& P, TColor Color, int32_t Grow, bool SetColor) {
+void ClearBackground(TCanvas& Canvas, const TBarcodeParameters& P, TColor Color, int32_t Grow,
+                     bool SetColor) {
     TCanvasStateGuard state(Canvas);
     SetFillColor(Canvas, SetColor ? Color : Canvas.Brush.Color);
     Canvas.SetBkMode(bkOpaque);
@@ -188,8 +209,8 @@ void DrawBarcodeText(TCanvas& Canvas, TColor BackColor, TBarcodeSettings& Settin
     switch (Settings.TextAlignment) {
     case taJustify:
     case taCustom:
-        JustifyText(Canvas, P.Text, P.Symbol_H_Offset + P.LeftQuietZone_Width, P.Lines_Width, 0, position.x, dx,
-                    P.Canvas_HTextRate);
+        JustifyText(Canvas, P.Text, P.Symbol_H_Offset + P.LeftQuietZone_Width, P.Lines_Width, 0, position.x,
+                    dx, P.Canvas_HTextRate);
         break;
     case taJustifyQuietZone:
         JustifyText(Canvas, P.Text, P.Symbol_H_Offset, P.Symbol_Width, 0, position.x, dx, P.Canvas_HTextRate);
@@ -228,19 +249,27 @@ void JustifyText(TCanvas& Canvas, const String& Text, int32_t X, int32_t Width, 
     const int32_t slack = room - w - 1;
     const int32_t gap = Mode == 0 ? Round(double(slack) / (n - 1)) : slack / (n - 1);
     const int32_t last = std::min<int32_t>(n - 1, int32_t(Dx.size()));
-    for (int32_t k = 0; k < last; ++k) Dx[k] = Canvas.TextWidth(Text.substr(k, 1)) + gap;
+    for (int32_t k = 0; k < last; ++k)
+        Dx[k] = Canvas.TextWidth(Text.substr(k, 1)) + gap;
     switch (Mode) {
     case 0: {
         // The rounding remainder goes one unit at a time to the first gaps.
         const int32_t r = slack - gap * (n - 1);
         const int32_t step = r < 0 ? -1 : 1;
-        for (int32_t k = 0; k < std::min(std::abs(r), last); ++k) Dx[k] += step;
+        for (int32_t k = 0; k < std::min(std::abs(r), last); ++k)
+            Dx[k] += step;
         StartX = X;
         break;
     }
-    case 1: StartX = X + (room - w - gap * (n - 1)) / 2; break;
-    case 2: StartX = X + room - w - gap * (n - 1) - 1; break;
-    default: StartX = X; break;
+    case 1:
+        StartX = X + (room - w - gap * (n - 1)) / 2;
+        break;
+    case 2:
+        StartX = X + room - w - gap * (n - 1) - 1;
+        break;
+    default:
+        StartX = X;
+        break;
     }
 }
 
@@ -278,9 +307,9 @@ int32_t PrintBarcode(const TBarcodeText& BarcodeText, double Module, double Left
     if (result == rcSuccess) {
         Settings.Module = module;
         // A positive height enters the frame unscaled: it is given in horizontal units.
-        result = DrawBarcode(&canvas, BarcodeText, MillimetersToPixelsX(Left, hdpi), MillimetersToPixelsY(Top, vdpi),
-                             BarColor, SpaceColor, TextBackColor, Settings, -MillimetersToPixelsX(BarcodeHeight, hdpi),
-                             hdpi, vdpi, nullptr);
+        result = DrawBarcode(&canvas, BarcodeText, MillimetersToPixelsX(Left, hdpi),
+                             MillimetersToPixelsY(Top, vdpi), BarColor, SpaceColor, TextBackColor, Settings,
+                             -MillimetersToPixelsX(BarcodeHeight, hdpi), hdpi, vdpi, nullptr);
     }
     RestoreMapMode(canvas, mapMode);
     return result;

@@ -14,7 +14,8 @@ namespace {
 class FakeGrid : public TDependencyHost {
 public:
     explicit FakeGrid(const TBarcodeComponent& row) {
-        for (const TPropertyDefine& d : CatalogueProperties(row)) rows[d.Name] = {d.DefaultValue, true};
+        for (const TPropertyDefine& d : CatalogueProperties(row))
+            rows[d.Name] = {d.DefaultValue, true};
     }
     bool GetRow(const String& name, String& value, bool& enabled) override {
         auto it = rows.find(name);
@@ -44,7 +45,8 @@ const TBarcodeComponent& RowNamed(const char16_t* name) {
 
 std::vector<String> Names(const std::vector<TPropertyDefine>& rows) {
     std::vector<String> names;
-    for (const auto& d : rows) names.push_back(d.Name);
+    for (const auto& d : rows)
+        names.push_back(d.Name);
     return names;
 }
 
@@ -67,11 +69,12 @@ TEST(Catalogue, FiftyTwoRowsEveryLetterResolvesAndLockedComesLast) {
 TEST(Catalogue, CodabarShowsItsTwentyFourRowsInOrder) {
     const auto rows = CatalogueProperties(RowNamed(u"codabar")); // names match without regard to case
     EXPECT_EQ(Names(rows),
-              (std::vector<String>{u"Barcode", u"Module", u"Ratio", u"Height", u"LeftMargin", u"TopMargin",
-                                   u"Stretch", u"BarcodeWidth", u"BarcodeHeight", u"StretchTextHeight", u"BarColor",
-                                   u"SpaceColor", u"Orientation", u"AutoCheckDigit", u"DisplayText", u"TextFont",
-                                   u"TextAlignment", u"TextPosition", u"TextCSpacing", u"TextHSpacing",
-                                   u"TextVSpacing", u"StartCode", u"StopCode", u"Locked"}));
+              (std::vector<String>{
+                  u"Barcode",      u"Module",        u"Ratio",        u"Height",         u"LeftMargin",
+                  u"TopMargin",    u"Stretch",       u"BarcodeWidth", u"BarcodeHeight",  u"StretchTextHeight",
+                  u"BarColor",     u"SpaceColor",    u"Orientation",  u"AutoCheckDigit", u"DisplayText",
+                  u"TextFont",     u"TextAlignment", u"TextPosition", u"TextCSpacing",   u"TextHSpacing",
+                  u"TextVSpacing", u"StartCode",     u"StopCode",     u"Locked"}));
     EXPECT_EQ(rows[0].DefaultValue, u"1234567890");
     EXPECT_EQ(rows[1].Increment, 1);
     EXPECT_EQ(rows[21].ValueList, u"ABCD");
@@ -86,11 +89,16 @@ TEST(Catalogue, OverridesKeepTheirPositionAndDefault) {
         const char16_t* defaultValue;
     };
     const Case cases[] = {
-        {u"Telepen", u"Ratio", u"3.0"},          {u"EAN-13", u"DisplayText", u"dtFullEncoded"},
-        {u"EAN-13", u"TextAlignment", u"taCustom"}, {u"EAN-13", u"ShowQuietZoneMark", u"True"},
-        {u"Clocked-35", u"BarColor", u"$00A5FF"}, {u"Patch Code", u"Orientation", u"boTopBottom"},
-        {u"OneCode", u"Tracking", u"20704987654321654321"}, {u"OneCode", u"Routing", u"123456789"},
-        {u"PostNet", u"Module", u"2"},           {u"PostNet", u"Height", u"16"},
+        {u"Telepen", u"Ratio", u"3.0"},
+        {u"EAN-13", u"DisplayText", u"dtFullEncoded"},
+        {u"EAN-13", u"TextAlignment", u"taCustom"},
+        {u"EAN-13", u"ShowQuietZoneMark", u"True"},
+        {u"Clocked-35", u"BarColor", u"$00A5FF"},
+        {u"Patch Code", u"Orientation", u"boTopBottom"},
+        {u"OneCode", u"Tracking", u"20704987654321654321"},
+        {u"OneCode", u"Routing", u"123456789"},
+        {u"PostNet", u"Module", u"2"},
+        {u"PostNet", u"Height", u"16"},
     };
     for (const Case& c : cases) {
         bool found = false;
@@ -104,7 +112,8 @@ TEST(Catalogue, OverridesKeepTheirPositionAndDefault) {
     // Telepen's ratio sits where letter C would.
     EXPECT_EQ(CatalogueProperties(RowNamed(u"Telepen"))[2].Name, u"Ratio");
     for (const char16_t* noText : {u"OneCode", u"FIM", u"Patch Code"})
-        for (const TPropertyDefine& d : CatalogueProperties(RowNamed(noText))) EXPECT_NE(d.Name, u"Barcode");
+        for (const TPropertyDefine& d : CatalogueProperties(RowNamed(noText)))
+            EXPECT_NE(d.Name, u"Barcode");
 }
 
 TEST(Dependencies, StretchControlsItsThreeRows) {
@@ -133,8 +142,8 @@ TEST(Dependencies, ADisabledRowDisablesWhatHangsOnIt) {
     FakeGrid grid(RowNamed(u"EAN-13"));
     grid.rows[u"DisplayText"].value = u"dtNone";
     ApplyDependencies("TBarcode1D_EAN13", grid);
-    for (const char16_t* name : {u"TextFont", u"TextAlignment", u"TextPosition", u"TextCSpacing", u"TextHSpacing",
-                                 u"ShowQuietZoneMark", u"RightQuietZoneSpacing"})
+    for (const char16_t* name : {u"TextFont", u"TextAlignment", u"TextPosition", u"TextCSpacing",
+                                 u"TextHSpacing", u"ShowQuietZoneMark", u"RightQuietZoneSpacing"})
         EXPECT_FALSE(grid.Enabled(name)) << StringToUtf8(name);
 }
 
@@ -162,7 +171,8 @@ TEST(Dependencies, MsiCheckMethodAndPlesseyDirection) {
 TEST(PrintParameters, SixRowsWithLocaleFormattedDefaults) {
     SetDecimalSeparator(u',');
     std::vector<String> defaults;
-    for (int32_t i = 0; i < PrintParameterCount; ++i) defaults.push_back(MakePrintParameter(i).DefaultValue);
+    for (int32_t i = 0; i < PrintParameterCount; ++i)
+        defaults.push_back(MakePrintParameter(i).DefaultValue);
     EXPECT_EQ(defaults, (std::vector<String>{u"20,00", u"20,00", u"0,20", u"40,00", u"30,00", u"0"}));
     const TPropertyDefine angle = MakePrintParameter(5);
     EXPECT_EQ(angle.Name, u"Angle (degree)");

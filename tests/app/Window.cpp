@@ -48,7 +48,8 @@ protected:
         const TBitmap& b = form->Image().Bitmap();
         int dark = 0;
         for (int y = 0; y < b.Height(); ++y)
-            for (int x = 0; x < b.Width(); ++x) dark += b.Pixel(x, y) != clWhite;
+            for (int x = 0; x < b.Width(); ++x)
+                dark += b.Pixel(x, y) != clWhite;
         return dark;
     }
     std::unique_ptr<TfrmDemo> form;
@@ -101,9 +102,11 @@ TEST_F(WindowTest, StringRowsShowWhatAppliesBackToTheSameText) {
 TEST_F(WindowTest, StretchSwitchesItsThreeRowsAtOnce) {
     EXPECT_FALSE(Enabled(u"BarcodeWidth"));
     Edit(u"Stretch", u"True");
-    for (const char16_t* name : {u"BarcodeWidth", u"BarcodeHeight", u"StretchTextHeight"}) EXPECT_TRUE(Enabled(name));
+    for (const char16_t* name : {u"BarcodeWidth", u"BarcodeHeight", u"StretchTextHeight"})
+        EXPECT_TRUE(Enabled(name));
     Edit(u"Stretch", u"False");
-    for (const char16_t* name : {u"BarcodeWidth", u"BarcodeHeight", u"StretchTextHeight"}) EXPECT_FALSE(Enabled(name));
+    for (const char16_t* name : {u"BarcodeWidth", u"BarcodeHeight", u"StretchTextHeight"})
+        EXPECT_FALSE(Enabled(name));
 }
 
 TEST_F(WindowTest, RulesFollowTheRowsOfEachSymbology) {
@@ -135,7 +138,8 @@ TEST_F(WindowTest, PharmacodeSlotColoursReachTheComponent) {
     EXPECT_EQ(pharmacode->BarColors(1), 0x478F06);
     EXPECT_EQ(pharmacode->BarColors(2), clBlack);
     String colours = u"clRed";
-    for (int i = 1; i < 16; ++i) colours += u",clBlack";
+    for (int i = 1; i < 16; ++i)
+        colours += u",clBlack";
     Edit(u"BarColors", colours);
     EXPECT_EQ(pharmacode->BarColors(0), clRed);
 }

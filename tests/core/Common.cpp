@@ -18,7 +18,9 @@ TEST(Strings, PadLeftFillsOrCuts) {
     EXPECT_EQ(PadLeft(0, u"12", u'0'), u"");
 }
 
-TEST(Strings, WidthsToPatternAlternatesBarsAndSpaces) { EXPECT_EQ(WidthsToPattern(u"211214"), u"605153"); }
+TEST(Strings, WidthsToPatternAlternatesBarsAndSpaces) {
+    EXPECT_EQ(WidthsToPattern(u"211214"), u"605153");
+}
 
 TEST(Strings, BytesAndTextConvertOneToOne) {
     const AnsiString bytes("\xC8\x41\x00\xFF", 4);
@@ -31,8 +33,11 @@ TEST(Strings, BytesAndTextConvertOneToOne) {
 }
 
 TEST(Strings, AnsiCodePageIsWindows1252) {
-    EXPECT_EQ(AnsiToString("\x80\xC8" "A"), u"\u20AC\u00C8A");
-    EXPECT_EQ(StringToAnsi(u"\u20AC\u00C8A\u4E00"), AnsiString("\x80\xC8" "A?"));
+    EXPECT_EQ(AnsiToString("\x80\xC8"
+                           "A"),
+              u"\u20AC\u00C8A");
+    EXPECT_EQ(StringToAnsi(u"\u20AC\u00C8A\u4E00"), AnsiString("\x80\xC8"
+                                                               "A?"));
 }
 
 TEST(Rounding, TiesGoToEven) {
@@ -118,12 +123,15 @@ TEST(CheckDigits, WeightedCAndKCharacters) {
 
 namespace {
 // Evaluates the codeword (check symbols low, data above) at a^k.
-uint8_t EvaluateAt(const std::vector<uint16_t>& check, const String& data, int32_t power, const TGaloisField64& f) {
+uint8_t EvaluateAt(const std::vector<uint16_t>& check, const String& data, int32_t power,
+                   const TGaloisField64& f) {
     std::vector<uint8_t> coefficients(check.begin(), check.end());
-    for (char16_t c : data) coefficients.push_back(uint8_t(c));
+    for (char16_t c : data)
+        coefficients.push_back(uint8_t(c));
     const uint8_t x = f.Power[power];
     uint8_t value = 0;
-    for (auto it = coefficients.rbegin(); it != coefficients.rend(); ++it) value = f.Mult[value][x] ^ *it;
+    for (auto it = coefficients.rbegin(); it != coefficients.rend(); ++it)
+        value = f.Mult[value][x] ^ *it;
     return value;
 }
 } // namespace
@@ -147,12 +155,14 @@ TEST(ReedSolomon, CodewordsVanishAtTheGeneratorRoots) {
     std::vector<uint16_t> check;
     ASSERT_TRUE(ReedSolomon64(check, data, 4, f));
     ASSERT_EQ(check.size(), 4u);
-    for (int32_t k = 1; k <= 4; ++k) EXPECT_EQ(EvaluateAt(check, data, k, f), 0) << k;
+    for (int32_t k = 1; k <= 4; ++k)
+        EXPECT_EQ(EvaluateAt(check, data, k, f), 0) << k;
 
     // Tables prepared for fewer roots are rebuilt for more.
     ASSERT_TRUE(ReedSolomon64(check, data, 10, f));
     EXPECT_EQ(f.Prepared, 10);
-    for (int32_t k = 1; k <= 10; ++k) EXPECT_EQ(EvaluateAt(check, data, k, f), 0) << k;
+    for (int32_t k = 1; k <= 10; ++k)
+        EXPECT_EQ(EvaluateAt(check, data, k, f), 0) << k;
 }
 
 TEST(ReedSolomon, EmptyDataGivesZeroChecks) {
@@ -163,7 +173,7 @@ TEST(ReedSolomon, EmptyDataGivesZeroChecks) {
 
 TEST(ReedSolomon, RequestsBeyondTheWorkingStorageFailCleanly) {
     std::vector<uint16_t> check{9};
-    EXPECT_FALSE(ReedSolomon64(check, u"", 12));            // more than 11 check symbols
+    EXPECT_FALSE(ReedSolomon64(check, u"", 12));           // more than 11 check symbols
     EXPECT_FALSE(ReedSolomon64(check, String(30, 1), 10)); // more than 38 symbols in all
     EXPECT_FALSE(ReedSolomon64(check, String(1, 64), 4));  // not a GF(64) symbol
     EXPECT_TRUE(check.empty());

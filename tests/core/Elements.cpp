@@ -32,12 +32,13 @@ TEST(ElementWidths, EveryCodeDecodesToItsKindAndClass) {
         int32_t width;
     };
     const Case cases[] = {
-        {u'0', ekSpace, 2},       {u'1', ekSpace, 6},        {u'2', ekSpace, 9},        {u'3', ekSpace, 12},
-        {u'5', ekBar, 2},         {u'6', ekBar, 6},          {u'7', ekBar, 9},          {u'8', ekBar, 12},
-        {u'I', ekBar, 2},         {u'A', ekShortBar, 2},     {u'B', ekShortBar, 6},     {u'D', ekShortBar, 12},
-        {u'T', ekAscender, 2},    {u'H', ekTracker, 2},      {u'L', ekDescender, 2},    {u'4', ekUpperHalf, 2},
-        {u'9', ekLowerHalf, 2},   {u'a', ekCappedSpace, 2},  {u'd', ekCappedSpace, 12}, {u'f', ekNotchedBar, 2},
-        {u'i', ekNotchedBar, 12},
+        {u'0', ekSpace, 2},        {u'1', ekSpace, 6},      {u'2', ekSpace, 9},
+        {u'3', ekSpace, 12},       {u'5', ekBar, 2},        {u'6', ekBar, 6},
+        {u'7', ekBar, 9},          {u'8', ekBar, 12},       {u'I', ekBar, 2},
+        {u'A', ekShortBar, 2},     {u'B', ekShortBar, 6},   {u'D', ekShortBar, 12},
+        {u'T', ekAscender, 2},     {u'H', ekTracker, 2},    {u'L', ekDescender, 2},
+        {u'4', ekUpperHalf, 2},    {u'9', ekLowerHalf, 2},  {u'a', ekCappedSpace, 2},
+        {u'd', ekCappedSpace, 12}, {u'f', ekNotchedBar, 2}, {u'i', ekNotchedBar, 12},
     };
     for (const Case& c : cases) {
         int32_t width = -1;

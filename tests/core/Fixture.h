@@ -12,12 +12,13 @@ namespace stavora::test {
 struct FixtureSymbology {
     String PatternPerChar = u"50"; // what each digit encodes to
     String Start, Stop;
-    int32_t LeftSpacing = 0;  // quiet zones, in modules
+    int32_t LeftSpacing = 0; // quiet zones, in modules
     int32_t RightSpacing = 0;
     int32_t LeftTextWidth = 0; // texts in the quiet zones, horizontal units
     int32_t RightTextWidth = 0;
     bool DigitsOnly = true;
-    std::function<void(TCanvas*, TDrawTextStep, TBarcodeSettings&, TBarcodeParameters&, bool&, TPoint&, TPoint&)>
+    std::function<void(TCanvas*, TDrawTextStep, TBarcodeSettings&, TBarcodeParameters&, bool&, TPoint&,
+                       TPoint&)>
         OnText;
     std::function<void(int32_t, TElementKind, TColor&, int32_t&, int32_t&, int32_t&, int32_t&)> OnElement;
     int32_t DrawBarcodeCalls = 0;
@@ -29,7 +30,8 @@ struct FixtureSymbology {
         s.Encode = [this](const String& barcode, bool, String& fullEncoded) {
             fullEncoded = barcode;
             String pattern = Start;
-            for (size_t i = 0; i < barcode.size(); ++i) pattern += PatternPerChar;
+            for (size_t i = 0; i < barcode.size(); ++i)
+                pattern += PatternPerChar;
             return pattern + Stop;
         };
         s.ParseBarcode = [](const TBarcodeText& text, String& fullEncoded, int32_t& error) {
@@ -67,6 +69,8 @@ struct FixtureSymbology {
     }
 };
 
-inline TBarcodeText Text(const String& s) { return TBarcodeText{beUnicode, s}; }
+inline TBarcodeText Text(const String& s) {
+    return TBarcodeText{beUnicode, s};
+}
 
 } // namespace stavora::test

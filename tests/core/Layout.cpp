@@ -25,9 +25,10 @@ struct LayoutFixture {
         settings.Module = 2;
         settings.DisplayText = dtBarcode;
     }
-    int32_t Layout(const String& text = u"1234", int32_t barHeight = 0, TCanvas* on = nullptr, int32_t left = 0,
-                   int32_t top = 0) {
-        return CalculateLayout(on ? on : &canvas, Text(text), settings, p, left, top, barHeight, 0, 0, nullptr);
+    int32_t Layout(const String& text = u"1234", int32_t barHeight = 0, TCanvas* on = nullptr,
+                   int32_t left = 0, int32_t top = 0) {
+        return CalculateLayout(on ? on : &canvas, Text(text), settings, p, left, top, barHeight, 0, 0,
+                               nullptr);
     }
 };
 
@@ -40,8 +41,8 @@ TEST(Layout, QuietZonesTextAndBoxForEveryAlignment) {
         int32_t totalWidth;
     };
     const Case cases[] = {
-        {taLeft, 20, 50},           {taCenter, 13, 46},         {taRight, 6, 46},
-        {taJustify, 20, 46},        {taLeftQuietZone, 0, 46},   {taCenterQuietZone, 8, 46},
+        {taLeft, 20, 50},           {taCenter, 13, 46},          {taRight, 6, 46},
+        {taJustify, 20, 46},        {taLeftQuietZone, 0, 46},    {taCenterQuietZone, 8, 46},
         {taRightQuietZone, 16, 46}, {taJustifyQuietZone, 0, 46}, {taCustom, 0, 46},
     };
     for (const Case& c : cases) {
@@ -140,8 +141,8 @@ TEST(Layout, OriginForEachAngleClass) {
         TPoint origin;
     };
     // Total box 46 x 60 at (100, 200).
-    const Case cases[] = {{0, {100, 200}}, {90, {100, 200 + 46 - 1}}, {180, {100 + 45, 200 + 59}},
-                          {270, {100 + 59, 200}}};
+    const Case cases[] = {
+        {0, {100, 200}}, {90, {100, 200 + 46 - 1}}, {180, {100 + 45, 200 + 59}}, {270, {100 + 59, 200}}};
     for (const Case& c : cases) {
         LayoutFixture f;
         f.settings.DisplayText = dtNone;
@@ -220,15 +221,19 @@ TEST(Rendering, TextClearBoxForInAndOutPositions) {
         LayoutFixture f;
         f.settings.TextPosition = c.position;
         f.settings.TextAlignment = c.alignment;
-        ASSERT_EQ(DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0, nullptr),
+        ASSERT_EQ(DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0,
+                              nullptr),
                   0);
-        EXPECT_EQ(LastPolygonBefore(f.canvas, ccTextOut), c.box) << int(c.position) << "/" << int(c.alignment);
+        EXPECT_EQ(LastPolygonBefore(f.canvas, ccTextOut), c.box)
+            << int(c.position) << "/" << int(c.alignment);
     }
 }
 
 TEST(Rendering, TextIsClearedInTheBackColourAndDrawnOnce) {
     LayoutFixture f;
-    ASSERT_EQ(DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0, nullptr), 0);
+    ASSERT_EQ(
+        DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0, nullptr),
+        0);
     const auto texts = f.canvas.CallsOf(ccTextOut);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->Text, u"1234");
@@ -243,21 +248,24 @@ TEST(Rendering, TextIsClearedInTheBackColourAndDrawnOnce) {
 TEST(Rendering, HookCanKeepTheBarsUnderTheTextOrSuppressTheText) {
     for (TDrawTextStep suppressed : {dtsClear, dtsPrint}) {
         LayoutFixture f;
-        f.symbology.OnText = [suppressed](TCanvas*, TDrawTextStep step, TBarcodeSettings&, TBarcodeParameters&,
-                                          bool& proceed, TPoint&, TPoint&) {
+        f.symbology.OnText = [suppressed](TCanvas*, TDrawTextStep step, TBarcodeSettings&,
+                                          TBarcodeParameters&, bool& proceed, TPoint&, TPoint&) {
             if (step == suppressed) proceed = false;
         };
         f.settings = f.symbology.Settings();
         f.settings.Module = 2;
         f.settings.DisplayText = dtBarcode;
-        ASSERT_EQ(DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0, nullptr),
+        ASSERT_EQ(DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0,
+                              nullptr),
                   0);
         const auto texts = f.canvas.CallsOf(ccTextOut);
         const auto polygons = f.canvas.CallsOf(ccPolygon);
         // Background + 8 elements, plus the clear box unless suppressed.
         EXPECT_EQ(polygons.size(), suppressed == dtsClear ? 9u : 10u);
         ASSERT_EQ(texts.size(), suppressed == dtsPrint ? 0u : 1u);
-        if (!texts.empty()) EXPECT_EQ(texts[0]->Text, u"1234");
+        if (!texts.empty()) {
+            EXPECT_EQ(texts[0]->Text, u"1234");
+        }
     }
 }
 
@@ -268,8 +276,9 @@ TEST(Rendering, HeightModulatedBarsMakeRoomForTheText) {
     f.settings.TextVSpacing = 1;
     f.symbology.LeftSpacing = f.symbology.RightSpacing = 0;
     f.settings.TextAlignment = taJustify;
-    ASSERT_EQ(DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clWhite, f.settings, 0, 0, 0, nullptr),
-              0);
+    ASSERT_EQ(
+        DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clWhite, f.settings, 0, 0, 0, nullptr),
+        0);
     // Text band T = 10 + 1 x 2 = 12; bars 60 - 12 - 1 = 47 high from row 12.
     const auto polygons = f.canvas.CallsOf(ccPolygon);
     ASSERT_GE(polygons.size(), 2u);
@@ -283,7 +292,9 @@ TEST(Rendering, DrawingRestoresPenBrushAndBackgroundMode) {
     f.canvas.Pen = TPen{0x123456, 3, psSolid, pmCopy};
     f.canvas.Brush = TBrush{0x654321, bsClear};
     f.canvas.SetBkMode(bkTransparent);
-    ASSERT_EQ(DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0, nullptr), 0);
+    ASSERT_EQ(
+        DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0, nullptr),
+        0);
     EXPECT_EQ(f.canvas.Pen, (TPen{0x123456, 3, psSolid, pmCopy}));
     EXPECT_EQ(f.canvas.Brush, (TBrush{0x654321, bsClear}));
     EXPECT_EQ(f.canvas.GetBkMode(), bkTransparent);

@@ -124,8 +124,9 @@ TEST(Pixels, PartialHeightKindsCoverExactlyTheirRows) {
         int32_t first, last; // bar-coloured rows, inclusive, relative to the top
     };
     const Rows cases[] = {
-        {0, "short bar", 18, 29}, {2, "ascender", 0, 19},     {4, "tracker", 10, 19},  {6, "descender", 10, 29},
-        {8, "upper half", 0, 14}, {10, "lower half", 15, 29}, {16, "full bar", 0, 29},
+        {0, "short bar", 18, 29}, {2, "ascender", 0, 19},   {4, "tracker", 10, 19},
+        {6, "descender", 10, 29}, {8, "upper half", 0, 14}, {10, "lower half", 15, 29},
+        {16, "full bar", 0, 29},
     };
     for (const Rows& r : cases)
         for (int32_t y = 0; y < H; ++y) {
@@ -133,9 +134,11 @@ TEST(Pixels, PartialHeightKindsCoverExactlyTheirRows) {
             EXPECT_EQ(d.bitmap.Pixel(10 + r.column, 10 + y), inBar ? Bar : Space) << r.name << " row " << y;
         }
     // Capped space: a bar-coloured line one module high over a space.
-    for (int32_t y = 0; y < H; ++y) EXPECT_EQ(d.bitmap.Pixel(10 + 12, 10 + y), y == 0 ? Bar : Space) << y;
+    for (int32_t y = 0; y < H; ++y)
+        EXPECT_EQ(d.bitmap.Pixel(10 + 12, 10 + y), y == 0 ? Bar : Space) << y;
     // Notched bar: a bar whose top module is blank.
-    for (int32_t y = 0; y < H; ++y) EXPECT_EQ(d.bitmap.Pixel(10 + 14, 10 + y), y == 0 ? Space : Bar) << y;
+    for (int32_t y = 0; y < H; ++y)
+        EXPECT_EQ(d.bitmap.Pixel(10 + 14, 10 + y), y == 0 ? Space : Bar) << y;
 }
 
 TEST(Pixels, OnePixelElementsArePainted) {

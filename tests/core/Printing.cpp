@@ -94,7 +94,8 @@ TEST(Printing, AWidthWithAnEmptyPatternIsAFailureNotADivisionByZero) {
     EXPECT_EQ(code, rcFailure);
     double tw, th, sw, sh;
     int32_t modulePixels = 0;
-    EXPECT_EQ(MeasurePrintedBarcode(tw, th, sw, sh, Text(u"123"), 0, s, modulePixels, 40, 0, 600, 600), rcFailure);
+    EXPECT_EQ(MeasurePrintedBarcode(tw, th, sw, sh, Text(u"123"), 0, s, modulePixels, 40, 0, 600, 600),
+              rcFailure);
 }
 
 TEST(Printing, InvalidTextReportsItsCodeFromTheWidthRule) {
@@ -113,7 +114,8 @@ TEST(Printing, PrintedSizesAreMillimetres) {
     double tw = 0, th = 0, sw = 0, sh = 0;
     int32_t modulePixels = 0;
     // 0.254 mm modules at 600 DPI are 6 pixels: 12 modules = 72 pixels wide, 10 mm high.
-    ASSERT_EQ(MeasurePrintedBarcode(tw, th, sw, sh, Text(u"123"), 0.254, s, modulePixels, 0, 10, 600, 600), 0);
+    ASSERT_EQ(MeasurePrintedBarcode(tw, th, sw, sh, Text(u"123"), 0.254, s, modulePixels, 0, 10, 600, 600),
+              0);
     EXPECT_EQ(modulePixels, 6);
     EXPECT_NEAR(sw, 72 * 25.4 / 600, 1e-9);
     EXPECT_NEAR(sh, MillimetersToPixelsX(10, 600) * 25.4 / 600, 1e-9);
