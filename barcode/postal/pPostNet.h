@@ -1,0 +1,22 @@
+#pragma once
+// POSTNET: US postal digits as five equally spaced bars each, tall or short, between two
+// tall frame bars, with a modulo-10 check digit.
+
+#include "barcode/component/pBarcode1D.h"
+
+namespace stavora {
+
+class TBarcode1D_PostNet : public TBarcode1D {
+public:
+    explicit TBarcode1D_PostNet(TComponent* AOwner = nullptr);
+    std::string ClassName() const override { return "TBarcode1D_PostNet"; }
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+
+    bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
+    String AddCheckDigit(const String& Barcode) override;
+    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+    bool IsHeightModulated() override { return true; }
+};
+
+} // namespace stavora
