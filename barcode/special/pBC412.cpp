@@ -1,0 +1,104 @@
+#include "barcode/special/pBC412.h"
+
+#include <array>
+#include <string_view>
+
+namespace stavora {
+
+namespace {
+
+// A character's value is its position here.
+constexpr std::u16string_view kAlphabet = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr int32_t kValues = 36;
+
+// The nine inner cells of each value. "O" has two touching bars, and the rows after it
+// follow from there.
+constexpr std::array<std::u16string_view, kValues> kCells = {
+    u"505050000", // 0
+    u"505005000", // 1
+    u"505000500", // 2
+    u"505000050", // 3
+    u"505000005", // 4
+    u"500505000", // 5
+    u"500500500", // 6
+    u"500500050", // 7
+    u"500500005", // 8
+    u"500050500", // 9
+    u"500050050", // A
+    u"500050005", // B
+    u"500005050", // C
+    u"500005005", // D
+    u"500000505", // E
+    u"050505000", // F
+    u"050500500", // G
+    u"050500050", // H
+    u"050500005", // I
+    u"050050500", // J
+    u"050050050", // K
+    u"050050005", // L
+    u"050005050", // M
+    u"050005005", // N
+    u"050000550", // O
+    u"050000505", // P
+    u"005050500", // Q
+    u"005050050", // R
+    u"005050005", // S
+    u"005005050", // T
+    u"005005005", // U
+    u"005000505", // V
+    u"000505050", // W
+    u"000505005", // X
+    u"000500505", // Y
+    u"000050505", // Z
+};
+
+constexpr std::u16string_view kStart = u"5000";
+constexpr std::u16string_view kStop = u"5050";
+
+int32_t ValueOf(char16_t Char) {
+    const auto pos = kAlphabet.find(Char);
+    return pos == std::u16string_view::npos ? -1 : int32_t(pos);
+}
+
+} // namespace
+
+TBarcode1D_BC412::TBarcode1D_BC412(TComponent* AOwner) : TBarcode1D(AOwner) {}
+
+const TPropertyTable& TBarcode1D_BC412::ClassProperties() {
+    static const TPropertyTable Table(
+        &TBarcode1D::ClassProperties(),
+        {PublishBarcode(), PublishAutoCheckDigit(), PublishTextCSpacing(), PublishTextHSpacing()});
+    return Table;
+}
+
+bool TBarcode1D_BC412::IsValidChar(const String& Barcode, int32_t Index, bool) {
+    return Index >= 1 && Index <= int32_t(Barcode.size()) && ValueOf(Barcode[Index - 1]) >= 0;
+}
+
+String TBarcode1D_BC412::AddCheckDigit(const String& Barcode) {
+    int32_t Sum = 0;
+    for (char16_t c : Barcode) {
+        const int32_t Value = ValueOf(c);
+        if (Value >= 0) Sum += Value;
+    }
+    return Barcode + kAlphabet[(kValues - Sum % kValues) % kValues];
+}
+
+String TBarcode1D_BC412::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
+    TBarcode1D::Encode(Barcode, AutoCheckDigit, FullEncoded);
+    String Pattern(kStart);
+    for (char16_t c : FullEncoded) {
+        // Only validated text reaches here; a stray character is left out rather than guessed.
+        const int32_t Value = ValueOf(c);
+        if (Value < 0) continue;
+        Pattern += u"50";
+        Pattern += kCells[Value];
+        Pattern += u'0';
+    }
+    Pattern += kStop;
+    return Pattern;
+}
+
+STAVORA_REGISTER_BARCODE(TBarcode1D_BC412);
+
+} // namespace stavora

@@ -1,0 +1,21 @@
+#pragma once
+// Clocked-35: digits, each a clock bar and three of five data bars on a six-cell grid with
+// wide gaps; the characters run from the last to the first, the check digit at the right end.
+
+#include "barcode/component/pBarcode1D.h"
+
+namespace stavora {
+
+class TBarcode1D_Clocked35 : public TBarcode1D {
+public:
+    explicit TBarcode1D_Clocked35(TComponent* AOwner = nullptr);
+    std::string ClassName() const override { return "TBarcode1D_Clocked35"; }
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+
+    bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
+    String AddCheckDigit(const String& Barcode) override;
+    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+};
+
+} // namespace stavora
