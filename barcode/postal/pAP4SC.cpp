@@ -1,0 +1,228 @@
+#include "barcode/postal/pAP4SC.h"
+
+#include "barcode/core/pCheck.h"
+
+#include <algorithm>
+#include <array>
+
+namespace stavora {
+
+namespace {
+
+constexpr std::array<std::u16string_view, 10> DigitTable = {
+    u"00", u"01", u"02", u"10", u"11", u"12", u"20", u"21", u"22", u"30",
+};
+
+constexpr std::u16string_view CharacterAlphabet =
+    u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz #";
+
+// One row per character of CharacterAlphabet, in its order.
+constexpr std::array<std::u16string_view, 64> CharacterTable = {
+    u"000", u"001", u"002", u"010", u"011", u"012", u"020", u"021", u"022",         // A-I
+    u"100", u"101", u"102", u"110", u"111", u"112", u"120", u"121", u"122",         // J-R
+    u"200", u"201", u"202", u"210", u"211", u"212", u"220", u"221",                 // S-Z
+    u"222", u"300", u"301", u"302", u"310", u"311", u"312", u"320", u"321", u"322", // 0-9
+    u"023", u"030", u"031", u"032", u"033", u"103", u"113", u"123", u"130",         // a-i
+    u"131", u"132", u"133", u"203", u"213", u"223", u"230", u"231", u"232",         // j-r
+    u"233", u"303", u"313", u"323", u"330", u"331", u"332", u"333",                 // s-z
+    u"003", u"013",                                                                 // blank, #
+};
+
+constexpr int32_t CheckSymbolCount = 4;
+
+bool IsDigit(char16_t Ch) {
+    return Ch >= u'0' && Ch <= u'9';
+}
+
+struct TFormat {
+    int32_t DataBars;      // bars between start and check symbols
+    int32_t MaxCharacters; // longest text with customer characters
+    int32_t MaxDigits;     // longest text with customer digits
+};
+
+// By the format control code; DataBars 0 for an unknown one.
+TFormat FormatOf(const String& Barcode) {
+    const String Fcc = Barcode.substr(0, 2);
+    if (Fcc == u"11" || Fcc == u"45" || Fcc == u"87" || Fcc == u"92") return {21, 10, 10};
+    if (Fcc == u"59") return {36, 15, 18};
+    if (Fcc == u"62" || Fcc == u"44") return {51, 20, 25};
+    return {0, 0, 0};
+}
+
+// Pascal Copy: 1-based start, clipped to the text.
+String Copy(const String& Text, int32_t Start, int32_t Count) {
+    if (Start < 1) {
+        Count += Start - 1;
+        Start = 1;
+    }
+    if (Count <= 0 || Start > int32_t(Text.size())) return {};
+    return Text.substr(size_t(Start - 1), size_t(Count));
+}
+
+} // namespace
+
+namespace fourstate {
+
+std::u16string_view DigitBars(char16_t Ch) {
+    return IsDigit(Ch) ? DigitTable[Ch - u'0'] : std::u16string_view();
+}
+
+std::u16string_view CharacterBars(char16_t Ch) {
+    const auto Pos = CharacterAlphabet.find(Ch);
+    return Pos == std::u16string_view::npos ? std::u16string_view() : CharacterTable[Pos];
+}
+
+std::vector<uint8_t> CheckSymbols(const String& Bars, int32_t Count) {
+    // The coder takes the lowest power first, so the symbols go in reversed.
+    String Reversed;
+    for (size_t i = 0; i + 2 < Bars.size(); i += 3)
+        Reversed.insert(Reversed.begin(),
+                        char16_t(16 * (Bars[i] - u'0') + 4 * (Bars[i + 1] - u'0') + (Bars[i + 2] - u'0')));
+    std::vector<uint16_t> Check;
+    std::vector<uint8_t> Result;
+    if (!ReedSolomon64(Check, Reversed, Count)) return Result;
+    for (auto It = Check.rbegin(); It != Check.rend(); ++It)
+        Result.push_back(uint8_t(*It & 63));
+    return Result;
+}
+
+String SymbolBars(uint8_t Symbol) {
+    return {char16_t(u'0' + ((Symbol >> 4) & 3)), char16_t(u'0' + ((Symbol >> 2) & 3)),
+            char16_t(u'0' + (Symbol & 3))};
+}
+
+String BarsToPattern(const String& Bars) {
+    static constexpr std::u16string_view Elements = u"ITLH"; // full, ascender, descender, tracker
+    String Pattern;
+    for (char16_t Bar : Bars) {
+        if (!Pattern.empty()) Pattern += u'0';
+        Pattern += Elements[size_t(Bar - u'0') & 3];
+    }
+    return Pattern;
+}
+
+String TwoDigits(uint8_t Symbol) {
+    return {char16_t(u'0' + Symbol / 10 % 10), char16_t(u'0' + Symbol % 10)};
+}
+
+} // namespace fourstate
+
+TBarcode1D_AP4SC::TBarcode1D_AP4SC(TComponent* AOwner) : TBarcode1D(AOwner) {}
+
+const TPropertyTable& TBarcode1D_AP4SC::ClassProperties() {
+    static const TPropertyTable Table(
+        &TBarcode1D::ClassProperties(),
+        {
+            BooleanProperty("NumCustomerInfo", &TBarcode1D_AP4SC::NumCustomerInfo,
+                            &TBarcode1D_AP4SC::SetNumCustomerInfo),
+            BooleanProperty("SplitText", &TBarcode1D_AP4SC::SplitText, &TBarcode1D_AP4SC::SetSplitText),
+            PublishBarcode(),
+            PublishTextCSpacing(),
+        });
+    return Table;
+}
+
+void TBarcode1D_AP4SC::AssignTo(TComponent* Dest) const {
+    if (auto* D = dynamic_cast<TBarcode1D_AP4SC*>(Dest)) {
+        // The accepted texts depend on the table, in both directions (capacity and alphabet).
+        if (D->FNumCustomerInfo != FNumCustomerInfo && !FBarcode.Barcode.empty()) D->FVerified = false;
+        D->FNumCustomerInfo = FNumCustomerInfo;
+        D->FSplitText = FSplitText;
+    }
+    TBarcode1D::AssignTo(Dest);
+}
+
+void TBarcode1D_AP4SC::Assign(TComponent* Source) {
+    if (dynamic_cast<TBarcode1D_AP4SC*>(Source))
+        TBarcode1D::Assign(Source);
+    else
+        AssignError(Source);
+}
+
+void TBarcode1D_AP4SC::SetNumCustomerInfo(bool Value) {
+    if (Value == FNumCustomerInfo) return;
+    Erase();
+    FNumCustomerInfo = Value;
+    // Switching to characters shortens the capacity, so a cached validation is stale too.
+    if (!FBarcode.Barcode.empty()) FVerified = false;
+    Changed(false);
+}
+
+void TBarcode1D_AP4SC::SetSplitText(bool Value) {
+    if (Value == FSplitText) return;
+    if (FDisplayText == dtNone) {
+        FSplitText = Value;
+        return;
+    }
+    Erase();
+    FSplitText = Value;
+    Changed(false);
+}
+
+String TBarcode1D_AP4SC::SplitDisplayText(const String& t, TDisplayText DisplayText) {
+    const int32_t n = int32_t(t.size());
+    String Result = Copy(t, 1, 2) + u" " + Copy(t, 3, 8) + u" ";
+    if (DisplayText == dtFullEncoded) {
+        // The last eight characters are the four check symbols.
+        if (n > 18) Result += Copy(t, 11, n - 18) + u" ";
+        Result += Copy(t, n - 7, 2) + u" " + Copy(t, n - 5, 2) + u" " + Copy(t, n - 3, 2) + u" " +
+                  Copy(t, n - 1, 2);
+    } else if (n > 10) {
+        Result += Copy(t, 11, n - 10);
+    }
+    return Result;
+}
+
+void TBarcode1D_AP4SC::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
+                                  TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
+                                  TPoint& RightBottom, int32_t*& PDx) {
+    if (Step == dtsPrepare && FSplitText)
+        Parameters.Text = SplitDisplayText(Parameters.Text, Settings.DisplayText);
+    TBarcode1D::DoDrawText(Canvas, Step, Settings, Parameters, Continue, LeftTop, RightBottom, PDx);
+}
+
+bool TBarcode1D_AP4SC::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/) {
+    const int32_t Length = int32_t(Barcode.size());
+    if (Length < 10) return false;
+    const TFormat Format = FormatOf(Barcode);
+    return Format.DataBars > 0 && Length <= (FNumCustomerInfo ? Format.MaxDigits : Format.MaxCharacters);
+}
+
+bool TBarcode1D_AP4SC::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
+    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
+    const char16_t Ch = Barcode[size_t(Index - 1)];
+    if (Index <= 10 || FNumCustomerInfo) return IsDigit(Ch);
+    return !fourstate::CharacterBars(Ch).empty();
+}
+
+String TBarcode1D_AP4SC::Encode(const String& Barcode, bool /*AutoCheckDigit*/, String& FullEncoded) {
+    FullEncoded.clear();
+    if (Barcode.size() < 10) return {};
+    String Bars;
+    for (size_t i = 0; i < 10; ++i)
+        Bars += fourstate::DigitBars(Barcode[i]);
+
+    const TFormat Format = FormatOf(Barcode);
+    if (Format.DataBars <= 21) {
+        // Unknown codes never pass validation; they are drawn as the shortest format.
+        Bars += u'3';
+        FullEncoded = Barcode.substr(0, 10);
+    } else {
+        for (size_t i = 10; i < Barcode.size(); ++i)
+            Bars +=
+                FNumCustomerInfo ? fourstate::DigitBars(Barcode[i]) : fourstate::CharacterBars(Barcode[i]);
+        Bars.append(31, u'3'); // trackers fill the unused customer area
+        Bars.resize(size_t(Format.DataBars), u'3');
+        FullEncoded = Barcode.substr(0, size_t(FNumCustomerInfo ? Format.MaxDigits : Format.MaxCharacters));
+    }
+
+    for (uint8_t Symbol : fourstate::CheckSymbols(Bars, CheckSymbolCount)) {
+        Bars += fourstate::SymbolBars(Symbol);
+        FullEncoded += fourstate::TwoDigits(Symbol);
+    }
+    return fourstate::BarsToPattern(u"13" + Bars + u"13");
+}
+
+STAVORA_REGISTER_BARCODE(TBarcode1D_AP4SC);
+
+} // namespace stavora

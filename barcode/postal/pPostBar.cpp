@@ -1,0 +1,345 @@
+#include "barcode/postal/pPostBar.h"
+
+#include "barcode/postal/pAP4SC.h"
+
+#include <array>
+#include <string_view>
+
+namespace stavora {
+
+namespace {
+
+// Letters of the postal code, A to Z.
+constexpr std::array<std::u16string_view, 26> PostalLetterTable = {
+    u"002", u"010", u"011", u"012", u"020", u"021", u"022", u"001", u"101", // A-I
+    u"102", u"110", u"111", u"000", u"120", u"121", u"122", u"200", u"201", // J-R
+    u"202", u"210", u"211", u"212", u"220", u"221", u"222", u"100",         // S-Z
+};
+
+constexpr std::u16string_view Formats = u"12ABCSTUZ";
+constexpr int32_t CheckSymbolCount = 4;
+constexpr int32_t CheckSymbolCountZ = 10;
+
+bool IsDigit(char16_t Ch) {
+    return Ch >= u'0' && Ch <= u'9';
+}
+bool IsLetter(char16_t Ch) {
+    return Ch >= u'A' && Ch <= u'Z';
+}
+bool IsAlphanumeric(char16_t Ch) {
+    return Ch == u' ' || IsLetter(Ch) || IsDigit(Ch);
+}
+
+// The character at a 1-based position, 0 beyond the text.
+char16_t At(const String& Text, int32_t Index) {
+    return Index >= 1 && Index <= int32_t(Text.size()) ? Text[size_t(Index - 1)] : char16_t(0);
+}
+
+// Pascal Copy: 1-based start, clipped to the text.
+String Copy(const String& Text, int32_t Start, int32_t Count) {
+    if (Start < 1) {
+        Count += Start - 1;
+        Start = 1;
+    }
+    if (Count <= 0 || Start > int32_t(Text.size())) return {};
+    return Text.substr(size_t(Start - 1), size_t(Count));
+}
+
+String AlphanumericBars(char16_t Ch) {
+    return IsAlphanumeric(Ch) ? String(fourstate::CharacterBars(Ch)) : String(u"003");
+}
+
+// Letter, digit, letter, digit, letter, digit at positions 2 to 7.
+String PostalCodeBars(const String& Text) {
+    String Bars;
+    for (int32_t i = 2; i <= 7; ++i) {
+        const char16_t Ch = At(Text, i);
+        if (i % 2 == 0)
+            Bars += IsLetter(Ch) ? PostalLetterTable[size_t(Ch - u'A')] : std::u16string_view(u"000");
+        else
+            Bars += IsDigit(Ch) ? fourstate::DigitBars(Ch) : std::u16string_view(u"00");
+    }
+    return Bars;
+}
+
+// Letters at 2, 4, 6 and digits at 3, 5, 7 (and at 8 to 10 for format Z).
+bool IsPostalCodeChar(char16_t Ch, int32_t Index) {
+    return Index % 2 == 0 ? IsLetter(Ch) : IsDigit(Ch);
+}
+
+// Two alphanumeric fields, the first ending at FirstEnd at the latest, the second starting
+// at Next. Before Next separators may end the first field early; from Next on every character
+// is encoded, so a second separator there would silently drop what follows it.
+bool IsFieldChar(char16_t Ch, int32_t Index, int32_t Next, int32_t FirstEnd) {
+    if (Index >= Next) return IsAlphanumeric(Ch);
+    return Ch == u'-' || (Index <= FirstEnd && IsAlphanumeric(Ch));
+}
+
+} // namespace
+
+TBarcode1D_PostBar::TBarcode1D_PostBar(TComponent* AOwner) : TBarcode1D(AOwner) {}
+
+const TPropertyTable& TBarcode1D_PostBar::ClassProperties() {
+    static const TPropertyTable Table(
+        &TBarcode1D::ClassProperties(),
+        {
+            BooleanProperty("SplitText", &TBarcode1D_PostBar::SplitText, &TBarcode1D_PostBar::SetSplitText),
+            BooleanProperty("HideCheckDigitsText", &TBarcode1D_PostBar::HideCheckDigitsText,
+                            &TBarcode1D_PostBar::SetHideCheckDigitsText),
+            PublishBarcode(),
+            PublishTextCSpacing(),
+        });
+    return Table;
+}
+
+void TBarcode1D_PostBar::AssignTo(TComponent* Dest) const {
+    if (auto* D = dynamic_cast<TBarcode1D_PostBar*>(Dest)) {
+        D->FSplitText = FSplitText;
+        D->FHideCheckDigitsText = FHideCheckDigitsText;
+    }
+    TBarcode1D::AssignTo(Dest);
+}
+
+void TBarcode1D_PostBar::Assign(TComponent* Source) {
+    if (dynamic_cast<TBarcode1D_PostBar*>(Source))
+        TBarcode1D::Assign(Source);
+    else
+        AssignError(Source);
+}
+
+void TBarcode1D_PostBar::SetSplitText(bool Value) {
+    if (Value == FSplitText) return;
+    if (FDisplayText == dtNone) {
+        FSplitText = Value;
+        return;
+    }
+    Erase();
+    FSplitText = Value;
+    Changed(false);
+}
+
+void TBarcode1D_PostBar::SetHideCheckDigitsText(bool Value) {
+    if (Value == FHideCheckDigitsText) return;
+    if (FDisplayText != dtFullEncoded) {
+        FHideCheckDigitsText = Value;
+        return;
+    }
+    Erase();
+    FHideCheckDigitsText = Value;
+    Changed(false);
+}
+
+String TBarcode1D_PostBar::EncodeField(const String& Text, int32_t Start, int32_t Count, int32_t& Next) {
+    String Bars;
+    Next = Start;
+    bool Ended = false;
+    for (int32_t i = Start; i < Start + Count; ++i) {
+        const char16_t Ch = At(Text, i);
+        if (!Ended && Ch != 0 && IsAlphanumeric(Ch)) {
+            Bars += fourstate::CharacterBars(Ch);
+            Next = i;
+        } else {
+            Ended = Ended || Ch != 0;
+            Bars += u"003";
+        }
+    }
+    const int32_t Length = int32_t(Text.size());
+    do
+        ++Next;
+    while (Next <= Length && !IsAlphanumeric(At(Text, Next)));
+    return Bars;
+}
+
+String TBarcode1D_PostBar::SplitDisplayText(const String& Text, TDisplayText DisplayText,
+                                            bool HideCheckDigitsText) {
+    String t = Text, Tail;
+    const char16_t Format = At(t, 1);
+    const bool ShowsCheck = !HideCheckDigitsText && DisplayText == dtFullEncoded;
+    if (ShowsCheck && Format != u'Z') {
+        const size_t Keep = t.size() > 8 ? t.size() - 8 : 0;
+        Tail = u" " + t.substr(Keep);
+        t.resize(Keep);
+    }
+    auto Fields = [&](std::initializer_list<std::pair<int32_t, int32_t>> Ranges) {
+        String Result(1, Format);
+        for (const auto& [From, To] : Ranges)
+            Result += u" " + Copy(t, From, To - From + 1);
+        return Result;
+    };
+    String Result;
+    switch (Format) {
+    case u'1':
+        Result = Fields({{2, 4}, {5, 12}});
+        break;
+    case u'2':
+        Result = Fields({{2, 4}, {5, 12}, {13, 22}});
+        break;
+    case u'A':
+        Result = Fields({{2, 7}});
+        break;
+    case u'B':
+        Result = Fields({{2, 7}, {8, 11}});
+        break;
+    case u'C':
+        Result = Fields({{2, 7}, {8, 11}, {12, 22}});
+        break;
+    case u'S':
+        Result = Fields({{2, 2}, {3, 21}});
+        break;
+    case u'T':
+        Result = Fields({{2, 11}});
+        break;
+    case u'U':
+        Result = Fields({{2, 6}});
+        break;
+    case u'Z':
+        Result = ShowsCheck ? Fields({{2, 7}, {8, 27}, {28, 30}}) : Fields({{2, 7}, {8, 10}});
+        break;
+    default:
+        return Text;
+    }
+    return Result + Tail;
+}
+
+void TBarcode1D_PostBar::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
+                                    TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
+                                    TPoint& RightBottom, int32_t*& PDx) {
+    if (Step == dtsPrepare && FSplitText && !Parameters.Text.empty())
+        Parameters.Text = SplitDisplayText(Parameters.Text, Settings.DisplayText, FHideCheckDigitsText);
+    TBarcode1D::DoDrawText(Canvas, Step, Settings, Parameters, Continue, LeftTop, RightBottom, PDx);
+}
+
+bool TBarcode1D_PostBar::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/) {
+    const int32_t Length = int32_t(Barcode.size());
+    int32_t Next = 0;
+    switch (At(Barcode, 1)) {
+    case u'1':
+        return Length >= 4 && Length <= 12;
+    case u'2':
+        if (Length < 4 || Length > 22) return false;
+        EncodeField(Barcode, 5, 8, Next);
+        return Length - Next + 1 <= 10;
+    case u'A':
+        return Length == 7;
+    case u'B':
+        return Length >= 7 && Length <= 11;
+    case u'C':
+        if (Length < 7 || Length > 22) return false;
+        EncodeField(Barcode, 8, 4, Next);
+        return Length - Next + 1 <= 11;
+    case u'S':
+        return Length >= 2 && Length <= 21;
+    case u'T':
+        return Length >= 1 && Length <= 11;
+    case u'U':
+        return Length >= 1 && Length <= 6;
+    case u'Z':
+        return Length >= 7 && Length <= 10;
+    default:
+        return false; // the empty text and unknown formats
+    }
+}
+
+bool TBarcode1D_PostBar::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
+    const char16_t Ch = At(Barcode, Index);
+    if (Ch == 0) return false;
+    if (Index == 1) return true;
+    int32_t Next = 0;
+    switch (Barcode[0]) {
+    case u'1':
+        return Index <= 4 ? IsDigit(Ch) : Index > 12 || IsAlphanumeric(Ch);
+    case u'2':
+        if (Index <= 4) return IsDigit(Ch);
+        EncodeField(Barcode, 5, 8, Next);
+        return IsFieldChar(Ch, Index, Next, 12);
+    case u'A':
+    case u'B':
+        if (Index <= 7) return IsPostalCodeChar(Ch, Index);
+        return Index > 11 || IsAlphanumeric(Ch);
+    case u'C':
+        if (Index <= 7) return IsPostalCodeChar(Ch, Index);
+        EncodeField(Barcode, 8, 4, Next);
+        return IsFieldChar(Ch, Index, Next, 11);
+    case u'S':
+        return Index > 21 || IsAlphanumeric(Ch);
+    case u'T':
+        return Index > 11 || IsAlphanumeric(Ch);
+    case u'U':
+        return Index > 6 || IsAlphanumeric(Ch);
+    case u'Z':
+        return Index > 10 || (Index <= 7 ? IsPostalCodeChar(Ch, Index) : IsDigit(Ch));
+    default:
+        return true;
+    }
+}
+
+String TBarcode1D_PostBar::Encode(const String& Barcode, bool /*AutoCheckDigit*/, String& FullEncoded) {
+    FullEncoded = Barcode;
+    const char16_t Format = At(Barcode, 1);
+    if (Format == 0 || Formats.find(Format) == std::u16string_view::npos) return {};
+
+    String Bars = AlphanumericBars(Format);
+    int32_t Next = 0;
+    switch (Format) {
+    case u'1':
+    case u'2':
+        for (int32_t i = 2; i <= 4; ++i)
+            Bars +=
+                IsDigit(At(Barcode, i)) ? fourstate::DigitBars(At(Barcode, i)) : std::u16string_view(u"00");
+        Bars += EncodeField(Barcode, 5, 8, Next);
+        if (Format == u'2') Bars += EncodeField(Barcode, Next, 10, Next);
+        break;
+    case u'A':
+        Bars += PostalCodeBars(Barcode);
+        break;
+    case u'B':
+        Bars += PostalCodeBars(Barcode) + EncodeField(Barcode, 8, 4, Next) + u"003";
+        break;
+    case u'C':
+        Bars += PostalCodeBars(Barcode) + EncodeField(Barcode, 8, 4, Next);
+        Bars += EncodeField(Barcode, Next, 11, Next);
+        break;
+    case u'S':
+        Bars += AlphanumericBars(At(Barcode, 2)) + EncodeField(Barcode, 3, 19, Next);
+        break;
+    case u'T':
+        Bars += EncodeField(Barcode, 2, 10, Next);
+        break;
+    case u'U':
+        Bars += EncodeField(Barcode, 2, 5, Next);
+        break;
+    case u'Z':
+        Bars += PostalCodeBars(Barcode);
+        FullEncoded = Barcode.substr(0, 7);
+        break;
+    }
+
+    for (uint8_t Symbol :
+         fourstate::CheckSymbols(Bars, Format == u'Z' ? CheckSymbolCountZ : CheckSymbolCount)) {
+        Bars += fourstate::SymbolBars(Symbol);
+        if (!FHideCheckDigitsText) FullEncoded += fourstate::TwoDigits(Symbol);
+    }
+
+    if (Format == u'Z') {
+        // An 8-bit number after the check symbols; anything but digits counts as 0.
+        const String Digits = Copy(Barcode, 8, 3);
+        int32_t Value = 0;
+        for (char16_t Ch : Digits) {
+            if (!IsDigit(Ch)) {
+                Value = 0;
+                break;
+            }
+            Value = Value * 10 + (Ch - u'0');
+        }
+        Value %= 256;
+        for (int32_t Shift = 6; Shift >= 0; Shift -= 2)
+            Bars += char16_t(u'0' + ((Value >> Shift) & 3));
+        FullEncoded +=
+            {char16_t(u'0' + Value / 100), char16_t(u'0' + Value / 10 % 10), char16_t(u'0' + Value % 10)};
+    }
+    return fourstate::BarsToPattern(u"13" + Bars + u"13");
+}
+
+STAVORA_REGISTER_BARCODE(TBarcode1D_PostBar);
+
+} // namespace stavora
