@@ -1,0 +1,68 @@
+#include "barcode/special/pPatch.h"
+
+#include <array>
+#include <string_view>
+
+namespace stavora {
+
+namespace {
+
+constexpr std::u16string_view kTypes = u"012346T";
+
+// Pattern of each type in kTypes order: "6" a wide bar, "5" a narrow bar, "0" a space.
+constexpr std::array<std::u16string_view, 7> kPatches = {
+    u"",        // 0: no patch
+    u"6060505", // 1
+    u"6050506", // 2
+    u"6050605", // 3
+    u"5060605", // 4
+    u"5050606", // 6
+    u"5060506", // T
+};
+
+} // namespace
+
+TBarcode1D_Patch::TBarcode1D_Patch(TComponent* AOwner) : TBarcode1D(AOwner) {
+    FBarcode.Barcode.assign(1, u'1');
+    FRatio = 2.5;
+}
+
+const TPropertyTable& TBarcode1D_Patch::ClassProperties() {
+    static const TPropertyTable Table(
+        &TBarcode1D::ClassProperties(),
+        {StringProperty("PatchType", &TBarcode1D_Patch::PatchType, &TBarcode1D_Patch::SetPatchType),
+         PublishTextHSpacing()});
+    return Table;
+}
+
+String TBarcode1D_Patch::PatchType() const {
+    const String Text = Barcode();
+    if (!Text.empty() && kTypes.find(Text[0]) != std::u16string_view::npos) return String(1, Text[0]);
+    return u"0";
+}
+
+void TBarcode1D_Patch::SetPatchType(const String& Value) {
+    SetBarcode(Value);
+}
+
+bool TBarcode1D_Patch::CheckLength(const String& Barcode, bool) {
+    return Barcode.size() == 1;
+}
+
+bool TBarcode1D_Patch::IsValidChar(const String& Barcode, int32_t Index, bool) {
+    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
+    return kTypes.find(Barcode[Index - 1]) != std::u16string_view::npos;
+}
+
+String TBarcode1D_Patch::Encode(const String& Barcode, bool, String& FullEncoded) {
+    FullEncoded.clear();
+    if (Barcode.empty()) return {};
+    const auto Type = kTypes.find(Barcode[0]);
+    if (Type == std::u16string_view::npos || kPatches[Type].empty()) return {};
+    FullEncoded.assign(1, Barcode[0]);
+    return String(kPatches[Type]);
+}
+
+STAVORA_REGISTER_BARCODE(TBarcode1D_Patch);
+
+} // namespace stavora

@@ -1,0 +1,25 @@
+#pragma once
+// Patch Code: the document-separator sheets 1, 2, 3, 4, 6 and T of scanning workflows,
+// four bars each, wide or narrow. Type 0 is valid and draws no patch.
+
+#include "barcode/component/pBarcode1D.h"
+
+namespace stavora {
+
+class TBarcode1D_Patch : public TBarcode1D {
+public:
+    explicit TBarcode1D_Patch(TComponent* AOwner = nullptr);
+    std::string ClassName() const override { return "TBarcode1D_Patch"; }
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+
+    // The first character of the barcode when it is a patch type, else "0".
+    String PatchType() const;
+    void SetPatchType(const String& Value);
+
+    bool CheckLength(const String& Barcode, bool AutoCheckDigit) override;
+    bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
+    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+};
+
+} // namespace stavora
