@@ -1,0 +1,272 @@
+#include "barcode/postal/pOneCode.h"
+
+#include "barcode/postal/pInt128.h"
+
+#include <array>
+
+namespace stavora {
+
+namespace {
+
+constexpr size_t TrackingLength = 20;
+constexpr size_t MaxLength = 31;
+constexpr size_t BarCount = 65;
+
+// Where each bar takes its descender and ascender from: (character A..J, bit).
+struct TBarSource {
+    char DescenderChar;
+    uint8_t DescenderBit;
+    char AscenderChar;
+    uint8_t AscenderBit;
+};
+
+// clang-format off
+constexpr std::array<TBarSource, BarCount> BarSources = {{
+    {'H', 2, 'E', 3}, {'B', 10, 'A', 0}, {'J', 12, 'C', 8}, {'F', 5, 'G', 11}, {'I', 9, 'D', 1}, // 1-5
+    {'A', 1, 'F', 12}, {'C', 5, 'B', 8}, {'E', 4, 'J', 11}, {'G', 3, 'I', 10}, {'D', 9, 'H', 6}, // 6-10
+    {'F', 11, 'B', 4}, {'I', 5, 'C', 12}, {'J', 10, 'A', 2}, {'H', 1, 'G', 7}, {'D', 6, 'E', 9}, // 11-15
+    {'A', 3, 'I', 6}, {'G', 4, 'C', 7}, {'B', 1, 'J', 9}, {'H', 10, 'F', 2}, {'E', 0, 'D', 8}, // 16-20
+    {'G', 2, 'A', 4}, {'I', 11, 'B', 0}, {'J', 8, 'D', 12}, {'C', 6, 'H', 7}, {'F', 1, 'E', 10}, // 21-25
+    {'B', 12, 'G', 9}, {'H', 3, 'I', 0}, {'F', 8, 'J', 7}, {'E', 6, 'C', 10}, {'D', 4, 'A', 5}, // 26-30
+    {'I', 4, 'F', 7}, {'H', 11, 'B', 9}, {'G', 0, 'J', 6}, {'A', 6, 'E', 8}, {'C', 1, 'D', 2}, // 31-35
+    {'F', 9, 'I', 12}, {'E', 11, 'G', 1}, {'J', 5, 'H', 4}, {'D', 3, 'B', 2}, {'A', 7, 'C', 0}, // 36-40
+    {'B', 3, 'E', 1}, {'G', 10, 'D', 5}, {'I', 7, 'J', 4}, {'C', 11, 'F', 6}, {'A', 8, 'H', 12}, // 41-45
+    {'E', 2, 'I', 1}, {'F', 10, 'D', 0}, {'J', 3, 'A', 9}, {'G', 5, 'C', 4}, {'H', 8, 'B', 7}, // 46-50
+    {'F', 0, 'E', 5}, {'C', 3, 'A', 10}, {'G', 12, 'J', 2}, {'D', 11, 'B', 6}, {'I', 8, 'H', 9}, // 51-55
+    {'F', 4, 'A', 11}, {'B', 5, 'C', 2}, {'J', 1, 'E', 12}, {'I', 3, 'G', 6}, {'H', 0, 'D', 7}, // 56-60
+    {'E', 7, 'H', 5}, {'A', 12, 'B', 11}, {'C', 9, 'J', 0}, {'G', 8, 'F', 3}, {'D', 10, 'I', 2}, // 61-65
+}};
+// clang-format on
+
+// Fills the table with every 13-bit character of BitsSet bits in the standard's order:
+// a character and its bit reversal as a pair from the front, palindromes from the back.
+TOneCodeTabelle BuildTable(int BitsSet, size_t Length) {
+    TOneCodeTabelle Table(Length);
+    size_t Lower = 0;
+    size_t Upper = Length - 1;
+    for (uint32_t c = 0; c < 8192; ++c) {
+        if (__builtin_popcount(c) != BitsSet) continue;
+        uint32_t r = 0;
+        for (int bit = 0; bit < 13; ++bit)
+            if (c & (1u << bit)) r |= 1u << (12 - bit);
+        if (r < c) continue;
+        if (r == c) {
+            Table[Upper--] = uint16_t(c);
+        } else {
+            Table[Lower++] = uint16_t(c);
+            Table[Lower++] = uint16_t(r);
+        }
+    }
+    return Table;
+}
+
+uint64_t DigitAt(const String& Text, size_t Index) {
+    if (Index >= Text.size()) return 0;
+    const char16_t c = Text[Index];
+    return (c >= u'0' && c <= u'9') ? uint64_t(c - u'0') : 0;
+}
+
+// Pascal-style Copy: 1-based start, clipped to the text.
+String Copy(const String& Text, size_t Start, size_t Count) {
+    if (Start < 1 || Start > Text.size()) return String();
+    return Text.substr(Start - 1, Count);
+}
+
+// The 11-bit CRC (generator 0x0F35) over the low 104 bits of the value, most significant
+// byte first; the top two bits of the first byte are left out.
+uint32_t FrameCheckSequence(const TUInt128& Value) {
+    uint32_t Fcs = 0x7FF;
+    for (int ByteIndex = 0; ByteIndex < 13; ++ByteIndex) {
+        const int Shift = 96 - 8 * ByteIndex;
+        const uint32_t Byte = uint32_t((Shift >= 64 ? Value.Hi >> (Shift - 64) : Value.Lo >> Shift) & 0xFF);
+        uint32_t Data = ByteIndex == 0 ? Byte << 5 : Byte << 3;
+        const int Steps = ByteIndex == 0 ? 6 : 8;
+        for (int Step = 0; Step < Steps; ++Step) {
+            Fcs = ((Fcs ^ Data) & 0x400) ? (Fcs << 1) ^ 0x0F35 : Fcs << 1;
+            Fcs &= 0x7FF;
+            Data <<= 1;
+        }
+    }
+    return Fcs;
+}
+
+} // namespace
+
+TBarcode1D_OneCode::TBarcode1D_OneCode(TComponent* AOwner)
+    : TBarcode1D(AOwner), FTabelle_5_13(BuildTable(5, 1287)), FTabelle_2_13(BuildTable(2, 78)) {}
+
+const TPropertyTable& TBarcode1D_OneCode::ClassProperties() {
+    using C = TBarcode1D_OneCode;
+    static const TPropertyTable Table(
+        &TBarcode1D::ClassProperties(),
+        {
+            StringProperty<C, String>("Tracking", &C::Tracking, &C::SetTracking),
+            StringProperty<C, String>("Routing", &C::Routing, &C::SetRouting),
+            EnumProperty<C, TOneCodeSplitTextMode>("SplitText", {"stmNone", "stmMID6SN9", "stmMID9SN6"},
+                                                   &C::SplitText, &C::SetSplitText),
+            PublishTextCSpacing(),
+        });
+    return Table;
+}
+
+void TBarcode1D_OneCode::AssignTo(TComponent* Dest) const {
+    if (auto* D = dynamic_cast<TBarcode1D_OneCode*>(Dest)) D->FSplitText = FSplitText;
+    TBarcode1D::AssignTo(Dest);
+}
+
+void TBarcode1D_OneCode::Assign(TComponent* Source) {
+    if (dynamic_cast<TBarcode1D_OneCode*>(Source))
+        TBarcode1D::Assign(Source);
+    else
+        AssignError(Source);
+}
+
+String TBarcode1D_OneCode::Tracking() const {
+    return Barcode().substr(0, TrackingLength);
+}
+
+void TBarcode1D_OneCode::SetTracking(const String& Value) {
+    if (Value == Tracking()) return;
+    SetBarcode((Value + String(TrackingLength, u'0')).substr(0, TrackingLength) + Routing());
+}
+
+String TBarcode1D_OneCode::Routing() const {
+    const String Text = Barcode();
+    return Text.size() > TrackingLength ? Text.substr(TrackingLength) : String();
+}
+
+void TBarcode1D_OneCode::SetRouting(const String& Value) {
+    if (Value == Routing()) return;
+    SetBarcode((Tracking() + String(TrackingLength, u'0')).substr(0, TrackingLength) + Value);
+}
+
+void TBarcode1D_OneCode::SetSplitText(TOneCodeSplitTextMode Value) {
+    if (Value == FSplitText) return;
+    // Without a text the split changes nothing that is drawn.
+    if (FDisplayText == dtNone) {
+        FSplitText = Value;
+        return;
+    }
+    Erase();
+    FSplitText = Value;
+    Changed(false);
+}
+
+String TBarcode1D_OneCode::SplitDisplayText(const String& Text, TOneCodeSplitTextMode Mode) {
+    switch (Mode) {
+    case stmMID6SN9:
+        return Copy(Text, 1, 2) + u" " + Copy(Text, 3, 3) + u" " + Copy(Text, 6, 6) + u" " +
+               Copy(Text, 12, 9) + u" " + Copy(Text, 21, Text.size());
+    case stmMID9SN6:
+        return Copy(Text, 1, 2) + u" " + Copy(Text, 3, 3) + u" " + Copy(Text, 6, 9) + u" " +
+               Copy(Text, 15, 6) + u" " + Copy(Text, 21, Text.size());
+    default:
+        return Text;
+    }
+}
+
+void TBarcode1D_OneCode::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
+                                    TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
+                                    TPoint& RightBottom, int32_t*& PDx) {
+    if (Step == dtsPrepare) Parameters.Text = SplitDisplayText(Parameters.Text, FSplitText);
+    TBarcode1D::DoDrawText(Canvas, Step, Settings, Parameters, Continue, LeftTop, RightBottom, PDx);
+}
+
+bool TBarcode1D_OneCode::CheckLength(const String& Barcode, bool) {
+    return Barcode.size() >= TrackingLength && Barcode.size() <= MaxLength;
+}
+
+bool TBarcode1D_OneCode::IsValidChar(const String& Barcode, int32_t Index, bool) {
+    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
+    const char16_t c = Barcode[Index - 1];
+    switch (Index) {
+    case 1:
+        return c >= u'0' && c <= u'5';
+    case 2:
+        return c == u'0';
+    case 3:
+        return (c >= u'0' && c <= u'4') || c == u'7';
+    default:
+        return Index > int32_t(MaxLength) || (c >= u'0' && c <= u'9');
+    }
+}
+
+String TBarcode1D_OneCode::Encode(const String& Barcode, bool, String& FullEncoded) {
+    const String Track = (Barcode + String(TrackingLength, u'0')).substr(0, TrackingLength);
+    const String Route = Barcode.size() > TrackingLength ? Barcode.substr(TrackingLength) : String();
+
+    // The routing code with the standard's offset for its length, so that lengths never collide.
+    TUInt128 Value = StrToUInt128(Route.substr(0, 11));
+    switch (Route.size()) {
+    case 0:
+        Value = TUInt128{};
+        break;
+    case 5:
+        Value = AddUInt128(Value, TUInt128{0, 1});
+        break;
+    case 9:
+        Value = AddUInt128(Value, TUInt128{0, 100001});
+        break;
+    case 11:
+        Value = AddUInt128(Value, TUInt128{0, 1000100001});
+        break;
+    default:
+        break;
+    }
+
+    // The second tracking digit is base 5; the others are decimal.
+    Value = AddUInt128(MulUInt128By10(Value), TUInt128{0, DigitAt(Track, 0)});
+    Value = AddUInt128(MulUInt128By5(Value), TUInt128{0, DigitAt(Track, 1)});
+    for (size_t i = 2; i < TrackingLength; ++i)
+        Value = AddUInt128(MulUInt128By10(Value), TUInt128{0, DigitAt(Track, i)});
+
+    const uint32_t Fcs = FrameCheckSequence(Value);
+
+    // Codewords A..J: J in base 636, B..I in base 1365, A what remains.
+    std::array<uint32_t, 10> Codewords{};
+    uint16_t Remainder = 0;
+    Value = DivModUInt128(Value, 636, Remainder);
+    Codewords[9] = Remainder;
+    for (int i = 8; i >= 1; --i) {
+        Value = DivModUInt128(Value, 1365, Remainder);
+        Codewords[i] = Remainder;
+    }
+    Codewords[0] = Value.Hi != 0 || Value.Lo > 0xFFFF ? 0xFFFF : uint32_t(Value.Lo);
+    Codewords[9] *= 2;
+    if (Fcs & 0x400) Codewords[0] += 659;
+    // Only a text that breaks the position rules can leave more in A than the tables hold.
+    if (Codewords[0] >= FTabelle_5_13.size() + FTabelle_2_13.size()) {
+        FullEncoded = Barcode;
+        return String();
+    }
+
+    std::array<uint32_t, 10> Characters{};
+    for (size_t i = 0; i < Characters.size(); ++i) {
+        const uint32_t cw = Codewords[i];
+        uint32_t c = cw < FTabelle_5_13.size() ? FTabelle_5_13[cw] : FTabelle_2_13[cw - FTabelle_5_13.size()];
+        if (Fcs & (1u << i)) c = ~c & 0x1FFF;
+        Characters[i] = c;
+    }
+
+    String Pattern;
+    Pattern.reserve(2 * BarCount);
+    for (const TBarSource& Bar : BarSources) {
+        const bool Descender = Characters[size_t(Bar.DescenderChar - 'A')] >> Bar.DescenderBit & 1;
+        const bool Ascender = Characters[size_t(Bar.AscenderChar - 'A')] >> Bar.AscenderBit & 1;
+        Pattern += Descender ? (Ascender ? u'I' : u'L') : (Ascender ? u'T' : u'H');
+        Pattern += u'0';
+    }
+
+    // The routing code as the reader sees it: zero-padded to 5, 9 or 11 digits.
+    String ShownRoute = Route;
+    if (!Route.empty()) {
+        const size_t Width = Route.size() <= 5 ? 5 : Route.size() <= 9 ? 9 : 11;
+        if (ShownRoute.size() < Width) ShownRoute.insert(0, Width - ShownRoute.size(), u'0');
+    }
+    FullEncoded = Track + ShownRoute;
+    return Pattern;
+}
+
+STAVORA_REGISTER_BARCODE(TBarcode1D_OneCode);
+
+} // namespace stavora

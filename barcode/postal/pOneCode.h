@@ -1,0 +1,55 @@
+#pragma once
+// The USPS 4-state customer barcode (Intelligent Mail): a 20-digit tracking code and an
+// optional 5, 9 or 11 digit routing code as 65 bars of four heights. The component keeps
+// both codes concatenated in Barcode and publishes them as Tracking and Routing.
+
+#include "barcode/component/pBarcode1D.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace stavora {
+
+using TOneCodeTabelle = std::vector<uint16_t>;
+
+enum TOneCodeSplitTextMode : uint8_t { stmNone, stmMID6SN9, stmMID9SN6 };
+
+class TBarcode1D_OneCode : public TBarcode1D {
+public:
+    explicit TBarcode1D_OneCode(TComponent* AOwner = nullptr);
+    std::string ClassName() const override { return "TBarcode1D_OneCode"; }
+    static const TPropertyTable& ClassProperties();
+    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+
+    void AssignTo(TComponent* Dest) const override;
+    void Assign(TComponent* Source) override;
+
+    // ---- Published properties ----
+    String Tracking() const;
+    void SetTracking(const String& Value);
+    String Routing() const;
+    void SetRouting(const String& Value);
+    TOneCodeSplitTextMode SplitText() const { return FSplitText; }
+    void SetSplitText(TOneCodeSplitTextMode Value);
+
+    // ---- Symbology operations ----
+    void DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
+                    TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop, TPoint& RightBottom,
+                    int32_t*& PDx) override;
+    bool CheckLength(const String& Barcode, bool AutoCheckDigit) override;
+    bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
+    // The frame check sequence is always part of the symbol, so AutoCheckDigit is ignored.
+    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+    bool IsHeightModulated() override { return true; }
+
+    // The text split into barcode identifier, service type, mailer identifier, serial number
+    // and routing code, as the given mode groups them.
+    static String SplitDisplayText(const String& Text, TOneCodeSplitTextMode Mode);
+
+private:
+    TOneCodeTabelle FTabelle_5_13; // the 13-bit characters with five bits set
+    TOneCodeTabelle FTabelle_2_13; // the 13-bit characters with two bits set
+    TOneCodeSplitTextMode FSplitText = stmNone;
+};
+
+} // namespace stavora
