@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace stavora {
@@ -278,6 +279,14 @@ protected:
     bool DrawToImage();
     // Erase: removes the last symbol drawn into the image (unless loading or Locked).
     void Erase();
+    // A drawing property's setter: stores Value and redraws, or only stores it when Redraw is
+    // false because nothing on show depends on it.
+    template <class T> void SetAndRedraw(T& Field, const std::type_identity_t<T>& Value, bool Redraw = true) {
+        if (Field == Value) return;
+        if (Redraw) Erase();
+        Field = Value;
+        if (Redraw) Changed(false);
+    }
     void ClearLockedRect();
     void FillRectangle(TCanvas& Canvas, const TRect& Rect, bool UseSpaceColor);
     // FVerified := (Code = 0), then the events for -1, n > 0 and -2.

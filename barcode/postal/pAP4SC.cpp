@@ -49,6 +49,12 @@ TFormat FormatOf(const String& Barcode) {
     return {0, 0, 0};
 }
 
+using fourstate::Copy;
+
+} // namespace
+
+namespace fourstate {
+
 // Pascal Copy: 1-based start, clipped to the text.
 String Copy(const String& Text, int32_t Start, int32_t Count) {
     if (Start < 1) {
@@ -58,10 +64,6 @@ String Copy(const String& Text, int32_t Start, int32_t Count) {
     if (Count <= 0 || Start > int32_t(Text.size())) return {};
     return Text.substr(size_t(Start - 1), size_t(Count));
 }
-
-} // namespace
-
-namespace fourstate {
 
 std::u16string_view DigitBars(char16_t Ch) {
     return IsDigit(Ch) ? DigitTable[Ch - u'0'] : std::u16string_view();
@@ -149,14 +151,7 @@ void TBarcode1D_AP4SC::SetNumCustomerInfo(bool Value) {
 }
 
 void TBarcode1D_AP4SC::SetSplitText(bool Value) {
-    if (Value == FSplitText) return;
-    if (FDisplayText == dtNone) {
-        FSplitText = Value;
-        return;
-    }
-    Erase();
-    FSplitText = Value;
-    Changed(false);
+    SetAndRedraw(FSplitText, Value, FDisplayText != dtNone);
 }
 
 String TBarcode1D_AP4SC::SplitDisplayText(const String& t, TDisplayText DisplayText) {

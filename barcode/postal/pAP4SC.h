@@ -20,6 +20,8 @@ std::vector<uint8_t> CheckSymbols(const String& Bars, int32_t Count);
 String SymbolBars(uint8_t Symbol);
 // Every bar's element followed by a one-module gap, except the last.
 String BarsToPattern(const String& Bars);
+// Pascal Copy: 1-based start, clipped to the text.
+String Copy(const String& Text, int32_t Start, int32_t Count);
 // Two decimal digits, 00 to 63.
 String TwoDigits(uint8_t Symbol);
 // The bars of a digit (two) and of a character of the customer alphabet (three);

@@ -54,15 +54,8 @@ const TPropertyTable& TBarcode1D_JapanPost::ClassProperties() {
 }
 
 void TBarcode1D_JapanPost::SetSplitText(bool Value) {
-    if (Value == FSplitText) return;
-    if (FDisplayText == dtNone) {
-        // Nothing on show depends on it; FullEncoded follows at the next encoding.
-        FSplitText = Value;
-        return;
-    }
-    Erase();
-    FSplitText = Value;
-    Changed(false);
+    // Without a text nothing on show depends on it; FullEncoded follows at the next encoding.
+    SetAndRedraw(FSplitText, Value, FDisplayText != dtNone);
 }
 
 void TBarcode1D_JapanPost::AssignTo(TComponent* Dest) const {

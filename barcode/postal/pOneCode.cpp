@@ -141,15 +141,8 @@ void TBarcode1D_OneCode::SetRouting(const String& Value) {
 }
 
 void TBarcode1D_OneCode::SetSplitText(TOneCodeSplitTextMode Value) {
-    if (Value == FSplitText) return;
     // Without a text the split changes nothing that is drawn.
-    if (FDisplayText == dtNone) {
-        FSplitText = Value;
-        return;
-    }
-    Erase();
-    FSplitText = Value;
-    Changed(false);
+    SetAndRedraw(FSplitText, Value, FDisplayText != dtNone);
 }
 
 String TBarcode1D_OneCode::SplitDisplayText(const String& Text, TOneCodeSplitTextMode Mode) {

@@ -1,10 +1,5 @@
 #include "barcode/postal/pPLANET.h"
 
-#include "barcode/core/pCheck.h"
-
-#include <array>
-#include <string_view>
-
 namespace stavora {
 
 namespace {
@@ -25,7 +20,7 @@ constexpr std::array<std::u16string_view, 10> kDigits = {
 
 } // namespace
 
-TBarcode1D_PLANET::TBarcode1D_PLANET(TComponent* AOwner) : TBarcode1D(AOwner) {}
+TBarcode1D_PLANET::TBarcode1D_PLANET(TComponent* AOwner) : TBarcode1D_PostNet(AOwner) {}
 
 const TPropertyTable& TBarcode1D_PLANET::ClassProperties() {
     static const TPropertyTable Table(
@@ -34,23 +29,8 @@ const TPropertyTable& TBarcode1D_PLANET::ClassProperties() {
     return Table;
 }
 
-bool TBarcode1D_PLANET::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const char16_t c = Barcode[Index - 1];
-    return c >= u'0' && c <= u'9';
-}
-
-String TBarcode1D_PLANET::AddCheckDigit(const String& Barcode) {
-    return Barcode + CheckDigitMod10(Barcode);
-}
-
-String TBarcode1D_PLANET::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
-    FullEncoded = AutoCheckDigit ? AddCheckDigit(Barcode) : Barcode;
-    String Pattern = u"51"; // start frame bar
-    for (char16_t c : FullEncoded)
-        if (c >= u'0' && c <= u'9') Pattern += kDigits[c - u'0'];
-    Pattern += u'5'; // stop frame bar
-    return Pattern;
+const std::array<std::u16string_view, 10>& TBarcode1D_PLANET::Digits() const {
+    return kDigits;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_PLANET);

@@ -35,15 +35,7 @@ char16_t At(const String& Text, int32_t Index) {
     return Index >= 1 && Index <= int32_t(Text.size()) ? Text[size_t(Index - 1)] : char16_t(0);
 }
 
-// Pascal Copy: 1-based start, clipped to the text.
-String Copy(const String& Text, int32_t Start, int32_t Count) {
-    if (Start < 1) {
-        Count += Start - 1;
-        Start = 1;
-    }
-    if (Count <= 0 || Start > int32_t(Text.size())) return {};
-    return Text.substr(size_t(Start - 1), size_t(Count));
-}
+using fourstate::Copy;
 
 String AlphanumericBars(char16_t Ch) {
     return IsAlphanumeric(Ch) ? String(fourstate::CharacterBars(Ch)) : String(u"003");
@@ -108,25 +100,11 @@ void TBarcode1D_PostBar::Assign(TComponent* Source) {
 }
 
 void TBarcode1D_PostBar::SetSplitText(bool Value) {
-    if (Value == FSplitText) return;
-    if (FDisplayText == dtNone) {
-        FSplitText = Value;
-        return;
-    }
-    Erase();
-    FSplitText = Value;
-    Changed(false);
+    SetAndRedraw(FSplitText, Value, FDisplayText != dtNone);
 }
 
 void TBarcode1D_PostBar::SetHideCheckDigitsText(bool Value) {
-    if (Value == FHideCheckDigitsText) return;
-    if (FDisplayText != dtFullEncoded) {
-        FHideCheckDigitsText = Value;
-        return;
-    }
-    Erase();
-    FHideCheckDigitsText = Value;
-    Changed(false);
+    SetAndRedraw(FHideCheckDigitsText, Value, FDisplayText == dtFullEncoded);
 }
 
 String TBarcode1D_PostBar::EncodeField(const String& Text, int32_t Start, int32_t Count, int32_t& Next) {

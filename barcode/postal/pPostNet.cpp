@@ -2,9 +2,6 @@
 
 #include "barcode/core/pCheck.h"
 
-#include <array>
-#include <string_view>
-
 namespace stavora {
 
 namespace {
@@ -28,6 +25,10 @@ constexpr std::array<std::u16string_view, 10> kDigits = {
 
 TBarcode1D_PostNet::TBarcode1D_PostNet(TComponent* AOwner) : TBarcode1D(AOwner) {}
 
+const std::array<std::u16string_view, 10>& TBarcode1D_PostNet::Digits() const {
+    return kDigits;
+}
+
 const TPropertyTable& TBarcode1D_PostNet::ClassProperties() {
     static const TPropertyTable Table(
         &TBarcode1D::ClassProperties(),
@@ -49,7 +50,7 @@ String TBarcode1D_PostNet::Encode(const String& Barcode, bool AutoCheckDigit, St
     FullEncoded = AutoCheckDigit ? AddCheckDigit(Barcode) : Barcode;
     String Pattern = u"51"; // start frame bar
     for (char16_t c : FullEncoded)
-        if (c >= u'0' && c <= u'9') Pattern += kDigits[c - u'0'];
+        if (c >= u'0' && c <= u'9') Pattern += Digits()[c - u'0'];
     Pattern += u'5'; // stop frame bar
     return Pattern;
 }

@@ -4,6 +4,9 @@
 
 #include "barcode/component/pBarcode1D.h"
 
+#include <array>
+#include <string_view>
+
 namespace stavora {
 
 class TBarcode1D_PostNet : public TBarcode1D {
@@ -17,6 +20,10 @@ public:
     String AddCheckDigit(const String& Barcode) override;
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
     bool IsHeightModulated() override { return true; }
+
+protected:
+    // Bar-gap pattern of each digit 0..9; PLANET swaps in its own table.
+    virtual const std::array<std::u16string_view, 10>& Digits() const;
 };
 
 } // namespace stavora

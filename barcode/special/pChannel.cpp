@@ -187,10 +187,7 @@ void TBarcode1D_Channel::SetChannel(uint8_t Value) {
 }
 
 void TBarcode1D_Channel::SetShortFinder(bool Value) {
-    if (Value == FShortFinder) return;
-    Erase();
-    FShortFinder = Value;
-    Changed(false);
+    SetAndRedraw(FShortFinder, Value);
 }
 
 uint32_t TBarcode1D_Channel::ChannelLimit(uint8_t Channel) {

@@ -58,10 +58,7 @@ TColor TBarcode1D_PharmacodeCustom::BarColors(int32_t Index) const {
 
 void TBarcode1D_PharmacodeCustom::SetBarColors(int32_t Index, TColor Value) {
     CheckPharmacodeColorIndex(Index);
-    if (FBarColors[Index] == Value) return;
-    Erase();
-    FBarColors[Index] = Value;
-    Changed(false);
+    SetAndRedraw(FBarColors[Index], Value);
 }
 
 void TBarcode1D_PharmacodeCustom::SetBarColor(TColor Value) {

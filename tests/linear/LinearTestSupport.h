@@ -5,6 +5,7 @@
 #include "barcode/linear/pCode128.h"
 #include "platform/Bitmap.h"
 #include "tests/support/Render.h"
+#include "tests/support/Validate.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +25,6 @@ inline String ShownText(TBarcode1D& b) {
     EXPECT_EQ(test::RenderSymbol(b, bitmap, 2), 0);
     b.OnDrawText = nullptr;
     return shown;
-}
-
-// The result code of validating Text as the component does: length first, then characters.
-inline int32_t Validate(TBarcode1D& b, const String& text, bool autoCheck = true) {
-    if (!b.CheckLength(text, autoCheck)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, autoCheck);
 }
 
 using Values = std::vector<int>;

@@ -3,73 +3,14 @@
 
 #include "barcode/postal/pAP4SC.h"
 #include "platform/Bitmap.h"
+#include "tests/postal/PostalTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gmock/gmock.h>
 
 namespace stavora {
+using namespace test;
 namespace {
-
-// Bar values 0..3 read back from a pattern: element, gap, element, ... ("?" for a stray code).
-String BarValues(const String& pattern) {
-    String bars;
-    for (size_t i = 0; i < pattern.size(); i += 2) {
-        switch (pattern[i]) {
-        case u'I':
-            bars += u'0';
-            break;
-        case u'T':
-            bars += u'1';
-            break;
-        case u'L':
-            bars += u'2';
-            break;
-        case u'H':
-            bars += u'3';
-            break;
-        default:
-            bars += u'?';
-        }
-        if (i + 1 < pattern.size() && pattern[i + 1] != u'0') bars += u'!';
-    }
-    return bars;
-}
-
-// GF(64) with x^6 + x + 1, written out independently of the library's coder.
-uint8_t GfMul(uint8_t a, uint8_t b) {
-    uint8_t r = 0;
-    for (int i = 0; i < 6; ++i) {
-        if (b & (1 << i)) r ^= a;
-        a = uint8_t(a << 1);
-        if (a & 64) a ^= 0x43;
-    }
-    return r;
-}
-
-// A codeword (highest power first) of a code with generator roots 2^1..2^k vanishes at each root.
-bool IsCodeword(const String& bars, int k) {
-    std::vector<uint8_t> symbols;
-    for (size_t i = 0; i + 2 < bars.size(); i += 3)
-        symbols.push_back(uint8_t(16 * (bars[i] - u'0') + 4 * (bars[i + 1] - u'0') + (bars[i + 2] - u'0')));
-    uint8_t root = 1;
-    for (int i = 1; i <= k; ++i) {
-        root = GfMul(root, 2);
-        uint8_t value = 0;
-        for (uint8_t s : symbols)
-            value = uint8_t(GfMul(value, root) ^ s);
-        if (value != 0) return false;
-    }
-    return true;
-}
-
-int32_t Validate(TBarcode1D& b, const String& text) {
-    if (!b.CheckLength(text, true)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, true);
-}
-
-std::string Narrow(const String& s) {
-    return std::string(s.begin(), s.end());
-}
 
 TEST(AP4SC, WorkedExample) {
     TBarcode1D_AP4SC b;

@@ -3,23 +3,16 @@
 
 #include "barcode/postal/pCPCBin.h"
 #include "platform/Bitmap.h"
+#include "tests/postal/PostalTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gmock/gmock.h>
 
 namespace stavora {
+using namespace test;
 namespace {
 
 constexpr TColor kLightBar = 0xC0D0FF;
-
-std::string Narrow(const String& s) {
-    return std::string(s.begin(), s.end());
-}
-
-int32_t Validate(TBarcode1D& b, const String& text) {
-    if (!b.CheckLength(text, true)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, true);
-}
 
 // Cells of a bit string written most significant first: "5" or "0", each with its gap.
 String Cells(const char* bits) {
@@ -92,16 +85,10 @@ TEST(CPCBin, Validation) {
     for (const Case& c : cases)
         EXPECT_EQ(Validate(b, c.text), c.result) << Narrow(c.text);
 
-    int32_t index = 0;
-    char16_t bad = 0;
-    b.OnInvalidChar = [&](TComponent*, int32_t i, char16_t c) {
-        index = i;
-        bad = c;
-    };
-    b.SetBarcode(u"L3Q4T9");
-    EXPECT_EQ(b.FullEncoded(), u"");
-    EXPECT_EQ(index, 3);
-    EXPECT_EQ(bad, u'Q');
+    const TReportedInvalid rejected = ReportedInvalid(b, u"L3Q4T9");
+    EXPECT_EQ(rejected.FullEncoded, u"");
+    EXPECT_EQ(rejected.Index, 3);
+    EXPECT_EQ(rejected.Char, u'Q');
 }
 
 TEST(CPCBin, RatioWidensOnlyTheGaps) {

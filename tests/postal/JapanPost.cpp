@@ -4,36 +4,21 @@
 #include "barcode/postal/pJapanPost.h"
 #include "platform/Bitmap.h"
 #include "platform/Image.h"
+#include "tests/postal/PostalTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gmock/gmock.h>
 
 namespace stavora {
+using namespace test;
 namespace {
-
-std::string Narrow(const String& s) {
-    return std::string(s.begin(), s.end());
-}
-
-int32_t Validate(TBarcode1D& b, const String& text) {
-    if (!b.CheckLength(text, true)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, true);
-}
-
-// The bar codes of a pattern, without the one-module gaps between them.
-String Bars(const String& pattern) {
-    String bars;
-    for (size_t i = 0; i < pattern.size(); i += 2)
-        bars += pattern[i];
-    return bars;
-}
 
 TEST(JapanPost, WorkedExamplePattern) {
     TBarcode1D_JapanPost b;
     String full;
     const String pattern = b.Encode(u"123-4567-890-A", true, full);
     EXPECT_EQ(full, u"123-4567-890-AA");
-    EXPECT_EQ(Bars(pattern), u"ILIIHILTLITITLIHILTITILHIHTLIHIIIHHHIHLTHIHHHLTHLTHLTHLTHLTHLTLTHLI");
+    EXPECT_EQ(BarsOf(pattern), u"ILIIHILTLITITLIHILTITILHIHTLIHIIIHHHIHLTHIHHHLTHLTHLTHLTHLTHLTLTHLI");
     for (size_t i = 1; i < pattern.size(); i += 2)
         ASSERT_EQ(pattern[i], u'0') << "gap " << i;
     EXPECT_EQ(pattern.size(), 133u);
@@ -100,7 +85,7 @@ TEST(JapanPost, FillersAndCheckSymbol) {
     TBarcode1D_JapanPost b;
     for (const Case& c : cases) {
         String full;
-        const String bars = Bars(b.Encode(c.text, true, full));
+        const String bars = BarsOf(b.Encode(c.text, true, full));
         EXPECT_EQ(full, c.full) << Narrow(c.text);
         ASSERT_EQ(bars.size(), 67u) << Narrow(c.text);
         EXPECT_EQ(bars.substr(0, 2), u"IL");
@@ -149,16 +134,10 @@ TEST(JapanPost, LengthAndCharacterRules) {
         EXPECT_EQ(Validate(b, c.text), c.result) << Narrow(c.text);
 
     // Through the component, the position reaches OnInvalidChar with its character.
-    int32_t index = 0;
-    char16_t bad = 0;
-    b.OnInvalidChar = [&](TComponent*, int32_t i, char16_t c) {
-        index = i;
-        bad = c;
-    };
-    b.SetBarcode(u"123-A567");
-    EXPECT_EQ(b.FullEncoded(), u"");
-    EXPECT_EQ(index, 5);
-    EXPECT_EQ(bad, u'A');
+    const TReportedInvalid rejected = ReportedInvalid(b, u"123-A567");
+    EXPECT_EQ(rejected.FullEncoded, u"");
+    EXPECT_EQ(rejected.Index, 5);
+    EXPECT_EQ(rejected.Char, u'A');
 }
 
 TEST(JapanPost, ShownTextHyphen) {

@@ -6,16 +6,14 @@
 #include "platform/Bitmap.h"
 #include "platform/Image.h"
 #include "platform/Published.h"
+#include "tests/postal/PostalTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gmock/gmock.h>
 
 namespace stavora {
+using namespace test;
 namespace {
-
-std::string Narrow(const String& s) {
-    return std::string(s.begin(), s.end());
-}
 
 // The standard writes bars as A(scender), D(escender), F(ull) and T(racker).
 String FromStandardLetters(std::string_view letters) {
@@ -23,19 +21,6 @@ String FromStandardLetters(std::string_view letters) {
     for (char c : letters)
         codes += c == 'A' ? u'T' : c == 'D' ? u'L' : c == 'F' ? u'I' : u'H';
     return codes;
-}
-
-// Drops the one-module gap after every bar.
-String BarsOf(const String& pattern) {
-    String bars;
-    for (size_t i = 0; i < pattern.size(); i += 2)
-        bars += pattern[i];
-    return bars;
-}
-
-int32_t Validate(TBarcode1D& b, const String& text) {
-    if (!b.CheckLength(text, true)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, true);
 }
 
 TEST(OneCode, EncodesPublishedSamplesBarByBar) {

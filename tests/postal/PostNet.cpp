@@ -4,6 +4,7 @@
 #include "barcode/postal/pPLANET.h"
 #include "barcode/postal/pPostNet.h"
 #include "platform/Bitmap.h"
+#include "tests/postal/PostalTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gmock/gmock.h>
@@ -11,16 +12,8 @@
 #include <memory>
 
 namespace stavora {
+using namespace test;
 namespace {
-
-std::string Narrow(const String& s) {
-    return std::string(s.begin(), s.end());
-}
-
-int32_t Validate(TBarcode1D& b, const String& text, bool autoCheck = true) {
-    if (!b.CheckLength(text, autoCheck)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, autoCheck);
-}
 
 int32_t CountBars(const String& pattern) {
     int32_t bars = 0;

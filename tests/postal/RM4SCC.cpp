@@ -5,6 +5,7 @@
 #include "barcode/postal/pKIX4S.h"
 #include "barcode/postal/pRM4SCC.h"
 #include "platform/Bitmap.h"
+#include "tests/postal/PostalTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gmock/gmock.h>
@@ -13,18 +14,10 @@
 #include <string_view>
 
 namespace stavora {
+using namespace test;
 namespace {
 
 constexpr std::u16string_view kAlphabet = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-
-std::string Narrow(const String& s) {
-    return std::string(s.begin(), s.end());
-}
-
-int32_t Validate(TBarcode1D& b, const String& text, bool autoCheck = true) {
-    if (!b.CheckLength(text, autoCheck)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, autoCheck);
-}
 
 String Kix(const String& text) {
     TBarcode1D_KIX4S kix;

@@ -3,6 +3,7 @@
 
 #include "barcode/special/pBC309.h"
 #include "platform/Bitmap.h"
+#include "tests/special/SpecialTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +12,9 @@
 #include <set>
 
 using namespace stavora;
+using namespace stavora::test;
 
 namespace {
-
-std::string Ascii(const String& Text) {
-    return std::string(Text.begin(), Text.end());
-}
-
-int32_t ReportedPosition(TBarcode1D& Symbol, const String& Text) {
-    int32_t position = 0;
-    Symbol.OnInvalidChar = [&position](TComponent*, int32_t Index, char16_t) { position = Index; };
-    Symbol.SetBarcode(Text);
-    Symbol.FullEncoded();
-    Symbol.OnInvalidChar = nullptr;
-    return position;
-}
 
 constexpr const char16_t* kStart = u"5000";
 constexpr const char16_t* kStop = u"5050";

@@ -4,6 +4,7 @@
 
 #include "barcode/special/pBC412.h"
 #include "platform/Bitmap.h"
+#include "tests/special/SpecialTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +12,9 @@
 #include <vector>
 
 using namespace stavora;
+using namespace stavora::test;
 
 namespace {
-
-std::string Ascii(const String& Text) {
-    return std::string(Text.begin(), Text.end());
-}
-
-int32_t ReportedPosition(TBarcode1D& Symbol, const String& Text) {
-    int32_t position = 0;
-    Symbol.OnInvalidChar = [&position](TComponent*, int32_t Index, char16_t) { position = Index; };
-    Symbol.SetBarcode(Text);
-    Symbol.FullEncoded();
-    Symbol.OnInvalidChar = nullptr;
-    return position;
-}
 
 constexpr const char16_t* kAlphabet = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr const char16_t* kStart = u"5000";

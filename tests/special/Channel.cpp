@@ -3,6 +3,7 @@
 
 #include "barcode/special/pChannel.h"
 #include "platform/Bitmap.h"
+#include "tests/special/SpecialTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gmock/gmock.h>
@@ -11,16 +12,8 @@
 #include <string>
 
 namespace stavora {
+using namespace test;
 namespace {
-
-std::string Narrow(const String& s) {
-    return std::string(s.begin(), s.end());
-}
-
-int32_t Validate(TBarcode1D& b, const String& text) {
-    if (!b.CheckLength(text, true)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, true);
-}
 
 // Widths (digits 1..9, bar first) as the pixels of one row: 'B' bar, 'W' space.
 std::string ExpectedRow(const std::string& widths, int32_t module) {
@@ -53,13 +46,13 @@ TEST(Channel, WorkedExamples) {
     for (const Case& c : cases) {
         TBarcode1D_Channel b;
         b.SetBarcode(c.text);
-        EXPECT_EQ(Validate(b, c.text), 0) << Narrow(c.text);
-        EXPECT_EQ(b.CurrentChannel(), c.channel) << Narrow(c.text);
+        EXPECT_EQ(Validate(b, c.text), 0) << Ascii(c.text);
+        EXPECT_EQ(b.CurrentChannel(), c.channel) << Ascii(c.text);
         String full;
         const String pattern = b.Encode(c.text, true, full);
-        EXPECT_EQ(full, c.full) << Narrow(c.text);
+        EXPECT_EQ(full, c.full) << Ascii(c.text);
         if (!c.pattern.empty()) {
-            EXPECT_EQ(pattern, c.pattern) << Narrow(c.text);
+            EXPECT_EQ(pattern, c.pattern) << Ascii(c.text);
         }
     }
     EXPECT_EQ(TBarcode1D_Channel::ChannelCharacter(3, 0), u"121132");
@@ -108,9 +101,9 @@ TEST(Channel, AutomaticChannelIsTheSmallestThatHoldsTheValue) {
     for (const Case& c : cases) {
         TBarcode1D_Channel b;
         b.SetBarcode(c.text);
-        EXPECT_EQ(b.CurrentChannel(), c.channel) << Narrow(c.text);
-        EXPECT_EQ(Validate(b, c.text), 0) << Narrow(c.text);
-        EXPECT_EQ(b.FullEncoded(), c.full) << Narrow(c.text);
+        EXPECT_EQ(b.CurrentChannel(), c.channel) << Ascii(c.text);
+        EXPECT_EQ(Validate(b, c.text), 0) << Ascii(c.text);
+        EXPECT_EQ(b.FullEncoded(), c.full) << Ascii(c.text);
     }
 }
 
@@ -136,7 +129,7 @@ TEST(Channel, LengthsAndCharactersAgainstTheChannel) {
     for (const Case& c : cases) {
         TBarcode1D_Channel b;
         b.SetChannel(c.channel);
-        EXPECT_EQ(Validate(b, c.text), c.result) << int(c.channel) << " " << Narrow(c.text);
+        EXPECT_EQ(Validate(b, c.text), c.result) << int(c.channel) << " " << Ascii(c.text);
     }
 
     TBarcode1D_Channel b;
@@ -233,14 +226,13 @@ TEST(Channel, DrawsEveryWidthOnTheCanvas) {
         b.SetBarcode(text);
         if (text.size() == 7) b.SetChannel(8);
         const uint8_t n = b.CurrentChannel();
-        const std::string character =
-            Narrow(TBarcode1D_Channel::ChannelCharacter(n, std::stoul(Narrow(text))));
+        const std::string character = Ascii(TBarcode1D_Channel::ChannelCharacter(n, std::stoul(Ascii(text))));
         TBitmap bitmap;
         constexpr int32_t q = 20, module = 2;
         ASSERT_EQ(test::RenderSymbol(b, bitmap, module, 0, q), 0);
         // The widths of the check character are not known here: finder and character only.
         const std::string expected = "W" + ExpectedRow("111111111" + character, module);
-        EXPECT_EQ(ScannedRow(bitmap, q - 1, q + 5, int32_t(expected.size())), expected) << Narrow(text);
+        EXPECT_EQ(ScannedRow(bitmap, q - 1, q + 5, int32_t(expected.size())), expected) << Ascii(text);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "barcode/special/pClocked35.h"
 #include "platform/Bitmap.h"
+#include "tests/special/SpecialTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gtest/gtest.h>
@@ -14,21 +15,9 @@
 #include <vector>
 
 using namespace stavora;
+using namespace stavora::test;
 
 namespace {
-
-std::string Ascii(const String& Text) {
-    return std::string(Text.begin(), Text.end());
-}
-
-int32_t ReportedPosition(TBarcode1D& Symbol, const String& Text) {
-    int32_t position = 0;
-    Symbol.OnInvalidChar = [&position](TComponent*, int32_t Index, char16_t) { position = Index; };
-    Symbol.SetBarcode(Text);
-    Symbol.FullEncoded();
-    Symbol.OnInvalidChar = nullptr;
-    return position;
-}
 
 // The pattern of one digit, as the symbol carries it alone without a check digit.
 String Digit(char16_t d) {

@@ -3,6 +3,7 @@
 
 #include "barcode/special/pFIM.h"
 #include "platform/Bitmap.h"
+#include "tests/special/SpecialTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gmock/gmock.h>
@@ -10,12 +11,8 @@
 #include <vector>
 
 namespace stavora {
+using namespace test;
 namespace {
-
-int32_t Validate(TBarcode1D& b, const String& text) {
-    if (!b.CheckLength(text, true)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, true);
-}
 
 struct MarkCase {
     String type;

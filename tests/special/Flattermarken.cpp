@@ -3,28 +3,13 @@
 
 #include "barcode/special/pFlattermarken.h"
 #include "platform/Bitmap.h"
+#include "tests/special/SpecialTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gtest/gtest.h>
 
 using namespace stavora;
-
-namespace {
-
-std::string Ascii(const String& Text) {
-    return std::string(Text.begin(), Text.end());
-}
-
-int32_t ReportedPosition(TBarcode1D& Symbol, const String& Text) {
-    int32_t position = 0;
-    Symbol.OnInvalidChar = [&position](TComponent*, int32_t Index, char16_t) { position = Index; };
-    Symbol.SetBarcode(Text);
-    Symbol.FullEncoded();
-    Symbol.OnInvalidChar = nullptr;
-    return position;
-}
-
-} // namespace
+using namespace stavora::test;
 
 TEST(Flattermarken, OneBarPerDigitAtTheDigitsCell) {
     struct Case {

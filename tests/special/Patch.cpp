@@ -3,6 +3,7 @@
 
 #include "barcode/special/pPatch.h"
 #include "platform/Bitmap.h"
+#include "tests/special/SpecialTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gmock/gmock.h>
@@ -10,12 +11,8 @@
 #include <string>
 
 namespace stavora {
+using namespace test;
 namespace {
-
-int32_t Validate(TBarcode1D& b, const String& text) {
-    if (!b.CheckLength(text, true)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, true);
-}
 
 struct PatchCase {
     String type;

@@ -5,20 +5,17 @@
 #include "barcode/special/pPharmacodeTwoTrack.h"
 #include "platform/Bitmap.h"
 #include "platform/Image.h"
+#include "tests/special/SpecialTestSupport.h"
 #include "tests/support/Render.h"
 
 #include <gmock/gmock.h>
 
 namespace stavora {
+using namespace test;
 namespace {
 
 constexpr TColor clGreen = 0x008000;
 constexpr TColor clBlue = 0xFF0000;
-
-int32_t Validate(TBarcode1D& b, const String& text) {
-    if (!b.CheckLength(text, true)) return rcInvalidLength;
-    return b.FindInvalidChar(TBarcodeText{beUnicode, text}, true);
-}
 
 String Repeat(const String& s, int n) {
     String r;
