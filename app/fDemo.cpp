@@ -9,6 +9,7 @@
 #include "platform/qt/BitmapPrivate.h"
 #include "platform/qt/ImageView.h"
 #include "platform/qt/PrinterPrivate.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,12 +32,6 @@ namespace stavora {
 
 namespace {
 
-QString ToQt(const String& s) {
-    return QString::fromUtf16(s.data(), qsizetype(s.size()));
-}
-String FromQt(const QString& s) {
-    return String(reinterpret_cast<const char16_t*>(s.utf16()), size_t(s.size()));
-}
 
 const char16_t* const WindowCaption = u"Stavora 8.0.1.2090";
 
@@ -94,14 +89,14 @@ QPushButton* MakeButton(const char* Caption, QWidget* Parent) {
 } // namespace
 
 TfrmDemo::TfrmDemo(QWidget* Parent) : QWidget(Parent) {
-    setWindowTitle(ToQt(WindowCaption));
+    setWindowTitle(ToQString(WindowCaption));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     ChooseSaveFile = [this]() {
         QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save as bitmap"), QString(),
                                                     QStringLiteral("Bitmap file (*.bmp)"));
         if (!name.isEmpty() && !name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
             name += QStringLiteral(".bmp");
-        return FromQt(name);
+        return FromQString(name);
     };
     ConfirmPrint = [this]() {
         QPrintDialog dialog(&Printer().Private().Qt(), this);
@@ -211,12 +206,12 @@ void TfrmDemo::BuildLayout() {
     bottomLayout->setSpacing(0);
     bottomLayout->addStretch(1);
     for (int i = 0; i < 5; ++i) {
-        labCopyright[i] = new QLabel(ToQt(AboutLine[i].Text), panBottom);
+        labCopyright[i] = new QLabel(ToQString(AboutLine[i].Text), panBottom);
         if (AboutLine[i].Address) {
             // A link: blue, underlined, a hand cursor, opened in the default browser.
             labCopyright[i]->setText(
                 QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
-                    .arg(QString::fromUtf8(AboutLine[i].Address), ToQt(AboutLine[i].Text)));
+                    .arg(QString::fromUtf8(AboutLine[i].Address), ToQString(AboutLine[i].Text)));
             labCopyright[i]->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
             labCopyright[i]->setCursor(Qt::PointingHandCursor);
             connect(labCopyright[i], &QLabel::linkActivated, this,
@@ -261,7 +256,7 @@ void TfrmDemo::FormCreate() {
     {
         const QSignalBlocker quiet(cmbBarcode);
         for (const TBarcodeComponent* row : FRows)
-            cmbBarcode->addItem(ToQt(row->Name));
+            cmbBarcode->addItem(ToQString(row->Name));
         cmbBarcode->setCurrentIndex(FRows.empty() ? -1 : 0);
     }
     cmbBarcodeChange();
@@ -342,7 +337,7 @@ void TfrmDemo::ApplyProperty(const TPropertyDefine& Define, const String& Value)
     const auto rowValue = [this](const String& name) { return prpProperties->Values(name); };
     // The component keeps its value; the grid snaps back on the next refresh.
     if (!ApplyPropertyValue(*c, Define, Value, rowValue))
-        qDebug().noquote() << QStringLiteral("Invalid property: %1: %2").arg(ToQt(Define.Name), ToQt(Value));
+        qDebug().noquote() << QStringLiteral("Invalid property: %1: %2").arg(ToQString(Define.Name), ToQString(Value));
 }
 
 void TfrmDemo::RefreshProperties() {
@@ -430,13 +425,13 @@ void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t, const TP
 }
 
 void TfrmDemo::BarcodeInvalidChar(TComponent*, int32_t Index, char16_t BarcodeChar) {
-    SetStatus(5, FromQt(QStringLiteral("Inavlid character(%1): %2")
+    SetStatus(5, FromQString(QStringLiteral("Inavlid character(%1): %2")
                             .arg(Index)
-                            .arg(ToQt(EscapeText(String(1, BarcodeChar))))));
+                            .arg(ToQString(EscapeText(String(1, BarcodeChar))))));
 }
 
 void TfrmDemo::BarcodeInvalidLength(TComponent*, const String& Barcode) {
-    SetStatus(5, FromQt(QStringLiteral("Inavlid barcode length: %1").arg(qsizetype(Barcode.size()))));
+    SetStatus(5, FromQString(QStringLiteral("Inavlid barcode length: %1").arg(qsizetype(Barcode.size()))));
 }
 
 void TfrmDemo::btnClearClick() {
@@ -475,7 +470,7 @@ void TfrmDemo::btnSaveClick() {
     }
     const QImage cut = FImage.Bitmap().Private().Image.copy(FBarcodeComponent->LeftMargin(),
                                                             FBarcodeComponent->TopMargin(), width, height);
-    if (!cut.save(ToQt(fileName), "BMP")) SetStatus(5, u"Cannot write " + fileName);
+    if (!cut.save(ToQString(fileName), "BMP")) SetStatus(5, u"Cannot write " + fileName);
 }
 
 bool TfrmDemo::ReadPrintParameters(double Lengths[5], int32_t& Angle, String& Problem) const {

@@ -1,9 +1,8 @@
 #pragma once
-// TfrmDemo: the generator window. The user picks a symbology, edits its properties in the
-// grid and sees the symbol redrawn at once; the status bar shows the symbology, the encoded
-// text and the last validation message; buttons clear, redraw, copy, save and print.
-// The window drives the component only through its published properties (by name, as
-// text) and its output operations.
+// TfrmDemo: the generator window. A chooser, a grid of the chosen symbology's rows, the
+// live symbol, a status bar for what was encoded and what went wrong, and the buttons that
+// clear, redraw, copy, save and print. Every edit reaches the component as a property text
+// by name; nothing here knows how a symbology encodes.
 
 #include "app/pCatalogue.h"
 #include "barcode/component/pBarcode1D.h"

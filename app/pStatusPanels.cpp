@@ -1,18 +1,10 @@
 #include "app/pStatusPanels.h"
 
+#include "platform/qt/QtConvert.h"
+
 #include <QPainter>
-#include <QStyleOption>
 
 namespace stavora {
-
-namespace {
-QString ToQt(const String& s) {
-    return QString::fromUtf16(s.data(), qsizetype(s.size()));
-}
-QColor ToQColor(TColor c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
-} // namespace
 
 TStatusPanels::TStatusPanels(QWidget* Parent) : QWidget(Parent) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -51,7 +43,7 @@ void TStatusPanels::paintEvent(QPaintEvent*) {
         } else {
             painter.setPen(palette().color(QPalette::WindowText));
         }
-        const QString shown = fontMetrics().elidedText(ToQt(panel.Text), Qt::ElideRight, text.width());
+        const QString shown = fontMetrics().elidedText(ToQString(panel.Text), Qt::ElideRight, text.width());
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         x += width;
     }

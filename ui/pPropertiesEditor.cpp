@@ -21,12 +21,6 @@ constexpr int SecondStageDelayMs = 100;
 constexpr int UpDownWidth = 18;
 constexpr int MaxSlots = 100; // a slot item names its slot with two digits
 
-QString Q(const String& Text) {
-    return QString::fromStdU16String(Text);
-}
-String S(const QString& Text) {
-    return Text.toStdU16String();
-}
 
 // Sets a flag for the lifetime of the guard and restores the previous value, also when
 // an exception passes.
@@ -69,7 +63,7 @@ int32_t SlotCount(const TPropertyDefine& d) {
 }
 
 QFont ToQFont(const TFont& Font) {
-    QFont Result(Q(Font.Name()));
+    QFont Result(ToQString(Font.Name()));
     if (Font.Size() > 0) Result.setPointSize(Font.Size());
     Result.setBold(Font.Style().Contains(fsBold));
     Result.setItalic(Font.Style().Contains(fsItalic));
@@ -119,7 +113,7 @@ TPropertiesEditor::TPropertiesEditor(QWidget* Parent) : QTableWidget(0, 2, Paren
         const QFont Chosen = QFontDialog::getFont(&Confirmed, ToQFont(Font), this);
         if (!Confirmed) return false;
         TFont Result(Font);
-        Result.SetName(S(Chosen.family()));
+        Result.SetName(FromQString(Chosen.family()));
         if (Chosen.pointSize() > 0) Result.SetSize(Chosen.pointSize());
         TFontStyles Style;
         if (Chosen.bold()) Style.Include(fsBold);
@@ -143,7 +137,7 @@ int32_t TPropertiesEditor::InsertProperty(const TPropertyDefine& Define, bool Ap
     const int TableRow = Append || Row() == 0 ? rowCount() : Row() - 1;
     insertRow(TableRow);
     auto MakeItem = [](const String& Text) {
-        auto* Item = new QTableWidgetItem(Q(Text));
+        auto* Item = new QTableWidgetItem(ToQString(Text));
         Item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         return Item;
     };
@@ -223,10 +217,10 @@ String TPropertiesEditor::Cells(int32_t Col, int32_t Row) const {
     if (Col < 0 || Col > 1) return {};
     if (Row == 0) {
         const QTableWidgetItem* Caption = horizontalHeaderItem(Col);
-        return Caption ? S(Caption->text()) : String();
+        return Caption ? FromQString(Caption->text()) : String();
     }
     const QTableWidgetItem* Cell = Row > 0 ? item(Row - 1, Col) : nullptr;
-    return Cell ? S(Cell->text()) : String();
+    return Cell ? FromQString(Cell->text()) : String();
 }
 
 String TPropertiesEditor::Values(const String& Key) const {
@@ -235,7 +229,7 @@ String TPropertiesEditor::Values(const String& Key) const {
 }
 
 int32_t TPropertiesEditor::FindRow(const String& Key) const {
-    const QString Wanted = Q(Key);
+    const QString Wanted = ToQString(Key);
     for (int r = 0; r < rowCount(); ++r)
         if (const QTableWidgetItem* Name = item(r, 0);
             Name && Name->text().compare(Wanted, Qt::CaseInsensitive) == 0)
@@ -253,7 +247,7 @@ void TPropertiesEditor::SetRow(int32_t Row) {
 }
 
 void TPropertiesEditor::SetTitleCaptions(const String& NameCaption, const String& ValueCaption) {
-    setHorizontalHeaderLabels({Q(NameCaption), Q(ValueCaption)});
+    setHorizontalHeaderLabels({ToQString(NameCaption), ToQString(ValueCaption)});
     SetRightJustifyNames(FRightJustifyNames);
 }
 
@@ -340,7 +334,7 @@ void TPropertiesEditor::EnsureCurrentRow() {
 void TPropertiesEditor::StoreValue(int32_t Row, const String& Value) {
     QTableWidgetItem* Cell = Row > 0 ? item(Row - 1, 1) : nullptr;
     if (!Cell) return;
-    const QString Text = Q(Value);
+    const QString Text = ToQString(Value);
     if (Cell->text() == Text) return;
     Cell->setText(Text);
     if (Row == this->Row() && FEditorShown) FEditor->SetText(Text);
@@ -378,7 +372,7 @@ bool TPropertiesEditor::EditCustomColor(const String& Initial, TColor& Chosen) {
 }
 
 void TPropertiesEditor::EditorTextChanged(const QString& Text) {
-    if (Row() > 0) SetEditText(Row(), S(Text));
+    if (Row() > 0) SetEditText(Row(), FromQString(Text));
 }
 
 void TPropertiesEditor::SetEditText(int32_t Row, String v) {
@@ -390,7 +384,7 @@ void TPropertiesEditor::SetEditText(int32_t Row, String v) {
             v = EditColorsValue(Row, *d, v);
     }
     StoreValue(Row, v);
-    if (Row == this->Row() && FEditorShown) FEditor->SetText(Q(CellValue(Row)));
+    if (Row == this->Row() && FEditorShown) FEditor->SetText(ToQString(CellValue(Row)));
 }
 
 String TPropertiesEditor::EditCustomValue(int32_t Row, const TPropertyDefine& d, const String& v) {
@@ -495,7 +489,7 @@ void TPropertiesEditor::ShowEditor() {
     FEditorShown = true;
     FEditor->SetEditStyle(IsNumberRow(*d) ? esEllipsis : d->PropType == ptString ? esSimple : esPickList);
     ApplyEditorLooks(*d);
-    FEditor->SetText(Q(CellValue(Row())));
+    FEditor->SetText(ToQString(CellValue(Row())));
     PlaceEditor();
     FEditor->show();
     if (hasFocus()) FEditor->setFocus();
@@ -513,7 +507,7 @@ void TPropertiesEditor::HideEditor() {
 
 void TPropertiesEditor::ApplyEditorLooks(const TPropertyDefine& d) {
     const bool Disabled = !isEnabled() || !d.Enabled;
-    FEditor->SetColors(Disabled ? DisabledTextColor() : ToQColor(d.ValueFGColor),
+    FEditor->SetColors(Disabled ? DisabledTextColor() : ToQColor(d.ValueFGColor, Qt::black),
                        ToQColor(d.ValueBGColor, palette().color(QPalette::Base)));
     FEditor->SetReadOnly(d.ReadOnly || !d.Enabled);
     FEditor->SetAlignment(IsNumberRow(d) && FRightJustifyNumber ? Qt::AlignRight : Qt::AlignLeft);
@@ -590,16 +584,16 @@ QStringList TPropertiesEditor::PickListItems(int32_t Row) {
     case ptColor:
     case ptFont:
         for (const String& Item : ValueListItems(*d))
-            Items << Q(Item);
+            Items << ToQString(Item);
         break;
     case ptColors: {
         const String Value = CellValue(Row);
         if (IsSlotItem(Value, SlotCount(*d))) {
             for (const String& Item : ValueListItems(*d))
-                Items << Q(Item);
+                Items << ToQString(Item);
         } else {
             for (int32_t i = 0; i < SlotCount(*d); ++i)
-                Items << Q(SlotItemText(i, SlotColorText(*d, Value, i)));
+                Items << ToQString(SlotItemText(i, SlotColorText(*d, Value, i)));
         }
         break;
     }
@@ -629,7 +623,7 @@ int TPropertiesEditor::ComputeDefaultIndex(const QStringList& Items) {
         if (d->AllowDefault && (SameText(v, d->DefaultValue) || SameText(v, Markers.Default))) return 0;
         if (d->AllowCustom && IsCustom(v)) return d->AllowDefault ? 1 : 0;
         for (int i = 0; i < Items.size(); ++i)
-            if (Items[i].compare(Q(v), Qt::CaseInsensitive) == 0) return i;
+            if (Items[i].compare(ToQString(v), Qt::CaseInsensitive) == 0) return i;
         return -1;
     }
     case ptTitle:

@@ -7,6 +7,7 @@
 
 #include "pInplaceEditList.h"
 #include "pPropertyTexts.h"
+#include "platform/qt/QtConvert.h"
 
 #include <QTableWidget>
 
@@ -144,8 +145,7 @@ private:
     bool FLocked = false;
 };
 
-// Colour of a TColor for Qt (system colours resolved); Fallback for clDefault and clNone.
-QColor ToQColor(TColor Color, const QColor& Fallback = Qt::black);
-TColor FromQColor(const QColor& Color);
+// As ToQColor, with Fallback standing for clDefault and clNone.
+QColor ToQColor(TColor Color, const QColor& Fallback);
 
 } // namespace stavora

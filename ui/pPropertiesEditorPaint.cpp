@@ -17,10 +17,6 @@ constexpr int SwatchWidth = 5;
 constexpr int SwatchStep = 6;
 constexpr int MaxSlots = 100;
 
-QString Q(const String& Text) {
-    return QString::fromStdU16String(Text);
-}
-
 void DrawFramedBox(QPainter& Painter, const QRect& Box, const QColor& Fill, const QColor& Frame) {
     Painter.fillRect(Box, Fill);
     Painter.setPen(Frame);
@@ -45,12 +41,7 @@ void DrawCheck(QPainter& Painter, const QRect& Box, const QColor& Color) {
 
 QColor ToQColor(TColor Color, const QColor& Fallback) {
     if (Color == clDefault || Color == clNone) return Fallback;
-    const TColor Rgb = Color < 0 ? ColorToRGB(Color) : Color;
-    return QColor(GetRValue(Rgb), GetGValue(Rgb), GetBValue(Rgb));
-}
-
-TColor FromQColor(const QColor& Color) {
-    return RGB(Color.red(), Color.green(), Color.blue());
+    return ToQColor(Color);
 }
 
 QColor TPropertiesEditor::DisabledTextColor() const {
@@ -72,7 +63,7 @@ void TPropertiesEditor::PaintCell(QPainter& Painter, const QRect& Rect, int Colu
         Painter.fillRect(Rect, palette().color(QPalette::Base));
         Painter.setPen(palette().color(QPalette::Text));
         Painter.drawText(Rect.adjusted(TextInset, 0, -TextInset, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         Q(Cells(Column, GridRow)));
+                         ToQString(Cells(Column, GridRow)));
         return;
     }
     const bool Disabled = !isEnabled() || !d->Enabled;
@@ -84,10 +75,10 @@ void TPropertiesEditor::PaintCell(QPainter& Painter, const QRect& Rect, int Colu
         QFont Font = font();
         if (d->PropType == ptTitle && d->AllowCustom) Font.setBold(true);
         Painter.setFont(Font);
-        Painter.setPen(Disabled ? DisabledText : ToQColor(d->NameFGColor));
+        Painter.setPen(Disabled ? DisabledText : ToQColor(d->NameFGColor, Qt::black));
         const QRect TextRect = Rect.adjusted(TextInset, 0, -TextInset, 0);
         const QString Text =
-            Painter.fontMetrics().elidedText(Q(d->Name), Qt::ElideRight, std::max(0, TextRect.width()));
+            Painter.fontMetrics().elidedText(ToQString(d->Name), Qt::ElideRight, std::max(0, TextRect.width()));
         Painter.drawText(TextRect,
                          Aligned((FRightJustifyNames ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
                          Text);
@@ -125,17 +116,17 @@ void TPropertiesEditor::PaintCell(QPainter& Painter, const QRect& Rect, int Colu
                 TextToColor(ColorsItem(Value, Count, Slot, Fallback), TextToColor(Fallback, clBlack));
             const QRect Swatch(Rect.left() + BoxInset + i * SwatchStep, Top, SwatchWidth, Height);
             if (Swatch.left() >= Rect.right()) break;
-            DrawFramedBox(Painter, Visual(Swatch), ToQColor(Color), Qt::black);
+            DrawFramedBox(Painter, Visual(Swatch), ToQColor(Color, Qt::black), Qt::black);
         }
         return; // the swatches are the value; no text
     }
     default:
         break;
     }
-    Painter.setPen(Disabled ? DisabledText : ToQColor(d->ValueFGColor));
+    Painter.setPen(Disabled ? DisabledText : ToQColor(d->ValueFGColor, Qt::black));
     const bool Right = FRightJustifyNumber && (d->PropType == ptInteger || d->PropType == ptDouble);
     const QString Text =
-        Painter.fontMetrics().elidedText(Q(Value), Qt::ElideRight, std::max(0, TextRect.width()));
+        Painter.fontMetrics().elidedText(ToQString(Value), Qt::ElideRight, std::max(0, TextRect.width()));
     Painter.drawText(Visual(TextRect), Aligned((Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
                      Text);
 }
@@ -178,12 +169,12 @@ void TPropertiesEditor::PaintPickListItem(QPainter& Painter, const QRect& Rect, 
                     Color = TextToColor(Item, 0xFFFFFF);
             }
             const QRect Visual = QStyle::visualRect(layoutDirection(), Rect, Swatch);
-            DrawFramedBox(Painter, Visual, ToQColor(Color), Qt::black);
+            DrawFramedBox(Painter, Visual, ToQColor(Color, Qt::black), Qt::black);
             TextRect.setLeft(Swatch.right() + 1 + 3);
         }
     }
     QColor TextColor = palette().color(Selected ? QPalette::HighlightedText : QPalette::Text);
-    if (!Selected && FDropTextColor != clDefault) TextColor = ToQColor(FDropTextColor);
+    if (!Selected && FDropTextColor != clDefault) TextColor = ToQColor(FDropTextColor, Qt::black);
     Painter.setPen(TextColor);
     const QString Shown =
         Painter.fontMetrics().elidedText(Text, Qt::ElideRight, std::max(0, TextRect.width()));

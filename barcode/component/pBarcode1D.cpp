@@ -205,10 +205,7 @@ void TBarcode1D::SetBarcode(const String& Value) {
 
 void TBarcode1D::SetModule(int32_t Value) {
     if (Value < 1) throw EBarcode1DError(InvalidPropertyValue);
-    if (Value == FModule) return;
-    Erase();
-    FModule = Value;
-    Changed(false);
+    SetAndRedraw(FModule, Value);
 }
 
 void TBarcode1D::SetHeight(int32_t Value) {
@@ -233,77 +230,51 @@ void TBarcode1D::SetSpaceColor(TColor Value) {
     Changed(false);
 }
 
-// Erase, store, redraw: the settings that move or resize the symbol but leave the composite alone.
-#define STAVORA_ERASE_STORE_CHANGE(Field)                                                                    \
-    if (Value == Field) return;                                                                              \
-    Erase();                                                                                                 \
-    Field = Value;                                                                                           \
-    Changed(false)
-
-// The text options: the composite is told before and after.
-#define STAVORA_TEXT_OPTION_CHANGE(Field)                                                                    \
-    if (Value == Field) return;                                                                              \
-    Erase();                                                                                                 \
-    ClearForComposite();                                                                                     \
-    Field = Value;                                                                                           \
-    ChangeForComposite();                                                                                    \
-    Changed(false)
-
 void TBarcode1D::SetOrientation(TBarcodeOrientation Value) {
-    STAVORA_ERASE_STORE_CHANGE(FOrientation);
+    SetAndRedraw(FOrientation, Value);
 }
 void TBarcode1D::SetStretch(bool Value) {
-    STAVORA_ERASE_STORE_CHANGE(FStretch);
+    SetAndRedraw(FStretch, Value);
 }
 void TBarcode1D::SetStretchTextHeight(bool Value) {
-    STAVORA_ERASE_STORE_CHANGE(FStretchTextHeight);
+    SetAndRedraw(FStretchTextHeight, Value);
 }
 void TBarcode1D::SetLeftMargin(int32_t Value) {
-    STAVORA_ERASE_STORE_CHANGE(FLeftMargin);
+    SetAndRedraw(FLeftMargin, Value);
 }
 void TBarcode1D::SetTopMargin(int32_t Value) {
-    STAVORA_ERASE_STORE_CHANGE(FTopMargin);
+    SetAndRedraw(FTopMargin, Value);
 }
 void TBarcode1D::SetBarcodeHeight(int32_t Value) {
-    STAVORA_ERASE_STORE_CHANGE(FBarcodeHeight);
+    SetAndRedraw(FBarcodeHeight, Value);
 }
 
 void TBarcode1D::SetBarcodeWidth(int32_t Value) {
-    if (Value == FBarcodeWidth) return;
     // Without Stretch the width is not used for drawing.
-    if (!FStretch) {
-        FBarcodeWidth = Value;
-        return;
-    }
-    Erase();
-    FBarcodeWidth = Value;
-    Changed(false);
+    SetAndRedraw(FBarcodeWidth, Value, FStretch);
 }
 
 void TBarcode1D::SetDisplayText(TDisplayText Value) {
-    STAVORA_TEXT_OPTION_CHANGE(FDisplayText);
+    SetAndResize(FDisplayText, Value);
 }
 void TBarcode1D::SetTextPosition(TTextPosition Value) {
-    STAVORA_TEXT_OPTION_CHANGE(FTextPosition);
+    SetAndResize(FTextPosition, Value);
 }
 void TBarcode1D::SetTextAlignment(TTextAlignment Value) {
-    STAVORA_TEXT_OPTION_CHANGE(FTextAlignment);
+    SetAndResize(FTextAlignment, Value);
 }
 void TBarcode1D::SetTextVSpacing(int32_t Value) {
-    STAVORA_TEXT_OPTION_CHANGE(FTextVSpacing);
+    SetAndResize(FTextVSpacing, Value);
 }
 void TBarcode1D::SetTextCSpacing(int32_t Value) {
-    STAVORA_TEXT_OPTION_CHANGE(FTextCSpacing);
+    SetAndResize(FTextCSpacing, Value);
 }
 void TBarcode1D::SetTextHSpacing(int32_t Value) {
-    STAVORA_TEXT_OPTION_CHANGE(FTextHSpacing);
+    SetAndResize(FTextHSpacing, Value);
 }
 void TBarcode1D::SetExtraFontSize(int32_t Value) {
-    STAVORA_TEXT_OPTION_CHANGE(FExtraFontSize);
+    SetAndResize(FExtraFontSize, Value);
 }
-
-#undef STAVORA_ERASE_STORE_CHANGE
-#undef STAVORA_TEXT_OPTION_CHANGE
 
 void TBarcode1D::SetTextFont(const TFont& Value) {
     if (&Value == FTextFont.get()) return;
@@ -326,10 +297,7 @@ void TBarcode1D::SetLocked(bool Value) {
 void TBarcode1D::SetRatio(double Value) {
     // A ratio that is not a number would reach the integer element widths.
     if (Value < 0 || !std::isfinite(Value)) throw EBarcode1DError(InvalidPropertyValue);
-    if (Value == FRatio) return;
-    Erase();
-    FRatio = Value;
-    Changed(false);
+    SetAndRedraw(FRatio, Value);
 }
 
 void TBarcode1D::SetAutoCheckDigit(bool Value) {

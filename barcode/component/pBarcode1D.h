@@ -1,8 +1,8 @@
 #pragma once
-// TBarcode1D: the base component of every symbology. It holds the barcode (as text or
-// as bytes) and every appearance setting, redraws its picture control after each change,
-// runs the encode pipeline through the symbology operations below and turns result codes
-// into events. Each symbology overrides those operations and publishes what applies to it.
+// TBarcode1D: what every symbology is built on. It keeps the barcode (text or bytes) and
+// the look of the symbol, keeps its picture up to date, hands the engine the virtual
+// operations below as the encode pipeline, and reports bad input through events. A
+// symbology overrides the operations it needs and publishes the properties it uses.
 
 #include "barcode/core/pCore1D.h"
 #include "platform/Component.h"
@@ -286,6 +286,22 @@ protected:
         if (Redraw) Erase();
         Field = Value;
         if (Redraw) Changed(false);
+    }
+    // The same for a setting that changes what the symbol carries: the change is announced.
+    template <class T> void SetAndAnnounce(T& Field, const std::type_identity_t<T>& Value) {
+        if (Field == Value) return;
+        Erase();
+        Field = Value;
+        Changed(true);
+    }
+    // A setting that resizes the symbol: a composite around it is told before and after.
+    template <class T> void SetAndResize(T& Field, const std::type_identity_t<T>& Value) {
+        if (Field == Value) return;
+        Erase();
+        ClearForComposite();
+        Field = Value;
+        ChangeForComposite();
+        Changed(false);
     }
     void ClearLockedRect();
     void FillRectangle(TCanvas& Canvas, const TRect& Rect, bool UseSpaceColor);

@@ -80,18 +80,12 @@ void TBarcode1D_Codabar::Assign(TComponent* Source) {
 
 void TBarcode1D_Codabar::SetStartCode(TFrameChars Value) {
     if (!IsFrameChar(Value)) throw EBarcode1DError("Invalid property value");
-    if (Value == FStartCode) return;
-    Erase();
-    FStartCode = Value;
-    Changed(true);
+    SetAndAnnounce(FStartCode, Value);
 }
 
 void TBarcode1D_Codabar::SetStopCode(TFrameChars Value) {
     if (!IsFrameChar(Value)) throw EBarcode1DError("Invalid property value");
-    if (Value == FStopCode) return;
-    Erase();
-    FStopCode = Value;
-    Changed(true);
+    SetAndAnnounce(FStopCode, Value);
 }
 
 bool TBarcode1D_Codabar::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {

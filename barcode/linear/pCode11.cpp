@@ -64,10 +64,7 @@ void TBarcode1D_Code11::Assign(TComponent* Source) {
 }
 
 void TBarcode1D_Code11::SetNumberCheckDigit(TNumberCheckDigit Value) {
-    if (Value == FNumberCheckDigit) return;
-    Erase();
-    FNumberCheckDigit = Value;
-    Changed(true);
+    SetAndAnnounce(FNumberCheckDigit, Value);
 }
 
 bool TBarcode1D_Code11::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {

@@ -20,10 +20,7 @@ void TBarcode1D_Code25InterleavedCustom::Assign(TComponent* Source) {
 }
 
 void TBarcode1D_Code25InterleavedCustom::SetPadding(TCode25InterleavedPadding Value) {
-    if (Value == FPadding) return;
-    Erase();
-    FPadding = Value;
-    Changed(true);
+    SetAndAnnounce(FPadding, Value);
 }
 
 String TBarcode1D_Code25InterleavedCustom::Encode(const String& Barcode, bool AutoCheckDigit,

@@ -94,17 +94,11 @@ void TBarcode1D_Code39::Assign(TComponent* Source) {
 }
 
 void TBarcode1D_Code39::SetShowGuards(bool Value) {
-    if (Value == FShowGuards) return;
-    Erase();
-    FShowGuards = Value;
-    Changed(false);
+    SetAndRedraw(FShowGuards, Value);
 }
 
 void TBarcode1D_Code39::SetInterGap(bool Value) {
-    if (Value == FInterGap) return;
-    Erase();
-    FInterGap = Value;
-    Changed(false);
+    SetAndRedraw(FInterGap, Value);
 }
 
 void TBarcode1D_Code39::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,

@@ -59,10 +59,7 @@ void TBarcode1D_EAN128::SetCheckLength(int32_t Value) {
 
 void TBarcode1D_EAN128::SetLink2D(TLink2D Value) {
     if (Value > ldCCC) throw EBarcode1DError("Invalid property value");
-    if (Value == FLink2D) return;
-    Erase();
-    FLink2D = Value;
-    Changed(true);
+    SetAndAnnounce(FLink2D, Value);
 }
 
 void TBarcode1D_EAN128::AssignTo(TComponent* Dest) const {

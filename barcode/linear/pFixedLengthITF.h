@@ -27,14 +27,7 @@ public:
     // Shows the human-readable text in its customary groups.
     bool SplitText() const { return FSplitText; }
     void SetSplitText(bool Value) {
-        if (Value == FSplitText) return;
-        if (this->FDisplayText == dtNone) {
-            FSplitText = Value; // nothing shown, nothing to redraw
-            return;
-        }
-        this->Erase();
-        FSplitText = Value;
-        this->Changed(false);
+        this->SetAndRedraw(FSplitText, Value, this->FDisplayText != dtNone); // nothing shown, nothing to redraw
     }
 
     void DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,

@@ -52,10 +52,7 @@ void TBarcode1D_ITF6::Assign(TComponent* Source) {
 }
 
 void TBarcode1D_ITF6::SetBearerBars(TBearerBars Value) {
-    if (Value == FBearerBars) return;
-    Erase();
-    FBearerBars = Value;
-    Changed(false);
+    SetAndRedraw(FBearerBars, Value);
 }
 
 void TBarcode1D_ITF6::SetBearerWidth(int32_t Value) {

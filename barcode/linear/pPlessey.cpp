@@ -104,17 +104,11 @@ void TBarcode1D_Plessey::Assign(TComponent* Source) {
 }
 
 void TBarcode1D_Plessey::SetBidirectional(bool Value) {
-    if (Value == FBidirectional) return;
-    Erase();
-    FBidirectional = Value;
-    Changed(true);
+    SetAndAnnounce(FBidirectional, Value);
 }
 
 void TBarcode1D_Plessey::SetUKMode(bool Value) {
-    if (Value == FUKMode) return;
-    Erase();
-    FUKMode = Value;
-    Changed(true);
+    SetAndAnnounce(FUKMode, Value);
 }
 
 bool TBarcode1D_Plessey::IsValidChar(const String& Barcode, int32_t Index, bool) {

@@ -178,24 +178,15 @@ void TBarcode1D_Telepen::SetMode(TTelepenMode Value) {
 }
 
 void TBarcode1D_Telepen::SetGuards(TTelepenGuards Value) {
-    if (Value == FGuards) return;
-    Erase();
-    FGuards = Value;
-    Changed(false);
+    SetAndRedraw(FGuards, Value);
 }
 
 void TBarcode1D_Telepen::SetExtraChar(TTelepenExtraChar Value) {
-    if (Value == FExtraChar) return;
-    Erase();
-    FExtraChar = Value;
-    Changed(true);
+    SetAndAnnounce(FExtraChar, Value);
 }
 
 void TBarcode1D_Telepen::SetOddEncode(TTelepenOddEncode Value) {
-    if (Value == FOddEncode) return;
-    Erase();
-    FOddEncode = Value;
-    Changed(true);
+    SetAndAnnounce(FOddEncode, Value);
 }
 
 int32_t TBarcode1D_Telepen::FindInvalidChar(const TBarcodeText& BarcodeText, bool) {

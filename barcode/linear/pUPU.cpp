@@ -43,14 +43,7 @@ void TBarcode1D_UPU::Assign(TComponent* Source) {
 }
 
 void TBarcode1D_UPU::SetSplitText(bool Value) {
-    if (Value == FSplitText) return;
-    if (FDisplayText == dtNone) {
-        FSplitText = Value;
-        return;
-    }
-    Erase();
-    FSplitText = Value;
-    Changed(false);
+    SetAndRedraw(FSplitText, Value, FDisplayText != dtNone);
 }
 
 void TBarcode1D_UPU::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,

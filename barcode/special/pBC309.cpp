@@ -1,6 +1,7 @@
 #include "barcode/special/pBC309.h"
 
 #include "barcode/core/pCheck.h"
+#include "barcode/special/pCellCode.h"
 
 #include <array>
 #include <string_view>
@@ -9,7 +10,7 @@ namespace stavora {
 
 namespace {
 
-// The six inner cells of each digit; two bars are never side by side.
+// Inner cells of each digit: two bars in six cells, with a gap between them.
 constexpr std::array<std::u16string_view, 10> kDigitCells = {
     u"505000", // 0
     u"500500", // 1
@@ -22,9 +23,6 @@ constexpr std::array<std::u16string_view, 10> kDigitCells = {
     u"005005", // 8
     u"000505", // 9
 };
-
-constexpr std::u16string_view kStart = u"5000";
-constexpr std::u16string_view kStop = u"5050";
 
 bool IsDigit(char16_t Char) {
     return Char >= u'0' && Char <= u'9';
@@ -51,16 +49,8 @@ String TBarcode1D_BC309::AddCheckDigit(const String& Barcode) {
 
 String TBarcode1D_BC309::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     TBarcode1D::Encode(Barcode, AutoCheckDigit, FullEncoded);
-    String Pattern(kStart);
-    for (char16_t c : FullEncoded) {
-        // Only validated text reaches here; a stray character is left out rather than guessed.
-        if (!IsDigit(c)) continue;
-        Pattern += u"50";
-        Pattern += kDigitCells[c - u'0'];
-        Pattern += u'0';
-    }
-    Pattern += kStop;
-    return Pattern;
+    return CellCodePattern(
+        FullEncoded, [](char16_t c) { return IsDigit(c) ? kDigitCells[c - u'0'] : std::u16string_view(); });
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_BC309);

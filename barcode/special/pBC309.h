@@ -1,6 +1,6 @@
 #pragma once
-// BC309: digits, three one-module bars per digit in a nine-module character, framed by
-// start and stop patterns, with a modulo-10 check digit.
+// BC309: digits only. Every digit takes nine modules with three narrow bars in them, and a
+// check digit from the digit sum closes the text.
 
 #include "barcode/component/pBarcode1D.h"
 

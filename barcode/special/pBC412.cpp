@@ -1,5 +1,7 @@
 #include "barcode/special/pBC412.h"
 
+#include "barcode/special/pCellCode.h"
+
 #include <array>
 #include <string_view>
 
@@ -11,8 +13,8 @@ namespace {
 constexpr std::u16string_view kAlphabet = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int32_t kValues = 36;
 
-// The nine inner cells of each value. "O" has two touching bars, and the rows after it
-// follow from there.
+// Inner cells of each value: three bars in nine cells, in counting order. "O" alone lets
+// two bars touch.
 constexpr std::array<std::u16string_view, kValues> kCells = {
     u"505050000", // 0
     u"505005000", // 1
@@ -52,9 +54,6 @@ constexpr std::array<std::u16string_view, kValues> kCells = {
     u"000050505", // Z
 };
 
-constexpr std::u16string_view kStart = u"5000";
-constexpr std::u16string_view kStop = u"5050";
-
 int32_t ValueOf(char16_t Char) {
     const auto pos = kAlphabet.find(Char);
     return pos == std::u16string_view::npos ? -1 : int32_t(pos);
@@ -86,17 +85,10 @@ String TBarcode1D_BC412::AddCheckDigit(const String& Barcode) {
 
 String TBarcode1D_BC412::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     TBarcode1D::Encode(Barcode, AutoCheckDigit, FullEncoded);
-    String Pattern(kStart);
-    for (char16_t c : FullEncoded) {
-        // Only validated text reaches here; a stray character is left out rather than guessed.
+    return CellCodePattern(FullEncoded, [](char16_t c) {
         const int32_t Value = ValueOf(c);
-        if (Value < 0) continue;
-        Pattern += u"50";
-        Pattern += kCells[Value];
-        Pattern += u'0';
-    }
-    Pattern += kStop;
-    return Pattern;
+        return Value >= 0 ? kCells[Value] : std::u16string_view();
+    });
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_BC412);

@@ -1,6 +1,6 @@
 #pragma once
-// BC412: digits and capital letters, four one-module bars per character in a twelve-module
-// character, framed by start and stop patterns, with a modulo-36 check character.
+// BC412: digits and capital letters. Every character takes twelve modules with four narrow
+// bars in them, and a check character from the sum of the values closes the text.
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -70,7 +70,7 @@ int32_t DecimalDigits(uint32_t Value) {
     return Digits;
 }
 
-// Walks the characters of one channel in their published order until the wanted one.
+// Counts through the width sequences of one channel, in value order, up to the wanted one.
 class TCharacterEnumerator {
 public:
     TCharacterEnumerator(int32_t Channel, uint32_t Target) : FLast(Channel + 2), FTarget(Target) {}

@@ -1,7 +1,7 @@
 #pragma once
-// Channel Code: one number carried by a single character of n bars and n spaces (channel
-// n = 3..8), found by enumerating the channel's width sequences in a fixed order, behind a
-// finder of one-module elements and before an optional check character.
+// Channel Code: a short number drawn as one character. Channel n (3..8) has characters of n
+// bars and n spaces; the k-th width sequence, counted in a fixed order, stands for the value
+// k. A run of one-module finder elements comes first, an optional check character last.
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -60,23 +60,14 @@ void TBarcode1D_UPC::Assign(TComponent* Source) {
 // ---- Properties ----
 
 // These settings resize the quiet zones, so a composite host hears of them.
-template <class T> void TBarcode1D_UPC::ChangeQuietZoneSetting(T& Field, T Value) {
-    if (Field == Value) return;
-    Erase();
-    ClearForComposite();
-    Field = Value;
-    ChangeForComposite();
-    Changed(false);
-}
-
 void TBarcode1D_UPC::SetShowQuietZoneMark(bool Value) {
-    ChangeQuietZoneSetting(FShowQuietZoneMark, Value);
+    SetAndResize(FShowQuietZoneMark, Value);
 }
 void TBarcode1D_UPC::SetLeftQuietZoneSpacing(int32_t Value) {
-    ChangeQuietZoneSetting(FLeftQuietZoneSpacing, Value);
+    SetAndResize(FLeftQuietZoneSpacing, Value);
 }
 void TBarcode1D_UPC::SetRightQuietZoneSpacing(int32_t Value) {
-    ChangeQuietZoneSetting(FRightQuietZoneSpacing, Value);
+    SetAndResize(FRightQuietZoneSpacing, Value);
 }
 
 // ---- Composite link ----

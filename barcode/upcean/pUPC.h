@@ -135,7 +135,6 @@ private:
     void ClearDigitAreas(TCanvas& Canvas, const TCustomAlignmentDefine& Define,
                          const TBarcodeSettings& Settings, const TBarcodeParameters& Parameters,
                          TPoint& LeftTop, TPoint& RightBottom);
-    template <class T> void ChangeQuietZoneSetting(T& Field, T Value);
 };
 
 } // namespace stavora

@@ -1,6 +1,7 @@
 #include "QtCanvas.h"
 
 #include "BitmapPrivate.h"
+#include "QtConvert.h"
 #include "platform/Bitmap.h"
 
 #include <QFontMetrics>
@@ -19,10 +20,6 @@ namespace {
 
 // GDI's default font height when a font asks for none.
 constexpr int DefaultPixelSize = 11;
-
-QString ToQString(const String& Text) {
-    return QString::fromStdU16String(Text);
-}
 
 // Code units of the character at Index: two for a surrogate pair.
 size_t CharacterLength(const String& Text, size_t Index) {
@@ -79,11 +76,6 @@ QFont TQtCanvas::ToQFont(const TDeviceFont& Font) {
         Result.setPixelSize(DefaultPixelSize);
     }
     return Result;
-}
-
-QColor TQtCanvas::ToQColor(TColor Color) {
-    const TColor c = ColorToRGB(Color);
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 QPaintDevice* TQtCanvas::Device() const {

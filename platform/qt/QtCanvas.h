@@ -38,7 +38,6 @@ public:
     // The Qt font that draws a device font: pixel size from its height, no antialiasing,
     // no kerning (each character keeps its own advance).
     static QFont ToQFont(const TDeviceFont& Font);
-    static QColor ToQColor(TColor Color);
 
 private:
     QPaintDevice* Device() const;
