@@ -1,6 +1,6 @@
 #include "app/fDemo.h"
 
-#include "app/pApplyProperty.h"
+#include "catalogue/pApplyProperty.h"
 #include "app/pStatusPanels.h"
 #include "barcode/special/pPharmacodeOneTrack.h"
 #include "barcode/special/pPharmacodeTwoTrack.h"

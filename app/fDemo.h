@@ -4,7 +4,7 @@
 // clear, redraw, copy, save and print. Every edit reaches the component as a property text
 // by name; nothing here knows how a symbology encodes.
 
-#include "app/pCatalogue.h"
+#include "catalogue/pCatalogue.h"
 #include "barcode/component/pBarcode1D.h"
 #include "platform/Image.h"
 #include "ui/pPropertiesEditor.h"

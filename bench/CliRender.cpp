@@ -1,6 +1,6 @@
 // Encoding and drawing one symbol into an in-memory bitmap, the way stavora-cli does it
 // for every file: Code 128 and EAN-13 with their catalogue defaults.
-#include "cli/pExport.h"
+#include "export/pExport.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>

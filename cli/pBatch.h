@@ -1,7 +1,7 @@
 #pragma once
 // Batch generation: one symbol per line of input, each into the file its pattern names.
 
-#include "cli/pExport.h"
+#include "export/pExport.h"
 
 #include <istream>
 #include <ostream>

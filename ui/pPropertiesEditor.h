@@ -6,7 +6,7 @@
 // change through OnPropertyChange. It knows nothing of what the rows drive.
 
 #include "pInplaceEditList.h"
-#include "pPropertyTexts.h"
+#include "catalogue/pPropertyTexts.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QTableWidget>

@@ -1,7 +1,7 @@
 #pragma once
 // IATA 2 of 5: the Industrial characters between a short start and stop.
 
-#include "barcode/linear/pCode25Ind.h"
+#include "barcode/linear/pCode25Industrial.h"
 
 namespace stavora {
 

@@ -2,7 +2,7 @@
 // ITF-16: the 16-digit shipping-container code in a bearer frame.
 // Shorter texts are padded with leading zeros; the last digit is the GS1 check digit.
 
-#include "barcode/linear/pFixedLengthITF.h"
+#include "barcode/linear/common/pFixedLengthITF.h"
 #include "barcode/linear/pITF6.h"
 
 namespace stavora {

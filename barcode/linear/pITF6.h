@@ -3,7 +3,7 @@
 // spacings; the base of ITF-14 and ITF-16. The human-readable text always stays outside
 // the bearer frame.
 
-#include "barcode/linear/pCode25Int.h"
+#include "barcode/linear/pCode25Interleaved.h"
 
 namespace stavora {
 

@@ -2,7 +2,7 @@
 // Deutsche Post routing code: 14 digits, the last a 4-9 weighted check digit.
 // Shorter texts are padded with leading zeros.
 
-#include "barcode/linear/pFixedLengthITF.h"
+#include "barcode/linear/common/pFixedLengthITF.h"
 
 namespace stavora {
 

@@ -1,6 +1,6 @@
 #include "barcode/postal/pOneCode.h"
 
-#include "barcode/postal/pInt128.h"
+#include "barcode/core/pUInt128.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "barcode/special/pBC309.h"
 
 #include "barcode/core/pCheck.h"
-#include "barcode/special/pCellCode.h"
+#include "barcode/special/common/pCellCodePattern.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "barcode/special/pBC412.h"
 
-#include "barcode/special/pCellCode.h"
+#include "barcode/special/common/pCellCodePattern.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "barcode/upcean/pUPCE.h"
 
 #include "barcode/core/pCheck.h"
-#include "barcode/upcean/pUPCECom.h"
+#include "barcode/upcean/common/pUPCEFamily.h"
 
 namespace stavora {
 

@@ -1,7 +1,7 @@
 #pragma once
 // UPC-E with the number system fixed to 1: the text is the six data digits only.
 
-#include "barcode/upcean/pUPCECom.h"
+#include "barcode/upcean/common/pUPCEFamily.h"
 
 namespace stavora {
 

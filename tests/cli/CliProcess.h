@@ -1,7 +1,7 @@
 #pragma once
 // Runs the real stavora-cli program and collects what it says.
 
-#include "cli/pCliSymbol.h"
+#include "export/pCliSymbol.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/BitmapPrivate.h"
 

@@ -2,7 +2,7 @@
 // SVG and PDF documents that parse and carry the same geometry.
 #include "CliProcess.h"
 
-#include "app/pCatalogue.h"
+#include "catalogue/pCatalogue.h"
 #include "tests/support/ZXingReader.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // stavora-cli --list, --properties, --encoded, --help and --version.
 #include "CliProcess.h"
 
-#include "app/pCatalogue.h"
+#include "catalogue/pCatalogue.h"
 
 #include <gmock/gmock.h>
 

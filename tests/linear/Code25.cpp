@@ -2,10 +2,10 @@
 // patterns built from the digit tables, check digits, invalid characters and the
 // properties each class publishes.
 #include "barcode/linear/pCode25.h"
-#include "barcode/linear/pCode25Dat.h"
-#include "barcode/linear/pCode25Ind.h"
-#include "barcode/linear/pCode25Inv.h"
-#include "barcode/linear/pCode25Mat.h"
+#include "barcode/linear/pCode25Datalogic.h"
+#include "barcode/linear/pCode25Industrial.h"
+#include "barcode/linear/pCode25Invert.h"
+#include "barcode/linear/pCode25Matrix.h"
 #include "barcode/linear/pCoop25.h"
 #include "barcode/linear/pIATA.h"
 

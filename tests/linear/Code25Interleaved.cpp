@@ -1,7 +1,7 @@
 // Interleaved 2 of 5: pairs of digits in bars and spaces, the pad character on either side
 // of an odd text, the Padding property, assignment rules and a scanner's reading.
-#include "barcode/linear/pCode25Dat.h"
-#include "barcode/linear/pCode25Int.h"
+#include "barcode/linear/pCode25Datalogic.h"
+#include "barcode/linear/pCode25Interleaved.h"
 #include "platform/Bitmap.h"
 #include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"

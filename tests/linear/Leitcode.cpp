@@ -1,6 +1,6 @@
 // Leitcode and Identcode: fixed lengths padded with zeros, the 4-9 weighted check digit,
 // the grouped and cut human-readable texts, and assignment between own classes only.
-#include "barcode/linear/pCode25Int.h"
+#include "barcode/linear/pCode25Interleaved.h"
 #include "barcode/linear/pIdentcode.h"
 #include "barcode/linear/pLeitcode.h"
 #include "platform/Bitmap.h"

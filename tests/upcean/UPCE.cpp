@@ -6,7 +6,7 @@
 #include "barcode/upcean/pUPCE.h"
 #include "barcode/upcean/pUPCE0.h"
 #include "barcode/upcean/pUPCE1.h"
-#include "barcode/upcean/pUPCECom.h"
+#include "barcode/upcean/common/pUPCEFamily.h"
 #include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 

@@ -1,4 +1,4 @@
-#include "barcode/linear/pCode25Ind.h"
+#include "barcode/linear/pCode25Industrial.h"
 
 namespace stavora {
 

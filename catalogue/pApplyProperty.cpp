@@ -1,4 +1,4 @@
-#include "app/pApplyProperty.h"
+#include "catalogue/pApplyProperty.h"
 
 #include "barcode/special/pPharmacodeOneTrack.h"
 #include "barcode/special/pPharmacodeTwoTrack.h"

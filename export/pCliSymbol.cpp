@@ -1,6 +1,6 @@
-#include "cli/pCliSymbol.h"
+#include "export/pCliSymbol.h"
 
-#include "app/pApplyProperty.h"
+#include "catalogue/pApplyProperty.h"
 #include "platform/Published.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // gives its length and grouping as `static constexpr TFixedLengthText TextFormat`.
 
 #include "barcode/core/pCommon1D.h"
-#include "barcode/linear/pCode25Int.h"
+#include "barcode/linear/pCode25Interleaved.h"
 
 namespace stavora {
 

@@ -1,4 +1,4 @@
-#include "cli/pSvgCanvas.h"
+#include "export/pSvgCanvas.h"
 
 #include "platform/qt/BitmapPrivate.h"
 

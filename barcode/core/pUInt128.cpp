@@ -1,4 +1,4 @@
-#include "barcode/postal/pInt128.h"
+#include "barcode/core/pUInt128.h"
 
 namespace stavora {
 

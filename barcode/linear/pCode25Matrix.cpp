@@ -1,4 +1,4 @@
-#include "barcode/linear/pCode25Mat.h"
+#include "barcode/linear/pCode25Matrix.h"
 
 namespace stavora {
 

@@ -4,7 +4,7 @@
 // disable rows by other rows' values; and the print-parameter rows. Constant data shared
 // by the window and the command-line exporter.
 
-#include "ui/pPropertyTexts.h"
+#include "catalogue/pPropertyTexts.h"
 
 #include <array>
 #include <string>

@@ -30,7 +30,7 @@ public:
     int32_t GetDigitCount() const override { return 7; }
 };
 
-// Both are built in pUPCECom.cpp.
+// Both are built in pUPCEFamily.cpp.
 extern template class TUPCEFixedSystem<u'0'>;
 extern template class TUPCEFixedSystem<u'1'>;
 

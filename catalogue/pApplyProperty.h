@@ -5,7 +5,7 @@
 // colour slots filled one by one. Shared by the window and stavora-cli; no widgets.
 
 #include "barcode/component/pBarcode1D.h"
-#include "ui/pPropertyTexts.h"
+#include "catalogue/pPropertyTexts.h"
 
 #include <functional>
 #include <string>

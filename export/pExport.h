@@ -3,7 +3,7 @@
 // the chosen resolution), SVG (the same geometry as vectors) or PDF (through the print path
 // with lengths in millimetres). Files appear complete or not at all.
 
-#include "cli/pCliSymbol.h"
+#include "export/pCliSymbol.h"
 #include "platform/Bitmap.h"
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "barcode/linear/pCode25Dat.h"
+#include "barcode/linear/pCode25Datalogic.h"
 
 namespace stavora {
 

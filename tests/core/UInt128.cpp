@@ -1,7 +1,7 @@
 // Unsigned 128-bit arithmetic: the decimal parser, wrap-around, and division by 16-bit
 // divisors, checked against known values and against the compiler's own 128-bit type.
 
-#include "barcode/postal/pInt128.h"
+#include "barcode/core/pUInt128.h"
 
 #include <gtest/gtest.h>
 

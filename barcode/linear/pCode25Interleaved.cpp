@@ -1,4 +1,4 @@
-#include "barcode/linear/pCode25Int.h"
+#include "barcode/linear/pCode25Interleaved.h"
 
 #include "barcode/core/pCommon1D.h"
 

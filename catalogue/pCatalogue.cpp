@@ -1,4 +1,4 @@
-#include "app/pCatalogue.h"
+#include "catalogue/pCatalogue.h"
 
 #include "barcode/component/pBarcode1D.h"
 

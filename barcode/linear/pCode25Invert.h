@@ -2,7 +2,7 @@
 // Inverted Industrial 2 of 5: the Industrial pattern with bars and spaces exchanged,
 // framed by a narrow bar on each side.
 
-#include "barcode/linear/pCode25Ind.h"
+#include "barcode/linear/pCode25Industrial.h"
 
 namespace stavora {
 

@@ -1,4 +1,4 @@
-#include "barcode/upcean/pUPCECom.h"
+#include "barcode/upcean/common/pUPCEFamily.h"
 
 #include "barcode/core/pCheck.h"
 

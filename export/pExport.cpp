@@ -1,7 +1,7 @@
-#include "cli/pExport.h"
+#include "export/pExport.h"
 
-#include "cli/pPendingFile.h"
-#include "cli/pSvgCanvas.h"
+#include "export/pPendingFile.h"
+#include "export/pSvgCanvas.h"
 #include "platform/Printer.h"
 #include "platform/qt/BitmapPrivate.h"
 

@@ -1,4 +1,4 @@
-#include "pPropertyTexts.h"
+#include "catalogue/pPropertyTexts.h"
 
 #include "platform/Published.h"
 

@@ -1,6 +1,6 @@
 // The grid's value texts: comma lists, value lists and markers, colours, colour lists,
 // fonts, numbers, % escapes and the stored definition line.
-#include "ui/pPropertyTexts.h"
+#include "catalogue/pPropertyTexts.h"
 
 #include "platform/Published.h"
 

@@ -3,7 +3,7 @@
 // rows (defaults first, then the user's), and the component those rows are applied to,
 // exactly as the generator window applies them when the symbology is chosen.
 
-#include "app/pCatalogue.h"
+#include "catalogue/pCatalogue.h"
 #include "barcode/component/pBarcode1D.h"
 #include "platform/Image.h"
 

@@ -1,4 +1,4 @@
-#include "barcode/linear/pCode25Inv.h"
+#include "barcode/linear/pCode25Invert.h"
 
 namespace stavora {
 

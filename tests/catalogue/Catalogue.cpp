@@ -1,5 +1,5 @@
 // The catalogue data: rows, overrides, defaults, the dependency rules and the print rows.
-#include "app/pCatalogue.h"
+#include "catalogue/pCatalogue.h"
 #include "platform/Published.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // Datalogic 2 of 5: the Matrix characters between the interleaved start and stop.
 
-#include "barcode/linear/pCode25Mat.h"
+#include "barcode/linear/pCode25Matrix.h"
 
 namespace stavora {
 

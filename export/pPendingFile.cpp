@@ -1,4 +1,4 @@
-#include "cli/pPendingFile.h"
+#include "export/pPendingFile.h"
 
 #include <cerrno>
 #include <cstdio>
