@@ -1,6 +1,9 @@
 #include "barcode/linear/pEAN128.h"
 
 #include "barcode/core/pCheck.h"
+#include "barcode/linear/common/pGS1ElementString.h"
+
+#include <algorithm>
 
 namespace stavora {
 
@@ -18,6 +21,13 @@ char16_t CompositeElement(char16_t Code) {
     return space || bar ? char16_t(Code + 49) : Code;
 }
 
+// Read-only: published for the window and the command line, which know components by name.
+TPropInfo GS1MessageProperty() {
+    TPropInfo p{"GS1Message", tkString, {}, {}, {}, {}, {}, {}, {}, {}};
+    p.GetString = [](const TComponent& o) { return static_cast<const TBarcode1D_EAN128&>(o).GS1Message(); };
+    return p;
+}
+
 } // namespace
 
 TBarcode1D_EAN128::TBarcode1D_EAN128(TComponent* AOwner) : TBarcode1D_Code128(AOwner) {}
@@ -31,6 +41,9 @@ const TPropertyTable& TBarcode1D_EAN128::ClassProperties() {
                             &TBarcode1D_EAN128::SetCheckLength),
             EnumProperty("Link2D", {"ldNone", "ldCCA", "ldCCB", "ldCCC"}, &TBarcode1D_EAN128::Link2D,
                          &TBarcode1D_EAN128::SetLink2D),
+            EnumProperty("DataSyntax", {"dsAuto", "dsRaw", "dsBracketed"}, &TBarcode1D_EAN128::DataSyntax,
+                         &TBarcode1D_EAN128::SetDataSyntax),
+            GS1MessageProperty(),
         });
     return table;
 }
@@ -62,6 +75,25 @@ void TBarcode1D_EAN128::SetLink2D(TLink2D Value) {
     SetAndAnnounce(FLink2D, Value);
 }
 
+void TBarcode1D_EAN128::SetDataSyntax(TGS1DataSyntax Value) {
+    if (Value > dsBracketed) throw EBarcode1DError("Invalid property value");
+    if (Value == FDataSyntax) return;
+    Erase();
+    ClearForComposite();
+    FDataSyntax = Value;
+    FVerified = false;
+    ChangeForComposite();
+    Changed(true);
+}
+
+bool TBarcode1D_EAN128::IsBracketed(const String& Text) const {
+    return FDataSyntax == dsBracketed || (FDataSyntax == dsAuto && IsBracketedGS1(Text));
+}
+
+String TBarcode1D_EAN128::GS1Message() const {
+    return IsBracketed(FBarcode.Barcode) ? ReadBracketedGS1(FBarcode.Barcode).Message : String();
+}
+
 void TBarcode1D_EAN128::AssignTo(TComponent* Dest) const {
     auto* d = dynamic_cast<TBarcode1D_EAN128*>(Dest);
     if (!d) {
@@ -70,10 +102,12 @@ void TBarcode1D_EAN128::AssignTo(TComponent* Dest) const {
     }
     d->ClearForComposite();
     // The check digit range decides whether the text encodes: re-validate under the new one.
-    if (d->FCheckStart != FCheckStart || d->FCheckLength != FCheckLength) d->FVerified = false;
+    if (d->FCheckStart != FCheckStart || d->FCheckLength != FCheckLength || d->FDataSyntax != FDataSyntax)
+        d->FVerified = false;
     d->FCheckStart = FCheckStart;
     d->FCheckLength = FCheckLength;
     d->FLink2D = FLink2D;
+    d->FDataSyntax = FDataSyntax;
     TBarcode1D_Code128::AssignTo(Dest);
     d->ChangeForComposite();
 }
@@ -93,6 +127,15 @@ char16_t TBarcode1D_EAN128::GS1CheckDigit(const String& Text) const {
 }
 
 AnsiString TBarcode1D_EAN128::TextToData(const TBarcodeText& BarcodeText, String& FullEncoded) {
+    if (IsBracketed(BarcodeText.Barcode)) {
+        // The identifiers carry their own check digits: nothing is appended. The symbol shows
+        // the identifiers in parentheses, as GS1 prints them.
+        const TGS1ElementStrings read = ReadBracketedGS1(BarcodeText.Barcode);
+        const TBarcodeText data{BarcodeText.Encoding, GS1SymbolData(read.Elements, &FTextPositions)};
+        String ignored;
+        FullEncoded = GS1HumanReadable(read.Elements);
+        return "\\1" + TBarcode1D_Code128::TextToData(data, ignored);
+    }
     TBarcodeText text = BarcodeText;
     if (FAutoCheckDigit) text.Barcode += GS1CheckDigit(BarcodeText.Barcode);
     String ignored;
@@ -102,12 +145,25 @@ AnsiString TBarcode1D_EAN128::TextToData(const TBarcodeText& BarcodeText, String
 }
 
 int32_t TBarcode1D_EAN128::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
+    if (IsBracketed(BarcodeText.Barcode)) {
+        const TGS1ElementStrings read = ReadBracketedGS1(BarcodeText.Barcode);
+        if (read.ErrorPosition != 0) return read.ErrorPosition;
+    }
     const int32_t result = TBarcode1D_Code128::FindInvalidChar(BarcodeText, AutoCheckDigit);
     const int32_t length = int32_t(BarcodeText.Barcode.size());
     // A failure in the appended check digit points at the end of the text; without a text
     // there is no character to point at, yet it is still a failure.
     if (result > length) return length > 0 ? length : rcFailure;
     return result;
+}
+
+String TBarcode1D_EAN128::ParseBarcode(const TBarcodeText& BarcodeText, String& FullEncoded,
+                                       int32_t& ErrorIndex) {
+    String values = TBarcode1D_Code128::ParseBarcode(BarcodeText, FullEncoded, ErrorIndex);
+    // A failure in the data of a bracketed text points at the character it comes from.
+    if (ErrorIndex > 0 && IsBracketed(BarcodeText.Barcode) && !FTextPositions.empty())
+        ErrorIndex = FTextPositions[std::min(size_t(ErrorIndex), FTextPositions.size()) - 1];
+    return values;
 }
 
 String TBarcode1D_EAN128::Encode(const String& Barcode, bool, String&) {

@@ -1,7 +1,9 @@
 #pragma once
 // EAN-128 (GS1-128): a Code 128 symbol whose data begins with FNC1, with an optional GS1
 // modulo-10 check digit over a chosen range of the text, and the linkage character and
-// separator row of the linear component of a GS1 composite symbol.
+// separator row of the linear component of a GS1 composite symbol. The text is either raw
+// element strings in Code 128's escapes ("\1" as the separator) or application identifiers in
+// brackets, "(01)09501101530003(10)AB-123", which are checked against the GS1 tables.
 
 #include "barcode/linear/pCode128.h"
 
@@ -9,6 +11,10 @@ namespace stavora {
 
 // The two-dimensional component the linear symbol is linked to.
 enum TLink2D : uint8_t { ldNone, ldCCA, ldCCB, ldCCC };
+
+// How the text is read: bracketed when it begins with '(' or '[' (dsAuto), always raw, or
+// always bracketed.
+enum TGS1DataSyntax : uint8_t { dsAuto, dsRaw, dsBracketed };
 
 class TBarcode1D_EAN128 : public TBarcode1D_Code128 {
 public:
@@ -25,10 +31,18 @@ public:
     void SetCheckLength(int32_t Value);
     TLink2D Link2D() const { return FLink2D; }
     void SetLink2D(TLink2D Value);
+    TGS1DataSyntax DataSyntax() const { return FDataSyntax; }
+    void SetDataSyntax(TGS1DataSyntax Value);
+    // Read-only: why the bracketed text is not valid GS1 data, naming the identifier and the
+    // position; "" for a valid or a raw text.
+    String GS1Message() const;
+    // True when the text is read as identifiers in brackets.
+    bool IsBracketed(const String& Text) const;
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override;
     int32_t FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) override;
+    String ParseBarcode(const TBarcodeText& BarcodeText, String& FullEncoded, int32_t& ErrorIndex) override;
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
     AnsiString TextToData(const TBarcodeText& BarcodeText, String& FullEncoded) override;
 
@@ -42,6 +56,9 @@ protected:
     int32_t FCheckStart = 1;
     int32_t FCheckLength = 0;
     TLink2D FLink2D = ldNone;
+    TGS1DataSyntax FDataSyntax = dsAuto;
+    // For the data of a bracketed text: the index in the text each character comes from.
+    std::vector<int32_t> FTextPositions;
 };
 
 } // namespace stavora
