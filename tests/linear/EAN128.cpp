@@ -1,13 +1,21 @@
 // EAN-128 (GS1-128): the leading FNC1, the GS1 check digit over its range, the linkage
 // character and separator row of a composite's linear component, failures and their positions,
-// the property protocol, and symbols rendered on the Qt canvas read back by ZXing.
+// the property protocol, and symbols rendered on the Qt canvas read back by ZXing; texts of
+// application identifiers in brackets, read back as GS1 element strings, and their faults.
+#include "barcode/core/pCheck.h"
 #include "barcode/linear/pEAN128.h"
 #include "platform/Bitmap.h"
+#include "platform/qt/BitmapPrivate.h"
 #include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 
 #include <gtest/gtest.h>
+
+#define ZX_USE_UTF8
+#include <ZXing/ReadBarcode.h>
+
+#include <QImage>
 
 #include <map>
 #include <string>
@@ -56,6 +64,30 @@ TInvalid Reported(TBarcode1D_EAN128& Symbol) {
     Symbol.FullEncoded();
     Symbol.OnInvalidChar = nullptr;
     return r;
+}
+
+// What a GS1-aware scanner reports: the symbology identifier ("]C1" for GS1-128), whether
+// the content is GS1 element strings, and the data with GS (29) as the separator.
+struct TGS1Read {
+    bool Valid = false;
+    bool GS1 = false;
+    std::string SymbologyIdentifier;
+    std::string Text;
+};
+
+TGS1Read ReadGS1(const TBitmap& Bitmap) {
+    TGS1Read read;
+    const QImage gray = Bitmap.Private().Image.convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
+                                int(gray.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setFormats(ZXing::BarcodeFormat::Code128);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    read.Valid = result.isValid();
+    read.GS1 = result.contentType() == ZXing::ContentType::GS1;
+    read.SymbologyIdentifier = result.symbologyIdentifier();
+    read.Text = result.text();
+    return read;
 }
 
 } // namespace
@@ -348,4 +380,164 @@ TEST(EAN128, RenderedSymbolsReadBackAsGS1) {
         EXPECT_EQ(read.Format, "Code128");
         EXPECT_EQ(read.Text, c.Expected);
     }
+}
+
+TEST(EAN128, BracketedLabelContentsReadBackAsGS1ElementStrings) {
+    struct Case {
+        const char16_t* Text;
+        std::string Expected; // as the scanner transmits it: GS (29) where FNC1 separates
+    };
+    const Case cases[] = {
+        // GTIN, expiry date, batch last.
+        {u"(01)09501101530003(17)140704(10)AB-123", "010950110153000317140704"
+                                                    "10AB-123"},
+        // SSCC alone.
+        {u"(00)095011010000000001", "00095011010000000001"},
+        // Net weight with three decimals, best before a whole month, batch.
+        {u"(01)09501101530003(3103)001250(15)250100(10)L1", "01095011015300033103001250"
+                                                            "15250100"
+                                                            "10L1"},
+        // A batch in the middle needs the separator; the serial at the end does not.
+        {u"(01)09501101530003(10)ABC(21)XYZ", "0109501101530003"
+                                              "10ABC\x1D"
+                                              "21XYZ"},
+        // Count in the middle, then an order number with lower case letters.
+        {u"(02)09501101530003(37)12(400)PO-4711/b", "0209501101530003"
+                                                    "3712\x1D"
+                                                    "400PO-4711/b"},
+        // Square brackets; a price with decimals is variable, so GS follows it.
+        {u"[01]09501101530003[3922]1234[10]X", "0109501101530003"
+                                               "39221234\x1D"
+                                               "10X"},
+        // A location number and its extension.
+        {u"(414)9501101530003(254)A1", "4149501101530003"
+                                       "254A1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Printable(c.Text));
+        TBarcode1D_EAN128 symbol;
+        symbol.SetBarcode(c.Text);
+        TBitmap bitmap;
+        ASSERT_EQ(test::RenderSymbol(symbol, bitmap, 2), 0);
+        const TGS1Read read = ReadGS1(bitmap);
+        ASSERT_TRUE(read.Valid);
+        EXPECT_TRUE(read.GS1);
+        EXPECT_EQ(read.SymbologyIdentifier, "]C1");
+        EXPECT_EQ(read.Text, c.Expected);
+    }
+}
+
+TEST(EAN128, BracketedTextCarriesNoBracketsAndNoExtraDigit) {
+    TBarcode1D_EAN128 symbol;
+    // The check-digit range applies to raw texts only.
+    symbol.SetCheckStart(3);
+    symbol.SetCheckLength(5);
+    symbol.SetBarcode(u"[01]09501101530003[10]AB");
+    EXPECT_EQ(symbol.FullEncoded(), u"(01)09501101530003(10)AB"); // as GS1 prints it
+    EXPECT_EQ(symbol.GS1Message(), u"");
+    // Start C, FNC1, 01 09 50 11 01 53 00 03 10, Code B, 'A' 'B', check, stop.
+    const Values body = {105, 102, 1, 9, 50, 11, 1, 53, 0, 3, 10, 100, 33, 34};
+    int64_t sum = body[0];
+    for (size_t i = 1; i < body.size(); ++i)
+        sum += int64_t(i) * body[i];
+    Values expected = body;
+    expected.push_back(int(sum % 103));
+    expected.push_back(106);
+    EXPECT_EQ(PatternValues(EncodeOwnBarcode(symbol)), expected);
+    EXPECT_EQ(test::ShownText(symbol), u"<none>"); // nothing shown by default
+    symbol.SetDisplayText(dtFullEncoded);
+    EXPECT_EQ(test::ShownText(symbol), u"(01)09501101530003(10)AB");
+
+    // Raw, the same text is Code 128 data as before: brackets encoded, a digit appended.
+    symbol.SetDataSyntax(dsRaw);
+    symbol.SetCheckStart(1);
+    symbol.SetCheckLength(0);
+    symbol.SetBarcode(u"(10)AB");
+    EXPECT_EQ(symbol.FullEncoded(), String(u"(10)AB") + CheckDigitGS1(u"(10)AB"));
+    EXPECT_EQ(symbol.GS1Message(), u"");
+}
+
+TEST(EAN128, BadBracketedTextsFireTheEventsWithTheirPosition) {
+    struct Case {
+        const char16_t* Text;
+        int32_t Index;
+        char16_t Char;
+        const char16_t* Message;
+    };
+    const Case cases[] = {
+        {u"(01)09501101530004", 18, u'4', u"AI (01) at character 18: check digit '3' expected, not '4'"},
+        {u"(01)09501101530003(17)141304", 25, u'1',
+         u"AI (17) at character 25: month 01 to 12 expected, not 13"},
+        {u"(99)", 4, u')', u"AI (99) at character 4: data expected after the identifier"},
+        {u"[01]09501101530003(10)A", 19, u'(', u"AI (01) at character 19: a digit expected, not '('"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Printable(c.Text));
+        TBarcode1D_EAN128 symbol;
+        symbol.SetBarcode(c.Text);
+        const TInvalid r = Reported(symbol);
+        EXPECT_EQ(r.Calls, 1);
+        EXPECT_EQ(r.Index, c.Index);
+        EXPECT_EQ(r.Char, c.Char);
+        EXPECT_EQ(Printable(symbol.GS1Message()), Printable(c.Message));
+        String message;
+        ASSERT_TRUE(GetPropertyText(&symbol, "GS1Message", message));
+        EXPECT_EQ(message, c.Message);
+        TBitmap bitmap;
+        EXPECT_EQ(test::RenderSymbol(symbol, bitmap, 2), c.Index);
+    }
+
+    // A failure of Code 128 itself inside bracketed data points at the character as typed.
+    TBarcode1D_EAN128 manual;
+    manual.SetEncodeMode(cemManual);
+    manual.SetInitialSubSet(cssSubSetC);
+    manual.SetBarcode(u"(10)AB");
+    const TInvalid r = Reported(manual);
+    EXPECT_EQ(r.Index, 5);
+    EXPECT_EQ(r.Char, u'A');
+    EXPECT_EQ(manual.GS1Message(), u"");
+}
+
+TEST(EAN128, DataSyntaxChoosesHowTheTextIsRead) {
+    TBarcode1D_EAN128 symbol;
+    EXPECT_EQ(symbol.DataSyntax(), dsAuto);
+    std::vector<std::string> calls;
+    symbol.SetOnChangeForComposite([&](TComponent*) { calls.push_back("clear"); },
+                                   [&](TComponent*) { calls.push_back("change"); });
+    symbol.OnChange = [&](TComponent*) { calls.push_back("onchange"); };
+    symbol.SetBarcode(u"0109501101530003");
+    symbol.SetAutoCheckDigit(false);
+    EXPECT_EQ(symbol.FullEncoded(), u"0109501101530003");
+    ASSERT_TRUE(symbol.Verified());
+    calls.clear();
+
+    // Bracketed only: a raw text is refused at its first character.
+    SetPropertyText(&symbol, "DataSyntax", u"dsBracketed");
+    EXPECT_EQ(symbol.DataSyntax(), dsBracketed);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "change", "onchange"}));
+    EXPECT_FALSE(symbol.Verified());
+    const TInvalid r = Reported(symbol);
+    EXPECT_EQ(r.Index, 1);
+    EXPECT_EQ(symbol.GS1Message(),
+              u"Character 1: an application identifier in brackets expected, such as (01)");
+
+    calls.clear();
+    symbol.SetDataSyntax(dsBracketed); // equal: nothing
+    EXPECT_TRUE(calls.empty());
+    EXPECT_THROW(symbol.SetDataSyntax(TGS1DataSyntax(3)), EBarcode1DError);
+    EXPECT_EQ(symbol.DataSyntax(), dsBracketed);
+
+    // Assign carries it over, and the destination judges its text anew.
+    TBarcode1D_EAN128 dest;
+    dest.SetBarcode(u"0109501101530003");
+    dest.SetAutoCheckDigit(false);
+    dest.FullEncoded();
+    ASSERT_TRUE(dest.Verified());
+    dest.Assign(&symbol);
+    EXPECT_EQ(dest.DataSyntax(), dsBracketed);
+    EXPECT_FALSE(dest.Verified());
+
+    // The message is read-only by name: writing it changes nothing.
+    SetPropertyText(&symbol, "GS1Message", u"x");
+    EXPECT_NE(symbol.GS1Message(), u"x");
 }

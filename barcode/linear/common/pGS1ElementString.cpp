@@ -74,7 +74,7 @@ public:
     TGS1ElementStrings Read() {
         const size_t n = FText.size();
         if (n == 0 || (FText[0] != u'(' && FText[0] != u'[')) {
-            Fail(1, u"Character 1: an application identifier in brackets expected, such as (01)");
+            Fail(1, u"an application identifier in brackets expected, such as (01)");
             return std::move(FResult);
         }
         const char16_t open = FText[0];
@@ -84,7 +84,7 @@ public:
             // FText[i] is an opening bracket: the data before ran up to it.
             const size_t end = FText.find_first_of(String{open, close}, i + 1);
             if (end == String::npos || FText[end] != close) {
-                Fail(Pos(i), At(i) + u"the bracket opened here is not closed");
+                Fail(Pos(i), u"the bracket opened here is not closed");
                 break;
             }
             const String id = FText.substr(i + 1, end - i - 1);
@@ -92,7 +92,9 @@ public:
             for (char16_t c : id)
                 digits = digits && IsDigit(c);
             if (!digits) {
-                Fail(Pos(i + 1), At(i + 1) + u"an application identifier of two to four digits expected in brackets, not \"" + id + u"\"");
+                Fail(Pos(i + 1),
+                     u"an application identifier of two to four digits expected in brackets, not \"" + id +
+                         u"\"");
                 break;
             }
             TGS1Element element;
@@ -103,7 +105,7 @@ public:
             element.DataPosition = Pos(end + 1);
             const TGS1Identifier* identifier = FindGS1Identifier(element.AI);
             if (!identifier) {
-                Fail(element.AIPosition, Prefix(element.AI, element.AIPosition) + u"unknown application identifier");
+                Fail(element.AIPosition, u"unknown application identifier", element.AI);
                 break;
             }
             FResult.Elements.push_back(element);
@@ -117,24 +119,29 @@ private:
     // 1-based position of index i.
     static int32_t Pos(size_t i) { return int32_t(i) + 1; }
 
-    static String At(size_t i) { return u"Character " + Number(Pos(i)) + u": "; }
-
-    static String Prefix(const std::string& AI, int32_t Position) {
-        return u"AI (" + Ascii(AI) + u") at character " + Number(Position) + u": ";
-    }
-
-    void Fail(int32_t Position, const String& Message) {
+    // Records the first fault: "Character 7: ..." or, within an element string,
+    // "AI (17) at character 7: ...". What is missing at the end is put on the last character.
+    void Fail(int32_t Position, const String& What, const std::string& AI = {}) {
         if (!FResult.Message.empty()) return;
         const int32_t length = int32_t(FText.size());
         FResult.ErrorPosition = Position > length ? std::max(length, 1) : Position;
-        FResult.Message = Message;
+        String& message = FResult.Message;
+        if (AI.empty()) {
+            message = u"Character ";
+        } else {
+            message = u"AI (";
+            message += Ascii(AI);
+            message += u") at character ";
+        }
+        message += Number(FResult.ErrorPosition);
+        message += u": ";
+        message += What;
     }
 
     void CheckData(const TGS1Element& Element, const TGS1Identifier& Identifier) {
         const String& data = Element.Data;
         const auto fail = [&](size_t Offset, const String& What) {
-            const int32_t position = Element.DataPosition + int32_t(Offset);
-            Fail(position, Prefix(Element.AI, position) + What);
+            Fail(Element.DataPosition + int32_t(Offset), What, Element.AI);
         };
         if (data.empty()) {
             fail(0, u"data expected after the identifier");
@@ -147,28 +154,34 @@ private:
             if (remaining == 0 && field.Optional) return; // and so are the fields after it
             const bool last = k + 1 == Identifier.FieldCount;
             const String unit = field.CharSet == gcsNumeric ? u" digit" : u" character";
-            const auto count = [&](size_t Count) { return Number(int32_t(Count)) + unit + (Count == 1 ? u"" : u"s"); };
+            const auto count = [&](size_t Count) {
+                return Number(int32_t(Count)) + unit + (Count == 1 ? u"" : u"s");
+            };
             const size_t take = last ? remaining : std::min<size_t>(remaining, field.MaxLength);
             for (size_t j = 0; j < take; ++j) {
                 const char16_t c = data[offset + j];
                 if (!InCharSet(field.CharSet, c)) {
-                    fail(offset + j, String(CharSetWanted(field.CharSet)) + u", not '" + String(1, c) + u"'");
+                    fail(offset + j,
+                         String(CharSetWanted(field.CharSet)) + u" expected, not '" + String(1, c) + u"'");
                     return;
                 }
             }
             if (take < field.MinLength) {
-                const String wanted = field.MinLength == field.MaxLength ? count(field.MinLength)
-                                                                        : u"at least " + count(field.MinLength);
+                const String wanted = field.MinLength == field.MaxLength
+                                          ? count(field.MinLength)
+                                          : u"at least " + count(field.MinLength);
                 fail(offset, wanted + u" expected, " + Number(int32_t(take)) + u" found");
                 return;
             }
             if (take > field.MaxLength) {
-                const String wanted = field.MinLength == field.MaxLength ? count(field.MaxLength)
-                                                                        : u"at most " + count(field.MaxLength);
+                const String wanted = field.MinLength == field.MaxLength
+                                          ? count(field.MaxLength)
+                                          : u"at most " + count(field.MaxLength);
                 fail(offset + field.MaxLength, wanted + u" expected, " + Number(int32_t(take)) + u" found");
                 return;
             }
-            CheckContent(data.substr(offset, take), field.Check, [&](size_t At, const String& What) { fail(offset + At, What); });
+            CheckContent(data.substr(offset, take), field.Check,
+                         [&](size_t At, const String& What) { fail(offset + At, What); });
             offset += take;
         }
     }
@@ -182,7 +195,8 @@ private:
             const size_t last = Digits.size() - 1;
             const char16_t wanted = CheckDigitGS1(Digits.substr(0, last));
             if (Digits[last] != wanted)
-                fail(last, u"check digit '" + String(1, wanted) + u"' expected, not '" + String(1, Digits[last]) + u"'");
+                fail(last, u"check digit '" + String(1, wanted) + u"' expected, not '" +
+                               String(1, Digits[last]) + u"'");
             return;
         }
         case gfcDate:
@@ -197,7 +211,8 @@ private:
             const int32_t first = Check == gfcDateDay00 ? 0 : 1;
             const int32_t lastDay = DaysInMonth(year, month);
             if (day < first || day > lastDay) {
-                fail(4, u"day " + TwoDigits(first) + u" to " + TwoDigits(lastDay) + u" expected, not " + TwoDigits(day));
+                fail(4, u"day " + TwoDigits(first) + u" to " + TwoDigits(lastDay) + u" expected, not " +
+                            TwoDigits(day));
                 return;
             }
             if (Check == gfcDateTime || Check == gfcDateHour) {
@@ -206,7 +221,8 @@ private:
                     return;
                 }
             }
-            if (Check == gfcDateTime && value(8) > 59) fail(8, u"minute 00 to 59 expected, not " + TwoDigits(value(8)));
+            if (Check == gfcDateTime && value(8) > 59)
+                fail(8, u"minute 00 to 59 expected, not " + TwoDigits(value(8)));
             return;
         }
         }

@@ -4,8 +4,8 @@
 // a text, checks every field against the table of identifiers, and gives the data a GS1-128
 // symbol carries and the text printed under it.
 
-#include "platform/Types.h"
 #include "barcode/linear/common/pGS1Identifiers.h"
+#include "platform/Types.h"
 
 #include <string>
 #include <vector>

@@ -255,8 +255,8 @@ const TGS1Identifier* FindGS1Identifier(std::string_view AI) {
 }
 
 bool IsPredefinedLengthGS1(std::string_view AI) {
-    return AI.size() >= 2 &&
-           std::find(kPredefinedLength.begin(), kPredefinedLength.end(), AI.substr(0, 2)) != kPredefinedLength.end();
+    return AI.size() >= 2 && std::find(kPredefinedLength.begin(), kPredefinedLength.end(), AI.substr(0, 2)) !=
+                                 kPredefinedLength.end();
 }
 
 const TGS1Identifier* GS1IdentifiersBegin() {

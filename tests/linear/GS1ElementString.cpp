@@ -1,0 +1,189 @@
+// GS1 element strings in brackets: the identifier table's shape and a few of its figures,
+// the data a GS1-128 symbol carries for real label contents (separators where GS1 requires
+// them), and a table of faulty texts, each refused with its message and position.
+#include "barcode/linear/common/pGS1ElementString.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace stavora;
+
+namespace {
+
+std::string Utf8(const String& Text) {
+    return std::string(Text.begin(), Text.end());
+}
+
+} // namespace
+
+TEST(GS1Identifiers, TableIsOrderedAndEachEntryIsWellFormed) {
+    std::string_view previous;
+    for (const TGS1Identifier* e = GS1IdentifiersBegin(); e != GS1IdentifiersEnd(); ++e) {
+        SCOPED_TRACE(std::string(e->First));
+        EXPECT_GE(e->First.size(), 2u);
+        EXPECT_LE(e->First.size(), 4u);
+        EXPECT_EQ(e->First.size(), e->Last.size());
+        EXPECT_LE(e->First, e->Last);
+        EXPECT_LT(previous, e->First); // ascending: no entry hides another
+        previous = e->Last;
+        ASSERT_GE(e->FieldCount, 1);
+        ASSERT_LE(e->FieldCount, MaxGS1Fields);
+        bool optionalSeen = false;
+        for (int32_t k = 0; k < e->FieldCount; ++k) {
+            const TGS1Field& f = e->Fields[k];
+            EXPECT_GE(f.MaxLength, f.MinLength);
+            EXPECT_GE(f.MinLength, 1);
+            // Only the last field may vary in length; optional ones come last.
+            if (k + 1 < e->FieldCount) {
+                EXPECT_EQ(f.MinLength, f.MaxLength);
+            }
+            if (optionalSeen) {
+                EXPECT_TRUE(f.Optional);
+            }
+            optionalSeen = optionalSeen || f.Optional;
+            if (f.Check != gfcNone) {
+                EXPECT_EQ(f.CharSet, gcsNumeric);
+            }
+            if (f.Check >= gfcDate) {
+                EXPECT_EQ(f.MinLength, f.MaxLength);
+            }
+        }
+    }
+}
+
+TEST(GS1Identifiers, FiguresOfTheCommonIdentifiers) {
+    struct Case {
+        const char* AI;
+        TGS1CharSet Set;
+        int32_t Min, Max;
+        TGS1FieldCheck Check;
+    };
+    const Case cases[] = {
+        {"00", gcsNumeric, 18, 18, gfcCheckDigit}, {"01", gcsNumeric, 14, 14, gfcCheckDigit},
+        {"10", gcsSet82, 1, 20, gfcNone},          {"11", gcsNumeric, 6, 6, gfcDateDay00},
+        {"17", gcsNumeric, 6, 6, gfcDateDay00},    {"21", gcsSet82, 1, 20, gfcNone},
+        {"30", gcsNumeric, 1, 8, gfcNone},         {"3103", gcsNumeric, 6, 6, gfcNone},
+        {"3925", gcsNumeric, 1, 15, gfcNone},      {"410", gcsNumeric, 13, 13, gfcCheckDigit},
+        {"7006", gcsNumeric, 6, 6, gfcDate},       {"8010", gcsSet39, 1, 30, gfcNone},
+        {"99", gcsSet82, 1, 90, gfcNone},
+    };
+    for (const Case& c : cases) {
+        const TGS1Identifier* e = FindGS1Identifier(c.AI);
+        ASSERT_NE(e, nullptr) << c.AI;
+        EXPECT_EQ(e->Fields[0].CharSet, c.Set) << c.AI;
+        EXPECT_EQ(e->Fields[0].MinLength, c.Min) << c.AI;
+        EXPECT_EQ(e->Fields[0].MaxLength, c.Max) << c.AI;
+        EXPECT_EQ(e->Fields[0].Check, c.Check) << c.AI;
+    }
+    for (const char* unknown : {"04", "14", "23", "3106", "3380", "89", "0", "01234"})
+        EXPECT_EQ(FindGS1Identifier(unknown), nullptr) << unknown;
+    for (const char* predefined : {"00", "01", "17", "20", "3103", "3695", "410"})
+        EXPECT_TRUE(IsPredefinedLengthGS1(predefined)) << predefined;
+    for (const char* separated : {"10", "21", "30", "37", "3922", "402", "7003", "8005", "90"})
+        EXPECT_FALSE(IsPredefinedLengthGS1(separated)) << separated;
+}
+
+TEST(GS1ElementString, LabelContentsBecomeSymbolDataWithSeparatorsWhereRequired) {
+    struct Case {
+        const char16_t* Text;
+        const char16_t* Data; // "\1" is FNC1
+        const char16_t* Printed;
+    };
+    const Case cases[] = {
+        // GTIN, expiry, batch last: nothing needs a separator.
+        {u"(01)09501101530003(17)140704(10)AB-123",
+         u"010950110153000317140704"
+         u"10AB-123",
+         u"(01)09501101530003(17)140704(10)AB-123"},
+        // Square brackets are read the same and printed as parentheses.
+        {u"[00]095011010000000001", u"00095011010000000001", u"(00)095011010000000001"},
+        // A batch in the middle is ended by FNC1; a serial last is not.
+        {u"(01)09501101530003(10)ABC(21)XYZ",
+         u"0109501101530003"
+         u"10ABC\\1"
+         u"21XYZ",
+         u"(01)09501101530003(10)ABC(21)XYZ"},
+        // Net weight in kg with three decimals, best before the whole month (day 00).
+        {u"(3103)001250(15)250100(10)L1",
+         u"3103001250"
+         u"15250100"
+         u"10L1",
+         u"(3103)001250(15)250100(10)L1"},
+        // A price with two decimals is not of predefined length: FNC1 after it.
+        {u"(3922)1234(10)X",
+         u"39221234\\1"
+         u"10X",
+         u"(3922)1234(10)X"},
+        // Square brackets leave parentheses to the data.
+        {u"[10]A(B)C[21]1",
+         u"10A(B)C\\1"
+         u"211",
+         u"(10)A(B)C(21)1"},
+        // A GLN with its check digit, then a count and a variable count.
+        {u"(410)9501101530003(37)12(30)5",
+         u"4109501101530003"
+         u"3712\\1"
+         u"305",
+         u"(410)9501101530003(37)12(30)5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.Text));
+        const TGS1ElementStrings read = ReadBracketedGS1(c.Text);
+        EXPECT_EQ(Utf8(read.Message), "");
+        EXPECT_EQ(read.ErrorPosition, 0);
+        EXPECT_EQ(Utf8(GS1SymbolData(read.Elements)), Utf8(c.Data));
+        EXPECT_EQ(Utf8(GS1HumanReadable(read.Elements)), Utf8(c.Printed));
+    }
+
+    // Every character of the data points back at the character of the text it comes from.
+    std::vector<int32_t> positions;
+    const String text = u"(10)AB(21)C";
+    const String data = GS1SymbolData(ReadBracketedGS1(text).Elements, &positions);
+    EXPECT_EQ(Utf8(data), "10AB\\121C");
+    EXPECT_EQ(positions, (std::vector<int32_t>{2, 3, 5, 6, 8, 8, 8, 9, 11}));
+}
+
+TEST(GS1ElementString, FaultsNameTheIdentifierThePositionAndWhatWasExpected) {
+    struct Case {
+        const char16_t* Text;
+        int32_t Position;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {u"(01)09501101530004", 18, "AI (01) at character 18: check digit '3' expected, not '4'"},
+        {u"(00)095011010000000002", 22, "AI (00) at character 22: check digit '1' expected, not '2'"},
+        {u"(01)09501101530003(23)1", 20, "AI (23) at character 20: unknown application identifier"},
+        {u"(10)ABCDEFGHIJKLMNOPQRSTU", 25,
+         "AI (10) at character 25: at most 20 characters expected, 21 found"},
+        {u"(01)0950110153000A", 18, "AI (01) at character 18: a digit expected, not 'A'"},
+        {u"(17)141304", 7, "AI (17) at character 7: month 01 to 12 expected, not 13"},
+        {u"(17)140231", 9, "AI (17) at character 9: day 00 to 28 expected, not 31"},
+        {u"(7006)160200", 11, "AI (7006) at character 11: day 01 to 29 expected, not 00"},
+        {u"(7003)1407042460", 13, "AI (7003) at character 13: hour 00 to 23 expected, not 24"},
+        {u"(10)(21)X", 5, "AI (10) at character 5: data expected after the identifier"},
+        {u"(01)09501101530003(10)", 22, "AI (10) at character 22: data expected after the identifier"},
+        {u"(01)09501101530003(17", 19, "Character 19: the bracket opened here is not closed"},
+        {u"(01", 1, "Character 1: the bracket opened here is not closed"},
+        {u"(01]09501101530003", 1, "Character 1: the bracket opened here is not closed"},
+        {u"(1A)X", 2,
+         "Character 2: an application identifier of two to four digits expected in brackets, not \"1A\""},
+        {u"()X", 2,
+         "Character 2: an application identifier of two to four digits expected in brackets, not \"\""},
+        {u"0109501101530003", 1, "Character 1: an application identifier in brackets expected, such as (01)"},
+        {u"", 1, "Character 1: an application identifier in brackets expected, such as (01)"},
+        {u"(01)0950110153000", 5, "AI (01) at character 5: 14 digits expected, 13 found"},
+        {u"(01)095011015300031", 19, "AI (01) at character 19: 14 digits expected, 15 found"},
+        {u"(10)AB#1", 7, "AI (10) at character 7: a character of GS1 set 82 expected, not '#'"},
+        {u"(8010)AB-c", 10,
+         "AI (8010) at character 10: a character of GS1 set 39 (digits, capitals, # - /) expected, not 'c'"},
+        {u"(8006)09501101530003011", 23, "AI (8006) at character 23: 2 digits expected, 1 found"},
+        {u"(7007)140704150", 13, "AI (7007) at character 13: 6 digits expected, 3 found"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf8(c.Text));
+        const TGS1ElementStrings read = ReadBracketedGS1(c.Text);
+        EXPECT_EQ(Utf8(read.Message), c.Message);
+        EXPECT_EQ(read.ErrorPosition, c.Position);
+    }
+}
