@@ -1,5 +1,6 @@
 #include "cli/pCliRun.h"
 
+#include "barcode/linear/common/pGS1ElementString.h"
 #include "cli/pBatch.h"
 #include "cli/pCommandLine.h"
 
@@ -148,6 +149,33 @@ int RunBatchAction(TCliSymbol& Symbol, const TCliOptions& Options, TCliStreams& 
     return AllWritten ? 0 : ExitFailure;
 }
 
+// Reads the texts of --gs1-check: the one of -d, or every non-empty line of the batch input.
+std::vector<std::string> GS1CheckTexts(const TCliOptions& Options, TCliStreams& Streams) {
+    if (Options.Data) return {*Options.Data};
+    if (Options.BatchInput == "-") return ReadLines(Streams.In);
+    std::ifstream Input(Options.BatchInput, std::ios::binary);
+    if (!Input)
+        throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
+    return ReadLines(Input);
+}
+
+int RunGS1Check(const TCliOptions& Options, TCliStreams& Streams) {
+    const std::vector<std::string> Texts = GS1CheckTexts(Options, Streams);
+    bool AllValid = true;
+    for (size_t i = 0; i < Texts.size(); ++i) {
+        if (!Options.Data && Texts[i].empty()) continue;
+        const TGS1ElementStrings Read = ReadBracketedGS1(UnescapeText(Utf8ToString(Texts[i])));
+        const std::string Line = Options.Data ? "" : "line " + std::to_string(i + 1) + ": ";
+        if (!Read.Message.empty()) {
+            Streams.Err << Line << Utf8(Read.Message) << "\n";
+            AllValid = false;
+        } else if (Options.Data) {
+            Streams.Out << "GS1: " << Utf8(GS1HumanReadable(Read.Elements)) << "\n";
+        }
+    }
+    return AllValid ? 0 : ExitFailure;
+}
+
 } // namespace
 
 int RunCli(const std::vector<std::string>& Args, TCliStreams& Streams) {
@@ -166,6 +194,8 @@ int RunCli(const std::vector<std::string>& Args, TCliStreams& Streams) {
         case caProperties:
             ListProperties(FindSymbology(Options.Symbology), Streams.Out);
             return 0;
+        case caGS1Check:
+            return RunGS1Check(Options, Streams);
         default:
             break;
         }

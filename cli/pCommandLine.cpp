@@ -72,6 +72,7 @@ TExportFormat OutputFormat(const std::string& FileName, const char* What) {
 TCliOptions ParseCommandLine(const std::vector<std::string>& Args) {
     TCliOptions Options;
     bool Help = false, Version = false, List = false, Properties = false, Encoded = false, Batch = false;
+    bool GS1Check = false;
     bool HasOutput = false, HasDPI = false, HasPrint = false, HasSymbology = false;
 
     for (size_t i = 0; i < Args.size(); ++i) {
@@ -102,6 +103,8 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& Args) {
             NoValue(), Properties = true;
         else if (Name == "--encoded")
             NoValue(), Encoded = true;
+        else if (Name == "--gs1-check")
+            NoValue(), GS1Check = true;
         else if (Name == "-s" || Name == "--symbology")
             Options.Symbology = Value(), HasSymbology = true;
         else if (Name == "-d" || Name == "--data")
@@ -139,6 +142,13 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& Args) {
             Usage("--list takes no other options");
         return Options.Action = caList, Options;
     }
+    if (GS1Check) {
+        if (Properties || Encoded || HasOutput || HasSymbology || !Options.Sets.empty() || HasPrint || HasDPI)
+            Usage("--gs1-check takes only -d TEXT or --batch INPUT");
+        if (Batch == Options.Data.has_value())
+            Usage("--gs1-check needs -d TEXT or --batch INPUT (one of them)");
+        return Options.Action = caGS1Check, Options;
+    }
     if (!HasSymbology) Usage("Choose a symbology with -s NAME (stavora-cli --list shows the names)");
     if (Properties) {
         if (Encoded || Batch || HasOutput || Options.Data || !Options.Sets.empty())
@@ -171,6 +181,7 @@ std::string HelpText() {
   stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... -o FILE
   stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... --encoded
   stavora-cli -s NAME [--set PROP=VALUE]... --batch INPUT -o PATTERN
+  stavora-cli --gs1-check (-d TEXT | --batch INPUT)
 
 Draws one-dimensional barcodes without a window, with the same symbologies, property
 rows and defaults as the Stavora generator.
@@ -201,6 +212,11 @@ Options:
                          {} for the line's text made safe as a file name (characters other than
                          letters, digits, '-', '_' and '.' written as %XX). A bad line is
                          reported with its number and skipped; the others are written.
+  --gs1-check            checks GS1 element strings written with the identifiers in
+                         brackets, "(01)09501101530003(17)140704(10)AB-123", as EAN-128
+                         reads them, without drawing: prints "GS1: " and the text as printed
+                         under the bars, or the fault (for --batch: "line N: " and the fault
+                         of each bad line); exit status 1 when a text is not valid
   -h, --help             this text
   -V, --version          the program and component versions
 

@@ -11,7 +11,7 @@
 
 namespace stavora {
 
-enum TCliAction : uint8_t { caHelp, caVersion, caList, caProperties, caExport, caEncoded, caBatch };
+enum TCliAction : uint8_t { caHelp, caVersion, caList, caProperties, caExport, caEncoded, caBatch, caGS1Check };
 
 struct TCliOptions {
     TCliAction Action = caHelp;

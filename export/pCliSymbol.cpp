@@ -233,8 +233,13 @@ void TCliSymbol::Apply() {
     FComponent = CreateBarcode(FRow.ClassType, nullptr);
     if (!FComponent) throw ECliError("Cannot create the component " + FRow.ClassType, ExitFailure);
     TBarcode1D& c = *FComponent;
-    c.OnInvalidChar = [this](TComponent*, int32_t Index, char16_t Char) {
-        FMessage = InvalidCharMessage(Index, Char);
+    c.OnInvalidChar = [this](TComponent* Sender, int32_t Index, char16_t Char) {
+        // A symbology that can say what is wrong (EAN-128 with GS1 identifiers) is heard out.
+        String Explained;
+        if (GetPropertyText(Sender, "GS1Message", Explained) && !Explained.empty())
+            FMessage = Utf8(Explained);
+        else
+            FMessage = InvalidCharMessage(Index, Char);
     };
     c.OnInvalidLength = [this](TComponent*, const String& Barcode) {
         FMessage = InvalidLengthMessage(Barcode);
