@@ -424,7 +424,13 @@ void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t, const TP
     imgBarcode->update();
 }
 
-void TfrmDemo::BarcodeInvalidChar(TComponent*, int32_t Index, char16_t BarcodeChar) {
+void TfrmDemo::BarcodeInvalidChar(TComponent* Sender, int32_t Index, char16_t BarcodeChar) {
+    // A symbology that can say what is wrong (EAN-128 with GS1 identifiers) is heard out.
+    String explained;
+    if (GetPropertyText(Sender, "GS1Message", explained) && !explained.empty()) {
+        SetStatus(5, explained);
+        return;
+    }
     SetStatus(5, FromQString(QStringLiteral("Inavlid character(%1): %2")
                             .arg(Index)
                             .arg(ToQString(EscapeText(String(1, BarcodeChar))))));
