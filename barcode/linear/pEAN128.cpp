@@ -166,6 +166,16 @@ String TBarcode1D_EAN128::ParseBarcode(const TBarcodeText& BarcodeText, String& 
     return values;
 }
 
+void TBarcode1D_EAN128::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
+                                   TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
+                                   TPoint& RightBottom, int32_t*& PDx) {
+    if (Step == dtsPrepare && IsBracketed(Parameters.Text)) {
+        const TGS1ElementStrings read = ReadBracketedGS1(Parameters.Text);
+        if (read.ErrorPosition == 0) Parameters.Text = GS1HumanReadable(read.Elements);
+    }
+    TBarcode1D_Code128::DoDrawText(Canvas, Step, Settings, Parameters, Continue, LeftTop, RightBottom, PDx);
+}
+
 String TBarcode1D_EAN128::Encode(const String& Barcode, bool, String&) {
     // The Code 128 check character is always there; AutoCheckDigit is about the GS1 digit.
     String ignored;

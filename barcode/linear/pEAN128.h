@@ -43,6 +43,10 @@ public:
     void Assign(TComponent* Source) override;
     int32_t FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) override;
     String ParseBarcode(const TBarcodeText& BarcodeText, String& FullEncoded, int32_t& ErrorIndex) override;
+    // A bracketed text is shown as GS1 prints it: identifiers in parentheses.
+    void DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
+                    TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop, TPoint& RightBottom,
+                    int32_t*& PDx) override;
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
     AnsiString TextToData(const TBarcodeText& BarcodeText, String& FullEncoded) override;
 

@@ -445,8 +445,10 @@ TEST(EAN128, BracketedTextCarriesNoBracketsAndNoExtraDigit) {
     expected.push_back(106);
     EXPECT_EQ(PatternValues(EncodeOwnBarcode(symbol)), expected);
     EXPECT_EQ(test::ShownText(symbol), u"<none>"); // nothing shown by default
-    symbol.SetDisplayText(dtFullEncoded);
-    EXPECT_EQ(test::ShownText(symbol), u"(01)09501101530003(10)AB");
+    for (TDisplayText shown : {dtBarcode, dtFullEncoded}) {
+        symbol.SetDisplayText(shown);
+        EXPECT_EQ(test::ShownText(symbol), u"(01)09501101530003(10)AB") << int(shown);
+    }
 
     // Raw, the same text is Code 128 data as before: brackets encoded, a digit appended.
     symbol.SetDataSyntax(dsRaw);
