@@ -48,26 +48,24 @@ const TPropertyTable& TBarcode1D_EAN128::ClassProperties() {
     return table;
 }
 
-void TBarcode1D_EAN128::SetCheckStart(int32_t Value) {
-    if (Value <= 0) throw EBarcode1DError("Invalid property value");
-    if (Value == FCheckStart) return;
+template <class T> void TBarcode1D_EAN128::SetAndRevalidate(T& Field, T Value) {
+    if (Field == Value) return;
     Erase();
     ClearForComposite();
-    FCheckStart = Value;
+    Field = Value;
     FVerified = false;
     ChangeForComposite();
     Changed(true);
 }
 
+void TBarcode1D_EAN128::SetCheckStart(int32_t Value) {
+    if (Value <= 0) throw EBarcode1DError("Invalid property value");
+    SetAndRevalidate(FCheckStart, Value);
+}
+
 void TBarcode1D_EAN128::SetCheckLength(int32_t Value) {
     if (Value < 0) throw EBarcode1DError("Invalid property value");
-    if (Value == FCheckLength) return;
-    Erase();
-    ClearForComposite();
-    FCheckLength = Value;
-    FVerified = false;
-    ChangeForComposite();
-    Changed(true);
+    SetAndRevalidate(FCheckLength, Value);
 }
 
 void TBarcode1D_EAN128::SetLink2D(TLink2D Value) {
@@ -77,13 +75,7 @@ void TBarcode1D_EAN128::SetLink2D(TLink2D Value) {
 
 void TBarcode1D_EAN128::SetDataSyntax(TGS1DataSyntax Value) {
     if (Value > dsBracketed) throw EBarcode1DError("Invalid property value");
-    if (Value == FDataSyntax) return;
-    Erase();
-    ClearForComposite();
-    FDataSyntax = Value;
-    FVerified = false;
-    ChangeForComposite();
-    Changed(true);
+    SetAndRevalidate(FDataSyntax, Value);
 }
 
 bool TBarcode1D_EAN128::IsBracketed(const String& Text) const {
