@@ -1,17 +1,19 @@
 #include "app/fDemo.h"
 
-#include "catalogue/pApplyProperty.h"
+#include "app/pPrintReport.h"
+#include "app/pSaveFormats.h"
 #include "app/pStatusPanels.h"
-#include "barcode/special/pPharmacodeOneTrack.h"
-#include "barcode/special/pPharmacodeTwoTrack.h"
+#include "app/pSymbolPreview.h"
+#include "catalogue/pApplyProperty.h"
+#include "catalogue/pMessages.h"
+#include "barcode/special/pPharmacodeCustom.h"
 #include "platform/Printer.h"
 #include "platform/Published.h"
-#include "platform/qt/BitmapPrivate.h"
-#include "platform/qt/ImageView.h"
 #include "platform/qt/PrinterPrivate.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
@@ -19,8 +21,11 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -48,20 +53,6 @@ constexpr TAboutPart AboutLine[5] = {
     {u" \u00b7 labels that scan", nullptr},
 };
 
-// Calls a handler when a widget is resized.
-class TResizeWatcher : public QObject {
-public:
-    TResizeWatcher(QObject* Parent, std::function<void()> OnResize)
-        : QObject(Parent), FOnResize(std::move(OnResize)) {}
-    bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() == QEvent::Resize) FOnResize();
-        return false;
-    }
-
-private:
-    std::function<void()> FOnResize;
-};
-
 // Lets the dependency rules read and enable the rows of the properties grid.
 class TGridDependencyHost : public TDependencyHost {
 public:
@@ -80,23 +71,83 @@ private:
     TfrmDemo& FForm;
 };
 
+// 75 x 25 where there is room; narrower (never below its caption) when the window is small.
 QPushButton* MakeButton(const char* Caption, QWidget* Parent) {
     auto* button = new QPushButton(QString::fromUtf8(Caption), Parent);
-    button->setFixedSize(75, 25);
+    const int caption = button->fontMetrics().horizontalAdvance(QString::fromUtf8(Caption).remove(u'&'));
+    button->setFixedHeight(25);
+    button->setMinimumWidth(std::min(75, caption + 14));
+    button->setMaximumWidth(75);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return button;
+}
+
+String Utf8Text(const std::string& Text) {
+    return QString::fromStdString(Text).toStdU16String();
+}
+
+QString GroupedNumber(int64_t Number) {
+    return QLocale(QLocale::English).toString(qlonglong(Number));
+}
+
+// Settings keys.
+const QString KeySymbology = QStringLiteral("window/symbology");
+const QString KeyValues = QStringLiteral("window/values");
+const QString KeyPrint = QStringLiteral("window/print");
+const QString KeyGeometry = QStringLiteral("window/geometry");
+const QString KeyMainSplitter = QStringLiteral("window/mainSplitter");
+const QString KeyLeftSplitter = QStringLiteral("window/leftSplitter");
+const QString KeyFit = QStringLiteral("window/fit");
+
+void WriteRows(QSettings& Settings, const QString& Key, const std::vector<std::pair<String, String>>& Rows) {
+    Settings.beginWriteArray(Key, int(Rows.size()));
+    for (size_t i = 0; i < Rows.size(); ++i) {
+        Settings.setArrayIndex(int(i));
+        Settings.setValue(QStringLiteral("name"), ToQString(Rows[i].first));
+        Settings.setValue(QStringLiteral("value"), ToQString(Rows[i].second));
+    }
+    Settings.endArray();
+}
+
+std::vector<std::pair<String, String>> ReadRows(QSettings& Settings, const QString& Key) {
+    std::vector<std::pair<String, String>> Rows;
+    const int count = Settings.beginReadArray(Key);
+    for (int i = 0; i < count; ++i) {
+        Settings.setArrayIndex(i);
+        Rows.emplace_back(FromQString(Settings.value(QStringLiteral("name")).toString()),
+                          FromQString(Settings.value(QStringLiteral("value")).toString()));
+    }
+    Settings.endArray();
+    return Rows;
+}
+
+// The stored value of a row when there is one the row can take.
+const String* UsableValue(const std::vector<std::pair<String, String>>& Rows, const TPropertyDefine& Define) {
+    for (const auto& [name, value] : Rows)
+        if (SameText(name, Define.Name)) return CheckValueText(Define, value).empty() ? &value : nullptr;
+    return nullptr;
 }
 
 } // namespace
 
-TfrmDemo::TfrmDemo(QWidget* Parent) : QWidget(Parent) {
+TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
+    : QWidget(Parent), FSettings(std::move(Settings)) {
     setWindowTitle(ToQString(WindowCaption));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     ChooseSaveFile = [this]() {
-        QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save as bitmap"), QString(),
-                                                    QStringLiteral("Bitmap file (*.bmp)"));
-        if (!name.isEmpty() && !name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
-            name += QStringLiteral(".bmp");
-        return FromQString(name);
+        QFileDialog dialog(this, QStringLiteral("Save symbol"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        const QStringList filters = SaveFilters();
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.front());
+        // The dialog completes a bare name itself, so its overwrite question names the real file.
+        dialog.setDefaultSuffix(QString::fromUtf8(SaveFormats().front().Extension));
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            for (const TSaveFormat& f : SaveFormats())
+                if (filter == QString::fromUtf8(f.Filter)) dialog.setDefaultSuffix(QString::fromUtf8(f.Extension));
+        });
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return String();
+        return FromQString(SaveFileName(dialog.selectedFiles().front(), dialog.selectedNameFilter()));
     };
     ConfirmPrint = [this]() {
         QPrintDialog dialog(&Printer().Private().Qt(), this);
@@ -116,14 +167,23 @@ void TfrmDemo::BuildLayout() {
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    // panTop: the symbology chooser.
+    // panTop: the symbology chooser, the fit toggle and the way back to the defaults.
     auto* panTop = new QWidget(this);
     panTop->setFixedHeight(38);
     auto* topLayout = new QHBoxLayout(panTop);
     topLayout->setContentsMargins(8, 8, 8, 6);
     cmbBarcode = new QComboBox(panTop);
     cmbBarcode->setEditable(false);
-    topLayout->addWidget(cmbBarcode);
+    cmbBarcode->setMinimumContentsLength(12);
+    cmbBarcode->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    topLayout->addWidget(cmbBarcode, 1);
+    chkFit = new QCheckBox(QStringLiteral("&Fit to view"), panTop);
+    chkFit->setToolTip(QStringLiteral("Show the whole symbol scaled to the view (saving, copying and printing "
+                                      "keep its own pixels)"));
+    topLayout->addWidget(chkFit);
+    btnReset = MakeButton("Rese&t", panTop);
+    btnReset->setToolTip(QStringLiteral("Back to the catalogue's defaults"));
+    topLayout->addWidget(btnReset);
     root->addWidget(panTop);
 
     // panLeft: the two grids; panRight: the symbol and the buttons.
@@ -151,7 +211,8 @@ void TfrmDemo::BuildLayout() {
     makeGridPanel("Common properties:", prpProperties);
     makeGridPanel("Print parameters:", prpParameters);
     prpProperties->SetTitleCaptions(u"Property", u"Value");
-    prpProperties->setColumnWidth(0, 77);
+    // Wide enough for most names; a cut one shows in full as a tooltip.
+    prpProperties->setColumnWidth(0, 112);
     prpProperties->setColumnWidth(1, 92);
     prpProperties->SetDropTextColor(clBlack);
     prpProperties->OnPropertyChange = [this](TPropertiesEditor* sender, int32_t row, const TPropertyDefine& d,
@@ -159,13 +220,12 @@ void TfrmDemo::BuildLayout() {
         prpPropertiesPropertyChange(sender, row, d, v);
     };
     prpParameters->SetTitleCaptions(u"Parameters", u"Value (millimeter)");
-    prpParameters->setColumnWidth(0, 64);
+    prpParameters->setColumnWidth(0, 84);
     prpParameters->setColumnWidth(1, 88);
     splLeft->setStretchFactor(0, 3);
     splLeft->setStretchFactor(1, 1);
 
     auto* panRight = new QWidget(splMain);
-    panRight->setMinimumSize(496, 398);
     auto* rightLayout = new QVBoxLayout(panRight);
     rightLayout->setContentsMargins(4, 4, 8, 8);
     panBarcode = new QFrame(panRight);
@@ -173,7 +233,8 @@ void TfrmDemo::BuildLayout() {
     panBarcode->setFrameShadow(QFrame::Sunken);
     auto* barcodeLayout = new QVBoxLayout(panBarcode);
     barcodeLayout->setContentsMargins(2, 2, 2, 2);
-    imgBarcode = new TImageView(&FImage, panBarcode);
+    imgBarcode = new TSymbolPreview(&FImage, panBarcode);
+    imgBarcode->setMinimumSize(120, 80);
     barcodeLayout->addWidget(imgBarcode);
     rightLayout->addWidget(panBarcode, 1);
     auto* bevel = new QFrame(panRight);
@@ -181,12 +242,16 @@ void TfrmDemo::BuildLayout() {
     bevel->setFrameShadow(QFrame::Sunken);
     rightLayout->addWidget(bevel);
     auto* buttons = new QHBoxLayout();
-    btnClear = MakeButton("&Clear", panRight);
+    buttons->setSpacing(4);
+    btnClear = MakeButton("C&lear", panRight);
     btnDraw = MakeButton("&Redraw", panRight);
     btnCopy = MakeButton("&Copy", panRight);
     btnSave = MakeButton("&Save...", panRight);
     btnPrint = MakeButton("&Print", panRight);
     btnExit = MakeButton("&Exit", panRight);
+    btnCopy->setToolTip(QStringLiteral("Copy the symbol to the clipboard (Ctrl+C)"));
+    btnSave->setToolTip(QStringLiteral("Save the symbol as PNG, SVG, PDF or BMP (Ctrl+S)"));
+    btnPrint->setToolTip(QStringLiteral("Print the symbol with the print parameters (Ctrl+P)"));
     for (QPushButton* b : {btnClear, btnDraw, btnCopy, btnSave, btnPrint})
         buttons->addWidget(b);
     buttons->addStretch(1);
@@ -195,7 +260,7 @@ void TfrmDemo::BuildLayout() {
     splMain->setStretchFactor(0, 0);
     splMain->setStretchFactor(1, 1);
     // Wide enough for both grid columns next to a vertical scroll bar.
-    splMain->setSizes({200, 496});
+    splMain->setSizes({236, 496});
     root->addWidget(splMain, 1);
 
     // panBottom: the about line, centred.
@@ -237,41 +302,87 @@ void TfrmDemo::BuildLayout() {
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
-    connect(splMain, &QSplitter::splitterMoved, this, [this](int, int) { UpdateMinimumWidth(); });
-    // The symbol follows the size of its panel.
-    imgBarcode->installEventFilter(new TResizeWatcher(this, [this] {
-        FImage.SetBounds(imgBarcode->width(), imgBarcode->height());
-        btnDrawClick();
-    }));
+    connect(btnReset, &QPushButton::clicked, this, [this] { btnResetClick(); });
+    connect(chkFit, &QCheckBox::toggled, this, [this](bool on) { imgBarcode->SetFit(on); });
+    // The keys a user of any editor tries first. In a text field they keep their text meaning.
+    const std::pair<QKeySequence::StandardKey, void (TfrmDemo::*)()> keys[] = {
+        {QKeySequence::Copy, &TfrmDemo::btnCopyClick},
+        {QKeySequence::Save, &TfrmDemo::btnSaveClick},
+        {QKeySequence::Print, &TfrmDemo::btnPrintClick},
+    };
+    for (const auto& [key, handler] : keys)
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, handler);
+    // The symbol follows the size of its view.
+    imgBarcode->OnViewResize = [this] { btnDrawClick(); };
 
-    resize(700, 496 + 38);
-    setMinimumHeight(534);
+    resize(720, 540);
 }
 
 void TfrmDemo::FormCreate() {
     DecimalSeparator(); // read once, now
-    UpdateMinimumWidth();
 
     FRows = AvailableComponents();
-    {
-        const QSignalBlocker quiet(cmbBarcode);
-        for (const TBarcodeComponent* row : FRows)
-            cmbBarcode->addItem(ToQString(row->Name));
-        cmbBarcode->setCurrentIndex(FRows.empty() ? -1 : 0);
-    }
-    cmbBarcodeChange();
-
-    prpParameters->ClearProperties();
-    for (int32_t i = 0; i < PrintParameterCount; ++i)
-        prpParameters->InsertProperty(MakePrintParameter(i), true, true);
+    RestoreSettings();
 }
 
-void TfrmDemo::UpdateMinimumWidth() {
-    int32_t about = 0;
-    for (QLabel* label : labCopyright)
-        about += label->sizeHint().width();
-    const int32_t leftWidth = splMain->sizes().isEmpty() ? 200 : splMain->sizes().first();
-    setMinimumWidth(std::max(leftWidth + splMain->handleWidth() + 508, about + 18));
+void TfrmDemo::RestoreSettings() {
+    QString symbology;
+    std::vector<std::pair<String, String>> print;
+    if (FSettings) {
+        symbology = FSettings->value(KeySymbology).toString();
+        FRestoredValues = ReadRows(*FSettings, KeyValues);
+        print = ReadRows(*FSettings, KeyPrint);
+        restoreGeometry(FSettings->value(KeyGeometry).toByteArray());
+        splMain->restoreState(FSettings->value(KeyMainSplitter).toByteArray());
+        splLeft->restoreState(FSettings->value(KeyLeftSplitter).toByteArray());
+        chkFit->setChecked(FSettings->value(KeyFit, false).toBool());
+    }
+    {
+        const QSignalBlocker quiet(cmbBarcode);
+        cmbBarcode->clear();
+        for (const TBarcodeComponent* row : FRows)
+            cmbBarcode->addItem(ToQString(row->Name));
+        const int restored = symbology.isEmpty() ? -1 : cmbBarcode->findText(symbology);
+        if (restored < 0) FRestoredValues.clear();
+        cmbBarcode->setCurrentIndex(FRows.empty() ? -1 : std::max(restored, 0));
+    }
+    cmbBarcodeChange();
+    ResetPrintParameters(print);
+}
+
+void TfrmDemo::ResetPrintParameters(const std::vector<std::pair<String, String>>& Values) {
+    prpParameters->ClearProperties();
+    for (int32_t i = 0; i < PrintParameterCount; ++i) {
+        const TPropertyDefine d = MakePrintParameter(i);
+        prpParameters->InsertProperty(d, true, true);
+        if (const String* value = UsableValue(Values, d)) prpParameters->SetPropertyValue(d.Name, *value, false, false);
+    }
+}
+
+std::vector<std::pair<String, String>> TfrmDemo::RowValues(const TPropertiesEditor& Grid) const {
+    std::vector<std::pair<String, String>> rows;
+    for (int32_t r = 1; r < Grid.RowCount(); ++r)
+        rows.emplace_back(Grid.Cells(0, r), Grid.Cells(1, r));
+    return rows;
+}
+
+void TfrmDemo::SaveSettings() {
+    if (!FSettings) return;
+    FSettings->setValue(KeySymbology, cmbBarcode->currentText());
+    WriteRows(*FSettings, KeyValues, RowValues(*prpProperties));
+    WriteRows(*FSettings, KeyPrint, RowValues(*prpParameters));
+    FSettings->setValue(KeyGeometry, saveGeometry());
+    FSettings->setValue(KeyMainSplitter, splMain->saveState());
+    FSettings->setValue(KeyLeftSplitter, splLeft->saveState());
+    FSettings->setValue(KeyFit, chkFit->isChecked());
+    FSettings->sync();
+}
+
+void TfrmDemo::btnResetClick() {
+    FRestoredValues.clear();
+    cmbBarcodeChange();
+    ResetPrintParameters({});
+    SetNotice(u"Defaults restored", false);
 }
 
 const TBarcodeComponent* TfrmDemo::CurrentRow() const {
@@ -284,7 +395,14 @@ String TfrmDemo::StatusText(int32_t Panel) const {
 }
 
 void TfrmDemo::SetStatus(int32_t Panel, const String& Text) {
+    if (Panel == 5) staBarcode->Panels[5].TextColor = clRed;
     staBarcode->SetText(size_t(Panel), Text);
+}
+
+void TfrmDemo::SetNotice(const String& Text, bool Problem) {
+    SetStatus(5, Text);
+    staBarcode->Panels[5].TextColor = Problem ? clRed : TColor(0x006000);
+    staBarcode->update();
 }
 
 void TfrmDemo::cmbBarcodeChange() {
@@ -295,8 +413,12 @@ void TfrmDemo::cmbBarcodeChange() {
     prpProperties->SetLocked(true);
     try {
         prpProperties->ClearProperties();
-        for (const TPropertyDefine& d : CatalogueProperties(*row))
+        for (const TPropertyDefine& d : CatalogueProperties(*row)) {
             prpProperties->InsertProperty(d, true, true);
+            if (const String* value = UsableValue(FRestoredValues, d))
+                prpProperties->SetPropertyValue(d.Name, *value, false, false);
+        }
+        FRestoredValues.clear();
         update();
         btnClearClick();
 
@@ -328,7 +450,7 @@ void TfrmDemo::cmbBarcodeChange() {
     SetStatus(1, row->Name);
     SetStatus(3, FBarcodeComponent ? EscapeText(FBarcodeComponent->FullEncoded()) : String());
     SetStatus(5, u"");
-    imgBarcode->update();
+    FollowSymbolSize();
 }
 
 void TfrmDemo::ApplyProperty(const TPropertyDefine& Define, const String& Value) {
@@ -366,12 +488,11 @@ void TfrmDemo::RefreshProperties() {
         }
         case ptColors: {
             if (name != u"BarColors") break;
-            auto* one = dynamic_cast<TBarcode1D_PharmacodeOneTrack*>(c);
-            auto* two = dynamic_cast<TBarcode1D_PharmacodeTwoTrack*>(c);
-            if (!one && !two) break;
+            auto* pharmacode = dynamic_cast<TBarcode1D_PharmacodeCustom*>(c);
+            if (!pharmacode) break;
             String joined;
             for (int32_t j = 0; j < d.Number; ++j) {
-                const TColor value = one ? one->BarColors(j) : two->BarColors(j);
+                const TColor value = pharmacode->BarColors(j);
                 String slot = ColorToText(value);
                 if (!slot.empty() && slot[0] == u'$' &&
                     value == TextToIntDef(ColorsItem(d.DefaultValue, d.Number, j, u"0"), 0))
@@ -417,21 +538,56 @@ void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t, const TP
                                            const String& Value) {
     if (FDisableUpdate) return;
     SetStatus(5, u"");
+    // Refused as the exporter refuses it: out of range, not in the list, not a colour.
+    if (Define.PropType != ptString) {
+        if (const std::string problem = CheckValueText(Define, Value); !problem.empty()) {
+            SetNotice(u"Invalid property: " + Define.Name + u": " + Value + u" (" + Utf8Text(problem) + u")");
+            RefreshProperties();
+            return;
+        }
+    }
     ApplyProperty(Define, Value);
     if (FBarcodeComponent) SetStatus(3, EscapeText(FBarcodeComponent->FullEncoded()));
     RefreshProperties();
     ApplyDependencies();
-    imgBarcode->update();
+    FollowSymbolSize();
 }
 
 void TfrmDemo::BarcodeInvalidChar(TComponent*, int32_t Index, char16_t BarcodeChar) {
-    SetStatus(5, FromQString(QStringLiteral("Inavlid character(%1): %2")
-                            .arg(Index)
-                            .arg(ToQString(EscapeText(String(1, BarcodeChar))))));
+    SetStatus(5, InvalidCharMessage(Index, BarcodeChar));
 }
 
 void TfrmDemo::BarcodeInvalidLength(TComponent*, const String& Barcode) {
-    SetStatus(5, FromQString(QStringLiteral("Inavlid barcode length: %1").arg(qsizetype(Barcode.size()))));
+    SetStatus(5, InvalidLengthMessage(Barcode));
+}
+
+bool TfrmDemo::BitmapAllowed(int64_t Width, int64_t Height, const String& Refused) {
+    if (Width * Height <= MaxWindowBitmapPixels) return true;
+    SetNotice(Refused + FromQString(QStringLiteral(": the symbol is %1 \u00d7 %2 px, over the limit of %3 pixels")
+                                        .arg(GroupedNumber(Width), GroupedNumber(Height),
+                                             GroupedNumber(MaxWindowBitmapPixels))));
+    return false;
+}
+
+QSize TfrmDemo::PictureSize() {
+    const QSize view = imgBarcode->size();
+    FImage.SetBounds(view.width(), view.height());
+    QSize size = view;
+    int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+    TBarcode1D* c = FBarcodeComponent.get();
+    if (!c || !c->Size(width, height, symbolWidth, symbolHeight)) return size;
+    // The symbol with its margins on both sides.
+    const int64_t needWidth = 2 * int64_t(std::max(c->LeftMargin(), 0)) + width;
+    const int64_t needHeight = 2 * int64_t(std::max(c->TopMargin(), 0)) + height;
+    if (needWidth <= size.width() && needHeight <= size.height()) return size;
+    if (!BitmapAllowed(needWidth, needHeight, u"Not shown whole")) return size;
+    return size.expandedTo(QSize(int(needWidth), int(needHeight)));
+}
+
+void TfrmDemo::FollowSymbolSize() {
+    const QSize wanted = PictureSize();
+    if (wanted != QSize(FImage.Bitmap().Width(), FImage.Bitmap().Height())) btnDrawClick();
+    imgBarcode->BitmapResized();
 }
 
 void TfrmDemo::btnClearClick() {
@@ -441,74 +597,102 @@ void TfrmDemo::btnClearClick() {
     canvas.Brush = TBrush{clWhite, bsSolid};
     canvas.FillRect({0, 0, FImage.Width(), FImage.Height()});
     canvas.Brush = brush;
-    imgBarcode->update();
+    imgBarcode->Surface()->update();
 }
 
 void TfrmDemo::btnDrawClick() {
-    FImage.Bitmap().SetSize(FImage.Width(), FImage.Height());
+    const QSize size = PictureSize();
+    FImage.Bitmap().SetSize(size.width(), size.height());
     if (FBarcodeComponent) {
         btnClearClick();
         FBarcodeComponent->Draw();
     }
-    imgBarcode->update();
+    imgBarcode->BitmapResized();
 }
 
 void TfrmDemo::btnCopyClick() {
-    if (FBarcodeComponent) FBarcodeComponent->CopyToClipboard(0, 0, -1);
+    TBarcode1D* c = FBarcodeComponent.get();
+    if (!c) return;
+    int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+    if (!c->Size(width, height, symbolWidth, symbolHeight)) return; // the events have said why
+    if (!BitmapAllowed(width, height, u"Not copied")) return;
+    if (c->CopyToClipboard(0, 0, -1))
+        SetNotice(FromQString(QStringLiteral("Copied: %1 \u00d7 %2 px").arg(width).arg(height)), false);
 }
 
 void TfrmDemo::btnSaveClick() {
-    if (!FBarcodeComponent) return;
+    const TBarcodeComponent* row = CurrentRow();
+    if (!FBarcodeComponent || !row) return;
     const String fileName = ChooseSaveFile ? ChooseSaveFile() : String();
     if (fileName.empty()) return;
-    int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
-    if (!FBarcodeComponent->Size(width, height, symbolWidth, symbolHeight)) {
-        // Size has reported why through the component's events; say that nothing was written.
-        const String reason = StatusText(5);
-        SetStatus(5, u"Not saved: " + (reason.empty() ? String(u"the barcode cannot be drawn") : reason));
-        return;
+    const std::string path = StringToUtf8(fileName);
+    const TExportFormat format = FormatOfFileName(path).value_or(efPng);
+    auto refuse = [this](const String& reason) { SetNotice(u"Not saved: " + reason); };
+    TPrintParameters print;
+    String problem;
+    if (!ReadPrintParameters(print, problem)) return refuse(problem);
+
+    // The exporter's own symbol, set up from the grid's values as stavora-cli sets it up
+    // from its options, at the picture's resolution.
+    TCliSymbol symbol(*row, FImage.Bitmap().DPI());
+    std::string message;
+    int32_t width = 0, height = 0;
+    try {
+        for (const auto& [name, value] : RowValues(*prpProperties))
+            symbol.SetRowValue(name, value);
+        symbol.Apply();
+    } catch (const ECliError& e) {
+        return refuse(Utf8Text(e.what()));
     }
-    const QImage cut = FImage.Bitmap().Private().Image.copy(FBarcodeComponent->LeftMargin(),
-                                                            FBarcodeComponent->TopMargin(), width, height);
-    if (!cut.save(ToQString(fileName), "BMP")) SetStatus(5, u"Cannot write " + fileName);
+    if (!symbol.Measure(width, height, message)) return refuse(Utf8Text(message));
+    if ((format == efPng || format == efBmp) && !BitmapAllowed(width, height, u"Not saved")) return;
+    if (!ExportSymbol(symbol, path, format, print, message)) return refuse(Utf8Text(message));
+    SetNotice(FromQString(QStringLiteral("Saved: %1 (%2 \u00d7 %3 px)").arg(ToQString(fileName)).arg(width).arg(height)),
+              false);
 }
 
-bool TfrmDemo::ReadPrintParameters(double Lengths[5], int32_t& Angle, String& Problem) const {
-    static const double fallbacks[5] = {20, 20, 0.2, 40, 30};
+bool TfrmDemo::ReadPrintParameters(TPrintParameters& Print, String& Problem) const {
+    double* lengths[5] = {&Print.Left, &Print.Top, &Print.Module, &Print.Width, &Print.Height};
     const double dpi = std::max(GetPrinterDPI(true), GetPrinterDPI(false));
     // Beyond this a length no longer fits a printer-pixel count.
     const double limit = std::numeric_limits<int32_t>::max() / dpi * 25.4 / 2;
     for (int32_t i = 0; i < 5; ++i) {
         const String text = prpParameters->Cells(1, i + 1);
-        double value = fallbacks[i];
+        double value = *lengths[i]; // the default stands for an unreadable text
         if (TryTextToFloat(text, value) && (!std::isfinite(value) || std::fabs(value) > limit)) {
             Problem = u"Invalid print parameter: " + prpParameters->Cells(0, i + 1) + u": " + text;
             return false;
         }
-        Lengths[i] = value;
+        *lengths[i] = value;
     }
-    Angle = TextToIntDef(prpParameters->Cells(1, 6), 0);
+    Print.Angle = TextToIntDef(prpParameters->Cells(1, 6), 0);
     return true;
 }
 
 void TfrmDemo::btnPrintClick() {
     if (!FBarcodeComponent) return;
     if (!ConfirmPrint || !ConfirmPrint()) return;
-    double lengths[5];
-    int32_t angle = 0;
+    TPrintParameters print;
     String problem;
-    if (!ReadPrintParameters(lengths, angle, problem)) {
-        SetStatus(5, problem);
+    if (!ReadPrintParameters(print, problem)) {
+        SetNotice(problem);
         return;
     }
     Printer().Private().Qt().setDocName(cmbBarcode->currentText() + QStringLiteral(" (") + windowTitle() +
                                         QStringLiteral(")"));
     if (!Printer().BeginDoc()) {
-        SetStatus(5, u"The printer cannot start the job");
+        SetNotice(u"The printer cannot start the job");
         return;
     }
-    FBarcodeComponent->Print(lengths[0], lengths[1], lengths[2], lengths[3], lengths[4], angle);
+    SetStatus(5, u"");
+    const int32_t code = FBarcodeComponent->Print(print.Left, print.Top, print.Module, print.Width, print.Height,
+                                                  print.Angle);
     Printer().EndDoc();
+    if (code != 0) return; // the component's events have said why
+    // Bars fall on whole printer dots: say what the requested module became.
+    const int32_t hdpi = Printer().HorizontalDPI(), vdpi = Printer().VerticalDPI();
+    if (const int32_t dots = PrintedModuleDots(*FBarcodeComponent, print, hdpi, vdpi); dots > 0)
+        SetNotice(PrintedModuleText(print, dots, hdpi), false);
 }
 
 void TfrmDemo::btnExitClick() {
@@ -517,10 +701,12 @@ void TfrmDemo::btnExitClick() {
 
 void TfrmDemo::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
-    staBarcode->SetWidth(3, std::max(200, staBarcode->width() - 440));
+    // The encoded text and the message share what the fixed panels leave.
+    staBarcode->SetWidth(3, std::max(200, (staBarcode->width() - 250) / 2));
 }
 
 void TfrmDemo::closeEvent(QCloseEvent* Event) {
+    SaveSettings();
     FBarcodeComponent.reset();
     QWidget::closeEvent(Event);
 }

@@ -1,6 +1,7 @@
 #include "export/pCliSymbol.h"
 
 #include "catalogue/pApplyProperty.h"
+#include "catalogue/pMessages.h"
 #include "platform/Published.h"
 
 #include <QString>
@@ -173,16 +174,6 @@ std::string CheckValueText(const TPropertyDefine& Define, const String& Value) {
     }
 }
 
-// ---- Messages ----
-
-std::string InvalidCharMessage(int32_t Index, char16_t BarcodeChar) {
-    return "Inavlid character(" + std::to_string(Index) + "): " + Utf8(EscapeText(String(1, BarcodeChar)));
-}
-
-std::string InvalidLengthMessage(const String& Barcode) {
-    return "Inavlid barcode length: " + std::to_string(Barcode.size());
-}
-
 // ---- The symbol ----
 
 TCliSymbol::TCliSymbol(const TBarcodeComponent& Row, int32_t DPI)
@@ -234,10 +225,10 @@ void TCliSymbol::Apply() {
     if (!FComponent) throw ECliError("Cannot create the component " + FRow.ClassType, ExitFailure);
     TBarcode1D& c = *FComponent;
     c.OnInvalidChar = [this](TComponent*, int32_t Index, char16_t Char) {
-        FMessage = InvalidCharMessage(Index, Char);
+        FMessage = Utf8(InvalidCharMessage(Index, Char));
     };
     c.OnInvalidLength = [this](TComponent*, const String& Barcode) {
-        FMessage = InvalidLengthMessage(Barcode);
+        FMessage = Utf8(InvalidLengthMessage(Barcode));
     };
     c.SetLocked(true);
     c.SetImage(&FMeasureImage);
