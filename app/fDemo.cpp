@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -303,7 +304,10 @@ void TfrmDemo::BuildLayout() {
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
     connect(btnReset, &QPushButton::clicked, this, [this] { btnResetClick(); });
-    connect(chkFit, &QCheckBox::toggled, this, [this](bool on) { imgBarcode->SetFit(on); });
+    connect(chkFit, &QCheckBox::toggled, this, [this](bool on) {
+        imgBarcode->SetFit(on);
+        FollowSymbolSize(); // with or without room for scroll bars
+    });
     // The keys a user of any editor tries first. In a text field they keep their text meaning.
     const std::pair<QKeySequence::StandardKey, void (TfrmDemo::*)()> keys[] = {
         {QKeySequence::Copy, &TfrmDemo::btnCopyClick},
@@ -315,6 +319,8 @@ void TfrmDemo::BuildLayout() {
     // The symbol follows the size of its view.
     imgBarcode->OnViewResize = [this] { btnDrawClick(); };
 
+    // Small enough for a small screen, large enough for every button and the about line.
+    setMinimumSize(layout()->minimumSize().expandedTo(QSize(640, 480)));
     resize(720, 540);
 }
 
@@ -571,17 +577,26 @@ bool TfrmDemo::BitmapAllowed(int64_t Width, int64_t Height, const String& Refuse
 
 QSize TfrmDemo::PictureSize() {
     const QSize view = imgBarcode->size();
+    // Stretch targets follow the view, whatever the bitmap grows to.
     FImage.SetBounds(view.width(), view.height());
-    QSize size = view;
     int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
     TBarcode1D* c = FBarcodeComponent.get();
-    if (!c || !c->Size(width, height, symbolWidth, symbolHeight)) return size;
+    if (!c || !c->Size(width, height, symbolWidth, symbolHeight)) return view;
     // The symbol with its margins on both sides.
     const int64_t needWidth = 2 * int64_t(std::max(c->LeftMargin(), 0)) + width;
     const int64_t needHeight = 2 * int64_t(std::max(c->TopMargin(), 0)) + height;
-    if (needWidth <= size.width() && needHeight <= size.height()) return size;
-    if (!BitmapAllowed(needWidth, needHeight, u"Not shown whole")) return size;
-    return size.expandedTo(QSize(int(needWidth), int(needHeight)));
+    if (needWidth <= view.width() && needHeight <= view.height()) return view;
+    if (!BitmapAllowed(needWidth, needHeight, u"Not shown whole")) return view;
+    // Scrolled one way, the scroll bar takes room from the other: the bitmap leaves it free.
+    QSize area = view;
+    if (!imgBarcode->Fit()) {
+        const int bar = imgBarcode->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, imgBarcode);
+        const bool wide = needWidth > area.width(), tall = needHeight > area.height();
+        if (wide) area.rheight() -= bar;
+        if (tall || needHeight > area.height()) area.rwidth() -= bar;
+        if (!wide && needWidth > area.width()) area.rheight() -= bar;
+    }
+    return area.expandedTo(QSize(int(needWidth), int(needHeight)));
 }
 
 void TfrmDemo::FollowSymbolSize() {

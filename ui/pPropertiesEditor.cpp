@@ -106,8 +106,11 @@ TPropertiesEditor::TPropertiesEditor(QWidget* Parent) : QTableWidget(0, 2, Paren
     setWordWrap(false);
     setShowGrid(true);
     setItemDelegate(new TCellDelegate(this));
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Section) {
-        if (Section == 0) KeepColumnsInView();
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Section, int, int NewSize) {
+        if (Section == 0 && !FFittingColumns) {
+            FNameWidth = NewSize; // the width asked for, by the host or by the user's drag
+            KeepColumnsInView();
+        }
         PlaceEditor();
     });
 
@@ -765,8 +768,14 @@ void TPropertiesEditor::resizeEvent(QResizeEvent* Event) {
 }
 
 void TPropertiesEditor::KeepColumnsInView() {
+    if (FNameWidth < 0) FNameWidth = columnWidth(0);
+    // The name column is as wide as asked while the value column keeps its minimum beside it.
     const int Room = viewport()->width() - MinValueColumnWidth;
-    if (Room > 0 && columnWidth(0) > Room) setColumnWidth(0, Room);
+    const int Width = Room > 0 ? std::min(FNameWidth, Room) : FNameWidth;
+    if (columnWidth(0) != Width) {
+        TFlagGuard Fitting(FFittingColumns, true);
+        setColumnWidth(0, Width);
+    }
     horizontalScrollBar()->setValue(0);
 }
 

@@ -152,6 +152,8 @@ private:
     bool FDisablePropertyChangeEvent = false;
     String FCurrentColorsValue;
     int32_t FTypedRow = 0; // the colour row holding typed text not yet reported
+    int FNameWidth = -1;   // the name column's width as asked for, before fitting it into view
+    bool FFittingColumns = false;
     TColor FDropListColor = clInfoBk;
     TColor FDropTextColor = clDefault;
     bool FRightJustifyNames = false;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -29,6 +30,9 @@ protected:
         form = std::make_unique<TfrmDemo>(nullptr, std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat));
         if (!restarting) form->resize(900, 640);
         form->show();
+        // Active, so that accelerators and shortcuts reach it as they reach a window in use.
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         QApplication::processEvents();
     }
     void Restart() {
