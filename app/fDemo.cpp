@@ -631,7 +631,7 @@ void TfrmDemo::btnCopyClick() {
     int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
     if (!c->Size(width, height, symbolWidth, symbolHeight)) return; // the events have said why
     if (!BitmapAllowed(width, height, u"Not copied")) return;
-    if (c->CopyToClipboard(0, 0, -1))
+    if (c->CopyToClipboard(0, 0, -1) == 0)
         SetNotice(FromQString(QStringLiteral("Copied: %1 \u00d7 %2 px").arg(width).arg(height)), false);
 }
 

@@ -91,7 +91,8 @@ QFont ToQFont(const TFont& Font) {
 TPropertiesEditor::TPropertiesEditor(QWidget* Parent) : QTableWidget(0, 2, Parent) {
     setHorizontalHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     SetRightJustifyNames(false);
-    horizontalHeader()->setStretchLastSection(true);
+    // The value column takes what the names leave (KeepColumnsInView).
+    horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -745,6 +746,8 @@ void TPropertiesEditor::scrollContentsBy(int Dx, int Dy) {
 
 void TPropertiesEditor::updateGeometries() {
     QTableWidget::updateGeometries();
+    // A scroll bar that came or went changed the room for the columns.
+    if (!FFittingColumns) KeepColumnsInView();
     PlaceEditor();
 }
 
@@ -770,11 +773,14 @@ void TPropertiesEditor::resizeEvent(QResizeEvent* Event) {
 void TPropertiesEditor::KeepColumnsInView() {
     if (FNameWidth < 0) FNameWidth = columnWidth(0);
     // The name column is as wide as asked while the value column keeps its minimum beside it.
-    const int Room = viewport()->width() - MinValueColumnWidth;
+    const int View = viewport()->width();
+    const int Room = View - MinValueColumnWidth;
     const int Width = Room > 0 ? std::min(FNameWidth, Room) : FNameWidth;
-    if (columnWidth(0) != Width) {
+    const int ValueWidth = std::max(View - Width, MinValueColumnWidth);
+    if (columnWidth(0) != Width || columnWidth(1) != ValueWidth) {
         TFlagGuard Fitting(FFittingColumns, true);
         setColumnWidth(0, Width);
+        setColumnWidth(1, ValueWidth);
     }
     horizontalScrollBar()->setValue(0);
 }
