@@ -44,10 +44,12 @@ protected:
                 }
         return Columns;
     }
-    // Written into the build tree; docs/screenshots holds the committed copies.
+    // Written beside the test program, in the build tree; docs/screenshots holds the
+    // committed copies.
     static QString Screenshot(const QImage& Picture, const char* Name) {
-        QDir().mkpath(QStringLiteral("screenshots"));
-        const QString File = QStringLiteral("screenshots/") + QString::fromUtf8(Name);
+        const QString Folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(Folder);
+        const QString File = Folder + QLatin1Char('/') + QString::fromUtf8(Name);
         EXPECT_TRUE(Picture.save(File));
         return File;
     }
