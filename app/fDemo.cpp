@@ -220,6 +220,9 @@ void TfrmDemo::BuildLayout() {
                                              const String& v) {
         prpPropertiesPropertyChange(sender, row, d, v);
     };
+    prpProperties->OnEditFinished = [this](int32_t) {
+        if (!FDisableUpdate) RefreshProperties();
+    };
     prpParameters->SetTitleCaptions(u"Parameters", u"Value (millimeter)");
     prpParameters->setColumnWidth(0, 84);
     prpParameters->setColumnWidth(1, 88);
@@ -468,7 +471,7 @@ void TfrmDemo::ApplyProperty(const TPropertyDefine& Define, const String& Value)
         qDebug().noquote() << QStringLiteral("Invalid property: %1: %2").arg(ToQString(Define.Name), ToQString(Value));
 }
 
-void TfrmDemo::RefreshProperties() {
+void TfrmDemo::RefreshProperties(const String& Keep) {
     TBarcode1D* c = FBarcodeComponent.get();
     if (!c) return;
     const bool wasLocked = prpProperties->Locked();
@@ -478,6 +481,7 @@ void TfrmDemo::RefreshProperties() {
     };
     for (int32_t r = 1; r < prpProperties->RowCount(); ++r) {
         const String name = prpProperties->Cells(0, r);
+        if (!Keep.empty() && SameText(name, Keep)) continue;
         const TPropertyDefine d = prpProperties->GetProperty(name);
         const std::string propName = StringToUtf8(name);
         String text;
@@ -540,7 +544,7 @@ void TfrmDemo::SetPropertyEnabled(const String& Name, bool Enabled) {
     prpProperties->SetProperty(Name, d);
 }
 
-void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t, const TPropertyDefine& Define,
+void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t Row, const TPropertyDefine& Define,
                                            const String& Value) {
     if (FDisableUpdate) return;
     SetStatus(5, u"");
@@ -548,7 +552,10 @@ void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t, const TP
     if (Define.PropType != ptString) {
         if (const std::string problem = CheckValueText(Define, Value); !problem.empty()) {
             SetNotice(u"Invalid property: " + Define.Name + u": " + Value + u" (" + Utf8Text(problem) + u")");
-            RefreshProperties();
+            // While the user is still typing ("-" on the way to "-5") the text stays; it
+            // snaps back to the component's value when the edit ends.
+            const bool typing = prpProperties->EditorMode() && prpProperties->Row() == Row;
+            RefreshProperties(typing ? Define.Name : String());
             return;
         }
     }

@@ -82,7 +82,8 @@ public:
 
     // ---- Window routines ----
     void ApplyProperty(const TPropertyDefine& Define, const String& Value);
-    void RefreshProperties();
+    // Keep: a row left as the user typed it (a refused text still being typed).
+    void RefreshProperties(const String& Keep = {});
     void ApplyDependencies();
     void SetPropertyEnabled(const String& Name, bool Enabled);
 

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace stavora {
 
@@ -231,7 +232,7 @@ void TPropertiesEditor::ClearProperties() {
     clearSpans();
     setRowCount(0);
     FProperties.clear();
-    FTypedRow = 0;
+    FTypedRow = FEditedRow = 0;
 }
 
 // ---- Reading ----
@@ -400,6 +401,7 @@ void TPropertiesEditor::EditorTextChanged(const QString& Text) {
 
 void TPropertiesEditor::EditorTextTyped(const QString& Text) {
     const int32_t Current = Row();
+    FEditedRow = Current;
     const auto d = RowDefine(Current);
     if (d && d->PropType == ptColor && !IsMarker(FromQString(Text), MarkerTexts(*d).Custom)) {
         TFlagGuard Silent(FDisablePropertyChangeEvent, true);
@@ -411,8 +413,13 @@ void TPropertiesEditor::EditorTextTyped(const QString& Text) {
 }
 
 void TPropertiesEditor::FinishTypedText() {
-    const int32_t Typed = FTypedRow;
-    FTypedRow = 0;
+    ReportTypedColor();
+    const int32_t Edited = std::exchange(FEditedRow, 0);
+    if (Edited > 0 && Edited <= rowCount() && OnEditFinished) OnEditFinished(Edited);
+}
+
+void TPropertiesEditor::ReportTypedColor() {
+    const int32_t Typed = std::exchange(FTypedRow, 0);
     if (Typed <= 0 || Typed > rowCount()) return;
     const String Read = WithWebColorRead(CellValue(Typed));
     {

@@ -71,6 +71,9 @@ public:
     int32_t DefaultRowHeight() const;
     void SetDefaultRowHeight(int32_t Value);
     TOnPropertyChange OnPropertyChange;
+    // The user's typing in Row ended (Enter, or the editor left the row); raised after the
+    // change a typed colour reports then.
+    std::function<void(int32_t Row)> OnEditFinished;
 
     // The choosers behind "(Custom...)": return true with the chosen value when confirmed.
     // They open the platform's dialogs unless replaced (tests answer them directly).
@@ -141,6 +144,7 @@ private:
     // Keeps both columns inside the view: a widened name column leaves the value column
     // MinValueColumnWidth, and the grid is never left scrolled sideways.
     void KeepColumnsInView();
+    void ReportTypedColor();
 
     std::vector<String> FProperties; // the row store: one definition line per row
     TOrvaneInplaceEditList* FEditor = nullptr;
@@ -151,7 +155,8 @@ private:
     bool FCellSettingDirectly = false;
     bool FDisablePropertyChangeEvent = false;
     String FCurrentColorsValue;
-    int32_t FTypedRow = 0; // the colour row holding typed text not yet reported
+    int32_t FTypedRow = 0;  // the colour row holding typed text not yet reported
+    int32_t FEditedRow = 0; // the row typed into since the edit began
     int FNameWidth = -1;   // the name column's width as asked for, before fitting it into view
     bool FFittingColumns = false;
     TColor FDropListColor = clInfoBk;

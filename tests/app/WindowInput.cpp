@@ -127,6 +127,16 @@ TEST_F(WindowInput, NumbersOutsideTheirRangeAreRefusedAsTheExporterRefusesThem) 
     EXPECT_EQ(form->StatusText(5), u"");
     Edit(u"Ratio", u"0.5");
     EXPECT_EQ(form->StatusText(5).rfind(u"Invalid property: Ratio: 0.5 (outside ", 0), 0u);
+
+    // Typed key by key: the last text in range stays, the refused one snaps back at Enter.
+    Type(u"Module", QStringLiteral("200"));
+    EXPECT_EQ(form->BarcodeComponent()->Module(), 20);
+    EXPECT_EQ(Value(u"Module"), u"20");
+    EXPECT_EQ(form->StatusText(5), u"Invalid property: Module: 200 (outside 1 to 99)");
+    // A sign alone is no number yet, but it stays in the cell for the digit that follows.
+    Type(u"TextVSpacing", QStringLiteral("-5"));
+    EXPECT_EQ(Value(u"TextVSpacing"), u"-5");
+    EXPECT_EQ(form->StatusText(5), u"");
 }
 
 TEST_F(WindowInput, EveryButtonHasItsOwnAcceleratorAndTheCtrlKeysWork) {
