@@ -4,9 +4,9 @@
 #include "app/pSaveFormats.h"
 #include "app/pStatusPanels.h"
 #include "app/pSymbolPreview.h"
+#include "barcode/special/pPharmacodeCustom.h"
 #include "catalogue/pApplyProperty.h"
 #include "catalogue/pMessages.h"
-#include "barcode/special/pPharmacodeCustom.h"
 #include "platform/Printer.h"
 #include "platform/Published.h"
 #include "platform/qt/PrinterPrivate.h"
@@ -145,7 +145,8 @@ TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
         dialog.setDefaultSuffix(QString::fromUtf8(SaveFormats().front().Extension));
         connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
             for (const TSaveFormat& f : SaveFormats())
-                if (filter == QString::fromUtf8(f.Filter)) dialog.setDefaultSuffix(QString::fromUtf8(f.Extension));
+                if (filter == QString::fromUtf8(f.Filter))
+                    dialog.setDefaultSuffix(QString::fromUtf8(f.Extension));
         });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return String();
         return FromQString(SaveFileName(dialog.selectedFiles().front(), dialog.selectedNameFilter()));
@@ -179,8 +180,9 @@ void TfrmDemo::BuildLayout() {
     cmbBarcode->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     topLayout->addWidget(cmbBarcode, 1);
     chkFit = new QCheckBox(QStringLiteral("&Fit to view"), panTop);
-    chkFit->setToolTip(QStringLiteral("Show the whole symbol scaled to the view (saving, copying and printing "
-                                      "keep its own pixels)"));
+    chkFit->setToolTip(
+        QStringLiteral("Show the whole symbol scaled to the view (saving, copying and printing "
+                       "keep its own pixels)"));
     topLayout->addWidget(chkFit);
     btnReset = MakeButton("Rese&t", panTop);
     btnReset->setToolTip(QStringLiteral("Back to the catalogue's defaults"));
@@ -364,7 +366,8 @@ void TfrmDemo::ResetPrintParameters(const std::vector<std::pair<String, String>>
     for (int32_t i = 0; i < PrintParameterCount; ++i) {
         const TPropertyDefine d = MakePrintParameter(i);
         prpParameters->InsertProperty(d, true, true);
-        if (const String* value = UsableValue(Values, d)) prpParameters->SetPropertyValue(d.Name, *value, false, false);
+        if (const String* value = UsableValue(Values, d))
+            prpParameters->SetPropertyValue(d.Name, *value, false, false);
     }
 }
 
@@ -576,9 +579,10 @@ void TfrmDemo::BarcodeInvalidLength(TComponent*, const String& Barcode) {
 
 bool TfrmDemo::BitmapAllowed(int64_t Width, int64_t Height, const String& Refused) {
     if (Width * Height <= MaxWindowBitmapPixels) return true;
-    SetNotice(Refused + FromQString(QStringLiteral(": the symbol is %1 \u00d7 %2 px, over the limit of %3 pixels")
-                                        .arg(GroupedNumber(Width), GroupedNumber(Height),
-                                             GroupedNumber(MaxWindowBitmapPixels))));
+    SetNotice(Refused +
+              FromQString(QStringLiteral(": the symbol is %1 \u00d7 %2 px, over the limit of %3 pixels")
+                              .arg(GroupedNumber(Width), GroupedNumber(Height),
+                                   GroupedNumber(MaxWindowBitmapPixels))));
     return false;
 }
 
@@ -669,8 +673,10 @@ void TfrmDemo::btnSaveClick() {
     if (!symbol.Measure(width, height, message)) return refuse(Utf8Text(message));
     if ((format == efPng || format == efBmp) && !BitmapAllowed(width, height, u"Not saved")) return;
     if (!ExportSymbol(symbol, path, format, print, message)) return refuse(Utf8Text(message));
-    SetNotice(FromQString(QStringLiteral("Saved: %1 (%2 \u00d7 %3 px)").arg(ToQString(fileName)).arg(width).arg(height)),
-              false);
+    SetNotice(
+        FromQString(
+            QStringLiteral("Saved: %1 (%2 \u00d7 %3 px)").arg(ToQString(fileName)).arg(width).arg(height)),
+        false);
 }
 
 bool TfrmDemo::ReadPrintParameters(TPrintParameters& Print, String& Problem) const {
@@ -707,8 +713,8 @@ void TfrmDemo::btnPrintClick() {
         return;
     }
     SetStatus(5, u"");
-    const int32_t code = FBarcodeComponent->Print(print.Left, print.Top, print.Module, print.Width, print.Height,
-                                                  print.Angle);
+    const int32_t code =
+        FBarcodeComponent->Print(print.Left, print.Top, print.Module, print.Width, print.Height, print.Angle);
     Printer().EndDoc();
     if (code != 0) return; // the component's events have said why
     // Bars fall on whole printer dots: say what the requested module became.

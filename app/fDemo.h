@@ -5,8 +5,8 @@
 // by name; nothing here knows how a symbology encodes. Given a settings store, the window
 // keeps the last symbology, its values, the print parameters and its geometry between runs.
 
-#include "catalogue/pCatalogue.h"
 #include "barcode/component/pBarcode1D.h"
+#include "catalogue/pCatalogue.h"
 #include "export/pExport.h"
 #include "platform/Image.h"
 #include "ui/pPropertiesEditor.h"

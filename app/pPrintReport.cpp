@@ -14,8 +14,8 @@ namespace {
 double PrintedWidth(TBarcode1D& Component, double Module, double Width, const TPrintParameters& Print,
                     int32_t HDPI, int32_t VDPI) {
     double TotalWidth = 0, TotalHeight = 0, SymbolWidth = 0, SymbolHeight = 0;
-    const int32_t Code = Component.PrintSize(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Module, Width,
-                                             Print.Height, 0, HDPI, VDPI);
+    const int32_t Code = Component.PrintSize(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Module,
+                                             Width, Print.Height, 0, HDPI, VDPI);
     return Code == 0 ? SymbolWidth : -1;
 }
 
@@ -30,7 +30,8 @@ int32_t PrintedModuleDots(TBarcode1D& Component, const TPrintParameters& Print, 
     if (Printed <= 0 || OneDot <= 0) return 0;
     const int32_t Estimate = int32_t(std::lround(Printed / OneDot));
     for (int32_t Dots : {Estimate, Estimate - 1, Estimate + 1, Estimate - 2, Estimate + 2})
-        if (Dots > 0 && std::fabs(PrintedWidth(Component, Dots * 25.4 / HDPI, 0, Print, HDPI, VDPI) - Printed) < 1e-9)
+        if (Dots > 0 &&
+            std::fabs(PrintedWidth(Component, Dots * 25.4 / HDPI, 0, Print, HDPI, VDPI) - Printed) < 1e-9)
             return Dots;
     return std::max(Estimate, 1);
 }

@@ -67,8 +67,8 @@ void TSymbolPreview::BitmapResized() {
     // Fitted, the surface is the view: no scroll bars; otherwise it is the bitmap.
     setHorizontalScrollBarPolicy(FFit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(FFit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    const QSize Size = FFit || !HasPicture ? viewport()->size()
-                                           : QSize(FImage->Bitmap().Width(), FImage->Bitmap().Height());
+    const QSize Size =
+        FFit || !HasPicture ? viewport()->size() : QSize(FImage->Bitmap().Width(), FImage->Bitmap().Height());
     if (widget()->size() != Size) widget()->resize(Size);
     widget()->update();
 }

@@ -4,8 +4,8 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QHelpEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>

@@ -157,7 +157,7 @@ private:
     String FCurrentColorsValue;
     int32_t FTypedRow = 0;  // the colour row holding typed text not yet reported
     int32_t FEditedRow = 0; // the row typed into since the edit began
-    int FNameWidth = -1;   // the name column's width as asked for, before fitting it into view
+    int FNameWidth = -1;    // the name column's width as asked for, before fitting it into view
     bool FFittingColumns = false;
     TColor FDropListColor = clInfoBk;
     TColor FDropTextColor = clDefault;

@@ -27,7 +27,8 @@ protected:
     // A new window on the same settings file: a restart.
     void Open() {
         form.reset();
-        form = std::make_unique<TfrmDemo>(nullptr, std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat));
+        form = std::make_unique<TfrmDemo>(nullptr,
+                                          std::make_unique<QSettings>(SettingsFile(), QSettings::IniFormat));
         if (!restarting) form->resize(900, 640);
         form->show();
         // Active, so that accelerators and shortcuts reach it as they reach a window in use.

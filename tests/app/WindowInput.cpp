@@ -54,7 +54,8 @@ TEST_F(WindowInput, ACutCellShowsItsFullNameAndValueAsATooltip) {
     TPropertiesEditor& grid = *form->prpProperties;
     grid.setColumnWidth(0, 60);
     QApplication::processEvents();
-    EXPECT_EQ(grid.RowToolTip(grid.FindRow(u"Barcode")), QStringLiteral("Barcode: ORDER-2024-000123-LOT-ABCDEFG"));
+    EXPECT_EQ(grid.RowToolTip(grid.FindRow(u"Barcode")),
+              QStringLiteral("Barcode: ORDER-2024-000123-LOT-ABCDEFG"));
     EXPECT_EQ(grid.RowToolTip(grid.FindRow(u"AutoCheckDigit")), QStringLiteral("AutoCheckDigit: True"));
     EXPECT_EQ(grid.RowToolTip(grid.FindRow(u"Module")), QString()); // nothing cut, no tooltip
     grid.setColumnWidth(0, 130);
@@ -111,7 +112,8 @@ TEST_F(WindowInput, AnUnreadableColourSnapsBackWithAMessageNeverToBlack) {
         Type(u"BarColor", QString::fromUtf8(Typed));
         EXPECT_EQ(BarColor(), 0x800000);
         EXPECT_EQ(Value(u"BarColor"), u"clNavy");
-        EXPECT_EQ(form->StatusText(5).rfind(u"Invalid property: BarColor: " + FromQString(QString::fromUtf8(Typed)), 0),
+        EXPECT_EQ(form->StatusText(5).rfind(
+                      u"Invalid property: BarColor: " + FromQString(QString::fromUtf8(Typed)), 0),
                   0u)
             << StringToUtf8(form->StatusText(5));
     }
@@ -141,9 +143,9 @@ TEST_F(WindowInput, NumbersOutsideTheirRangeAreRefusedAsTheExporterRefusesThem) 
 
 TEST_F(WindowInput, EveryButtonHasItsOwnAcceleratorAndTheCtrlKeysWork) {
     std::set<QString> Keys;
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{form->btnClear, form->btnDraw, form->btnCopy,
-                                                                       form->btnSave, form->btnPrint, form->btnExit,
-                                                                       form->btnReset, form->chkFit}) {
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             form->btnClear, form->btnDraw, form->btnCopy, form->btnSave, form->btnPrint, form->btnExit,
+             form->btnReset, form->chkFit}) {
         const QString Key = QKeySequence::mnemonic(b->text()).toString();
         EXPECT_FALSE(Key.isEmpty()) << b->text().toStdString();
         EXPECT_TRUE(Keys.insert(Key).second) << "shared: " << Key.toStdString();

@@ -19,7 +19,7 @@ namespace {
 class WindowLayout : public test::WindowFixture {
 protected:
     std::vector<QPushButton*> Buttons() const {
-        return {form->btnClear, form->btnDraw,  form->btnCopy, form->btnSave,
+        return {form->btnClear, form->btnDraw, form->btnCopy, form->btnSave,
                 form->btnPrint, form->btnExit, form->btnReset};
     }
     void ToMinimumSize() {
@@ -158,7 +158,8 @@ TEST_F(WindowLayout, ASymbolOverTheBitmapLimitIsNamedAndNotBuilt) {
     ASSERT_GT(int64_t(w) * h, MaxWindowBitmapPixels);
     const QImage& Picture = form->Image().Bitmap().Private().Image;
     EXPECT_LE(int64_t(Picture.width()) * Picture.height(), MaxWindowBitmapPixels);
-    EXPECT_EQ(form->StatusText(5).rfind(u"Not shown whole: the symbol is ", 0), 0u) << StringToUtf8(form->StatusText(5));
+    EXPECT_EQ(form->StatusText(5).rfind(u"Not shown whole: the symbol is ", 0), 0u)
+        << StringToUtf8(form->StatusText(5));
     EXPECT_NE(form->StatusText(5).find(u"over the limit of 100,000,000 pixels"), String::npos);
 
     form->btnCopyClick();

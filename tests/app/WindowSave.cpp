@@ -48,8 +48,8 @@ QImage PaintSvgRects(const QString& File) {
             Picture.fill(Qt::white);
         } else if (Xml.name() == QLatin1String("rect") && !Picture.isNull()) {
             QPainter Painter(&Picture);
-            Painter.fillRect(QRectF(a.value("x").toDouble(), a.value("y").toDouble(), a.value("width").toDouble(),
-                                    a.value("height").toDouble()),
+            Painter.fillRect(QRectF(a.value("x").toDouble(), a.value("y").toDouble(),
+                                    a.value("width").toDouble(), a.value("height").toDouble()),
                              QColor(a.value("fill").toString()));
         }
     }
@@ -72,7 +72,8 @@ TEST_F(WindowSave, EachFormatHoldsTheSymbolTheWindowShows) {
     Edit(u"Module", u"2");
     const QImage Symbol = Rgb(Shown());
     ASSERT_FALSE(Symbol.isNull());
-    const String Size = FromQString(QStringLiteral(" (%1 \u00d7 %2 px)").arg(Symbol.width()).arg(Symbol.height()));
+    const String Size =
+        FromQString(QStringLiteral(" (%1 \u00d7 %2 px)").arg(Symbol.width()).arg(Symbol.height()));
 
     for (const char* Name : {"label.png", "label.bmp"}) {
         SCOPED_TRACE(Name);
@@ -116,7 +117,8 @@ TEST_F(WindowSave, TheDialogAnswerChoosesTheFormat) {
         {"", "PNG image (*.png)", ""}, // cancelled
     };
     for (const Case& c : Cases)
-        EXPECT_EQ(SaveFileName(QString::fromUtf8(c.Typed), QString::fromUtf8(c.Filter)), QString::fromUtf8(c.Written))
+        EXPECT_EQ(SaveFileName(QString::fromUtf8(c.Typed), QString::fromUtf8(c.Filter)),
+                  QString::fromUtf8(c.Written))
             << c.Typed << " / " << c.Filter;
     EXPECT_EQ(SaveFilters().front(), QStringLiteral("PNG image (*.png)"));
     EXPECT_EQ(SaveFilters().size(), 4);
