@@ -562,11 +562,13 @@ void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t Row, cons
             return;
         }
     }
-    ApplyProperty(Define, Value);
+    const bool applied = ApplyWithinLimit(Define, Value);
+    const String refusal = applied ? String() : StatusText(5);
     if (FBarcodeComponent) SetStatus(3, EscapeText(FBarcodeComponent->FullEncoded()));
     RefreshProperties();
     ApplyDependencies();
     FollowSymbolSize();
+    if (!applied) SetNotice(refusal); // what was refused matters more than how it is shown
 }
 
 void TfrmDemo::BarcodeInvalidChar(TComponent*, int32_t Index, char16_t BarcodeChar) {
@@ -575,6 +577,37 @@ void TfrmDemo::BarcodeInvalidChar(TComponent*, int32_t Index, char16_t BarcodeCh
 
 void TfrmDemo::BarcodeInvalidLength(TComponent*, const String& Barcode) {
     SetStatus(5, InvalidLengthMessage(Barcode));
+}
+
+bool TfrmDemo::ApplyWithinLimit(const TPropertyDefine& Define, const String& Value) {
+    TBarcode1D* c = FBarcodeComponent.get();
+    // Bar colours never change the size; the Locked row is the user's own lock.
+    if (!c || Define.PropType == ptColors || SameText(Define.Name, String(u"Locked"))) {
+        ApplyProperty(Define, Value);
+        return true;
+    }
+    // Stretched, the component draws the symbol at its natural size into a bitmap of its own
+    // before scaling it: the value is tried on the locked component and taken back when that
+    // bitmap would pass the limit.
+    const bool wasLocked = c->Locked();
+    c->SetLocked(true);
+    String before;
+    if (Define.PropType == ptFont)
+        before = FontToText(c->TextFont());
+    else if (GetPropertyText(c, StringToUtf8(Define.Name), before) && Define.PropType == ptString)
+        before = EscapeText(before);
+    ApplyProperty(Define, Value);
+    bool applied = true;
+    if (c->Stretch()) {
+        int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+        if (c->DrawToSize(width, height, symbolWidth, symbolHeight, &FImage.Canvas(), 0, 0, -1, 0, 0) == 0 &&
+            !BitmapAllowed(width, height, u"Not applied: " + Define.Name + u" " + Value)) {
+            ApplyProperty(Define, before);
+            applied = false;
+        }
+    }
+    c->SetLocked(wasLocked); // unlocking draws
+    return applied;
 }
 
 bool TfrmDemo::BitmapAllowed(int64_t Width, int64_t Height, const String& Refused) {

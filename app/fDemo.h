@@ -82,6 +82,9 @@ public:
 
     // ---- Window routines ----
     void ApplyProperty(const TPropertyDefine& Define, const String& Value);
+    // ApplyProperty, unless the value makes the component build a bitmap over the limit
+    // (then false, with the status bar saying so).
+    bool ApplyWithinLimit(const TPropertyDefine& Define, const String& Value);
     // Keep: a row left as the user typed it (a refused text still being typed).
     void RefreshProperties(const String& Keep = {});
     void ApplyDependencies();

@@ -168,4 +168,18 @@ TEST_F(WindowLayout, ASymbolOverTheBitmapLimitIsNamedAndNotBuilt) {
     form->btnSaveClick();
     EXPECT_EQ(form->StatusText(5).rfind(u"Not saved: the symbol is ", 0), 0u);
     EXPECT_FALSE(QFile::exists(Path("huge.png")));
+
+    // Stretched, the component would draw it into a bitmap of that size first: refused.
+    Edit(u"Stretch", u"True");
+    EXPECT_FALSE(form->BarcodeComponent()->Stretch());
+    EXPECT_EQ(Value(u"Stretch"), u"False");
+    EXPECT_EQ(form->StatusText(5).rfind(u"Not applied: Stretch True: the symbol is ", 0), 0u)
+        << StringToUtf8(form->StatusText(5));
+    // With a symbol of reasonable size the same change is taken.
+    Edit(u"Module", u"2");
+    Edit(u"Stretch", u"True");
+    EXPECT_TRUE(form->BarcodeComponent()->Stretch());
+    Edit(u"Module", u"99");
+    EXPECT_EQ(form->BarcodeComponent()->Module(), 2);
+    EXPECT_EQ(Value(u"Module"), u"2");
 }
