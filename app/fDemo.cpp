@@ -100,35 +100,6 @@ const QString KeyMainSplitter = QStringLiteral("window/mainSplitter");
 const QString KeyLeftSplitter = QStringLiteral("window/leftSplitter");
 const QString KeyFit = QStringLiteral("window/fit");
 
-void WriteRows(QSettings& Settings, const QString& Key, const std::vector<std::pair<String, String>>& Rows) {
-    Settings.beginWriteArray(Key, int(Rows.size()));
-    for (size_t i = 0; i < Rows.size(); ++i) {
-        Settings.setArrayIndex(int(i));
-        Settings.setValue(QStringLiteral("name"), ToQString(Rows[i].first));
-        Settings.setValue(QStringLiteral("value"), ToQString(Rows[i].second));
-    }
-    Settings.endArray();
-}
-
-std::vector<std::pair<String, String>> ReadRows(QSettings& Settings, const QString& Key) {
-    std::vector<std::pair<String, String>> Rows;
-    const int count = Settings.beginReadArray(Key);
-    for (int i = 0; i < count; ++i) {
-        Settings.setArrayIndex(i);
-        Rows.emplace_back(FromQString(Settings.value(QStringLiteral("name")).toString()),
-                          FromQString(Settings.value(QStringLiteral("value")).toString()));
-    }
-    Settings.endArray();
-    return Rows;
-}
-
-// The stored value of a row when there is one the row can take.
-const String* UsableValue(const std::vector<std::pair<String, String>>& Rows, const TPropertyDefine& Define) {
-    for (const auto& [name, value] : Rows)
-        if (SameText(name, Define.Name)) return CheckValueText(Define, value).empty() ? &value : nullptr;
-    return nullptr;
-}
-
 } // namespace
 
 TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
@@ -338,11 +309,11 @@ void TfrmDemo::FormCreate() {
 
 void TfrmDemo::RestoreSettings() {
     QString symbology;
-    std::vector<std::pair<String, String>> print;
+    TRowValues print;
     if (FSettings) {
         symbology = FSettings->value(KeySymbology).toString();
-        FRestoredValues = ReadRows(*FSettings, KeyValues);
-        print = ReadRows(*FSettings, KeyPrint);
+        FRestoredValues = ReadRowValues(*FSettings, KeyValues);
+        print = ReadRowValues(*FSettings, KeyPrint);
         restoreGeometry(FSettings->value(KeyGeometry).toByteArray());
         splMain->restoreState(FSettings->value(KeyMainSplitter).toByteArray());
         splLeft->restoreState(FSettings->value(KeyLeftSplitter).toByteArray());
@@ -361,7 +332,7 @@ void TfrmDemo::RestoreSettings() {
     ResetPrintParameters(print);
 }
 
-void TfrmDemo::ResetPrintParameters(const std::vector<std::pair<String, String>>& Values) {
+void TfrmDemo::ResetPrintParameters(const TRowValues& Values) {
     prpParameters->ClearProperties();
     for (int32_t i = 0; i < PrintParameterCount; ++i) {
         const TPropertyDefine d = MakePrintParameter(i);
@@ -371,8 +342,8 @@ void TfrmDemo::ResetPrintParameters(const std::vector<std::pair<String, String>>
     }
 }
 
-std::vector<std::pair<String, String>> TfrmDemo::RowValues(const TPropertiesEditor& Grid) const {
-    std::vector<std::pair<String, String>> rows;
+TRowValues TfrmDemo::RowValues(const TPropertiesEditor& Grid) const {
+    TRowValues rows;
     for (int32_t r = 1; r < Grid.RowCount(); ++r)
         rows.emplace_back(Grid.Cells(0, r), Grid.Cells(1, r));
     return rows;
@@ -381,8 +352,8 @@ std::vector<std::pair<String, String>> TfrmDemo::RowValues(const TPropertiesEdit
 void TfrmDemo::SaveSettings() {
     if (!FSettings) return;
     FSettings->setValue(KeySymbology, cmbBarcode->currentText());
-    WriteRows(*FSettings, KeyValues, RowValues(*prpProperties));
-    WriteRows(*FSettings, KeyPrint, RowValues(*prpParameters));
+    WriteRowValues(*FSettings, KeyValues, RowValues(*prpProperties));
+    WriteRowValues(*FSettings, KeyPrint, RowValues(*prpParameters));
     FSettings->setValue(KeyGeometry, saveGeometry());
     FSettings->setValue(KeyMainSplitter, splMain->saveState());
     FSettings->setValue(KeyLeftSplitter, splLeft->saveState());

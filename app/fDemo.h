@@ -5,6 +5,7 @@
 // by name; nothing here knows how a symbology encodes. Given a settings store, the window
 // keeps the last symbology, its values, the print parameters and its geometry between runs.
 
+#include "app/pWindowSettings.h"
 #include "barcode/component/pBarcode1D.h"
 #include "catalogue/pCatalogue.h"
 #include "export/pExport.h"
@@ -106,7 +107,7 @@ private:
     const TBarcodeComponent* CurrentRow() const;
     // Reads the print-parameter rows; false (with the offending row named) when unusable.
     bool ReadPrintParameters(TPrintParameters& Print, String& Problem) const;
-    void ResetPrintParameters(const std::vector<std::pair<String, String>>& Values);
+    void ResetPrintParameters(const TRowValues& Values);
     // The picture's bitmap size: the view, grown to hold the whole symbol unless that would
     // pass MaxWindowBitmapPixels (then the status bar says so).
     QSize PictureSize();
@@ -114,7 +115,7 @@ private:
     void FollowSymbolSize();
     // False, with the status bar naming the size, when W x H passes MaxWindowBitmapPixels.
     bool BitmapAllowed(int64_t Width, int64_t Height, const String& Refused);
-    std::vector<std::pair<String, String>> RowValues(const TPropertiesEditor& Grid) const;
+    TRowValues RowValues(const TPropertiesEditor& Grid) const;
 
     std::unique_ptr<TBarcode1D> FBarcodeComponent;
     TImage FImage;
@@ -122,7 +123,7 @@ private:
     bool FDisableUpdate = false;
     std::unique_ptr<QSettings> FSettings;
     // Row values that replace the defaults when the symbology is next built (restoring).
-    std::vector<std::pair<String, String>> FRestoredValues;
+    TRowValues FRestoredValues;
 };
 
 } // namespace stavora
