@@ -543,11 +543,11 @@ void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t Row, cons
 }
 
 void TfrmDemo::BarcodeInvalidChar(TComponent*, int32_t Index, char16_t BarcodeChar) {
-    SetStatus(5, InvalidCharMessage(Index, BarcodeChar));
+    SetStatus(5, InvalidCharText(Index, BarcodeChar));
 }
 
 void TfrmDemo::BarcodeInvalidLength(TComponent*, const String& Barcode) {
-    SetStatus(5, InvalidLengthMessage(Barcode));
+    SetStatus(5, InvalidLengthText(Barcode));
 }
 
 bool TfrmDemo::ApplyWithinLimit(const TPropertyDefine& Define, const String& Value) {

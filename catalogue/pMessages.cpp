@@ -15,11 +15,11 @@ String Decimal(int64_t Number) {
 
 } // namespace
 
-String InvalidCharMessage(int32_t Index, char16_t BarcodeChar) {
+String InvalidCharText(int32_t Index, char16_t BarcodeChar) {
     return u"Invalid character(" + Decimal(Index) + u"): " + EscapeText(String(1, BarcodeChar));
 }
 
-String InvalidLengthMessage(const String& Barcode) {
+String InvalidLengthText(const String& Barcode) {
     return u"Invalid barcode length: " + Decimal(int64_t(Barcode.size()));
 }
 

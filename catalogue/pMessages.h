@@ -7,8 +7,8 @@
 namespace stavora {
 
 // "Invalid character(3): A": the 1-based position and the character, escaped.
-String InvalidCharMessage(int32_t Index, char16_t BarcodeChar);
+String InvalidCharText(int32_t Index, char16_t BarcodeChar);
 // "Invalid barcode length: 14": the length of the barcode text.
-String InvalidLengthMessage(const String& Barcode);
+String InvalidLengthText(const String& Barcode);
 
 } // namespace stavora

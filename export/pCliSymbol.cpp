@@ -174,6 +174,16 @@ std::string CheckValueText(const TPropertyDefine& Define, const String& Value) {
     }
 }
 
+// ---- Messages ----
+
+std::string InvalidCharMessage(int32_t Index, char16_t BarcodeChar) {
+    return Utf8(InvalidCharText(Index, BarcodeChar));
+}
+
+std::string InvalidLengthMessage(const String& Barcode) {
+    return Utf8(InvalidLengthText(Barcode));
+}
+
 // ---- The symbol ----
 
 TCliSymbol::TCliSymbol(const TBarcodeComponent& Row, int32_t DPI)
@@ -225,10 +235,10 @@ void TCliSymbol::Apply() {
     if (!FComponent) throw ECliError("Cannot create the component " + FRow.ClassType, ExitFailure);
     TBarcode1D& c = *FComponent;
     c.OnInvalidChar = [this](TComponent*, int32_t Index, char16_t Char) {
-        FMessage = Utf8(InvalidCharMessage(Index, Char));
+        FMessage = InvalidCharMessage(Index, Char);
     };
     c.OnInvalidLength = [this](TComponent*, const String& Barcode) {
-        FMessage = Utf8(InvalidLengthMessage(Barcode));
+        FMessage = InvalidLengthMessage(Barcode);
     };
     c.SetLocked(true);
     c.SetImage(&FMeasureImage);
