@@ -1,17 +1,19 @@
 #include "app/fDemo.h"
 
-#include "catalogue/pApplyProperty.h"
+#include "app/pPrintReport.h"
+#include "app/pSaveFormats.h"
 #include "app/pStatusPanels.h"
-#include "barcode/special/pPharmacodeOneTrack.h"
-#include "barcode/special/pPharmacodeTwoTrack.h"
+#include "app/pSymbolPreview.h"
+#include "barcode/special/pPharmacodeCustom.h"
+#include "catalogue/pApplyProperty.h"
+#include "catalogue/pMessages.h"
 #include "platform/Printer.h"
 #include "platform/Published.h"
-#include "platform/qt/BitmapPrivate.h"
-#include "platform/qt/ImageView.h"
 #include "platform/qt/PrinterPrivate.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDebug>
@@ -19,9 +21,13 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -48,20 +54,6 @@ constexpr TAboutPart AboutLine[5] = {
     {u" \u00b7 labels that scan", nullptr},
 };
 
-// Calls a handler when a widget is resized.
-class TResizeWatcher : public QObject {
-public:
-    TResizeWatcher(QObject* Parent, std::function<void()> OnResize)
-        : QObject(Parent), FOnResize(std::move(OnResize)) {}
-    bool eventFilter(QObject*, QEvent* Event) override {
-        if (Event->type() == QEvent::Resize) FOnResize();
-        return false;
-    }
-
-private:
-    std::function<void()> FOnResize;
-};
-
 // Lets the dependency rules read and enable the rows of the properties grid.
 class TGridDependencyHost : public TDependencyHost {
 public:
@@ -80,23 +72,55 @@ private:
     TfrmDemo& FForm;
 };
 
+// 75 x 25 where there is room; narrower (never below its caption) when the window is small.
 QPushButton* MakeButton(const char* Caption, QWidget* Parent) {
     auto* button = new QPushButton(QString::fromUtf8(Caption), Parent);
-    button->setFixedSize(75, 25);
+    const int caption = button->fontMetrics().horizontalAdvance(QString::fromUtf8(Caption).remove(u'&'));
+    button->setFixedHeight(25);
+    button->setMinimumWidth(std::min(75, caption + 14));
+    button->setMaximumWidth(75);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return button;
 }
 
+String Utf8Text(const std::string& Text) {
+    return QString::fromStdString(Text).toStdU16String();
+}
+
+QString GroupedNumber(int64_t Number) {
+    return QLocale(QLocale::English).toString(qlonglong(Number));
+}
+
+// Settings keys.
+const QString KeySymbology = QStringLiteral("window/symbology");
+const QString KeyValues = QStringLiteral("window/values");
+const QString KeyPrint = QStringLiteral("window/print");
+const QString KeyGeometry = QStringLiteral("window/geometry");
+const QString KeyMainSplitter = QStringLiteral("window/mainSplitter");
+const QString KeyLeftSplitter = QStringLiteral("window/leftSplitter");
+const QString KeyFit = QStringLiteral("window/fit");
+
 } // namespace
 
-TfrmDemo::TfrmDemo(QWidget* Parent) : QWidget(Parent) {
+TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
+    : QWidget(Parent), FSettings(std::move(Settings)) {
     setWindowTitle(ToQString(WindowCaption));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     ChooseSaveFile = [this]() {
-        QString name = QFileDialog::getSaveFileName(this, QStringLiteral("Save as bitmap"), QString(),
-                                                    QStringLiteral("Bitmap file (*.bmp)"));
-        if (!name.isEmpty() && !name.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
-            name += QStringLiteral(".bmp");
-        return FromQString(name);
+        QFileDialog dialog(this, QStringLiteral("Save symbol"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        const QStringList filters = SaveFilters();
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.front());
+        // The dialog completes a bare name itself, so its overwrite question names the real file.
+        dialog.setDefaultSuffix(QString::fromUtf8(SaveFormats().front().Extension));
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            for (const TSaveFormat& f : SaveFormats())
+                if (filter == QString::fromUtf8(f.Filter))
+                    dialog.setDefaultSuffix(QString::fromUtf8(f.Extension));
+        });
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return String();
+        return FromQString(SaveFileName(dialog.selectedFiles().front(), dialog.selectedNameFilter()));
     };
     ConfirmPrint = [this]() {
         QPrintDialog dialog(&Printer().Private().Qt(), this);
@@ -116,14 +140,24 @@ void TfrmDemo::BuildLayout() {
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
-    // panTop: the symbology chooser.
+    // panTop: the symbology chooser, the fit toggle and the way back to the defaults.
     auto* panTop = new QWidget(this);
     panTop->setFixedHeight(38);
     auto* topLayout = new QHBoxLayout(panTop);
     topLayout->setContentsMargins(8, 8, 8, 6);
     cmbBarcode = new QComboBox(panTop);
     cmbBarcode->setEditable(false);
-    topLayout->addWidget(cmbBarcode);
+    cmbBarcode->setMinimumContentsLength(12);
+    cmbBarcode->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    topLayout->addWidget(cmbBarcode, 1);
+    chkFit = new QCheckBox(QStringLiteral("&Fit to view"), panTop);
+    chkFit->setToolTip(
+        QStringLiteral("Show the whole symbol scaled to the view (saving, copying and printing "
+                       "keep its own pixels)"));
+    topLayout->addWidget(chkFit);
+    btnReset = MakeButton("Rese&t", panTop);
+    btnReset->setToolTip(QStringLiteral("Back to the catalogue's defaults"));
+    topLayout->addWidget(btnReset);
     root->addWidget(panTop);
 
     // panLeft: the two grids; panRight: the symbol and the buttons.
@@ -151,21 +185,24 @@ void TfrmDemo::BuildLayout() {
     makeGridPanel("Common properties:", prpProperties);
     makeGridPanel("Print parameters:", prpParameters);
     prpProperties->SetTitleCaptions(u"Property", u"Value");
-    prpProperties->setColumnWidth(0, 77);
+    // Wide enough for most names; a cut one shows in full as a tooltip.
+    prpProperties->setColumnWidth(0, 112);
     prpProperties->setColumnWidth(1, 92);
     prpProperties->SetDropTextColor(clBlack);
     prpProperties->OnPropertyChange = [this](TPropertiesEditor* sender, int32_t row, const TPropertyDefine& d,
                                              const String& v) {
         prpPropertiesPropertyChange(sender, row, d, v);
     };
+    prpProperties->OnEditFinished = [this](int32_t) {
+        if (!FDisableUpdate) RefreshProperties();
+    };
     prpParameters->SetTitleCaptions(u"Parameters", u"Value (millimeter)");
-    prpParameters->setColumnWidth(0, 64);
+    prpParameters->setColumnWidth(0, 84);
     prpParameters->setColumnWidth(1, 88);
     splLeft->setStretchFactor(0, 3);
     splLeft->setStretchFactor(1, 1);
 
     auto* panRight = new QWidget(splMain);
-    panRight->setMinimumSize(496, 398);
     auto* rightLayout = new QVBoxLayout(panRight);
     rightLayout->setContentsMargins(4, 4, 8, 8);
     panBarcode = new QFrame(panRight);
@@ -173,7 +210,8 @@ void TfrmDemo::BuildLayout() {
     panBarcode->setFrameShadow(QFrame::Sunken);
     auto* barcodeLayout = new QVBoxLayout(panBarcode);
     barcodeLayout->setContentsMargins(2, 2, 2, 2);
-    imgBarcode = new TImageView(&FImage, panBarcode);
+    imgBarcode = new TSymbolPreview(&FImage, panBarcode);
+    imgBarcode->setMinimumSize(120, 80);
     barcodeLayout->addWidget(imgBarcode);
     rightLayout->addWidget(panBarcode, 1);
     auto* bevel = new QFrame(panRight);
@@ -181,12 +219,16 @@ void TfrmDemo::BuildLayout() {
     bevel->setFrameShadow(QFrame::Sunken);
     rightLayout->addWidget(bevel);
     auto* buttons = new QHBoxLayout();
-    btnClear = MakeButton("&Clear", panRight);
+    buttons->setSpacing(4);
+    btnClear = MakeButton("C&lear", panRight);
     btnDraw = MakeButton("&Redraw", panRight);
     btnCopy = MakeButton("&Copy", panRight);
     btnSave = MakeButton("&Save...", panRight);
     btnPrint = MakeButton("&Print", panRight);
     btnExit = MakeButton("&Exit", panRight);
+    btnCopy->setToolTip(QStringLiteral("Copy the symbol to the clipboard (Ctrl+C)"));
+    btnSave->setToolTip(QStringLiteral("Save the symbol as PNG, SVG, PDF or BMP (Ctrl+S)"));
+    btnPrint->setToolTip(QStringLiteral("Print the symbol with the print parameters (Ctrl+P)"));
     for (QPushButton* b : {btnClear, btnDraw, btnCopy, btnSave, btnPrint})
         buttons->addWidget(b);
     buttons->addStretch(1);
@@ -195,7 +237,7 @@ void TfrmDemo::BuildLayout() {
     splMain->setStretchFactor(0, 0);
     splMain->setStretchFactor(1, 1);
     // Wide enough for both grid columns next to a vertical scroll bar.
-    splMain->setSizes({200, 496});
+    splMain->setSizes({236, 496});
     root->addWidget(splMain, 1);
 
     // panBottom: the about line, centred.
@@ -237,41 +279,93 @@ void TfrmDemo::BuildLayout() {
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
-    connect(splMain, &QSplitter::splitterMoved, this, [this](int, int) { UpdateMinimumWidth(); });
-    // The symbol follows the size of its panel.
-    imgBarcode->installEventFilter(new TResizeWatcher(this, [this] {
-        FImage.SetBounds(imgBarcode->width(), imgBarcode->height());
-        btnDrawClick();
-    }));
+    connect(btnReset, &QPushButton::clicked, this, [this] { btnResetClick(); });
+    connect(chkFit, &QCheckBox::toggled, this, [this](bool on) {
+        imgBarcode->SetFit(on);
+        FollowSymbolSize(); // with or without room for scroll bars
+    });
+    // The keys a user of any editor tries first. In a text field they keep their text meaning.
+    const std::pair<QKeySequence::StandardKey, void (TfrmDemo::*)()> keys[] = {
+        {QKeySequence::Copy, &TfrmDemo::btnCopyClick},
+        {QKeySequence::Save, &TfrmDemo::btnSaveClick},
+        {QKeySequence::Print, &TfrmDemo::btnPrintClick},
+    };
+    for (const auto& [key, handler] : keys)
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, handler);
+    // The symbol follows the size of its view.
+    imgBarcode->OnViewResize = [this] { btnDrawClick(); };
 
-    resize(700, 496 + 38);
-    setMinimumHeight(534);
+    // Small enough for a small screen, large enough for every button and the about line.
+    setMinimumSize(layout()->minimumSize().expandedTo(QSize(640, 480)));
+    resize(720, 540);
 }
 
 void TfrmDemo::FormCreate() {
     DecimalSeparator(); // read once, now
-    UpdateMinimumWidth();
 
     FRows = AvailableComponents();
-    {
-        const QSignalBlocker quiet(cmbBarcode);
-        for (const TBarcodeComponent* row : FRows)
-            cmbBarcode->addItem(ToQString(row->Name));
-        cmbBarcode->setCurrentIndex(FRows.empty() ? -1 : 0);
-    }
-    cmbBarcodeChange();
-
-    prpParameters->ClearProperties();
-    for (int32_t i = 0; i < PrintParameterCount; ++i)
-        prpParameters->InsertProperty(MakePrintParameter(i), true, true);
+    RestoreSettings();
 }
 
-void TfrmDemo::UpdateMinimumWidth() {
-    int32_t about = 0;
-    for (QLabel* label : labCopyright)
-        about += label->sizeHint().width();
-    const int32_t leftWidth = splMain->sizes().isEmpty() ? 200 : splMain->sizes().first();
-    setMinimumWidth(std::max(leftWidth + splMain->handleWidth() + 508, about + 18));
+void TfrmDemo::RestoreSettings() {
+    QString symbology;
+    TRowValues print;
+    if (FSettings) {
+        symbology = FSettings->value(KeySymbology).toString();
+        FRestoredValues = ReadRowValues(*FSettings, KeyValues);
+        print = ReadRowValues(*FSettings, KeyPrint);
+        restoreGeometry(FSettings->value(KeyGeometry).toByteArray());
+        splMain->restoreState(FSettings->value(KeyMainSplitter).toByteArray());
+        splLeft->restoreState(FSettings->value(KeyLeftSplitter).toByteArray());
+        chkFit->setChecked(FSettings->value(KeyFit, false).toBool());
+    }
+    {
+        const QSignalBlocker quiet(cmbBarcode);
+        cmbBarcode->clear();
+        for (const TBarcodeComponent* row : FRows)
+            cmbBarcode->addItem(ToQString(row->Name));
+        const int restored = symbology.isEmpty() ? -1 : cmbBarcode->findText(symbology);
+        if (restored < 0) FRestoredValues.clear();
+        cmbBarcode->setCurrentIndex(FRows.empty() ? -1 : std::max(restored, 0));
+    }
+    cmbBarcodeChange();
+    ResetPrintParameters(print);
+}
+
+void TfrmDemo::ResetPrintParameters(const TRowValues& Values) {
+    prpParameters->ClearProperties();
+    for (int32_t i = 0; i < PrintParameterCount; ++i) {
+        const TPropertyDefine d = MakePrintParameter(i);
+        prpParameters->InsertProperty(d, true, true);
+        if (const String* value = UsableValue(Values, d))
+            prpParameters->SetPropertyValue(d.Name, *value, false, false);
+    }
+}
+
+TRowValues TfrmDemo::RowValues(const TPropertiesEditor& Grid) const {
+    TRowValues rows;
+    for (int32_t r = 1; r < Grid.RowCount(); ++r)
+        rows.emplace_back(Grid.Cells(0, r), Grid.Cells(1, r));
+    return rows;
+}
+
+void TfrmDemo::SaveSettings() {
+    if (!FSettings) return;
+    FSettings->setValue(KeySymbology, cmbBarcode->currentText());
+    WriteRowValues(*FSettings, KeyValues, RowValues(*prpProperties));
+    WriteRowValues(*FSettings, KeyPrint, RowValues(*prpParameters));
+    FSettings->setValue(KeyGeometry, saveGeometry());
+    FSettings->setValue(KeyMainSplitter, splMain->saveState());
+    FSettings->setValue(KeyLeftSplitter, splLeft->saveState());
+    FSettings->setValue(KeyFit, chkFit->isChecked());
+    FSettings->sync();
+}
+
+void TfrmDemo::btnResetClick() {
+    FRestoredValues.clear();
+    cmbBarcodeChange();
+    ResetPrintParameters({});
+    SetNotice(u"Defaults restored", false);
 }
 
 const TBarcodeComponent* TfrmDemo::CurrentRow() const {
@@ -284,7 +378,14 @@ String TfrmDemo::StatusText(int32_t Panel) const {
 }
 
 void TfrmDemo::SetStatus(int32_t Panel, const String& Text) {
+    if (Panel == 5) staBarcode->Panels[5].TextColor = clRed;
     staBarcode->SetText(size_t(Panel), Text);
+}
+
+void TfrmDemo::SetNotice(const String& Text, bool Problem) {
+    SetStatus(5, Text);
+    staBarcode->Panels[5].TextColor = Problem ? clRed : TColor(0x006000);
+    staBarcode->update();
 }
 
 void TfrmDemo::cmbBarcodeChange() {
@@ -295,8 +396,12 @@ void TfrmDemo::cmbBarcodeChange() {
     prpProperties->SetLocked(true);
     try {
         prpProperties->ClearProperties();
-        for (const TPropertyDefine& d : CatalogueProperties(*row))
+        for (const TPropertyDefine& d : CatalogueProperties(*row)) {
             prpProperties->InsertProperty(d, true, true);
+            if (const String* value = UsableValue(FRestoredValues, d))
+                prpProperties->SetPropertyValue(d.Name, *value, false, false);
+        }
+        FRestoredValues.clear();
         update();
         btnClearClick();
 
@@ -328,7 +433,7 @@ void TfrmDemo::cmbBarcodeChange() {
     SetStatus(1, row->Name);
     SetStatus(3, FBarcodeComponent ? EscapeText(FBarcodeComponent->FullEncoded()) : String());
     SetStatus(5, u"");
-    imgBarcode->update();
+    FollowSymbolSize();
 }
 
 void TfrmDemo::ApplyProperty(const TPropertyDefine& Define, const String& Value) {
@@ -340,7 +445,7 @@ void TfrmDemo::ApplyProperty(const TPropertyDefine& Define, const String& Value)
         qDebug().noquote() << QStringLiteral("Invalid property: %1: %2").arg(ToQString(Define.Name), ToQString(Value));
 }
 
-void TfrmDemo::RefreshProperties() {
+void TfrmDemo::RefreshProperties(const String& Keep) {
     TBarcode1D* c = FBarcodeComponent.get();
     if (!c) return;
     const bool wasLocked = prpProperties->Locked();
@@ -350,6 +455,7 @@ void TfrmDemo::RefreshProperties() {
     };
     for (int32_t r = 1; r < prpProperties->RowCount(); ++r) {
         const String name = prpProperties->Cells(0, r);
+        if (!Keep.empty() && SameText(name, Keep)) continue;
         const TPropertyDefine d = prpProperties->GetProperty(name);
         const std::string propName = StringToUtf8(name);
         String text;
@@ -366,12 +472,11 @@ void TfrmDemo::RefreshProperties() {
         }
         case ptColors: {
             if (name != u"BarColors") break;
-            auto* one = dynamic_cast<TBarcode1D_PharmacodeOneTrack*>(c);
-            auto* two = dynamic_cast<TBarcode1D_PharmacodeTwoTrack*>(c);
-            if (!one && !two) break;
+            auto* pharmacode = dynamic_cast<TBarcode1D_PharmacodeCustom*>(c);
+            if (!pharmacode) break;
             String joined;
             for (int32_t j = 0; j < d.Number; ++j) {
-                const TColor value = one ? one->BarColors(j) : two->BarColors(j);
+                const TColor value = pharmacode->BarColors(j);
                 String slot = ColorToText(value);
                 if (!slot.empty() && slot[0] == u'$' &&
                     value == TextToIntDef(ColorsItem(d.DefaultValue, d.Number, j, u"0"), 0))
@@ -413,15 +518,28 @@ void TfrmDemo::SetPropertyEnabled(const String& Name, bool Enabled) {
     prpProperties->SetProperty(Name, d);
 }
 
-void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t, const TPropertyDefine& Define,
+void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t Row, const TPropertyDefine& Define,
                                            const String& Value) {
     if (FDisableUpdate) return;
     SetStatus(5, u"");
-    ApplyProperty(Define, Value);
+    // Refused as the exporter refuses it: out of range, not in the list, not a colour.
+    if (Define.PropType != ptString) {
+        if (const std::string problem = CheckValueText(Define, Value); !problem.empty()) {
+            SetNotice(u"Invalid property: " + Define.Name + u": " + Value + u" (" + Utf8Text(problem) + u")");
+            // While the user is still typing ("-" on the way to "-5") the text stays; it
+            // snaps back to the component's value when the edit ends.
+            const bool typing = prpProperties->EditorMode() && prpProperties->Row() == Row;
+            RefreshProperties(typing ? Define.Name : String());
+            return;
+        }
+    }
+    const bool applied = ApplyWithinLimit(Define, Value);
+    const String refusal = applied ? String() : StatusText(5);
     if (FBarcodeComponent) SetStatus(3, EscapeText(FBarcodeComponent->FullEncoded()));
     RefreshProperties();
     ApplyDependencies();
-    imgBarcode->update();
+    FollowSymbolSize();
+    if (!applied) SetNotice(refusal); // what was refused matters more than how it is shown
 }
 
 void TfrmDemo::BarcodeInvalidChar(TComponent* Sender, int32_t Index, char16_t BarcodeChar) {
@@ -431,13 +549,81 @@ void TfrmDemo::BarcodeInvalidChar(TComponent* Sender, int32_t Index, char16_t Ba
         SetStatus(5, explained);
         return;
     }
-    SetStatus(5, FromQString(QStringLiteral("Inavlid character(%1): %2")
-                            .arg(Index)
-                            .arg(ToQString(EscapeText(String(1, BarcodeChar))))));
+    SetStatus(5, InvalidCharText(Index, BarcodeChar));
 }
 
 void TfrmDemo::BarcodeInvalidLength(TComponent*, const String& Barcode) {
-    SetStatus(5, FromQString(QStringLiteral("Inavlid barcode length: %1").arg(qsizetype(Barcode.size()))));
+    SetStatus(5, InvalidLengthText(Barcode));
+}
+
+bool TfrmDemo::ApplyWithinLimit(const TPropertyDefine& Define, const String& Value) {
+    TBarcode1D* c = FBarcodeComponent.get();
+    // Bar colours never change the size; the Locked row is the user's own lock.
+    if (!c || Define.PropType == ptColors || SameText(Define.Name, String(u"Locked"))) {
+        ApplyProperty(Define, Value);
+        return true;
+    }
+    // Stretched, the component draws the symbol at its natural size into a bitmap of its own
+    // before scaling it: the value is tried on the locked component and taken back when that
+    // bitmap would pass the limit.
+    const bool wasLocked = c->Locked();
+    c->SetLocked(true);
+    String before;
+    if (Define.PropType == ptFont)
+        before = FontToText(c->TextFont());
+    else if (GetPropertyText(c, StringToUtf8(Define.Name), before) && Define.PropType == ptString)
+        before = EscapeText(before);
+    ApplyProperty(Define, Value);
+    bool applied = true;
+    if (c->Stretch()) {
+        int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+        if (c->DrawToSize(width, height, symbolWidth, symbolHeight, &FImage.Canvas(), 0, 0, -1, 0, 0) == 0 &&
+            !BitmapAllowed(width, height, u"Not applied: " + Define.Name + u" " + Value)) {
+            ApplyProperty(Define, before);
+            applied = false;
+        }
+    }
+    c->SetLocked(wasLocked); // unlocking draws
+    return applied;
+}
+
+bool TfrmDemo::BitmapAllowed(int64_t Width, int64_t Height, const String& Refused) {
+    if (Width * Height <= MaxWindowBitmapPixels) return true;
+    SetNotice(Refused +
+              FromQString(QStringLiteral(": the symbol is %1 \u00d7 %2 px, over the limit of %3 pixels")
+                              .arg(GroupedNumber(Width), GroupedNumber(Height),
+                                   GroupedNumber(MaxWindowBitmapPixels))));
+    return false;
+}
+
+QSize TfrmDemo::PictureSize() {
+    const QSize view = imgBarcode->size();
+    // Stretch targets follow the view, whatever the bitmap grows to.
+    FImage.SetBounds(view.width(), view.height());
+    int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+    TBarcode1D* c = FBarcodeComponent.get();
+    if (!c || !c->Size(width, height, symbolWidth, symbolHeight)) return view;
+    // The symbol with its margins on both sides.
+    const int64_t needWidth = 2 * int64_t(std::max(c->LeftMargin(), 0)) + width;
+    const int64_t needHeight = 2 * int64_t(std::max(c->TopMargin(), 0)) + height;
+    if (needWidth <= view.width() && needHeight <= view.height()) return view;
+    if (!BitmapAllowed(needWidth, needHeight, u"Not shown whole")) return view;
+    // Scrolled one way, the scroll bar takes room from the other: the bitmap leaves it free.
+    QSize area = view;
+    if (!imgBarcode->Fit()) {
+        const int bar = imgBarcode->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, imgBarcode);
+        const bool wide = needWidth > area.width(), tall = needHeight > area.height();
+        if (wide) area.rheight() -= bar;
+        if (tall || needHeight > area.height()) area.rwidth() -= bar;
+        if (!wide && needWidth > area.width()) area.rheight() -= bar;
+    }
+    return area.expandedTo(QSize(int(needWidth), int(needHeight)));
+}
+
+void TfrmDemo::FollowSymbolSize() {
+    const QSize wanted = PictureSize();
+    if (wanted != QSize(FImage.Bitmap().Width(), FImage.Bitmap().Height())) btnDrawClick();
+    imgBarcode->BitmapResized();
 }
 
 void TfrmDemo::btnClearClick() {
@@ -447,74 +633,104 @@ void TfrmDemo::btnClearClick() {
     canvas.Brush = TBrush{clWhite, bsSolid};
     canvas.FillRect({0, 0, FImage.Width(), FImage.Height()});
     canvas.Brush = brush;
-    imgBarcode->update();
+    imgBarcode->Surface()->update();
 }
 
 void TfrmDemo::btnDrawClick() {
-    FImage.Bitmap().SetSize(FImage.Width(), FImage.Height());
+    const QSize size = PictureSize();
+    FImage.Bitmap().SetSize(size.width(), size.height());
     if (FBarcodeComponent) {
         btnClearClick();
         FBarcodeComponent->Draw();
     }
-    imgBarcode->update();
+    imgBarcode->BitmapResized();
 }
 
 void TfrmDemo::btnCopyClick() {
-    if (FBarcodeComponent) FBarcodeComponent->CopyToClipboard(0, 0, -1);
+    TBarcode1D* c = FBarcodeComponent.get();
+    if (!c) return;
+    int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+    if (!c->Size(width, height, symbolWidth, symbolHeight)) return; // the events have said why
+    if (!BitmapAllowed(width, height, u"Not copied")) return;
+    if (c->CopyToClipboard(0, 0, -1) == 0)
+        SetNotice(FromQString(QStringLiteral("Copied: %1 \u00d7 %2 px").arg(width).arg(height)), false);
 }
 
 void TfrmDemo::btnSaveClick() {
-    if (!FBarcodeComponent) return;
+    const TBarcodeComponent* row = CurrentRow();
+    if (!FBarcodeComponent || !row) return;
     const String fileName = ChooseSaveFile ? ChooseSaveFile() : String();
     if (fileName.empty()) return;
-    int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
-    if (!FBarcodeComponent->Size(width, height, symbolWidth, symbolHeight)) {
-        // Size has reported why through the component's events; say that nothing was written.
-        const String reason = StatusText(5);
-        SetStatus(5, u"Not saved: " + (reason.empty() ? String(u"the barcode cannot be drawn") : reason));
-        return;
+    const std::string path = StringToUtf8(fileName);
+    const TExportFormat format = FormatOfFileName(path).value_or(efPng);
+    auto refuse = [this](const String& reason) { SetNotice(u"Not saved: " + reason); };
+    TPrintParameters print;
+    String problem;
+    if (!ReadPrintParameters(print, problem)) return refuse(problem);
+
+    // The exporter's own symbol, set up from the grid's values as stavora-cli sets it up
+    // from its options, at the picture's resolution.
+    TCliSymbol symbol(*row, FImage.Bitmap().DPI());
+    std::string message;
+    int32_t width = 0, height = 0;
+    try {
+        for (const auto& [name, value] : RowValues(*prpProperties))
+            symbol.SetRowValue(name, value);
+        symbol.Apply();
+    } catch (const ECliError& e) {
+        return refuse(Utf8Text(e.what()));
     }
-    const QImage cut = FImage.Bitmap().Private().Image.copy(FBarcodeComponent->LeftMargin(),
-                                                            FBarcodeComponent->TopMargin(), width, height);
-    if (!cut.save(ToQString(fileName), "BMP")) SetStatus(5, u"Cannot write " + fileName);
+    if (!symbol.Measure(width, height, message)) return refuse(Utf8Text(message));
+    if ((format == efPng || format == efBmp) && !BitmapAllowed(width, height, u"Not saved")) return;
+    if (!ExportSymbol(symbol, path, format, print, message)) return refuse(Utf8Text(message));
+    SetNotice(
+        FromQString(
+            QStringLiteral("Saved: %1 (%2 \u00d7 %3 px)").arg(ToQString(fileName)).arg(width).arg(height)),
+        false);
 }
 
-bool TfrmDemo::ReadPrintParameters(double Lengths[5], int32_t& Angle, String& Problem) const {
-    static const double fallbacks[5] = {20, 20, 0.2, 40, 30};
+bool TfrmDemo::ReadPrintParameters(TPrintParameters& Print, String& Problem) const {
+    double* lengths[5] = {&Print.Left, &Print.Top, &Print.Module, &Print.Width, &Print.Height};
     const double dpi = std::max(GetPrinterDPI(true), GetPrinterDPI(false));
     // Beyond this a length no longer fits a printer-pixel count.
     const double limit = std::numeric_limits<int32_t>::max() / dpi * 25.4 / 2;
     for (int32_t i = 0; i < 5; ++i) {
         const String text = prpParameters->Cells(1, i + 1);
-        double value = fallbacks[i];
+        double value = *lengths[i]; // the default stands for an unreadable text
         if (TryTextToFloat(text, value) && (!std::isfinite(value) || std::fabs(value) > limit)) {
             Problem = u"Invalid print parameter: " + prpParameters->Cells(0, i + 1) + u": " + text;
             return false;
         }
-        Lengths[i] = value;
+        *lengths[i] = value;
     }
-    Angle = TextToIntDef(prpParameters->Cells(1, 6), 0);
+    Print.Angle = TextToIntDef(prpParameters->Cells(1, 6), 0);
     return true;
 }
 
 void TfrmDemo::btnPrintClick() {
     if (!FBarcodeComponent) return;
     if (!ConfirmPrint || !ConfirmPrint()) return;
-    double lengths[5];
-    int32_t angle = 0;
+    TPrintParameters print;
     String problem;
-    if (!ReadPrintParameters(lengths, angle, problem)) {
-        SetStatus(5, problem);
+    if (!ReadPrintParameters(print, problem)) {
+        SetNotice(problem);
         return;
     }
     Printer().Private().Qt().setDocName(cmbBarcode->currentText() + QStringLiteral(" (") + windowTitle() +
                                         QStringLiteral(")"));
     if (!Printer().BeginDoc()) {
-        SetStatus(5, u"The printer cannot start the job");
+        SetNotice(u"The printer cannot start the job");
         return;
     }
-    FBarcodeComponent->Print(lengths[0], lengths[1], lengths[2], lengths[3], lengths[4], angle);
+    SetStatus(5, u"");
+    const int32_t code =
+        FBarcodeComponent->Print(print.Left, print.Top, print.Module, print.Width, print.Height, print.Angle);
     Printer().EndDoc();
+    if (code != 0) return; // the component's events have said why
+    // Bars fall on whole printer dots: say what the requested module became.
+    const int32_t hdpi = Printer().HorizontalDPI(), vdpi = Printer().VerticalDPI();
+    if (const int32_t dots = PrintedModuleDots(*FBarcodeComponent, print, hdpi, vdpi); dots > 0)
+        SetNotice(PrintedModuleText(print, dots, hdpi), false);
 }
 
 void TfrmDemo::btnExitClick() {
@@ -523,10 +739,12 @@ void TfrmDemo::btnExitClick() {
 
 void TfrmDemo::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
-    staBarcode->SetWidth(3, std::max(200, staBarcode->width() - 440));
+    // The encoded text and the message share what the fixed panels leave.
+    staBarcode->SetWidth(3, std::max(200, (staBarcode->width() - 250) / 2));
 }
 
 void TfrmDemo::closeEvent(QCloseEvent* Event) {
+    SaveSettings();
     FBarcodeComponent.reset();
     QWidget::closeEvent(Event);
 }

@@ -2,19 +2,24 @@
 // TfrmDemo: the generator window. A chooser, a grid of the chosen symbology's rows, the
 // live symbol, a status bar for what was encoded and what went wrong, and the buttons that
 // clear, redraw, copy, save and print. Every edit reaches the component as a property text
-// by name; nothing here knows how a symbology encodes.
+// by name; nothing here knows how a symbology encodes. Given a settings store, the window
+// keeps the last symbology, its values, the print parameters and its geometry between runs.
 
-#include "catalogue/pCatalogue.h"
+#include "app/pWindowSettings.h"
 #include "barcode/component/pBarcode1D.h"
+#include "catalogue/pCatalogue.h"
+#include "export/pExport.h"
 #include "platform/Image.h"
 #include "ui/pPropertiesEditor.h"
 
+#include <QSettings>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -23,25 +28,30 @@ class QSplitter;
 
 namespace stavora {
 
-class TImageView;
 class TStatusPanels;
+class TSymbolPreview;
+
+// No operation of the window builds a bitmap of more pixels than this (about 400 MB).
+constexpr int64_t MaxWindowBitmapPixels = 100'000'000;
 
 class TfrmDemo : public QWidget {
     Q_OBJECT
 public:
-    explicit TfrmDemo(QWidget* Parent = nullptr);
+    // Settings: where the window's state is kept between runs; none keeps nothing.
+    explicit TfrmDemo(QWidget* Parent = nullptr, std::unique_ptr<QSettings> Settings = nullptr);
     ~TfrmDemo() override;
 
     // ---- Controls (public so that tests can drive the real window) ----
     QComboBox* cmbBarcode = nullptr;
     TPropertiesEditor* prpProperties = nullptr;
     TPropertiesEditor* prpParameters = nullptr;
-    TImageView* imgBarcode = nullptr;
+    TSymbolPreview* imgBarcode = nullptr;
     QFrame* panBarcode = nullptr;
     QSplitter* splMain = nullptr;
     QSplitter* splLeft = nullptr;
     QPushButton *btnClear = nullptr, *btnDraw = nullptr, *btnCopy = nullptr, *btnSave = nullptr,
-                *btnPrint = nullptr, *btnExit = nullptr;
+                *btnPrint = nullptr, *btnExit = nullptr, *btnReset = nullptr;
+    QCheckBox* chkFit = nullptr;
     std::array<QLabel*, 5> labCopyright{};
     TStatusPanels* staBarcode = nullptr;
 
@@ -50,8 +60,9 @@ public:
     // The text of status panel 0..5.
     String StatusText(int32_t Panel) const;
 
-    // Dialog seams: the save dialog returns a file name ("" = cancelled); the print dialog
-    // prepares the global printer and returns whether to print.
+    // Dialog seams: the save dialog returns a file name ("" = cancelled) whose extension
+    // chooses the format; the print dialog prepares the global printer and returns whether
+    // to print.
     std::function<String()> ChooseSaveFile;
     std::function<bool()> ConfirmPrint;
 
@@ -63,12 +74,20 @@ public:
     void btnSaveClick();
     void btnPrintClick();
     void btnExitClick();
+    // Back to the catalogue's defaults for the current symbology and the print parameters.
+    void btnResetClick();
+    // Writes the window's state into the settings store (also done when the window closes).
+    void SaveSettings();
     void prpPropertiesPropertyChange(TPropertiesEditor* Sender, int32_t Row, const TPropertyDefine& Define,
                                      const String& Value);
 
     // ---- Window routines ----
     void ApplyProperty(const TPropertyDefine& Define, const String& Value);
-    void RefreshProperties();
+    // ApplyProperty, unless the value makes the component build a bitmap over the limit
+    // (then false, with the status bar saying so).
+    bool ApplyWithinLimit(const TPropertyDefine& Define, const String& Value);
+    // Keep: a row left as the user typed it (a refused text still being typed).
+    void RefreshProperties(const String& Keep = {});
     void ApplyDependencies();
     void SetPropertyEnabled(const String& Name, bool Enabled);
 
@@ -79,18 +98,32 @@ protected:
 private:
     void BuildLayout();
     void FormCreate();
+    void RestoreSettings();
     void SetStatus(int32_t Panel, const String& Text);
+    // Panel 5 in red for what went wrong, in green for what was done.
+    void SetNotice(const String& Text, bool Problem = true);
     void BarcodeInvalidChar(TComponent* Sender, int32_t Index, char16_t BarcodeChar);
     void BarcodeInvalidLength(TComponent* Sender, const String& Barcode);
-    void UpdateMinimumWidth();
     const TBarcodeComponent* CurrentRow() const;
     // Reads the print-parameter rows; false (with the offending row named) when unusable.
-    bool ReadPrintParameters(double Lengths[5], int32_t& Angle, String& Problem) const;
+    bool ReadPrintParameters(TPrintParameters& Print, String& Problem) const;
+    void ResetPrintParameters(const TRowValues& Values);
+    // The picture's bitmap size: the view, grown to hold the whole symbol unless that would
+    // pass MaxWindowBitmapPixels (then the status bar says so).
+    QSize PictureSize();
+    // Redraws when the symbol no longer fits the picture's bitmap (or fits a smaller one).
+    void FollowSymbolSize();
+    // False, with the status bar naming the size, when W x H passes MaxWindowBitmapPixels.
+    bool BitmapAllowed(int64_t Width, int64_t Height, const String& Refused);
+    TRowValues RowValues(const TPropertiesEditor& Grid) const;
 
     std::unique_ptr<TBarcode1D> FBarcodeComponent;
     TImage FImage;
     std::vector<const TBarcodeComponent*> FRows; // the chooser's rows
     bool FDisableUpdate = false;
+    std::unique_ptr<QSettings> FSettings;
+    // Row values that replace the defaults when the symbology is next built (restoring).
+    TRowValues FRestoredValues;
 };
 
 } // namespace stavora

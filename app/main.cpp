@@ -1,12 +1,14 @@
-// The generator application: one window.
+// The generator application: one window, which remembers its state between runs.
 #include "app/fDemo.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Stavora"));
-    stavora::TfrmDemo window;
+    QApplication::setOrganizationName(QStringLiteral("Stavora"));
+    stavora::TfrmDemo window(nullptr, std::make_unique<QSettings>());
     window.show();
     return app.exec();
 }

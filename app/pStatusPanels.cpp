@@ -2,7 +2,9 @@
 
 #include "platform/qt/QtConvert.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace stavora {
 
@@ -26,13 +28,38 @@ QSize TStatusPanels::sizeHint() const {
     return QSize(400, fontMetrics().height() + 8);
 }
 
+int32_t TStatusPanels::PanelWidth(size_t Index, int32_t Left) const {
+    const int32_t Width = Panels[Index].Width;
+    return Index + 1 == Panels.size() ? std::max(Width, this->width() - Left) : Width;
+}
+
+int TStatusPanels::PanelAt(int X) const {
+    int32_t Left = 0;
+    for (size_t i = 0; i < Panels.size(); ++i) {
+        const int32_t Width = PanelWidth(i, Left);
+        if (X >= Left && X < Left + Width) return int(i);
+        Left += Width;
+    }
+    return -1;
+}
+
+bool TStatusPanels::event(QEvent* Event) {
+    if (Event->type() != QEvent::ToolTip) return QWidget::event(Event);
+    auto* Help = static_cast<QHelpEvent*>(Event);
+    const int Index = PanelAt(Help->pos().x());
+    if (Index >= 0 && !Panels[size_t(Index)].Text.empty())
+        QToolTip::showText(Help->globalPos(), ToQString(Panels[size_t(Index)].Text), this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 void TStatusPanels::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     int32_t x = 0;
     for (size_t i = 0; i < Panels.size(); ++i) {
         const TPanel& panel = Panels[i];
-        // The last panel takes what is left of the bar.
-        const int32_t width = i + 1 == Panels.size() ? std::max(panel.Width, this->width() - x) : panel.Width;
+        const int32_t width = PanelWidth(i, x);
         const QRect cell(x, 1, width - 2, height() - 2);
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(cell.adjusted(0, 0, -1, -1));

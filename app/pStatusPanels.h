@@ -27,9 +27,16 @@ public:
     void SetText(size_t Index, const String& Text);
     void SetWidth(size_t Index, int32_t Width);
     QSize sizeHint() const override;
+    // The panel under X (-1 when none); the last panel takes what is left of the bar.
+    int PanelAt(int X) const;
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    // A panel's tooltip is its full text, so that an elided message can still be read.
+    bool event(QEvent* Event) override;
+
+private:
+    int32_t PanelWidth(size_t Index, int32_t Left) const;
 };
 
 } // namespace stavora

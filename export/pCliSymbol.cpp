@@ -1,6 +1,7 @@
 #include "export/pCliSymbol.h"
 
 #include "catalogue/pApplyProperty.h"
+#include "catalogue/pMessages.h"
 #include "platform/Published.h"
 
 #include <QString>
@@ -176,11 +177,11 @@ std::string CheckValueText(const TPropertyDefine& Define, const String& Value) {
 // ---- Messages ----
 
 std::string InvalidCharMessage(int32_t Index, char16_t BarcodeChar) {
-    return "Inavlid character(" + std::to_string(Index) + "): " + Utf8(EscapeText(String(1, BarcodeChar)));
+    return Utf8(InvalidCharText(Index, BarcodeChar));
 }
 
 std::string InvalidLengthMessage(const String& Barcode) {
-    return "Inavlid barcode length: " + std::to_string(Barcode.size());
+    return Utf8(InvalidLengthText(Barcode));
 }
 
 // ---- The symbol ----

@@ -39,7 +39,7 @@ const TBarcodeComponent& FindSymbology(const std::string& Name);
 // editors (ranges, lists) and the colour and font texts the window would silently replace.
 std::string CheckValueText(const TPropertyDefine& Define, const String& Value);
 
-// The invalid-barcode message the window shows in its status bar.
+// The invalid-barcode message the window shows in its status bar, in UTF-8.
 std::string InvalidCharMessage(int32_t Index, char16_t BarcodeChar);
 std::string InvalidLengthMessage(const String& Barcode);
 

@@ -74,7 +74,8 @@ TOrvaneInplaceEditList::TOrvaneInplaceEditList(TPropertiesEditor* Grid, QWidget*
     FEdit->installEventFilter(this);
     setFocusProxy(FEdit);
     connect(FEdit, &QLineEdit::textEdited, this,
-            [this](const QString& Text) { FGrid->EditorTextChanged(Text); });
+            [this](const QString& Text) { FGrid->EditorTextTyped(Text); });
+    connect(FEdit, &QLineEdit::editingFinished, this, [this] { FGrid->FinishTypedText(); });
 
     FButton->setArrowType(Qt::DownArrow);
     FButton->setFocusPolicy(Qt::NoFocus);

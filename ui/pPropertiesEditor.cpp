@@ -4,14 +4,18 @@
 #include <QColorDialog>
 #include <QFontDialog>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace stavora {
 
@@ -54,6 +58,17 @@ private:
     TPropertiesEditor* FGrid;
 };
 
+// A typed #RRGGBB (the web's order) as the grid writes colours: a name or $BBGGRR.
+// Anything else is returned as it stands.
+String WithWebColorRead(const String& Typed) {
+    const String Text = Trim(Typed);
+    if (Text.size() != 7 || Text[0] != u'#') return Typed;
+    bool Ok = false;
+    const uint32_t Rgb = ToQString(Text.substr(1)).toUInt(&Ok, 16);
+    if (!Ok) return Typed;
+    return ColorToText(TColor(((Rgb & 0xFF) << 16) | (Rgb & 0xFF00) | ((Rgb >> 16) & 0xFF)));
+}
+
 bool IsNumberRow(const TPropertyDefine& d) {
     return d.PropType == ptInteger || d.PropType == ptDouble;
 }
@@ -77,7 +92,8 @@ QFont ToQFont(const TFont& Font) {
 TPropertiesEditor::TPropertiesEditor(QWidget* Parent) : QTableWidget(0, 2, Parent) {
     setHorizontalHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     SetRightJustifyNames(false);
-    horizontalHeader()->setStretchLastSection(true);
+    // The value column takes what the names leave (KeepColumnsInView).
+    horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -92,7 +108,13 @@ TPropertiesEditor::TPropertiesEditor(QWidget* Parent) : QTableWidget(0, 2, Paren
     setWordWrap(false);
     setShowGrid(true);
     setItemDelegate(new TCellDelegate(this));
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditor(); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int Section, int, int NewSize) {
+        if (Section == 0 && !FFittingColumns) {
+            FNameWidth = NewSize; // the width asked for, by the host or by the user's drag
+            KeepColumnsInView();
+        }
+        PlaceEditor();
+    });
 
     FTimer = new QTimer(this);
     FTimer->setSingleShot(true);
@@ -147,6 +169,7 @@ int32_t TPropertiesEditor::InsertProperty(const TPropertyDefine& Define, bool Ap
     RefreshSpans();
     EnsureCurrentRow();
     HideEditor();
+    KeepColumnsInView();
     viewport()->update();
     return TableRow + 1;
 }
@@ -209,6 +232,7 @@ void TPropertiesEditor::ClearProperties() {
     clearSpans();
     setRowCount(0);
     FProperties.clear();
+    FTypedRow = FEditedRow = 0;
 }
 
 // ---- Reading ----
@@ -375,6 +399,39 @@ void TPropertiesEditor::EditorTextChanged(const QString& Text) {
     if (Row() > 0) SetEditText(Row(), FromQString(Text));
 }
 
+void TPropertiesEditor::EditorTextTyped(const QString& Text) {
+    const int32_t Current = Row();
+    FEditedRow = Current;
+    const auto d = RowDefine(Current);
+    if (d && d->PropType == ptColor && !IsMarker(FromQString(Text), MarkerTexts(*d).Custom)) {
+        TFlagGuard Silent(FDisablePropertyChangeEvent, true);
+        StoreValue(Current, FromQString(Text));
+        FTypedRow = Current;
+        return;
+    }
+    EditorTextChanged(Text);
+}
+
+void TPropertiesEditor::FinishTypedText() {
+    ReportTypedColor();
+    const int32_t Edited = std::exchange(FEditedRow, 0);
+    if (Edited > 0 && Edited <= rowCount() && OnEditFinished) OnEditFinished(Edited);
+}
+
+void TPropertiesEditor::ReportTypedColor() {
+    const int32_t Typed = std::exchange(FTypedRow, 0);
+    if (Typed <= 0 || Typed > rowCount()) return;
+    const String Read = WithWebColorRead(CellValue(Typed));
+    {
+        TFlagGuard Silent(FDisablePropertyChangeEvent, true);
+        StoreValue(Typed, Read);
+    }
+    if (FEditorShown && Typed == Row()) FEditor->SetText(ToQString(Read));
+    // The change is reported for the row that was typed into, wherever the selection went.
+    if (FDisablePropertyChangeEvent) return;
+    if (const auto d = RowDefine(Typed); d && OnPropertyChange) OnPropertyChange(this, Typed, *d, Read);
+}
+
 void TPropertiesEditor::SetEditText(int32_t Row, String v) {
     const auto d = RowDefine(Row);
     if (d && !FCellSettingDirectly) {
@@ -470,6 +527,7 @@ QModelIndex TPropertiesEditor::moveCursor(CursorAction Action, Qt::KeyboardModif
 }
 
 void TPropertiesEditor::SelectCell(int32_t Row) {
+    FinishTypedText();
     FTimer->stop(); // a pending second stage belongs to the row being left
     FCurrentColorsValue.clear();
     const auto d = RowDefine(Row);
@@ -496,6 +554,7 @@ void TPropertiesEditor::ShowEditor() {
 }
 
 void TPropertiesEditor::HideEditor() {
+    FinishTypedText();
     // Focus leaves the editor for the grid itself, and that must not reopen the editor.
     TFlagGuard Hiding(FHidingEditor, true);
     FEditorShown = false;
@@ -694,7 +753,43 @@ void TPropertiesEditor::scrollContentsBy(int Dx, int Dy) {
 
 void TPropertiesEditor::updateGeometries() {
     QTableWidget::updateGeometries();
+    // A scroll bar that came or went changed the room for the columns.
+    if (!FFittingColumns) KeepColumnsInView();
     PlaceEditor();
+}
+
+bool TPropertiesEditor::viewportEvent(QEvent* Event) {
+    if (Event->type() == QEvent::ToolTip) {
+        auto* Help = static_cast<QHelpEvent*>(Event);
+        const QModelIndex Hit = indexAt(Help->pos());
+        const QString Tip = Hit.isValid() ? RowToolTip(Hit.row() + 1) : QString();
+        if (Tip.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(Help->globalPos(), Tip, viewport(), visualRect(Hit));
+        return true;
+    }
+    return QTableWidget::viewportEvent(Event);
+}
+
+void TPropertiesEditor::resizeEvent(QResizeEvent* Event) {
+    QTableWidget::resizeEvent(Event);
+    KeepColumnsInView();
+}
+
+void TPropertiesEditor::KeepColumnsInView() {
+    if (FNameWidth < 0) FNameWidth = columnWidth(0);
+    // The name column is as wide as asked while the value column keeps its minimum beside it.
+    const int View = viewport()->width();
+    const int Room = View - MinValueColumnWidth;
+    const int Width = Room > 0 ? std::min(FNameWidth, Room) : FNameWidth;
+    const int ValueWidth = std::max(View - Width, MinValueColumnWidth);
+    if (columnWidth(0) != Width || columnWidth(1) != ValueWidth) {
+        TFlagGuard Fitting(FFittingColumns, true);
+        setColumnWidth(0, Width);
+        setColumnWidth(1, ValueWidth);
+    }
+    horizontalScrollBar()->setValue(0);
 }
 
 void TPropertiesEditor::changeEvent(QEvent* Event) {

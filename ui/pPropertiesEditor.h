@@ -71,6 +71,9 @@ public:
     int32_t DefaultRowHeight() const;
     void SetDefaultRowHeight(int32_t Value);
     TOnPropertyChange OnPropertyChange;
+    // The user's typing in Row ended (Enter, or the editor left the row); raised after the
+    // change a typed colour reports then.
+    std::function<void(int32_t Row)> OnEditFinished;
 
     // The choosers behind "(Custom...)": return true with the chosen value when confirmed.
     // They open the platform's dialogs unless replaced (tests answer them directly).
@@ -89,6 +92,14 @@ public:
     int ComputeDefaultIndex(const QStringList& Items);
     bool CanAcceptChoice() const;
     void EditorTextChanged(const QString& Text); // the user's edit of the selected row
+    // Keystrokes in the editor. A colour row keeps the typed text unreported until the edit
+    // is finished (Enter, leaving the cell): a half-typed colour is no colour.
+    void EditorTextTyped(const QString& Text);
+    void FinishTypedText();
+    // The tooltip of a row: its full name and value when either is cut in its cell, else "".
+    QString RowToolTip(int32_t Row) const;
+    // The narrowest the value column gets when the name column is widened.
+    static constexpr int MinValueColumnWidth = 48;
     void PaintPickListItem(QPainter& Painter, const QRect& Rect, const QString& Text, bool Selected);
     void PaintCell(QPainter& Painter, const QRect& Rect, int Column, int TableRow);
 
@@ -101,6 +112,8 @@ protected:
     void scrollContentsBy(int Dx, int Dy) override;
     void updateGeometries() override;
     void changeEvent(QEvent* Event) override;
+    bool viewportEvent(QEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
 
 private:
     std::optional<TPropertyDefine> RowDefine(int32_t Row) const;
@@ -128,6 +141,10 @@ private:
     bool EditCustomColor(const String& Initial, TColor& Chosen);
     QColor DisabledTextColor() const;
     QRect ValueBoxRect(const QRect& Cell) const;
+    // Keeps both columns inside the view: a widened name column leaves the value column
+    // MinValueColumnWidth, and the grid is never left scrolled sideways.
+    void KeepColumnsInView();
+    void ReportTypedColor();
 
     std::vector<String> FProperties; // the row store: one definition line per row
     TOrvaneInplaceEditList* FEditor = nullptr;
@@ -138,6 +155,10 @@ private:
     bool FCellSettingDirectly = false;
     bool FDisablePropertyChangeEvent = false;
     String FCurrentColorsValue;
+    int32_t FTypedRow = 0;  // the colour row holding typed text not yet reported
+    int32_t FEditedRow = 0; // the row typed into since the edit began
+    int FNameWidth = -1;    // the name column's width as asked for, before fitting it into view
+    bool FFittingColumns = false;
     TColor FDropListColor = clInfoBk;
     TColor FDropTextColor = clDefault;
     bool FRightJustifyNames = false;

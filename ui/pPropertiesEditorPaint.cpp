@@ -131,6 +131,22 @@ void TPropertiesEditor::PaintCell(QPainter& Painter, const QRect& Rect, int Colu
                      Text);
 }
 
+QString TPropertiesEditor::RowToolTip(int32_t Row) const {
+    const auto d = RowDefine(Row);
+    if (!d) return {};
+    const QString Name = ToQString(d->Name);
+    if (d->PropType == ptTitle) return {};
+    const QString Value = ToQString(Cells(1, Row));
+    const QFontMetrics Metrics(font());
+    const QRect NameCell = CellRect(0, Row), ValueCell = CellRect(1, Row);
+    bool Cut = Metrics.horizontalAdvance(Name) > NameCell.width() - 2 * TextInset;
+    int ValueRoom = ValueCell.width() - 2 * TextInset;
+    if (d->PropType == ptBoolean || d->PropType == ptColor) ValueRoom -= ValueBoxRect(ValueCell).width() + 4;
+    // A colour list shows swatches only: its text is never in view.
+    Cut = Cut || d->PropType == ptColors || Metrics.horizontalAdvance(Value) > ValueRoom;
+    return Cut ? Name + QStringLiteral(": ") + Value : QString();
+}
+
 void TPropertiesEditor::PaintPickListItem(QPainter& Painter, const QRect& Rect, const QString& Text,
                                           bool Selected) {
     Painter.fillRect(Rect,

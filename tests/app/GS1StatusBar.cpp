@@ -30,5 +30,5 @@ TEST(WindowGS1, StatusBarNamesTheIdentifierAndThePosition) {
     EXPECT_EQ(form.StatusText(3), u"(01)09501101530003(10)A");
     // Raw texts keep the component's own message.
     type(u"AB\\x");
-    EXPECT_EQ(form.StatusText(5), u"Inavlid character(4): x");
+    EXPECT_EQ(form.StatusText(5), u"Invalid character(4): x");
 }

@@ -1,6 +1,6 @@
 // The real window, driven offscreen: start-up, validation messages, dependency rules,
 // save and print.
-#include "app/fDemo.h"
+#include "WindowFixture.h"
 #include "barcode/special/pPharmacodeOneTrack.h"
 #include "platform/Printer.h"
 #include "platform/Published.h"
@@ -22,26 +22,8 @@ std::filesystem::path Temp(const std::string& name) {
     return std::filesystem::temp_directory_path() / ("stavora-window-" + name);
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public test::WindowFixture {
 protected:
-    void SetUp() override {
-        form = std::make_unique<TfrmDemo>();
-        form->resize(900, 640);
-        form->show();
-        QApplication::processEvents();
-    }
-    void Choose(const char16_t* name) {
-        const int index = form->cmbBarcode->findText(QString::fromUtf16(name));
-        ASSERT_GE(index, 0);
-        form->cmbBarcode->setCurrentIndex(index);
-        QApplication::processEvents();
-    }
-    // A change typed into the grid: the grid stores the value and reports it.
-    void Edit(const char16_t* name, const String& value) {
-        ASSERT_GE(form->prpProperties->FindRow(name), 0) << StringToUtf8(name);
-        form->prpProperties->SetPropertyValue(name, value, true, false);
-        QApplication::processEvents();
-    }
     bool Enabled(const char16_t* name) { return form->prpProperties->GetProperty(name).Enabled; }
     // Painted (non-white) pixels in the image: bars, whatever their colour, and text.
     int DarkPixels() {
@@ -52,7 +34,6 @@ protected:
                 dark += b.Pixel(x, y) != clWhite;
         return dark;
     }
-    std::unique_ptr<TfrmDemo> form;
 };
 
 } // namespace
@@ -71,7 +52,7 @@ TEST_F(WindowTest, StartsWithCodabarDrawn) {
 
 TEST_F(WindowTest, InvalidCharacterIsReportedWithItsPosition) {
     Edit(u"Barcode", u"12X4");
-    EXPECT_EQ(form->StatusText(5), u"Inavlid character(3): X");
+    EXPECT_EQ(form->StatusText(5), u"Invalid character(3): X");
     // The grid still shows what was typed: the component keeps the text, it just cannot draw it.
     EXPECT_EQ(form->prpProperties->Values(u"Barcode"), u"12X4");
     Edit(u"Barcode", u"1234");
@@ -81,7 +62,7 @@ TEST_F(WindowTest, InvalidCharacterIsReportedWithItsPosition) {
 TEST_F(WindowTest, InvalidLengthIsReportedWithTheLength) {
     Choose(u"Leitcode"); // at most 13 digits, the check digit added
     Edit(u"Barcode", u"12345678901234");
-    EXPECT_EQ(form->StatusText(5), u"Inavlid barcode length: 14");
+    EXPECT_EQ(form->StatusText(5), u"Invalid barcode length: 14");
 }
 
 TEST_F(WindowTest, ATabShowsEscapedInTheStatusBar) {
@@ -230,11 +211,4 @@ TEST_F(WindowTest, EverySymbologyInTheChooserDraws) {
         EXPECT_EQ(form->StatusText(5), u"") << name;
         EXPECT_GT(DarkPixels(), 0) << name;
     }
-}
-
-TEST_F(WindowTest, Screenshot) {
-    Choose(u"EAN-13");
-    std::filesystem::create_directories("screenshots");
-    form->grab().save(QStringLiteral("screenshots/window.png"));
-    SUCCEED();
 }

@@ -36,8 +36,8 @@ TEST(CliBatch, AThousandLinesWithTwoBadOnesWriteTheOtherNineHundredNinetyEight) 
     const CliResult Run =
         RunCli({"-s", "EAN-13", "--batch", Input, "-o", Folder.filePath("out/label-%05d.png")});
     EXPECT_EQ(Run.ExitCode, 1);
-    EXPECT_EQ(Run.Err, "line 137: Inavlid character(6): X\n"
-                       "line 904: Inavlid barcode length: 16\n"
+    EXPECT_EQ(Run.Err, "line 137: Invalid character(6): X\n"
+                       "line 904: Invalid barcode length: 16\n"
                        "2 of 1000 lines failed: 137, 904\n");
 
     const QStringList Files = FolderEntries(Folder.filePath("out"));
@@ -101,7 +101,7 @@ TEST(CliBatch, OnATerminalAProgressLineStaysBelowTheReports) {
                  TOutputPattern(Folder.filePath("%d.png").toStdString()), efPng, {}, Errors, true);
     EXPECT_FALSE(AllWritten);
     // Each report first clears the progress line; the last progress line is cleared at the end.
-    EXPECT_EQ(Errors.str(), "\rWriting 1 of 3\r\033[Kline 2: Inavlid character(3): X\n"
+    EXPECT_EQ(Errors.str(), "\rWriting 1 of 3\r\033[Kline 2: Invalid character(3): X\n"
                             "\rWriting 2 of 3\rWriting 3 of 3\r\033[K"
                             "1 of 3 lines failed: 2\n");
     EXPECT_EQ(FolderEntries(Folder.path()), (QStringList{"1.png", "4.png"}));

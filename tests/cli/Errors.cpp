@@ -33,10 +33,10 @@ TEST(CliErrors, InvalidBarcodesGiveTheWindowsMessagesAndLeaveNoFile) {
         std::string Message;
     };
     const Case Cases[] = {
-        {"EAN-13", "12345A789012", "png", "Inavlid character(6): A"},
-        {"EAN-13", "12345678901234", "svg", "Inavlid barcode length: 14"},
-        {"Code39", "AB\tC", "pdf", "Inavlid character(3): %09"},
-        {"Code25Interleaved", "12x4", "bmp", "Inavlid character(3): x"},
+        {"EAN-13", "12345A789012", "png", "Invalid character(6): A"},
+        {"EAN-13", "12345678901234", "svg", "Invalid barcode length: 14"},
+        {"Code39", "AB\tC", "pdf", "Invalid character(3): %09"},
+        {"Code25Interleaved", "12x4", "bmp", "Invalid character(3): x"},
     };
     QTemporaryDir Folder;
     for (const Case& c : Cases) {
@@ -50,7 +50,7 @@ TEST(CliErrors, InvalidBarcodesGiveTheWindowsMessagesAndLeaveNoFile) {
     // --encoded says the same, and prints nothing on standard output.
     const CliResult Encoded = RunCli({"-s", "EAN-13", "-d", "12345A789012", "--encoded"});
     EXPECT_EQ(Encoded.ExitCode, 1);
-    EXPECT_EQ(Encoded.Err, "Inavlid character(6): A\n");
+    EXPECT_EQ(Encoded.Err, "Invalid character(6): A\n");
     EXPECT_EQ(Encoded.Out, "");
 }
 

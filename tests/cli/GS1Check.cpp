@@ -36,7 +36,7 @@ TEST(CliGS1, EAN128RefusesAFaultyBracketedTextWithItsMessage) {
     // A raw text is reported as before.
     const CliResult Raw = RunCli({"-s", "EAN-128", "-d", "AB\\x", "--encoded"});
     EXPECT_EQ(Raw.ExitCode, 1);
-    EXPECT_EQ(Raw.Err, "Inavlid character(4): x\n");
+    EXPECT_EQ(Raw.Err, "Invalid character(4): x\n");
 }
 
 TEST(CliGS1, BracketedTextIsWrittenAsGS1DataAndShownAsPrinted) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -225,6 +226,57 @@ TEST_F(PropertyGrid, TypingRaisesOneEventPerEdit) {
     EXPECT_EQ(Changes[0].Value, u"123");
     EXPECT_EQ(Changes[1].Value, u"123A");
     EXPECT_EQ(Grid.Values(u"Barcode"), u"123A");
+}
+
+TEST_F(PropertyGrid, ATypedColourIsReportedOnceWhenTheEditEnds) {
+    struct Case {
+        const char* Typed;
+        const char16_t* Reported;
+        bool ByLeaving; // the edit ends by selecting another row instead of Enter
+    };
+    const Case Cases[] = {
+        {"$00A5FF", u"$00A5FF", false}, // each keystroke alone ("$", "$0", ...) would be another colour
+        {"#FF0000", u"clRed", false},   // the web's order, written as the grid writes colours
+        {"#00a5ff", u"$FFA500", true},
+        {"red", u"red", false}, // unreadable: reported as typed, for the host to refuse
+    };
+    Insert(Define(u"BarColor", ptColor, u"clBlack"));
+    Insert(Define(u"Other", ptString, u""));
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Typed);
+        Changes.clear();
+        ClickCell(1, Grid.CellRect(1, 1).width() / 2);
+        ASSERT_TRUE(Grid.EditorMode());
+        Editor().LineEdit()->selectAll();
+        QTest::keyClicks(Editor().LineEdit(), c.Typed);
+        EXPECT_TRUE(Changes.empty());
+        if (c.ByLeaving)
+            SelectRow(2);
+        else
+            QTest::keyClick(Editor().LineEdit(), Qt::Key_Return);
+        ASSERT_EQ(Changes.size(), 1u);
+        EXPECT_EQ(Changes[0].Row, 1);
+        EXPECT_EQ(Changes[0].Value, c.Reported);
+        EXPECT_EQ(Grid.Values(u"BarColor"), c.Reported);
+    }
+}
+
+TEST_F(PropertyGrid, ANameColumnWiderThanTheGridIsFittedAndComesBack) {
+    Insert(Define(u"AVeryLongPropertyNameIndeed", ptString, u"a value that is long as well"));
+    Insert(Define(u"Short", ptString, u"x"));
+    const int View = Grid.viewport()->width();
+    Grid.setColumnWidth(0, View + 100);
+    EXPECT_EQ(Grid.columnWidth(0), View - TPropertiesEditor::MinValueColumnWidth);
+    EXPECT_EQ(Grid.columnWidth(0) + Grid.columnWidth(1), View);
+    EXPECT_EQ(Grid.horizontalScrollBar()->maximum(), 0);
+    Grid.resize(Grid.width() + 300, Grid.height());
+    QApplication::processEvents();
+    EXPECT_EQ(Grid.columnWidth(0), View + 100);
+    EXPECT_EQ(Grid.columnWidth(0) + Grid.columnWidth(1), Grid.viewport()->width());
+
+    Grid.setColumnWidth(0, 60);
+    EXPECT_EQ(Grid.RowToolTip(1).toStdString(), "AVeryLongPropertyNameIndeed: a value that is long as well");
+    EXPECT_EQ(Grid.RowToolTip(2), QString());
 }
 
 // ---- Check boxes ----

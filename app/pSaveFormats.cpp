@@ -1,0 +1,30 @@
+#include "app/pSaveFormats.h"
+
+namespace stavora {
+
+const std::vector<TSaveFormat>& SaveFormats() {
+    static const std::vector<TSaveFormat> Formats = {
+        {"PNG image (*.png)", "png", efPng},
+        {"SVG drawing (*.svg)", "svg", efSvg},
+        {"PDF document (*.pdf)", "pdf", efPdf},
+        {"Bitmap file (*.bmp)", "bmp", efBmp},
+    };
+    return Formats;
+}
+
+QStringList SaveFilters() {
+    QStringList Filters;
+    for (const TSaveFormat& f : SaveFormats())
+        Filters << QString::fromUtf8(f.Filter);
+    return Filters;
+}
+
+QString SaveFileName(const QString& Typed, const QString& Filter) {
+    if (Typed.isEmpty() || FormatOfFileName(Typed.toStdString())) return Typed;
+    const char* Extension = SaveFormats().front().Extension;
+    for (const TSaveFormat& f : SaveFormats())
+        if (Filter == QString::fromUtf8(f.Filter)) Extension = f.Extension;
+    return Typed + QLatin1Char('.') + QString::fromUtf8(Extension);
+}
+
+} // namespace stavora

@@ -1,0 +1,14 @@
+#pragma once
+// The texts an invalid barcode is reported with: the window's status bar and stavora-cli
+// say the same words.
+
+#include "platform/Types.h"
+
+namespace stavora {
+
+// "Invalid character(3): A": the 1-based position and the character, escaped.
+String InvalidCharText(int32_t Index, char16_t BarcodeChar);
+// "Invalid barcode length: 14": the length of the barcode text.
+String InvalidLengthText(const String& Barcode);
+
+} // namespace stavora

@@ -1,0 +1,253 @@
+// What the user types and presses in the real window: grid tooltips and a widened name
+// column, colours typed in every form the grid reads, accelerators and the Ctrl keys,
+// numbers outside their range, the state kept across a restart, and the printed module.
+#include "WindowFixture.h"
+#include "platform/Printer.h"
+#include "ui/pInplaceEditList.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+
+#include <set>
+
+using namespace stavora;
+
+namespace {
+
+class WindowInput : public test::WindowFixture {
+protected:
+    // Types Text into the value cell of Name as a user does, key by key, then presses Enter.
+    void Type(const char16_t* Name, const QString& Text) {
+        TPropertiesEditor& grid = *form->prpProperties;
+        const int32_t row = grid.FindRow(Name);
+        ASSERT_GT(row, 0);
+        const QRect cell = grid.CellRect(1, row);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center() + QPoint(cell.width() / 4, 0));
+        QApplication::processEvents();
+        QLineEdit* edit = grid.InplaceEditor()->LineEdit();
+        ASSERT_TRUE(edit->isVisible());
+        edit->selectAll();
+        QTest::keyClicks(edit, Text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    TColor BarColor() const { return form->BarcodeComponent()->BarColor(); }
+    QImage Clipboard() const { return QApplication::clipboard()->image(); }
+    // Presses a key combination in the window, as the user does with the window active.
+    void Press(Qt::Key Key, Qt::KeyboardModifiers Modifiers) {
+        QTest::keyClick(form.get(), Key, Modifiers);
+        QTest::qWait(250); // accelerators click after a short press
+    }
+};
+
+} // namespace
+
+TEST_F(WindowInput, ACutCellShowsItsFullNameAndValueAsATooltip) {
+    Choose(u"Code-128");
+    Edit(u"Barcode", u"ORDER-2024-000123-LOT-ABCDEFG");
+    TPropertiesEditor& grid = *form->prpProperties;
+    grid.setColumnWidth(0, 60);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.RowToolTip(grid.FindRow(u"Barcode")),
+              QStringLiteral("Barcode: ORDER-2024-000123-LOT-ABCDEFG"));
+    EXPECT_EQ(grid.RowToolTip(grid.FindRow(u"AutoCheckDigit")), QStringLiteral("AutoCheckDigit: True"));
+    EXPECT_EQ(grid.RowToolTip(grid.FindRow(u"Module")), QString()); // nothing cut, no tooltip
+    grid.setColumnWidth(0, 130);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.RowToolTip(grid.FindRow(u"AutoCheckDigit")), QString());
+}
+
+TEST_F(WindowInput, AWidenedNameColumnLeavesTheGridUnscrolledAfterAnotherSymbology) {
+    TPropertiesEditor& grid = *form->prpProperties;
+    const int View = grid.viewport()->width();
+    // Dragged far wider than the grid, as by its header.
+    grid.horizontalHeader()->resizeSection(0, View + 200);
+    QApplication::processEvents();
+    Choose(u"EAN-8");
+    grid.SetRow(grid.FindRow(u"TextAlignment"));
+    QApplication::processEvents();
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.columnViewportPosition(0), 0); // names start at the left edge
+    EXPECT_LE(grid.columnWidth(0), View - TPropertiesEditor::MinValueColumnWidth);
+    EXPECT_GE(grid.columnWidth(1), TPropertiesEditor::MinValueColumnWidth);
+    // The width asked for comes back when there is room for it.
+    form->splMain->setSizes({View + 400, 400});
+    form->resize(form->width() + 400, form->height());
+    QApplication::processEvents();
+    EXPECT_GT(grid.columnWidth(0), View - TPropertiesEditor::MinValueColumnWidth);
+}
+
+TEST_F(WindowInput, AColourIsTypedInEveryFormTheGridReads) {
+    struct Case {
+        const char* Typed;
+        TColor Color;
+        const char16_t* Shown;
+    };
+    const Case Cases[] = {
+        {"clNavy", 0x800000, u"clNavy"},     {"clred", 0x0000FF, u"clRed"},
+        {"$00A5FF", 0x00A5FF, u"$00A5FF"},   {"$00", 0x000000, u"clBlack"},
+        {"#FF0000", 0x0000FF, u"clRed"},     {"#00a5ff", 0xFFA500, u"$FFA500"},
+        {"12632256", 0xC0C0C0, u"clSilver"}, {" clMoneyGreen ", 0xC0DCC0, u"clMoneyGreen"},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Typed);
+        Type(u"BarColor", QString::fromUtf8(c.Typed));
+        EXPECT_EQ(BarColor(), c.Color);
+        EXPECT_EQ(Value(u"BarColor"), c.Shown);
+        EXPECT_EQ(form->StatusText(5), u"");
+    }
+}
+
+TEST_F(WindowInput, AnUnreadableColourSnapsBackWithAMessageNeverToBlack) {
+    Type(u"BarColor", QStringLiteral("clNavy"));
+    ASSERT_EQ(BarColor(), 0x800000);
+    for (const char* Typed : {"red", "#FF00", "$00A5FFx", "navy blue"}) {
+        SCOPED_TRACE(Typed);
+        Type(u"BarColor", QString::fromUtf8(Typed));
+        EXPECT_EQ(BarColor(), 0x800000);
+        EXPECT_EQ(Value(u"BarColor"), u"clNavy");
+        EXPECT_EQ(form->StatusText(5).rfind(
+                      u"Invalid property: BarColor: " + FromQString(QString::fromUtf8(Typed)), 0),
+                  0u)
+            << StringToUtf8(form->StatusText(5));
+    }
+}
+
+TEST_F(WindowInput, NumbersOutsideTheirRangeAreRefusedAsTheExporterRefusesThem) {
+    Edit(u"Module", u"200");
+    EXPECT_EQ(form->BarcodeComponent()->Module(), 1);
+    EXPECT_EQ(Value(u"Module"), u"1");
+    EXPECT_EQ(form->StatusText(5), u"Invalid property: Module: 200 (outside 1 to 99)");
+    Edit(u"Module", u"50");
+    EXPECT_EQ(form->BarcodeComponent()->Module(), 50);
+    EXPECT_EQ(form->StatusText(5), u"");
+    Edit(u"Ratio", u"0.5");
+    EXPECT_EQ(form->StatusText(5).rfind(u"Invalid property: Ratio: 0.5 (outside ", 0), 0u);
+
+    // Typed key by key: the last text in range stays, the refused one snaps back at Enter.
+    Type(u"Module", QStringLiteral("200"));
+    EXPECT_EQ(form->BarcodeComponent()->Module(), 20);
+    EXPECT_EQ(Value(u"Module"), u"20");
+    EXPECT_EQ(form->StatusText(5), u"Invalid property: Module: 200 (outside 1 to 99)");
+    // A sign alone is no number yet, but it stays in the cell for the digit that follows.
+    Type(u"TextVSpacing", QStringLiteral("-5"));
+    EXPECT_EQ(Value(u"TextVSpacing"), u"-5");
+    EXPECT_EQ(form->StatusText(5), u"");
+}
+
+TEST_F(WindowInput, EveryButtonHasItsOwnAcceleratorAndTheCtrlKeysWork) {
+    std::set<QString> Keys;
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             form->btnClear, form->btnDraw, form->btnCopy, form->btnSave, form->btnPrint, form->btnExit,
+             form->btnReset, form->chkFit}) {
+        const QString Key = QKeySequence::mnemonic(b->text()).toString();
+        EXPECT_FALSE(Key.isEmpty()) << b->text().toStdString();
+        EXPECT_TRUE(Keys.insert(Key).second) << "shared: " << Key.toStdString();
+    }
+
+    QApplication::clipboard()->clear();
+    Press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(Clipboard().isNull()); // Alt+C copies (Clear moved to Alt+L)
+    EXPECT_EQ(form->StatusText(5).rfind(u"Copied: ", 0), 0u);
+
+    QApplication::clipboard()->clear();
+    form->imgBarcode->setFocus();
+    Press(Qt::Key_C, Qt::ControlModifier);
+    int32_t w = 0, h = 0, sw = 0, sh = 0;
+    ASSERT_TRUE(form->BarcodeComponent()->Size(w, h, sw, sh));
+    EXPECT_EQ(Clipboard().size(), QSize(w, h));
+
+    int Saves = 0, Prints = 0;
+    form->ChooseSaveFile = [&] {
+        ++Saves;
+        return String();
+    };
+    form->ConfirmPrint = [&] {
+        ++Prints;
+        return false;
+    };
+    Press(Qt::Key_S, Qt::ControlModifier);
+    Press(Qt::Key_P, Qt::ControlModifier);
+    Press(Qt::Key_S, Qt::AltModifier);
+    Press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(Saves, 2);
+    EXPECT_EQ(Prints, 2);
+}
+
+TEST_F(WindowInput, ARestartComesBackToTheLastSymbologyItsValuesAndTheWindow) {
+    Choose(u"EAN-8");
+    Edit(u"Barcode", u"9638507");
+    Type(u"BarColor", QStringLiteral("clNavy"));
+    Edit(u"Module", u"3");
+    form->prpParameters->SetPropertyValue(u"Left", u"12.50", false, false);
+    form->resize(800, 600);
+    form->chkFit->setChecked(true);
+    Restart();
+
+    EXPECT_EQ(form->cmbBarcode->currentText(), QStringLiteral("EAN-8"));
+    EXPECT_EQ(Value(u"Barcode"), u"9638507");
+    EXPECT_EQ(Value(u"BarColor"), u"clNavy");
+    EXPECT_EQ(form->BarcodeComponent()->Barcode(), u"9638507");
+    EXPECT_EQ(form->BarcodeComponent()->BarColor(), 0x800000);
+    EXPECT_EQ(form->BarcodeComponent()->Module(), 3);
+    EXPECT_EQ(form->prpParameters->Values(u"Left"), u"12.50");
+    EXPECT_EQ(form->size(), QSize(800, 600));
+    EXPECT_TRUE(form->chkFit->isChecked());
+
+    // Reset: the catalogue's defaults, and those are what the next start shows.
+    form->btnResetClick();
+    EXPECT_EQ(form->cmbBarcode->currentText(), QStringLiteral("EAN-8"));
+    EXPECT_EQ(Value(u"Barcode"), u"1234567");
+    EXPECT_EQ(form->BarcodeComponent()->Module(), 1);
+    EXPECT_EQ(form->prpParameters->Values(u"Left"), form->prpParameters->GetProperty(u"Left").DefaultValue);
+    Restart();
+    EXPECT_EQ(Value(u"Barcode"), u"1234567");
+}
+
+TEST_F(WindowInput, StoredValuesTheRowsCannotTakeFallBackToTheDefaults) {
+    {
+        QSettings stored(SettingsFile(), QSettings::IniFormat);
+        stored.setValue("window/symbology", "Code39");
+        stored.beginWriteArray("window/values", 2);
+        stored.setArrayIndex(0);
+        stored.setValue("name", "Module");
+        stored.setValue("value", "200");
+        stored.setArrayIndex(1);
+        stored.setValue("name", "Barcode");
+        stored.setValue("value", "KEPT");
+        stored.endArray();
+    }
+    restarting = true;
+    Open();
+    EXPECT_EQ(form->cmbBarcode->currentText(), QStringLiteral("Code39"));
+    EXPECT_EQ(Value(u"Module"), u"1");
+    EXPECT_EQ(Value(u"Barcode"), u"KEPT");
+}
+
+TEST_F(WindowInput, AfterPrintingTheStatusBarGivesTheModuleThePrinterMade) {
+    const QString File = Path("print.pdf");
+    form->ConfirmPrint = [&] {
+        Printer().SetOutputFileName(File.toStdString());
+        Printer().SetResolution(300);
+        return true;
+    };
+    // Module 0.20 mm at 300 dpi: 2.36 dots, printed as 2.
+    form->prpParameters->SetPropertyValue(u"Width", u"0", false, false);
+    form->btnPrintClick();
+    EXPECT_EQ(form->StatusText(5), u"Module 0.20 mm = 2 dots = 0.169 mm at 300 dpi");
+
+    // A bar-code width decides the module instead; the dots are what fits that width.
+    form->prpParameters->SetPropertyValue(u"Width", u"40.00", false, false);
+    form->btnPrintClick();
+    Printer().SetOutputFileName("");
+    const String Status = form->StatusText(5);
+    EXPECT_EQ(Status.rfind(u"Width 40.00 mm: module ", 0), 0u) << StringToUtf8(Status);
+    EXPECT_NE(Status.find(u" at 300 dpi"), String::npos);
+    EXPECT_TRUE(QFile::exists(File));
+}
