@@ -3,6 +3,7 @@
 
 #include "barcode/linear/pCode32.h"
 #include "tests/linear/LinearTestSupport.h"
+#include "tests/support/Utf8.h"
 
 #include <gmock/gmock.h>
 
@@ -11,10 +12,7 @@ namespace {
 
 using test::Validate;
 
-// ASCII only.
-std::string Utf8(const String& s) {
-    return std::string(s.begin(), s.end());
-}
+using test::Utf8;
 
 TEST(Code32, NumberBecomesSixBase32Characters) {
     struct Case {

@@ -2,6 +2,7 @@
 // characters, the refused modulo-11 value 10, the change protocol and assignment.
 #include "barcode/linear/pMSI.h"
 #include "platform/Bitmap.h"
+#include "tests/support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@ using namespace stavora;
 
 namespace {
 
-std::string Ascii(const String& Text) {
-    return std::string(Text.begin(), Text.end());
-}
+using test::Utf8;
 
 constexpr const char16_t* kStart = u"60";
 constexpr const char16_t* kStop = u"515";
@@ -65,10 +64,10 @@ TEST(MSI, CheckDigitsOfEveryMethodAndWeighting) {
         symbol.SetCheckMethod(c.Method);
         symbol.SetMod11Weighting(c.Weighting);
         EXPECT_EQ(symbol.AddCheckDigit(c.Text), String(c.FullEncoded))
-            << Ascii(c.Text) << " method " << int(c.Method);
+            << Utf8(c.Text) << " method " << int(c.Method);
         String fullEncoded;
         symbol.Encode(c.Text, true, fullEncoded);
-        EXPECT_EQ(fullEncoded, String(c.FullEncoded)) << Ascii(c.Text) << " method " << int(c.Method);
+        EXPECT_EQ(fullEncoded, String(c.FullEncoded)) << Utf8(c.Text) << " method " << int(c.Method);
         symbol.Encode(c.Text, false, fullEncoded);
         EXPECT_EQ(fullEncoded, String(c.Text));
     }
@@ -112,7 +111,7 @@ TEST(MSI, NonDigitsAndAModulo11ValueOfTenAreRefused) {
         symbol.SetCheckMethod(c.Method);
         symbol.SetMod11Weighting(c.Weighting);
         EXPECT_EQ(symbol.FindInvalidChar(TBarcodeText{beUnicode, c.Text}, c.AutoCheckDigit), c.Result)
-            << Ascii(c.Text) << " method " << int(c.Method);
+            << Utf8(c.Text) << " method " << int(c.Method);
     }
 
     // Through the component: the position lies past the text, so the event gets -3 and #0,

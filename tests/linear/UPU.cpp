@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
+#include "tests/support/Utf8.h"
 #include "tests/support/ZXingReader.h"
 
 #include <gmock/gmock.h>
@@ -15,10 +16,7 @@ namespace {
 
 using test::Validate;
 
-// ASCII only.
-std::string Utf8(const String& s) {
-    return std::string(s.begin(), s.end());
-}
+using test::Utf8;
 
 TEST(UPU, LengthAndCharacterPositions) {
     struct Case {

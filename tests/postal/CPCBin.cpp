@@ -36,7 +36,7 @@ TEST(CPCBin, Patterns) {
     TBarcode1D_CPCBin b;
     for (const Case& c : cases) {
         String full;
-        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Narrow(c.text);
+        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Utf8(c.text);
         EXPECT_EQ(full, c.text);
     }
     String full;
@@ -59,7 +59,7 @@ TEST(CPCBin, PairValues) {
         {u"X8Y9X2", (0xCC << 20) | (0x0E << 12) | (0x0E << 8) | 0x1C},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TBarcode1D_CPCBin::PostalCodeValue(c.text), c.value) << Narrow(c.text);
+        EXPECT_EQ(TBarcode1D_CPCBin::PostalCodeValue(c.text), c.value) << Utf8(c.text);
 }
 
 TEST(CPCBin, Validation) {
@@ -83,7 +83,7 @@ TEST(CPCBin, Validation) {
     };
     TBarcode1D_CPCBin b;
     for (const Case& c : cases)
-        EXPECT_EQ(Validate(b, c.text), c.result) << Narrow(c.text);
+        EXPECT_EQ(Validate(b, c.text), c.result) << Utf8(c.text);
 
     const TReportedInvalid rejected = ReportedInvalid(b, u"L3Q4T9");
     EXPECT_EQ(rejected.FullEncoded, u"");

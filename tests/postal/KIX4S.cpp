@@ -60,10 +60,10 @@ TEST(RM4SCC, CheckCharacter) {
     };
     TBarcode1D_RM4SCC b;
     for (const Case& c : cases) {
-        EXPECT_EQ(b.AddCheckDigit(c.text), c.text + c.check) << Narrow(c.text);
+        EXPECT_EQ(b.AddCheckDigit(c.text), c.text + c.check) << Utf8(c.text);
         String full;
         b.Encode(c.text, true, full);
-        EXPECT_EQ(full, c.text + c.check) << Narrow(c.text);
+        EXPECT_EQ(full, c.text + c.check) << Utf8(c.text);
     }
 }
 
@@ -106,8 +106,8 @@ TEST(RM4SCC, OnlyDigitsAndCapitalsAreAccepted) {
     TBarcode1D_RM4SCC rm;
     TBarcode1D_KIX4S kix;
     for (const Case& c : cases) {
-        EXPECT_EQ(Validate(rm, c.text), c.result) << Narrow(c.text);
-        EXPECT_EQ(Validate(kix, c.text), c.result) << Narrow(c.text);
+        EXPECT_EQ(Validate(rm, c.text), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(kix, c.text), c.result) << Utf8(c.text);
     }
 
     int32_t index = 0;

@@ -119,11 +119,11 @@ TEST(PostNet, EncodeCases) {
             b = std::make_unique<TBarcode1D_PostNet>();
         String full;
         const String pattern = b->Encode(c.text, c.autoCheck, full);
-        EXPECT_EQ(full, c.full) << Narrow(c.text);
+        EXPECT_EQ(full, c.full) << Utf8(c.text);
         if (!c.pattern.empty()) {
-            EXPECT_EQ(pattern, c.pattern) << Narrow(c.text);
+            EXPECT_EQ(pattern, c.pattern) << Utf8(c.text);
         }
-        EXPECT_EQ(Validate(*b, c.text, c.autoCheck), 0) << Narrow(c.text);
+        EXPECT_EQ(Validate(*b, c.text, c.autoCheck), 0) << Utf8(c.text);
     }
 
     // Eleven digits and the check digit: 62 bars, no length is refused.
@@ -143,8 +143,8 @@ TEST(PostNet, OnlyDigitsAreAccepted) {
     TBarcode1D_PostNet postnet;
     TBarcode1D_PLANET planet;
     for (const Case& c : cases) {
-        EXPECT_EQ(Validate(postnet, c.text), c.result) << Narrow(c.text);
-        EXPECT_EQ(Validate(planet, c.text, false), c.result) << Narrow(c.text);
+        EXPECT_EQ(Validate(postnet, c.text), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(planet, c.text, false), c.result) << Utf8(c.text);
     }
 
     // The component reports the position and the character through its event.

@@ -59,8 +59,8 @@ TEST(FIM, TypeIsTheBarcodesFirstLetter) {
     for (const Case& c : cases) {
         b.SetFIMType(c.barcode);
         EXPECT_EQ(b.Barcode(), c.barcode);
-        EXPECT_EQ(b.FIMType(), c.type) << std::string(c.barcode.begin(), c.barcode.end());
-        EXPECT_EQ(Validate(b, c.barcode), c.result) << std::string(c.barcode.begin(), c.barcode.end());
+        EXPECT_EQ(b.FIMType(), c.type) << Utf8(c.barcode);
+        EXPECT_EQ(Validate(b, c.barcode), c.result) << Utf8(c.barcode);
     }
 }
 

@@ -30,7 +30,7 @@ TEST(Flattermarken, OneBarPerDigitAtTheDigitsCell) {
     for (const Case& c : cases) {
         for (bool autoCheck : {true, false}) {
             String full;
-            EXPECT_EQ(symbol.Encode(c.Text, autoCheck, full), String(c.Pattern)) << Ascii(c.Text);
+            EXPECT_EQ(symbol.Encode(c.Text, autoCheck, full), String(c.Pattern)) << Utf8(c.Text);
             EXPECT_EQ(full, String(c.Text)) << "no check character, whatever AutoCheckDigit says";
         }
     }
@@ -50,7 +50,7 @@ TEST(Flattermarken, AcceptsDigitsOfAnyLengthOnly) {
     for (const Case& c : cases) {
         TBarcode1D_Flattermarken symbol;
         EXPECT_TRUE(symbol.CheckLength(c.Text, true));
-        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Ascii(c.Text);
+        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Utf8(c.Text);
     }
     TBarcode1D_Flattermarken symbol;
     symbol.SetBarcode(String(200, u'7'));

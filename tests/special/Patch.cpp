@@ -73,8 +73,8 @@ TEST(Patch, TypeIsTheBarcodesFirstCharacter) {
     for (const Case& c : cases) {
         b.SetPatchType(c.barcode);
         EXPECT_EQ(b.Barcode(), c.barcode);
-        EXPECT_EQ(b.PatchType(), c.type) << std::string(c.barcode.begin(), c.barcode.end());
-        EXPECT_EQ(Validate(b, c.barcode), c.result) << std::string(c.barcode.begin(), c.barcode.end());
+        EXPECT_EQ(b.PatchType(), c.type) << Utf8(c.barcode);
+        EXPECT_EQ(Validate(b, c.barcode), c.result) << Utf8(c.barcode);
     }
 }
 

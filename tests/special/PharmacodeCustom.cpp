@@ -47,7 +47,7 @@ TEST(PharmacodeOneTrack, Patterns) {
     TBarcode1D_PharmacodeOneTrack b;
     for (const PatternCase& c : cases) {
         String full;
-        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Utf8(c.text);
         EXPECT_EQ(full, c.text) << "no check character";
         EXPECT_EQ(b.Lines(), c.lines);
     }
@@ -68,7 +68,7 @@ TEST(PharmacodeTwoTrack, Patterns) {
     TBarcode1D_PharmacodeTwoTrack b;
     for (const PatternCase& c : cases) {
         String full;
-        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Utf8(c.text);
         EXPECT_EQ(full, c.text);
         EXPECT_EQ(b.Lines(), c.lines);
     }
@@ -94,8 +94,8 @@ TEST(Pharmacode, ValueLimitsComeBeforeCharacterChecks) {
     for (const Case& c : cases) {
         TBarcode1D_PharmacodeOneTrack one;
         TBarcode1D_PharmacodeTwoTrack two;
-        EXPECT_EQ(Validate(one, c.text), c.one) << std::string(c.text.begin(), c.text.end());
-        EXPECT_EQ(Validate(two, c.text), c.two) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(Validate(one, c.text), c.one) << Utf8(c.text);
+        EXPECT_EQ(Validate(two, c.text), c.two) << Utf8(c.text);
     }
     // Encode called past the limit gives no bars rather than more bars than colour slots.
     TBarcode1D_PharmacodeOneTrack one;

@@ -11,7 +11,7 @@
 namespace stavora {
 namespace {
 
-using test::Ascii;
+using test::Utf8;
 
 std::unique_ptr<TBarcode1D_UPC> Make(const char* ClassName) {
     std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(ClassName);
@@ -41,7 +41,7 @@ TEST(EANAddOns, ParitiesCarryTheChecksum) {
         auto Barcode = Make(C.ClassName);
         String FullEncoded;
         const String Pattern = Barcode->Encode(Str(C.Barcode), true, FullEncoded);
-        EXPECT_EQ(Ascii(FullEncoded), C.FullEncoded);
+        EXPECT_EQ(Utf8(FullEncoded), C.FullEncoded);
         const size_t Digits = FullEncoded.size();
         EXPECT_EQ(PatternWidth(Pattern, 1, 2.0), int32_t(4 + 7 * Digits + 2 * (Digits - 1)));
         EXPECT_EQ(test::Parities(Pattern, 3, Digits, 6), C.Parities);
@@ -102,7 +102,7 @@ TEST(EANAddOns, InvalidTextsAreReportedWithTheirPosition) {
 std::vector<std::pair<std::string, TPoint>> TextsOut(const TRecordingCanvas& Canvas) {
     std::vector<std::pair<std::string, TPoint>> Texts;
     for (const TCanvasCall* Call : Canvas.CallsOf(ccTextOut))
-        Texts.emplace_back(Ascii(Call->Text), Call->Points[0]);
+        Texts.emplace_back(Utf8(Call->Text), Call->Points[0]);
     return Texts;
 }
 

@@ -16,7 +16,7 @@
 namespace stavora {
 namespace {
 
-using test::Ascii;
+using test::Utf8;
 
 std::unique_ptr<TBarcode1D_UPC> Make(const char* ClassName) {
     std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(ClassName);
@@ -30,7 +30,7 @@ TEST(UPCE, ExpansionRestoresTheSuppressedZeros) {
         {"1123459", "11234500009"}, {"0425261", "04210000526"}, {"0000000", "00000000000"},
     };
     for (const auto& [Short, Expanded] : Cases)
-        EXPECT_EQ(Ascii(ExpandUPCE(Str(Short))), Expanded) << Short;
+        EXPECT_EQ(Utf8(ExpandUPCE(Str(Short))), Expanded) << Short;
 }
 
 TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
@@ -59,7 +59,7 @@ TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
         auto Barcode = Make(C.ClassName);
         Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
         Barcode->SetBarcode(Str(C.Barcode));
-        EXPECT_EQ(Ascii(Barcode->FullEncoded()), C.FullEncoded);
+        EXPECT_EQ(Utf8(Barcode->FullEncoded()), C.FullEncoded);
         EXPECT_EQ(test::Measure(*Barcode), 0);
     }
 }
@@ -131,7 +131,7 @@ TEST(UPCE, RetailLayoutHasOneDigitArea) {
     std::vector<std::string> Texts;
     std::vector<TPoint> Positions;
     for (const TCanvasCall* Call : Canvas.CallsOf(ccTextOut)) {
-        Texts.push_back(Ascii(Call->Text));
+        Texts.push_back(Utf8(Call->Text));
         Positions.push_back(Call->Points[0]);
     }
     EXPECT_EQ(Texts, std::vector<std::string>({"0", "123456", "5"}));
@@ -155,7 +155,7 @@ TEST(UPCE, ScannerReadsEveryParityPattern) {
             Barcode->SetHeight(40);
             TBitmap Bitmap;
             ASSERT_EQ(test::RenderSymbol(*Barcode, Bitmap, 2), 0);
-            const std::string FullEncoded = Ascii(Barcode->FullEncoded());
+            const std::string FullEncoded = Utf8(Barcode->FullEncoded());
             CheckDigits.insert(FullEncoded.back());
             const test::DecodedSymbol Read = test::ReadBarcode(Bitmap);
             EXPECT_EQ(Read.Format, "UPC-E");
@@ -172,7 +172,7 @@ TEST(UPCE, ScannerReadsTheNumberSystemFromTheText) {
         Upc.SetBarcode(Str(Text));
         TBitmap Bitmap;
         ASSERT_EQ(test::RenderSymbol(Upc, Bitmap, 3), 0);
-        EXPECT_EQ(test::ReadBarcode(Bitmap).Text, Ascii(Upc.FullEncoded()));
+        EXPECT_EQ(test::ReadBarcode(Bitmap).Text, Utf8(Upc.FullEncoded()));
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "barcode/component/pBarcode1D.h"
 #include "platform/RecordingCanvas.h"
+#include "tests/support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,6 @@
 #include <string_view>
 
 namespace stavora::test {
-
-inline std::string Ascii(const String& S) {
-    return std::string(S.begin(), S.end());
-}
 
 // The parity of one left-half or add-on digit told by its bar modules, independently of any
 // table: set A has an odd number of bar modules, set B an even one.
