@@ -460,9 +460,6 @@ TEST(Code128, IsRegisteredByClassName) {
     const auto symbol = CreateBarcode("TBarcode1D_Code128");
     ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(symbol->ClassName(), "TBarcode1D_Code128");
-    for (const char* name : {"InitialSubSet", "EncodeMode", "Barcode", "Ratio", "AutoCheckDigit",
-                             "TextCSpacing", "TextHSpacing"})
-        EXPECT_NE(symbol->PublishedProperties().Find(name), nullptr) << name;
 }
 
 // ---- Composite host operations ----

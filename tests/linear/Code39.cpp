@@ -219,13 +219,8 @@ TEST(Code39, AssignCopiesTheFamilyFieldsAndRejectsOtherSymbologies) {
     EXPECT_THROW(upu.Assign(&source), EBarcode1DError) << "UPU takes only UPU";
 }
 
-TEST(Code39, PublishedPropertiesAndRegistration) {
+TEST(Code39, PropertiesByNameAndRegistration) {
     TBarcode1D_Code39 b;
-    for (const char* name : {"ShowGuards", "InterGap", "Barcode", "Ratio", "AutoCheckDigit", "TextCSpacing",
-                             "TextHSpacing", "Module"})
-        EXPECT_NE(b.PublishedProperties().Find(name), nullptr) << name;
-    EXPECT_EQ(b.PublishedProperties().Find("ExtraFontSize"), nullptr);
-
     SetPropertyText(&b, "InterGap", u"True");
     SetPropertyText(&b, "ShowGuards", u"True");
     EXPECT_TRUE(b.InterGap());

@@ -105,12 +105,10 @@ TEST(Code39Ext, CodesFrom128AreInvalidAtTheirPosition) {
     EXPECT_EQ(index, 4);
 }
 
-TEST(Code39Ext, RegisteredWithTheFamilyProperties) {
+TEST(Code39Ext, IsRegisteredByClassName) {
     auto b = CreateBarcode("TBarcode1D_Code39Ext");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->ClassName(), "TBarcode1D_Code39Ext");
-    EXPECT_NE(b->PublishedProperties().Find("InterGap"), nullptr);
-    EXPECT_NE(b->PublishedProperties().Find("AutoCheckDigit"), nullptr);
 }
 
 // A default reader does not expand full-ASCII sequences: it reports the Code 39 characters

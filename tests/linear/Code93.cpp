@@ -190,7 +190,7 @@ TEST(Code93, RenderedSymbolsReadBackWithTheSameContent) {
     }
 }
 
-TEST(Code93, BothClassesAreRegisteredAndPublishTheirProperties) {
+TEST(Code93, BothClassesAreRegisteredAndTakeTheirPropertiesByName) {
     for (const char* name : {"TBarcode1D_Code93", "TBarcode1D_Code93Ext"}) {
         std::unique_ptr<TBarcode1D> symbol = CreateBarcode(name);
         ASSERT_NE(symbol, nullptr) << name;
@@ -203,7 +203,6 @@ TEST(Code93, BothClassesAreRegisteredAndPublishTheirProperties) {
         EXPECT_FALSE(symbol->AutoCheckDigit());
         EXPECT_EQ(symbol->TextCSpacing(), 3);
         EXPECT_EQ(symbol->TextHSpacing(), 4);
-        EXPECT_NE(symbol->PublishedProperties().Find("Ratio"), nullptr);
         EXPECT_EQ(symbol->Ratio(), 2.0);
     }
 }

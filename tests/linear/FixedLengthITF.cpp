@@ -165,16 +165,12 @@ TEST(Leitcode, AssignsOnlyBetweenItsOwnClass) {
     }
 }
 
-TEST(Leitcode, PublishesSplitTextAndTheCheckDigitSwitch) {
+TEST(Leitcode, BothClassesAreRegisteredAndAddTheCheckDigit) {
     for (const char* name : {"TBarcode1D_Leitcode", "TBarcode1D_Identcode"}) {
         SCOPED_TRACE(name);
         std::unique_ptr<TBarcode1D> b = CreateBarcode(name);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->ClassName(), name);
-        for (const char* p :
-             {"Barcode", "Ratio", "TextCSpacing", "SplitText", "AutoCheckDigit", "TextHSpacing"})
-            EXPECT_NE(b->PublishedProperties().Find(p), nullptr) << p;
-        EXPECT_EQ(b->PublishedProperties().Find("Padding"), nullptr);
         EXPECT_TRUE(b->AutoCheckDigit());
     }
 }

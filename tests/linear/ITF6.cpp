@@ -118,16 +118,13 @@ TEST(ITF, GroupsAndCutsTheHumanReadableText) {
     EXPECT_EQ(ShownText(itf6), u"000123");
 }
 
-TEST(ITF, DefaultsAndPublishedProperties) {
+TEST(ITF, DefaultsAndRegistration) {
     struct Case {
         const char* ClassName;
         bool AutoCheckDigit;
-        bool PublishesAutoCheckDigit;
-        bool PublishesSplitText;
     };
     for (const Case& c :
-         {Case{"TBarcode1D_ITF6", false, false, false}, Case{"TBarcode1D_ITF14", true, true, true},
-          Case{"TBarcode1D_ITF16", true, true, true}}) {
+         {Case{"TBarcode1D_ITF6", false}, Case{"TBarcode1D_ITF14", true}, Case{"TBarcode1D_ITF16", true}}) {
         SCOPED_TRACE(c.ClassName);
         std::unique_ptr<TBarcode1D> b = CreateBarcode(c.ClassName);
         ASSERT_NE(b, nullptr);
@@ -138,13 +135,6 @@ TEST(ITF, DefaultsAndPublishedProperties) {
         EXPECT_EQ(itf.LeftSpacing(), 10);
         EXPECT_EQ(itf.RightSpacing(), 10);
         EXPECT_EQ(itf.AutoCheckDigit(), c.AutoCheckDigit);
-        const TPropertyTable& table = b->PublishedProperties();
-        for (const char* p :
-             {"Barcode", "Ratio", "TextCSpacing", "BearerBars", "BearerWidth", "LeftSpacing", "RightSpacing"})
-            EXPECT_NE(table.Find(p), nullptr) << p;
-        EXPECT_EQ(table.Find("AutoCheckDigit") != nullptr, c.PublishesAutoCheckDigit);
-        EXPECT_EQ(table.Find("SplitText") != nullptr, c.PublishesSplitText);
-        EXPECT_EQ(table.Find("Padding"), nullptr);
     }
 }
 

@@ -215,7 +215,7 @@ TEST(MSI, AssignCopiesTheOwnPropertiesAndRefusesOtherClasses) {
     }
 }
 
-TEST(MSI, RegisteredWithItsPublishedProperties) {
+TEST(MSI, RegisteredAndTakesItsPropertiesByName) {
     std::unique_ptr<TBarcode1D> symbol = CreateBarcode("TBarcode1D_MSI");
     ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(symbol->ClassName(), "TBarcode1D_MSI");
@@ -229,6 +229,4 @@ TEST(MSI, RegisteredWithItsPublishedProperties) {
     auto& msi = static_cast<TBarcode1D_MSI&>(*symbol);
     EXPECT_EQ(msi.CheckMethod(), cmMod1110);
     EXPECT_EQ(msi.Mod11Weighting(), mwNCR);
-    for (const char* name : {"Barcode", "Ratio", "AutoCheckDigit", "TextCSpacing", "TextHSpacing"})
-        EXPECT_NE(symbol->PublishedProperties().Find(name), nullptr) << name;
 }

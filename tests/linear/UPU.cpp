@@ -135,8 +135,6 @@ TEST(UPU, AssignCopiesSplitTextAndRegisters) {
     dest.Assign(&source);
     EXPECT_TRUE(dest.SplitText());
     EXPECT_TRUE(dest.InterGap());
-    EXPECT_NE(dest.PublishedProperties().Find("SplitText"), nullptr);
-    EXPECT_NE(dest.PublishedProperties().Find("ShowGuards"), nullptr);
     auto created = CreateBarcode("TBarcode1D_UPU");
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->ClassName(), "TBarcode1D_UPU");

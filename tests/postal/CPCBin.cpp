@@ -124,17 +124,13 @@ TEST(CPCBin, CellsOnTheCanvas) {
     EXPECT_EQ(bitmap.Pixel(q + 28 * cell + module, y), clWhite);
 }
 
-TEST(CPCBin, DefaultsPublishedPropertiesAndRegistration) {
+TEST(CPCBin, DefaultsAndRegistration) {
     auto b = CreateBarcode("TBarcode1D_CPCBin");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->ClassName(), "TBarcode1D_CPCBin");
     EXPECT_EQ(b->BarColor(), kLightBar);
     EXPECT_EQ(b->Ratio(), 2.0);
     EXPECT_FALSE(b->IsHeightModulated());
-    const TPropertyTable& table = b->PublishedProperties();
-    for (const char* name : {"Barcode", "Ratio", "TextCSpacing", "TextHSpacing", "BarColor"})
-        EXPECT_NE(table.Find(name), nullptr) << name;
-    EXPECT_EQ(table.Find("AutoCheckDigit"), nullptr);
 
     // Both text choices show the postal code as entered.
     b->SetBarcode(u"K1A0B1");

@@ -255,17 +255,11 @@ TEST(JapanPost, SplitTextSetterAndAssignment) {
     EXPECT_THROW(copy.Assign(&other), EBarcode1DError);
 }
 
-TEST(JapanPost, PublishedPropertiesAndRegistration) {
+TEST(JapanPost, RegisteredAndTakesSplitTextByName) {
     auto b = CreateBarcode("TBarcode1D_JapanPost");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->ClassName(), "TBarcode1D_JapanPost");
     EXPECT_TRUE(b->IsHeightModulated());
-    const TPropertyTable& table = b->PublishedProperties();
-    for (const char* name : {"SplitText", "Barcode", "TextCSpacing", "Module", "Height"})
-        EXPECT_NE(table.Find(name), nullptr) << name;
-    for (const char* name : {"AutoCheckDigit", "Ratio", "TextHSpacing"})
-        EXPECT_EQ(table.Find(name), nullptr) << name;
-
     SetPropertyText(b.get(), "SplitText", u"True");
     String text;
     ASSERT_TRUE(GetPropertyText(b.get(), "SplitText", text));

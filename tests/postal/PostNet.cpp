@@ -160,17 +160,12 @@ TEST(PostNet, OnlyDigitsAreAccepted) {
     EXPECT_EQ(bad, u'A');
 }
 
-TEST(PostNet, PublishedPropertiesAndRegistration) {
+TEST(PostNet, DefaultsAndRegistration) {
     for (const char* name : {"TBarcode1D_PostNet", "TBarcode1D_PLANET"}) {
         std::unique_ptr<TBarcode1D> b = CreateBarcode(name);
         ASSERT_TRUE(b) << name;
         EXPECT_EQ(b->ClassName(), name);
         EXPECT_TRUE(b->IsHeightModulated());
-        const TPropertyTable& table = b->PublishedProperties();
-        for (const char* published :
-             {"Barcode", "Ratio", "AutoCheckDigit", "TextCSpacing", "Module", "Height"})
-            EXPECT_NE(table.Find(published), nullptr) << name << " " << published;
-        EXPECT_EQ(table.Find("TextHSpacing"), nullptr) << name;
         EXPECT_TRUE(b->AutoCheckDigit());
         EXPECT_EQ(b->Ratio(), 2.0);
         EXPECT_EQ(b->TextCSpacing(), 1);

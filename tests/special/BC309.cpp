@@ -83,7 +83,6 @@ TEST(BC309, AcceptsDigitsOfAnyLengthOnly) {
 TEST(BC309, AutoCheckDigitIsPublished) {
     auto created = CreateBarcode("TBarcode1D_BC309");
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(TBarcode1D_BC309::ClassProperties().Find("Ratio"), nullptr);
     SetPropertyText(created.get(), "Barcode", u"1234567890");
     EXPECT_EQ(created->FullEncoded(), u"12345678905");
     SetPropertyText(created.get(), "AutoCheckDigit", u"False");

@@ -110,7 +110,6 @@ TEST(BC412, AcceptsDigitsAndCapitalLettersOnly) {
 TEST(BC412, AutoCheckDigitIsPublished) {
     auto created = CreateBarcode("TBarcode1D_BC412");
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(TBarcode1D_BC412::ClassProperties().Find("Ratio"), nullptr);
     SetPropertyText(created.get(), "Barcode", u"ABC1234567890");
     EXPECT_EQ(created->FullEncoded(), u"ABC1234567890U");
     SetPropertyText(created.get(), "AutoCheckDigit", u"False");

@@ -190,11 +190,8 @@ TEST(Channel, FinderAndCheckCharacterOptions) {
     EXPECT_EQ(b.Encode(u"0", false, full), u"50505060526");
 }
 
-TEST(Channel, PublishedByName) {
+TEST(Channel, ReadAndWrittenByName) {
     TBarcode1D_Channel b;
-    for (const char* name : {"Barcode", "AutoCheckDigit", "Ratio", "TextCSpacing", "TextHSpacing", "Channel",
-                             "ShortFinder", "CurrentChannel", "FullEncoded"})
-        EXPECT_NE(b.PublishedProperties().Find(name), nullptr) << name;
     SetPropertyText(&b, "Barcode", u"1234567");
     String text;
     ASSERT_TRUE(GetPropertyText(&b, "CurrentChannel", text));

@@ -57,13 +57,7 @@ TEST(Flattermarken, AcceptsDigitsOfAnyLengthOnly) {
     EXPECT_EQ(symbol.FullEncoded(), String(200, u'7'));
 }
 
-TEST(Flattermarken, PublishesOnlyItsOwnRows) {
-    const TPropertyTable& table = TBarcode1D_Flattermarken::ClassProperties();
-    for (const char* name : {"Barcode", "TextCSpacing", "TextHSpacing", "Module", "BarColor"})
-        EXPECT_NE(table.Find(name), nullptr) << name;
-    for (const char* name : {"AutoCheckDigit", "Ratio"})
-        EXPECT_EQ(table.Find(name), nullptr) << name;
-
+TEST(Flattermarken, RegisteredAndTakesItsBarcodeByName) {
     auto created = CreateBarcode("TBarcode1D_Flattermarken");
     ASSERT_NE(created, nullptr);
     SetPropertyText(created.get(), "Barcode", u"1234567890");

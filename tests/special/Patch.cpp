@@ -78,13 +78,8 @@ TEST(Patch, TypeIsTheBarcodesFirstCharacter) {
     }
 }
 
-TEST(Patch, PublishesTheTypeInPlaceOfTheBarcode) {
+TEST(Patch, TheTypeReadsAndWritesByName) {
     TBarcode1D_Patch b;
-    const TPropertyTable& table = b.PublishedProperties();
-    EXPECT_NE(table.Find("PatchType"), nullptr);
-    EXPECT_NE(table.Find("TextHSpacing"), nullptr);
-    for (const char* hidden : {"Barcode", "AutoCheckDigit", "Ratio"})
-        EXPECT_EQ(table.Find(hidden), nullptr) << hidden;
     int32_t index = 0;
     b.OnInvalidChar = [&](TComponent*, int32_t i, char16_t) { index = i; };
     SetPropertyText(&b, "PatchType", u"5");

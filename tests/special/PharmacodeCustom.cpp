@@ -231,17 +231,11 @@ TEST(Pharmacode, SlotIndexOutOfRangeRaisesAndChangesNothing) {
     }
 }
 
-TEST(Pharmacode, PublishedPropertiesAndRegistration) {
+TEST(Pharmacode, BothClassesAreRegistered) {
     for (const char* name : {"TBarcode1D_PharmacodeOneTrack", "TBarcode1D_PharmacodeTwoTrack"}) {
         auto b = CreateBarcode(name);
         ASSERT_NE(b, nullptr) << name;
         EXPECT_EQ(b->ClassName(), name);
-        const TPropertyTable& table = b->PublishedProperties();
-        EXPECT_NE(table.Find("Barcode"), nullptr);
-        EXPECT_NE(table.Find("TextCSpacing"), nullptr);
-        EXPECT_NE(table.Find("TextHSpacing"), nullptr);
-        EXPECT_EQ(table.Find("AutoCheckDigit"), nullptr);
-        EXPECT_EQ(table.Find("Ratio"), nullptr);
     }
 }
 

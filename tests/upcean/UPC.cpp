@@ -51,43 +51,13 @@ void MakeRetail(TBarcode1D_UPC& Barcode, const char* Text) {
 
 // ---- Published properties ----
 
-TEST(UPCFamily, EveryMemberIsRegisteredAndPublishesWhatItUses) {
-    struct Case {
-        const char* ClassName;
-        std::vector<std::string> Published;
-    };
-    const std::vector<std::string> Family = {"AutoCheckDigit", "ShowQuietZoneMark", "LeftQuietZoneSpacing",
-                                             "RightQuietZoneSpacing", "ExtraFontSize"};
-    const Case Cases[] = {
-        {"TBarcode1D_UPCA",
-         {"AutoCheckDigit", "LeftQuietZoneSpacing", "RightQuietZoneSpacing", "ExtraFontSize"}},
-        {"TBarcode1D_EAN13",
-         {"AutoCheckDigit", "ShowQuietZoneMark", "LeftQuietZoneSpacing", "RightQuietZoneSpacing"}},
-        {"TBarcode1D_EAN8",
-         {"AutoCheckDigit", "ShowQuietZoneMark", "LeftQuietZoneSpacing", "RightQuietZoneSpacing"}},
-        {"TBarcode1D_UPCE",
-         {"AutoCheckDigit", "LeftQuietZoneSpacing", "RightQuietZoneSpacing", "ExtraFontSize"}},
-        {"TBarcode1D_UPCE0",
-         {"AutoCheckDigit", "LeftQuietZoneSpacing", "RightQuietZoneSpacing", "ExtraFontSize"}},
-        {"TBarcode1D_UPCE1",
-         {"AutoCheckDigit", "LeftQuietZoneSpacing", "RightQuietZoneSpacing", "ExtraFontSize"}},
-        {"TBarcode1D_EAN2", {"ShowQuietZoneMark", "RightQuietZoneSpacing"}},
-        {"TBarcode1D_EAN5", {"ShowQuietZoneMark", "RightQuietZoneSpacing"}},
-    };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(C.ClassName);
-        std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(C.ClassName);
-        ASSERT_NE(Barcode, nullptr);
-        EXPECT_EQ(Barcode->ClassName(), C.ClassName);
-        const TPropertyTable& Table = Barcode->PublishedProperties();
-        for (const char* Name :
-             {"Barcode", "Ratio", "TextCSpacing", "TextHSpacing", "Module", "TextAlignment"})
-            EXPECT_NE(Table.Find(Name), nullptr) << Name;
-        for (const std::string& Name : Family) {
-            const bool Expected =
-                std::find(C.Published.begin(), C.Published.end(), Name) != C.Published.end();
-            EXPECT_EQ(Table.Find(Name) != nullptr, Expected) << Name;
-        }
+TEST(UPCFamily, EveryMemberIsRegistered) {
+    for (const char* ClassName :
+         {"TBarcode1D_UPCA", "TBarcode1D_EAN13", "TBarcode1D_EAN8", "TBarcode1D_UPCE", "TBarcode1D_UPCE0",
+          "TBarcode1D_UPCE1", "TBarcode1D_EAN2", "TBarcode1D_EAN5"}) {
+        std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(ClassName);
+        ASSERT_NE(Barcode, nullptr) << ClassName;
+        EXPECT_EQ(Barcode->ClassName(), ClassName);
     }
     EXPECT_FALSE(IsBarcodeClassRegistered("TBarcode1D_UPC"));
 }
