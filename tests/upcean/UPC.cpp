@@ -469,11 +469,6 @@ TEST(UPCFamily, RetailSheet) {
 
 // ---- The full-size symbols ----
 
-std::unique_ptr<TBarcode1D_UPC> Make(const char* ClassName) {
-    std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(ClassName);
-    return std::unique_ptr<TBarcode1D_UPC>(dynamic_cast<TBarcode1D_UPC*>(Barcode.release()));
-}
-
 TEST(FullSizeSymbols, FullEncodedTextIsZeroFilledWithTheCheckDigit) {
     struct Case {
         const char* ClassName;
@@ -495,7 +490,7 @@ TEST(FullSizeSymbols, FullEncodedTextIsZeroFilledWithTheCheckDigit) {
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = Make(C.ClassName);
+        auto Barcode = test::MakeUPC(C.ClassName);
         Barcode->SetBarcode(Str(C.Barcode));
         Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
         EXPECT_EQ(Utf8(Barcode->FullEncoded()), C.FullEncoded);
@@ -504,14 +499,7 @@ TEST(FullSizeSymbols, FullEncodedTextIsZeroFilledWithTheCheckDigit) {
 }
 
 TEST(FullSizeSymbols, InvalidTextsAreReportedWithTheirPosition) {
-    struct Case {
-        const char* ClassName;
-        const char* Barcode;
-        bool AutoCheckDigit;
-        int32_t Result;
-        char16_t Char;
-    };
-    const Case Cases[] = {
+    const test::InvalidTextCase Cases[] = {
         {"TBarcode1D_EAN13", "1234567890128", true, -1, 0},
         {"TBarcode1D_EAN13", "12345678901285", false, -1, 0},
         {"TBarcode1D_UPCA", "123456789012", true, -1, 0},
@@ -521,17 +509,8 @@ TEST(FullSizeSymbols, InvalidTextsAreReportedWithTheirPosition) {
         {"TBarcode1D_UPCA", "123 5", true, 4, u' '},
         {"TBarcode1D_EAN8", "1234567-", false, 8, u'-'},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = Make(C.ClassName);
-        Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
-        Barcode->SetBarcode(Str(C.Barcode));
-        test::ValidationEvents Events(*Barcode);
-        EXPECT_EQ(test::Measure(*Barcode), C.Result);
-        EXPECT_EQ(Events.InvalidLength, C.Result == -1);
-        EXPECT_EQ(Events.CharIndex, C.Result > 0 ? C.Result : 0);
-        EXPECT_EQ(Events.Char, C.Char);
-    }
+    for (const test::InvalidTextCase& C : Cases)
+        test::ExpectValidation(C);
 }
 
 TEST(FullSizeSymbols, PatternsHaveTheStandardStructure) {
@@ -550,7 +529,7 @@ TEST(FullSizeSymbols, PatternsHaveTheStandardStructure) {
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(C.ClassName);
-        auto Barcode = Make(C.ClassName);
+        auto Barcode = test::MakeUPC(C.ClassName);
         String FullEncoded;
         const String Pattern = Barcode->Encode(Str(C.Barcode), true, FullEncoded);
         EXPECT_EQ(PatternWidth(Pattern, 1, 2.0), C.Modules);
@@ -596,7 +575,7 @@ TEST(FullSizeSymbols, CustomLayoutDescribesAreasAndTexts) {
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(std::string(C.ClassName) + (C.Mark ? " with marks" : ""));
-        auto Barcode = Make(C.ClassName);
+        auto Barcode = test::MakeUPC(C.ClassName);
         Barcode->SetShowQuietZoneMark(C.Mark);
         String FullEncoded;
         // At module 2 every width doubles.
@@ -644,7 +623,7 @@ struct ReadCase {
 
 void ExpectReadBack(const ReadCase& C, TTextAlignment Alignment, int32_t Module) {
     SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-    auto Barcode = Make(C.ClassName);
+    auto Barcode = test::MakeUPC(C.ClassName);
     Barcode->SetBarcode(Str(C.Barcode.c_str()));
     Barcode->SetDisplayText(dtFullEncoded);
     Barcode->SetTextAlignment(Alignment);

@@ -3,10 +3,10 @@
 
 #include "UPCTestSupport.h"
 
+#include "barcode/upcean/common/pUPCEFamily.h"
 #include "barcode/upcean/pUPCE.h"
 #include "barcode/upcean/pUPCE0.h"
 #include "barcode/upcean/pUPCE1.h"
-#include "barcode/upcean/common/pUPCEFamily.h"
 #include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 
@@ -17,11 +17,6 @@ namespace stavora {
 namespace {
 
 using test::Utf8;
-
-std::unique_ptr<TBarcode1D_UPC> Make(const char* ClassName) {
-    std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(ClassName);
-    return std::unique_ptr<TBarcode1D_UPC>(dynamic_cast<TBarcode1D_UPC*>(Barcode.release()));
-}
 
 TEST(UPCE, ExpansionRestoresTheSuppressedZeros) {
     const std::pair<const char*, const char*> Cases[] = {
@@ -56,7 +51,7 @@ TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = Make(C.ClassName);
+        auto Barcode = test::MakeUPC(C.ClassName);
         Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
         Barcode->SetBarcode(Str(C.Barcode));
         EXPECT_EQ(Utf8(Barcode->FullEncoded()), C.FullEncoded);
@@ -65,14 +60,7 @@ TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
 }
 
 TEST(UPCE, InvalidTextsAreReportedWithTheirPosition) {
-    struct Case {
-        const char* ClassName;
-        const char* Barcode;
-        bool AutoCheckDigit;
-        int32_t Result;
-        char16_t Char;
-    };
-    const Case Cases[] = {
+    const test::InvalidTextCase Cases[] = {
         // Only number systems 0 and 1 exist, and only a full-length text has one.
         {"TBarcode1D_UPCE", "2123456", true, 1, u'2'},  {"TBarcode1D_UPCE", "21234565", false, 1, u'2'},
         {"TBarcode1D_UPCE", "2123456", false, 0, 0},    {"TBarcode1D_UPCE", "12345678", true, -1, 0},
@@ -80,17 +68,8 @@ TEST(UPCE, InvalidTextsAreReportedWithTheirPosition) {
         {"TBarcode1D_UPCE0", "1234567", true, -1, 0},   {"TBarcode1D_UPCE0", "12345678", false, -1, 0},
         {"TBarcode1D_UPCE0", "923456", true, 0, 0},     {"TBarcode1D_UPCE1", "12.456", true, 3, u'.'},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = Make(C.ClassName);
-        Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
-        Barcode->SetBarcode(Str(C.Barcode));
-        test::ValidationEvents Events(*Barcode);
-        EXPECT_EQ(test::Measure(*Barcode), C.Result);
-        EXPECT_EQ(Events.InvalidLength, C.Result == -1);
-        EXPECT_EQ(Events.CharIndex, C.Result > 0 ? C.Result : 0);
-        EXPECT_EQ(Events.Char, C.Char);
-    }
+    for (const test::InvalidTextCase& C : Cases)
+        test::ExpectValidation(C);
 }
 
 TEST(UPCE, ParitiesCarryNumberSystemAndCheckDigit) {
@@ -108,7 +87,7 @@ TEST(UPCE, ParitiesCarryNumberSystemAndCheckDigit) {
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = Make(C.ClassName);
+        auto Barcode = test::MakeUPC(C.ClassName);
         String FullEncoded;
         const String Pattern = Barcode->Encode(Str(C.Barcode), true, FullEncoded);
         EXPECT_EQ(PatternWidth(Pattern, 1, 2.0), 51);
@@ -148,7 +127,7 @@ TEST(UPCE, ScannerReadsEveryParityPattern) {
         for (char Digit = '0'; Digit <= '9'; ++Digit) {
             const std::string Text = std::string("1234") + Digit + "9";
             SCOPED_TRACE(std::string(ClassName) + " " + Text);
-            auto Barcode = Make(ClassName);
+            auto Barcode = test::MakeUPC(ClassName);
             Barcode->SetBarcode(Str(Text.c_str()));
             Barcode->SetDisplayText(dtFullEncoded);
             Barcode->SetTextAlignment(taCustom);
