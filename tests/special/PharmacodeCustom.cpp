@@ -30,6 +30,16 @@ struct PatternCase {
     int32_t lines;
 };
 
+// Encodes each text: the pattern, no check character, and the number of bars.
+template <size_t N> void ExpectPatterns(TBarcode1D_PharmacodeCustom& b, const PatternCase (&cases)[N]) {
+    for (const PatternCase& c : cases) {
+        String full;
+        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Utf8(c.text);
+        EXPECT_EQ(full, c.text) << "no check character";
+        EXPECT_EQ(b.Lines(), c.lines) << Utf8(c.text);
+    }
+}
+
 TEST(PharmacodeOneTrack, Patterns) {
     const PatternCase cases[] = {
         {u"", u"", 0},
@@ -45,12 +55,7 @@ TEST(PharmacodeOneTrack, Patterns) {
         {u"131070", u"7" + Repeat(u"17", 15), 16},
     };
     TBarcode1D_PharmacodeOneTrack b;
-    for (const PatternCase& c : cases) {
-        String full;
-        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Utf8(c.text);
-        EXPECT_EQ(full, c.text) << "no check character";
-        EXPECT_EQ(b.Lines(), c.lines);
-    }
+    ExpectPatterns(b, cases);
 }
 
 TEST(PharmacodeTwoTrack, Patterns) {
@@ -66,12 +71,7 @@ TEST(PharmacodeTwoTrack, Patterns) {
         {u"64570080", u"5" + Repeat(u"05", 15), 16},
     };
     TBarcode1D_PharmacodeTwoTrack b;
-    for (const PatternCase& c : cases) {
-        String full;
-        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Utf8(c.text);
-        EXPECT_EQ(full, c.text);
-        EXPECT_EQ(b.Lines(), c.lines);
-    }
+    ExpectPatterns(b, cases);
 }
 
 TEST(Pharmacode, ValueLimitsComeBeforeCharacterChecks) {
