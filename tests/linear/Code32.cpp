@@ -62,17 +62,7 @@ TEST(Code32, LengthsAndCharacters) {
 TEST(Code32, TextIsAAndNineDigits) {
     TBarcode1D_Code32 b;
     EXPECT_EQ(b.DisplayText(), dtFullEncoded);
-    auto prepared = [&](const String& text) {
-        TBarcodeSettings settings;
-        settings.DisplayText = b.DisplayText();
-        TBarcodeParameters parameters;
-        parameters.Text = text;
-        bool proceed = true;
-        TPoint lt, rb;
-        int32_t* dx = nullptr;
-        b.DoDrawText(nullptr, dtsPrepare, settings, parameters, proceed, lt, rb, dx);
-        return parameters.Text;
-    };
+    const auto prepared = [&b](const String& text) { return test::PreparedText(b, text); };
     EXPECT_EQ(prepared(u"123456788"), u"A123456788");
     EXPECT_EQ(prepared(u"1234"), u"A000001234"); // dtBarcode: typed digits padded
     b.SetShowGuards(true);

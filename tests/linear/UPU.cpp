@@ -16,6 +16,7 @@ namespace {
 
 using test::Validate;
 
+using test::PreparedText;
 using test::Utf8;
 
 TEST(UPU, LengthAndCharacterPositions) {
@@ -82,19 +83,6 @@ TEST(UPU, CheckDigitReplacesTheEleventhCharacter) {
     plain.SetInterGap(true);
     String full, plainFull;
     EXPECT_EQ(b.Encode(u"RR12345678?DE", true, full), plain.Encode(u"RR123456785DE", false, plainFull));
-}
-
-String PreparedText(TBarcode1D& b, TDisplayText display, const String& text, const String& full) {
-    TBarcodeSettings settings;
-    settings.DisplayText = display;
-    TBarcodeParameters parameters;
-    parameters.Text = text;
-    parameters.FullEncoded = full;
-    bool proceed = true;
-    TPoint lt, rb;
-    int32_t* dx = nullptr;
-    b.DoDrawText(nullptr, dtsPrepare, settings, parameters, proceed, lt, rb, dx);
-    return parameters.Text;
 }
 
 TEST(UPU, TextShowsTheComputedDigitOptionallyGrouped) {
