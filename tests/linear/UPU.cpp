@@ -14,10 +14,9 @@
 namespace stavora {
 namespace {
 
-using test::Validate;
-
 using test::PreparedText;
 using test::Utf8;
+using test::Validate;
 
 TEST(UPU, LengthAndCharacterPositions) {
     struct Case {
