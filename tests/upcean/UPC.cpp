@@ -470,13 +470,7 @@ TEST(UPCFamily, RetailSheet) {
 // ---- The full-size symbols ----
 
 TEST(FullSizeSymbols, FullEncodedTextIsZeroFilledWithTheCheckDigit) {
-    struct Case {
-        const char* ClassName;
-        const char* Barcode;
-        bool AutoCheckDigit;
-        const char* FullEncoded;
-    };
-    const Case Cases[] = {
+    const test::FullEncodedCase Cases[] = {
         {"TBarcode1D_UPCA", "12345678901", true, "123456789012"},
         {"TBarcode1D_EAN13", "123456789012", true, "1234567890128"},
         {"TBarcode1D_EAN8", "1234567", true, "12345670"},
@@ -488,14 +482,8 @@ TEST(FullSizeSymbols, FullEncodedTextIsZeroFilledWithTheCheckDigit) {
         {"TBarcode1D_EAN8", "123", false, "00000123"},
         {"TBarcode1D_UPCA", "", false, "000000000000"},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = test::MakeUPC(C.ClassName);
-        Barcode->SetBarcode(Str(C.Barcode));
-        Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
-        EXPECT_EQ(Utf8(Barcode->FullEncoded()), C.FullEncoded);
-        EXPECT_EQ(test::Measure(*Barcode), 0);
-    }
+    for (const test::FullEncodedCase& C : Cases)
+        test::ExpectFullEncoded(C);
 }
 
 TEST(FullSizeSymbols, InvalidTextsAreReportedWithTheirPosition) {

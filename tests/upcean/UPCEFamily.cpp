@@ -29,13 +29,7 @@ TEST(UPCE, ExpansionRestoresTheSuppressedZeros) {
 }
 
 TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
-    struct Case {
-        const char* ClassName;
-        const char* Barcode;
-        bool AutoCheckDigit;
-        const char* FullEncoded;
-    };
-    const Case Cases[] = {
+    const test::FullEncodedCase Cases[] = {
         {"TBarcode1D_UPCE", "0425261", true, "04252614"},
         {"TBarcode1D_UPCE", "1234567", true, "12345670"},
         {"TBarcode1D_UPCE", "123456", true, "01234565"},
@@ -49,14 +43,8 @@ TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
         {"TBarcode1D_UPCE0", "1234565", false, "01234565"},
         {"TBarcode1D_UPCE1", "1234560", false, "11234560"},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = test::MakeUPC(C.ClassName);
-        Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
-        Barcode->SetBarcode(Str(C.Barcode));
-        EXPECT_EQ(Utf8(Barcode->FullEncoded()), C.FullEncoded);
-        EXPECT_EQ(test::Measure(*Barcode), 0);
-    }
+    for (const test::FullEncodedCase& C : Cases)
+        test::ExpectFullEncoded(C);
 }
 
 TEST(UPCE, InvalidTextsAreReportedWithTheirPosition) {

@@ -61,6 +61,25 @@ inline std::unique_ptr<TBarcode1D_UPC> MakeUPC(const char* ClassName) {
     return std::unique_ptr<TBarcode1D_UPC>(dynamic_cast<TBarcode1D_UPC*>(Barcode.release()));
 }
 
+// An accepted text and the full encoded text it gives.
+struct FullEncodedCase {
+    const char* ClassName;
+    const char* Barcode;
+    bool AutoCheckDigit;
+    const char* FullEncoded;
+};
+
+// Checks the case's full encoded text, and that the symbol measures without a fault.
+inline void ExpectFullEncoded(const FullEncodedCase& C) {
+    SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
+    auto Barcode = MakeUPC(C.ClassName);
+    ASSERT_NE(Barcode, nullptr);
+    Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
+    Barcode->SetBarcode(Str(C.Barcode));
+    EXPECT_EQ(Utf8(Barcode->FullEncoded()), C.FullEncoded);
+    EXPECT_EQ(Measure(*Barcode), 0);
+}
+
 // A text and what validating it gives: -1 for a refused length, else the position of the
 // invalid character Char (0 when the text is accepted).
 struct InvalidTextCase {
