@@ -1,7 +1,6 @@
 #include "catalogue/pApplyProperty.h"
 
-#include "barcode/special/pPharmacodeOneTrack.h"
-#include "barcode/special/pPharmacodeTwoTrack.h"
+#include "barcode/special/pPharmacodeCustom.h"
 #include "platform/Published.h"
 
 #include <exception>
@@ -18,15 +17,14 @@ String DecimalText(int64_t Value) {
 void ApplyColors(TBarcode1D& Component, const TPropertyDefine& Define, const String& Value,
                  const TRowValueLookup& RowValue) {
     // Only the Pharmacode components keep per-bar colours.
-    auto* one = dynamic_cast<TBarcode1D_PharmacodeOneTrack*>(&Component);
-    auto* two = dynamic_cast<TBarcode1D_PharmacodeTwoTrack*>(&Component);
-    if (!one && !two) return;
+    auto* pharmacode = dynamic_cast<TBarcode1D_PharmacodeCustom*>(&Component);
+    if (!pharmacode) return;
     const String barColor = Trim(RowValue ? RowValue(u"BarColor") : String());
     for (int32_t i = 0; i < Define.Number; ++i) {
         const String slotDefault = ColorsItem(Define.DefaultValue, Define.Number, i, barColor);
         const TColor color = TextToColor(ColorsItem(Trim(Value), Define.Number, i, slotDefault),
                                          TextToColor(slotDefault, clBlack));
-        one ? one->SetBarColors(i, color) : two->SetBarColors(i, color);
+        pharmacode->SetBarColors(i, color);
     }
 }
 
@@ -35,6 +33,12 @@ void ApplyColors(TBarcode1D& Component, const TPropertyDefine& Define, const Str
 bool ApplyPropertyValue(TBarcode1D& Component, const TPropertyDefine& Define, const String& Value,
                         const TRowValueLookup& RowValue, std::string* Error) {
     const std::string name = StringToUtf8(Define.Name);
+    // SetPropertyText passes over a name the class does not publish: a row naming one is a
+    // mistake the caller hears of. The colour slots are no published property.
+    if (Define.PropType != ptColors && !Component.PublishedProperties().Find(name)) {
+        if (Error) *Error = Component.ClassName() + " has no property " + name;
+        return false;
+    }
     try {
         switch (Define.PropType) {
         case ptString:

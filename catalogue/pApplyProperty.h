@@ -16,7 +16,8 @@ namespace stavora {
 using TRowValueLookup = std::function<String(const String& RowName)>;
 
 // Applies Value to the property Define names. False, with the reason in Error when given,
-// when the component refuses the text; the component then keeps its previous value.
+// when the component refuses the text or publishes no property of that name; the component
+// then keeps its previous value.
 bool ApplyPropertyValue(TBarcode1D& Component, const TPropertyDefine& Define, const String& Value,
                         const TRowValueLookup& RowValue, std::string* Error = nullptr);
 

@@ -516,19 +516,10 @@ String LineName(const String& Line) {
     return Line.substr(0, Line.find(u'='));
 }
 
-TPropertyDefine LineToDefine(const String& Line) {
-    TPropertyDefine d;
-    const size_t Equals = Line.find(u'=');
-    d.Name = Line.substr(0, Equals);
-    const String Rest = Equals == String::npos ? String() : Line.substr(Equals + 1);
-    const std::vector<String> Fields = SplitAt(Rest, u':', 5);
+namespace {
 
-    const int32_t Type = TextToIntDef(PartOr(Fields, 0), ptString);
-    d.PropType = Type >= ptTitle && Type <= ptDouble ? TPropertyType(Type) : ptString;
-    d.DefaultValue = PartOr(Fields, 1);
-    d.CustomValue = PartOr(Fields, 2);
-
-    const String& Looks = PartOr(Fields, 3);
+// The looks field: four colours of six hex digits each, then four '0'/'1' flags.
+void ReadLooks(const String& Looks, TPropertyDefine& d) {
     auto Color = [&](size_t i, TColor Fallback) {
         if (Looks.size() < (i + 1) * 6) return Fallback;
         int32_t Value;
@@ -543,8 +534,10 @@ TPropertyDefine LineToDefine(const String& Line) {
     d.AllowCustom = Flag(1);
     d.ReadOnly = Flag(2);
     d.Enabled = Flag(3);
+}
 
-    const String& TypePart = PartOr(Fields, 4);
+// The last field, whose comma-separated parts depend on the row's type.
+void ReadTypePart(const String& TypePart, TPropertyDefine& d) {
     switch (d.PropType) {
     case ptEnumerate:
     case ptBoolean:
@@ -581,6 +574,23 @@ TPropertyDefine LineToDefine(const String& Line) {
     default:
         break;
     }
+}
+
+} // namespace
+
+TPropertyDefine LineToDefine(const String& Line) {
+    TPropertyDefine d;
+    const size_t Equals = Line.find(u'=');
+    d.Name = Line.substr(0, Equals);
+    const String Rest = Equals == String::npos ? String() : Line.substr(Equals + 1);
+    const std::vector<String> Fields = SplitAt(Rest, u':', 5);
+
+    const int32_t Type = TextToIntDef(PartOr(Fields, 0), ptString);
+    d.PropType = Type >= ptTitle && Type <= ptDouble ? TPropertyType(Type) : ptString;
+    d.DefaultValue = PartOr(Fields, 1);
+    d.CustomValue = PartOr(Fields, 2);
+    ReadLooks(PartOr(Fields, 3), d);
+    ReadTypePart(PartOr(Fields, 4), d);
     return d;
 }
 

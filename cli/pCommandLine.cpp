@@ -67,14 +67,31 @@ TExportFormat OutputFormat(const std::string& FileName, const char* What) {
     return *Format;
 }
 
-} // namespace
+// --set PROPERTY=VALUE
+std::pair<std::string, std::string> ParseSetting(const std::string& Setting) {
+    const size_t Equals = Setting.find('=');
+    if (Equals == std::string::npos || Equals == 0)
+        Usage("--set takes PROPERTY=VALUE, not \"" + Setting + "\"");
+    return {Setting.substr(0, Equals), Setting.substr(Equals + 1)};
+}
 
-TCliOptions ParseCommandLine(const std::vector<std::string>& Args) {
-    TCliOptions Options;
+int32_t ParseDPI(const std::string& Text) {
+    int32_t DPI = 0;
+    if (!ParseNumber(Text, DPI) || DPI < 1 || DPI > MaxDPI)
+        Usage("--dpi takes an integer from 1 to " + std::to_string(MaxDPI) + ", not \"" + Text + "\"");
+    return DPI;
+}
+
+// The options that decide the action, beside the values TCliOptions keeps.
+struct TGivenOptions {
     bool Help = false, Version = false, List = false, Properties = false, Encoded = false, Batch = false;
     bool GS1Check = false;
     bool HasOutput = false, HasDPI = false, HasPrint = false, HasSymbology = false;
+};
 
+// Reads every argument into Options, noting in the result which options were given.
+TGivenOptions ReadArguments(const std::vector<std::string>& Args, TCliOptions& Options) {
+    TGivenOptions Given;
     for (size_t i = 0; i < Args.size(); ++i) {
         std::string Name = Args[i];
         std::optional<std::string> Attached;
@@ -94,83 +111,98 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& Args) {
         };
 
         if (Name == "-h" || Name == "--help")
-            NoValue(), Help = true;
+            NoValue(), Given.Help = true;
         else if (Name == "-V" || Name == "--version")
-            NoValue(), Version = true;
+            NoValue(), Given.Version = true;
         else if (Name == "--list")
-            NoValue(), List = true;
+            NoValue(), Given.List = true;
         else if (Name == "--properties")
-            NoValue(), Properties = true;
+            NoValue(), Given.Properties = true;
         else if (Name == "--encoded")
-            NoValue(), Encoded = true;
+            NoValue(), Given.Encoded = true;
         else if (Name == "--gs1-check")
-            NoValue(), GS1Check = true;
+            NoValue(), Given.GS1Check = true;
         else if (Name == "-s" || Name == "--symbology")
-            Options.Symbology = Value(), HasSymbology = true;
+            Options.Symbology = Value(), Given.HasSymbology = true;
         else if (Name == "-d" || Name == "--data")
             Options.Data = Value();
         else if (Name == "-o" || Name == "--output")
-            Options.Output = Value(), HasOutput = true;
+            Options.Output = Value(), Given.HasOutput = true;
         else if (Name == "--batch")
-            Options.BatchInput = Value(), Batch = true;
-        else if (Name == "--set") {
-            const std::string Setting = Value();
-            const size_t Equals = Setting.find('=');
-            if (Equals == std::string::npos || Equals == 0)
-                Usage("--set takes PROPERTY=VALUE, not \"" + Setting + "\"");
-            Options.Sets.emplace_back(Setting.substr(0, Equals), Setting.substr(Equals + 1));
-        } else if (Name == "--dpi") {
-            const std::string Text = Value();
-            if (!ParseNumber(Text, Options.DPI) || Options.DPI < 1 || Options.DPI > MaxDPI)
-                Usage("--dpi takes an integer from 1 to " + std::to_string(MaxDPI) + ", not \"" + Text +
-                      "\"");
-            HasDPI = true;
-        } else if (Name == "--print-params") {
+            Options.BatchInput = Value(), Given.Batch = true;
+        else if (Name == "--set")
+            Options.Sets.push_back(ParseSetting(Value()));
+        else if (Name == "--dpi")
+            Options.DPI = ParseDPI(Value()), Given.HasDPI = true;
+        else if (Name == "--print-params") {
             Options.Print = ParsePrintParameters(Value());
-            HasPrint = true;
+            Given.HasPrint = true;
         } else if (!Name.empty() && Name[0] == '-' && Name != "-") {
             Usage("Unknown option " + Name);
         } else {
             Usage("Unexpected argument \"" + Name + "\"");
         }
     }
+    return Given;
+}
 
-    if (Help) return Options.Action = caHelp, Options;
-    if (Version) return Options.Action = caVersion, Options;
-    if (List) {
-        if (Properties || Encoded || Batch || HasOutput || HasSymbology)
+// Settles Options.Action (and the output format) from the options given, refusing the
+// combinations that do not go together.
+void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
+    if (Given.Help) {
+        Options.Action = caHelp;
+        return;
+    }
+    if (Given.Version) {
+        Options.Action = caVersion;
+        return;
+    }
+    if (Given.List) {
+        if (Given.Properties || Given.Encoded || Given.Batch || Given.HasOutput || Given.HasSymbology)
             Usage("--list takes no other options");
-        return Options.Action = caList, Options;
+        Options.Action = caList;
+        return;
     }
-    if (GS1Check) {
-        if (Properties || Encoded || HasOutput || HasSymbology || !Options.Sets.empty() || HasPrint || HasDPI)
+    if (Given.GS1Check) {
+        if (Given.Properties || Given.Encoded || Given.HasOutput || Given.HasSymbology || !Options.Sets.empty() ||
+            Given.HasPrint || Given.HasDPI)
             Usage("--gs1-check takes only -d TEXT or --batch INPUT");
-        if (Batch == Options.Data.has_value())
+        if (Given.Batch == Options.Data.has_value())
             Usage("--gs1-check needs -d TEXT or --batch INPUT (one of them)");
-        return Options.Action = caGS1Check, Options;
+        Options.Action = caGS1Check;
+        return;
     }
-    if (!HasSymbology) Usage("Choose a symbology with -s NAME (stavora-cli --list shows the names)");
-    if (Properties) {
-        if (Encoded || Batch || HasOutput || Options.Data || !Options.Sets.empty())
+    if (!Given.HasSymbology) Usage("Choose a symbology with -s NAME (stavora-cli --list shows the names)");
+    if (Given.Properties) {
+        if (Given.Encoded || Given.Batch || Given.HasOutput || Options.Data || !Options.Sets.empty())
             Usage("--properties takes only -s NAME");
-        return Options.Action = caProperties, Options;
+        Options.Action = caProperties;
+        return;
     }
-    if (Encoded) {
-        if (HasOutput || Batch) Usage("--encoded writes no file: leave out -o and --batch");
-        if (HasPrint || HasDPI) Usage("--print-params and --dpi apply to output files only");
-        return Options.Action = caEncoded, Options;
+    if (Given.Encoded) {
+        if (Given.HasOutput || Given.Batch) Usage("--encoded writes no file: leave out -o and --batch");
+        if (Given.HasPrint || Given.HasDPI) Usage("--print-params and --dpi apply to output files only");
+        Options.Action = caEncoded;
+        return;
     }
-    if (Batch) {
+    if (Given.Batch) {
         if (Options.Data) Usage("--batch reads the barcode texts from its input: leave out -d");
-        if (!HasOutput) Usage("--batch needs -o PATTERN, e.g. -o label-%05d.png");
+        if (!Given.HasOutput) Usage("--batch needs -o PATTERN, e.g. -o label-%05d.png");
         Options.Format = OutputFormat(Options.Output, "The pattern");
         Options.Action = caBatch;
     } else {
-        if (!HasOutput) Usage("Say where to write with -o FILE, or use --encoded");
+        if (!Given.HasOutput) Usage("Say where to write with -o FILE, or use --encoded");
         Options.Format = OutputFormat(Options.Output, "The output file");
         Options.Action = caExport;
     }
-    if (HasPrint && Options.Format != efPdf) Usage("--print-params applies to .pdf output only");
+    if (Given.HasPrint && Options.Format != efPdf) Usage("--print-params applies to .pdf output only");
+}
+
+} // namespace
+
+TCliOptions ParseCommandLine(const std::vector<std::string>& Args) {
+    TCliOptions Options;
+    ChooseAction(ReadArguments(Args, Options), Options);
     return Options;
 }
 

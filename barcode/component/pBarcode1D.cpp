@@ -301,13 +301,7 @@ void TBarcode1D::SetRatio(double Value) {
 }
 
 void TBarcode1D::SetAutoCheckDigit(bool Value) {
-    if (Value == FAutoCheckDigit) return;
-    Erase();
-    ClearForComposite();
-    FAutoCheckDigit = Value;
-    FVerified = false;
-    ChangeForComposite();
-    Changed(true);
+    SetAndRevalidate(FAutoCheckDigit, Value, true);
 }
 
 String TBarcode1D::FullEncoded() {

@@ -303,6 +303,25 @@ protected:
         ChangeForComposite();
         Changed(false);
     }
+    // A setting that decides whether the barcode encodes at all: as SetAndResize, and the
+    // verdict on the barcode is dropped so that it is validated again; Announce tells OnChange.
+    template <class T> void SetAndRevalidate(T& Field, const std::type_identity_t<T>& Value, bool Announce) {
+        if (Field == Value) return;
+        Erase();
+        ClearForComposite();
+        Field = Value;
+        FVerified = false;
+        ChangeForComposite();
+        Changed(Announce);
+    }
+    // Assign for a symbology that takes settings only from its own kind (Kind or a class
+    // derived from it); any other source raises through AssignError.
+    template <class Kind> void AssignOwnKind(TComponent* Source) {
+        if (dynamic_cast<Kind*>(Source))
+            TBarcode1D::Assign(Source);
+        else
+            AssignError(Source);
+    }
     void ClearLockedRect();
     void FillRectangle(TCanvas& Canvas, const TRect& Rect, bool UseSpaceColor);
     // FVerified := (Code = 0), then the events for -1, n > 0 and -2.

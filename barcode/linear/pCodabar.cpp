@@ -71,13 +71,6 @@ void TBarcode1D_Codabar::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_Codabar::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_Codabar*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_Codabar::SetStartCode(TFrameChars Value) {
     if (!IsFrameChar(Value)) throw EBarcode1DError("Invalid property value");
     SetAndAnnounce(FStartCode, Value);

@@ -17,7 +17,7 @@ public:
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
     void AssignTo(TComponent* Dest) const override;
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Codabar>(Source); }
 
     // Values outside 'A'..'D' raise "Invalid property value".
     TFrameChars StartCode() const { return FStartCode; }

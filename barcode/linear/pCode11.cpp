@@ -56,13 +56,6 @@ void TBarcode1D_Code11::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_Code11::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_Code11*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_Code11::SetNumberCheckDigit(TNumberCheckDigit Value) {
     SetAndAnnounce(FNumberCheckDigit, Value);
 }

@@ -16,7 +16,7 @@ public:
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
     void AssignTo(TComponent* Dest) const override;
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Code11>(Source); }
 
     // ncdAuto adds K only to texts of ten or more characters.
     TNumberCheckDigit NumberCheckDigit() const { return FNumberCheckDigit; }

@@ -55,24 +55,12 @@ const TPropertyTable& TBarcode1D_Code128::ClassProperties() {
 
 void TBarcode1D_Code128::SetInitialSubSet(TCode128SubSet Value) {
     CheckEnum(Value, cssSubSetC);
-    if (Value == FInitialSubSet) return;
-    Erase();
-    ClearForComposite();
-    FInitialSubSet = Value;
-    FVerified = false;
-    ChangeForComposite();
-    Changed(false);
+    SetAndRevalidate(FInitialSubSet, Value, false);
 }
 
 void TBarcode1D_Code128::SetEncodeMode(TCode128EncodeMode Value) {
     CheckEnum(Value, cemManual);
-    if (Value == FEncodeMode) return;
-    Erase();
-    ClearForComposite();
-    FEncodeMode = Value;
-    FVerified = false;
-    ChangeForComposite();
-    Changed(false);
+    SetAndRevalidate(FEncodeMode, Value, false);
 }
 
 void TBarcode1D_Code128::AssignTo(TComponent* Dest) const {
@@ -88,13 +76,6 @@ void TBarcode1D_Code128::AssignTo(TComponent* Dest) const {
         d->OnDecodeText = OnDecodeText;
     }
     TBarcode1D::AssignTo(Dest);
-}
-
-void TBarcode1D_Code128::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_Code128*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
 }
 
 void TBarcode1D_Code128::ClearForComposite() {

@@ -63,7 +63,7 @@ public:
     TOnDecodeText OnDecodeText;
 
     void AssignTo(TComponent* Dest) const override;
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Code128>(Source); }
 
     void ClearForComposite() override;
     void ChangeForComposite() override;

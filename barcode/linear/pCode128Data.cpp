@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -257,43 +258,46 @@ private:
         FOut.insert(at, size_t(Count), TToken{'F', true, Pos});
     }
 
+    // Walks the units from Start up to the end of the data, a lone backslash or a "\4"
+    // (none of which it visits). Every other escape goes to OnEscape, every byte to OnByte,
+    // each called with the unit's offset; either stops the walk before that unit by
+    // returning false. Returns the offset where the walk stopped.
+    template <class EscapeVisitor, class ByteVisitor>
+    size_t WalkUnits(size_t Start, EscapeVisitor&& OnEscape, ByteVisitor&& OnByte) const {
+        size_t j = Start;
+        while (j < FData.size()) {
+            const TUnit u = UnitAt(j);
+            if (u.Kind == TUnit::ukLoneBackslash || (u.Kind == TUnit::ukEscape && u.Value == '4')) break;
+            const bool goOn = u.Kind == TUnit::ukEscape ? OnEscape(j, u) : OnByte(j, u);
+            if (!goOn) break;
+            j += u.Length;
+        }
+        return j;
+    }
+    static bool SkipEscape(size_t, const TUnit&) { return true; }
+
     // Bytes of the kind of the byte at Start, escapes skipped: positive when a byte of the other
     // kind ends the count, negative when the data, a "\4" or a lone backslash ends it.
     int32_t RunLength(size_t Start) const {
         const bool extended = IsExtended(UnitAt(Start).Value);
         int32_t count = 0;
-        size_t j = Start;
-        while (j < FData.size()) {
-            const TUnit u = UnitAt(j);
-            if (u.Kind == TUnit::ukLoneBackslash) break;
-            if (u.Kind == TUnit::ukEscape) {
-                if (u.Value == '4') break;
-                j += 2;
-                continue;
-            }
-            if (IsExtended(u.Value) != extended) return count;
-            ++count;
-            j += u.Length;
-        }
-        return -count;
+        bool otherKindEnds = false;
+        WalkUnits(Start, SkipEscape, [&](size_t, const TUnit& u) {
+            otherKindEnds = IsExtended(u.Value) != extended;
+            if (!otherKindEnds) ++count;
+            return !otherKindEnds;
+        });
+        return otherKindEnds ? count : -count;
     }
 
     // A run of two or three followed by more data: latch when the rest alternates between
     // the two kinds up to the end, or when the character after the alternation needs it too.
     bool LatchAfterShortRun(size_t Start) const {
         std::vector<bool> kinds; // extended or not, per character up to the end
-        size_t j = Start;
-        while (j < FData.size()) {
-            const TUnit u = UnitAt(j);
-            if (u.Kind == TUnit::ukLoneBackslash) break;
-            if (u.Kind == TUnit::ukEscape) {
-                if (u.Value == '4') break;
-                j += 2;
-                continue;
-            }
+        WalkUnits(Start, SkipEscape, [&](size_t, const TUnit& u) {
             kinds.push_back(IsExtended(u.Value));
-            j += u.Length;
-        }
+            return true;
+        });
         size_t k = 2;
         while (k + 1 < kinds.size() && kinds[k] != kinds[k + 1])
             k += 2;
@@ -303,31 +307,26 @@ private:
     }
 
     size_t AppendRun(size_t Start, int32_t Count, bool Latch, int32_t& Error) {
-        size_t j = Start;
         int32_t copied = 0;
-        bool first = true;
-        while (copied < Count && j < FData.size()) {
-            const TUnit u = UnitAt(j);
-            if (u.Kind == TUnit::ukLoneBackslash) break;
-            if (u.Kind == TUnit::ukEscape) {
-                if (u.Value == '4') break;
-                if (!CopyEscape(j, u)) {
-                    Error = Position(j, u);
-                    return j;
-                }
-                j += 2;
-                continue;
-            }
-            const int32_t pos = Position(j, u);
-            if (Latch && first) AppendFnc4(2, pos);
-            if (!Latch) AppendFnc4(1, pos);
-            first = false;
-            AppendChar(u.Value, pos);
-            ++copied;
-            j += u.Length;
-        }
+        const size_t end = WalkUnits(
+            Start,
+            [&](size_t j, const TUnit& u) {
+                if (copied >= Count) return false;
+                if (CopyEscape(j, u)) return true;
+                Error = Position(j, u);
+                return false;
+            },
+            [&](size_t j, const TUnit& u) {
+                if (copied >= Count) return false;
+                const int32_t pos = Position(j, u);
+                if (Latch && copied == 0) AppendFnc4(2, pos); // latch before the first character
+                if (!Latch) AppendFnc4(1, pos);               // shift every character
+                AppendChar(u.Value, pos);
+                ++copied;
+                return true;
+            });
         if (Latch) FLatched = !FLatched;
-        return j;
+        return end;
     }
 
     const AnsiString& FData;
@@ -465,82 +464,92 @@ private:
     }
 
     size_t CharacterAt(size_t i) {
+        if (const std::optional<size_t> next = EnterSubSetCBeforeDigits(i)) return *next;
+        return FSet == cssSubSetC ? CharacterInSubSetC(i) : CharacterInSubSetAOrB(i);
+    }
+
+    // A character written: a pending Shift or FNC4 has been used up.
+    size_t Written(size_t Next) {
+        FShiftPending = FFnc4Pending = false;
+        return Next;
+    }
+
+    // Before a run of four or more digits, automatic choice changes to code set C (an odd
+    // digit first goes out in the current set); the digits are then read again in C.
+    std::optional<size_t> EnterSubSetCBeforeDigits(size_t i) {
+        const uint8_t c = FP[i].Code;
+        // While FNC4 is latched a digit stands for an upper-half byte, which code set C cannot carry.
+        if (FManual || FSet == cssSubSetC || FShiftPending || FFnc4Pending || FExplicit || FLatched ||
+            !IsDigit(c))
+            return std::nullopt;
+        const TDigitRun digits = DigitRunAt(FP, i);
+        if (digits.Digits < 4) return std::nullopt;
+        if (digits.FirstRun % 2) {
+            Emit(ValueB(c)); // a digit has the same value in A and B
+            ++i;
+        }
+        Emit(kCodeC);
+        FSet = cssSubSetC;
+        return i;
+    }
+
+    size_t CharacterInSubSetC(size_t i) {
         const TToken& t = FP[i];
         const uint8_t c = t.Code;
-        // While FNC4 is latched a digit stands for an upper-half byte, which code set C cannot carry.
-        if (!FManual && FSet != cssSubSetC && !FShiftPending && !FFnc4Pending && !FExplicit && !FLatched &&
-            IsDigit(c)) {
-            const TDigitRun digits = DigitRunAt(FP, i);
-            if (digits.Digits >= 4) {
-                if (digits.FirstRun % 2) {
-                    Emit(ValueB(c)); // a digit has the same value in A and B
-                    ++i;
-                }
-                Emit(kCodeC);
-                FSet = cssSubSetC;
-                return i;
-            }
+        if (!FLatched && IsDigit(c) && i + 1 < FP.size() && !FP[i + 1].Escape && IsDigit(FP[i + 1].Code)) {
+            Emit((c - '0') * 10 + (FP[i + 1].Code - '0'));
+            return Written(i + 2);
         }
-        switch (FSet) {
-        case cssSubSetC:
-            if (!FLatched && IsDigit(c) && i + 1 < FP.size() && !FP[i + 1].Escape &&
-                IsDigit(FP[i + 1].Code)) {
-                Emit((c - '0') * 10 + (FP[i + 1].Code - '0'));
-                FShiftPending = FFnc4Pending = false;
-                return i + 2;
-            }
-            if (FManual) {
-                const bool nextFails = !FLatched && IsDigit(c) && i + 1 < FP.size() && !FP[i + 1].Escape;
-                return Fail(nextFails ? FP[i + 1].Position : t.Position, i);
-            } else {
-                // The choice falls on a set that holds c; a character only one set holds
-                // decides it outright.
-                TCode128SubSet set = ChooseSubSet(FP, i, false);
-                if (set == cssSubSetC) set = cssSubSetB;
-                if (c < 32) set = cssSubSetA;
-                if (c >= 96) set = cssSubSetB;
-                Emit(set == cssSubSetA ? kCodeA : kCodeB);
-                Switch(set);
-                Emit(set == cssSubSetA ? ValueA(c) : ValueB(c));
-            }
-            break;
-        default: {
-            // Code sets A (0..95) and B (32..127) mirror each other.
-            const bool inA = FSet == cssSubSetA;
-            const TCode128SubSet other = inA ? cssSubSetB : cssSubSetA;
-            const int32_t ownCode = inA ? kCodeA : kCodeB;
-            const int32_t otherCode = inA ? kCodeB : kCodeA;
-            const int32_t ownValue = inA ? ValueA(c) : ValueB(c);
-            const int32_t otherValue = inA ? ValueB(c) : ValueA(c);
-            if (inA ? c < 96 : c >= 32) {
-                if (FShiftPending && (inA ? c < 32 : c >= 96)) {
-                    // The other set cannot take it: go there and shift back.
-                    if (FManual) return Fail(t.Position, i);
-                    DropShift();
-                    Emit(otherCode);
-                    Emit(kShift);
-                    Emit(ownValue);
-                    Switch(other);
-                } else {
-                    Emit(ownValue);
-                }
-            } else if (FShiftPending) {
-                Emit(otherValue);
-            } else if (FManual) {
-                return Fail(t.Position, i);
-            } else if (CountRun(FP, i, inA) == 1) {
+        if (FManual) {
+            const bool nextFails = !FLatched && IsDigit(c) && i + 1 < FP.size() && !FP[i + 1].Escape;
+            return Fail(nextFails ? FP[i + 1].Position : t.Position, i);
+        }
+        // The choice falls on a set that holds c; a character only one set holds decides it outright.
+        TCode128SubSet set = ChooseSubSet(FP, i, false);
+        if (set == cssSubSetC) set = cssSubSetB;
+        if (c < 32) set = cssSubSetA;
+        if (c >= 96) set = cssSubSetB;
+        Emit(set == cssSubSetA ? kCodeA : kCodeB);
+        Switch(set);
+        Emit(set == cssSubSetA ? ValueA(c) : ValueB(c));
+        return Written(i + 1);
+    }
+
+    // Code sets A (0..95) and B (32..127) mirror each other.
+    size_t CharacterInSubSetAOrB(size_t i) {
+        const TToken& t = FP[i];
+        const uint8_t c = t.Code;
+        const bool inA = FSet == cssSubSetA;
+        const TCode128SubSet other = inA ? cssSubSetB : cssSubSetA;
+        const int32_t ownCode = inA ? kCodeA : kCodeB;
+        const int32_t otherCode = inA ? kCodeB : kCodeA;
+        const int32_t ownValue = inA ? ValueA(c) : ValueB(c);
+        const int32_t otherValue = inA ? ValueB(c) : ValueA(c);
+        if (inA ? c < 96 : c >= 32) {
+            if (FShiftPending && (inA ? c < 32 : c >= 96)) {
+                // The other set cannot take it: go there and shift back.
+                if (FManual) return Fail(t.Position, i);
+                DropShift();
+                Emit(otherCode);
                 Emit(kShift);
-                Emit(otherValue);
-            } else {
-                EmitChange(otherCode, ownCode);
-                Emit(otherValue);
+                Emit(ownValue);
                 Switch(other);
+            } else {
+                Emit(ownValue);
             }
-            break;
+        } else if (FShiftPending) {
+            Emit(otherValue);
+        } else if (FManual) {
+            return Fail(t.Position, i);
+        } else if (CountRun(FP, i, inA) == 1) {
+            Emit(kShift);
+            Emit(otherValue);
+        } else {
+            EmitChange(otherCode, ownCode);
+            Emit(otherValue);
+            Switch(other);
         }
-        }
-        FShiftPending = FFnc4Pending = false;
-        return i + 1;
+        return Written(i + 1);
     }
 
     // Code set C holds no such function: change to A or B by what follows, then read it again.

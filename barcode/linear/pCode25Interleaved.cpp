@@ -13,10 +13,7 @@ void TBarcode1D_Code25InterleavedCustom::AssignTo(TComponent* Dest) const {
 }
 
 void TBarcode1D_Code25InterleavedCustom::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_Code25Interleaved*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
+    AssignOwnKind<TBarcode1D_Code25Interleaved>(Source);
 }
 
 void TBarcode1D_Code25InterleavedCustom::SetPadding(TCode25InterleavedPadding Value) {

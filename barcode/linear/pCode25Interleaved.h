@@ -18,6 +18,7 @@ public:
     std::string ClassName() const override { return "TBarcode1D_Code25InterleavedCustom"; }
 
     void AssignTo(TComponent* Dest) const override;
+    // Takes settings only from a TBarcode1D_Code25Interleaved.
     void Assign(TComponent* Source) override;
 
     TCode25InterleavedPadding Padding() const { return FPadding; }

@@ -86,13 +86,6 @@ void TBarcode1D_Code39::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_Code39::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_Code39*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_Code39::SetShowGuards(bool Value) {
     SetAndRedraw(FShowGuards, Value);
 }

@@ -16,7 +16,7 @@ public:
 
     void AssignTo(TComponent* Dest) const override;
     // Accepts any member of the Code 39 family.
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Code39>(Source); }
 
     // Frames the human-readable text with '*' guards.
     bool ShowGuards() const { return FShowGuards; }

@@ -48,24 +48,14 @@ const TPropertyTable& TBarcode1D_EAN128::ClassProperties() {
     return table;
 }
 
-template <class T> void TBarcode1D_EAN128::SetAndRevalidate(T& Field, T Value) {
-    if (Field == Value) return;
-    Erase();
-    ClearForComposite();
-    Field = Value;
-    FVerified = false;
-    ChangeForComposite();
-    Changed(true);
-}
-
 void TBarcode1D_EAN128::SetCheckStart(int32_t Value) {
     if (Value <= 0) throw EBarcode1DError("Invalid property value");
-    SetAndRevalidate(FCheckStart, Value);
+    SetAndRevalidate(FCheckStart, Value, true);
 }
 
 void TBarcode1D_EAN128::SetCheckLength(int32_t Value) {
     if (Value < 0) throw EBarcode1DError("Invalid property value");
-    SetAndRevalidate(FCheckLength, Value);
+    SetAndRevalidate(FCheckLength, Value, true);
 }
 
 void TBarcode1D_EAN128::SetLink2D(TLink2D Value) {
@@ -75,7 +65,7 @@ void TBarcode1D_EAN128::SetLink2D(TLink2D Value) {
 
 void TBarcode1D_EAN128::SetDataSyntax(TGS1DataSyntax Value) {
     if (Value > dsBracketed) throw EBarcode1DError("Invalid property value");
-    SetAndRevalidate(FDataSyntax, Value);
+    SetAndRevalidate(FDataSyntax, Value, true);
 }
 
 bool TBarcode1D_EAN128::IsBracketed(const String& Text) const {
@@ -104,12 +94,7 @@ void TBarcode1D_EAN128::AssignTo(TComponent* Dest) const {
     d->ChangeForComposite();
 }
 
-void TBarcode1D_EAN128::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_EAN128*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
+void TBarcode1D_EAN128::Assign(TComponent* Source) { AssignOwnKind<TBarcode1D_EAN128>(Source); }
 
 char16_t TBarcode1D_EAN128::GS1CheckDigit(const String& Text) const {
     const int32_t length = int32_t(Text.size());

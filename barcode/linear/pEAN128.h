@@ -54,9 +54,6 @@ public:
     char16_t GS1CheckDigit(const String& Text) const;
 
 protected:
-    // A setting that decides whether the text encodes: the composite is told before and after,
-    // the text is judged anew, and the change is announced.
-    template <class T> void SetAndRevalidate(T& Field, T Value);
     // The leading FNC1.
     int32_t DataPrefixLength() const override { return 2; }
 

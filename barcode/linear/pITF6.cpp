@@ -44,13 +44,6 @@ void TBarcode1D_ITF6::AssignTo(TComponent* Dest) const {
     TBarcode1D_Code25InterleavedCustom::AssignTo(Dest);
 }
 
-void TBarcode1D_ITF6::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_ITF6*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_ITF6::SetBearerBars(TBearerBars Value) {
     SetAndRedraw(FBearerBars, Value);
 }

@@ -18,7 +18,7 @@ public:
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
     void AssignTo(TComponent* Dest) const override;
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_ITF6>(Source); }
 
     TBearerBars BearerBars() const { return FBearerBars; }
     void SetBearerBars(TBearerBars Value);

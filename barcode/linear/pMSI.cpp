@@ -80,13 +80,6 @@ void TBarcode1D_MSI::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_MSI::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_MSI*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_MSI::SetCheckMethod(TCheckMethod Value) {
     if (Value == FCheckMethod) return;
     if (!FAutoCheckDigit) {

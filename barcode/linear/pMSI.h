@@ -16,7 +16,7 @@ public:
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
     void AssignTo(TComponent* Dest) const override;
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_MSI>(Source); }
 
     TCheckMethod CheckMethod() const { return FCheckMethod; }
     void SetCheckMethod(TCheckMethod Value);

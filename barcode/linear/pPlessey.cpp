@@ -96,13 +96,6 @@ void TBarcode1D_Plessey::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_Plessey::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_Plessey*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_Plessey::SetBidirectional(bool Value) {
     SetAndAnnounce(FBidirectional, Value);
 }

@@ -14,7 +14,7 @@ public:
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
     void AssignTo(TComponent* Dest) const override;
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Plessey>(Source); }
 
     // A trailer readable in both directions; UKMode changes its first bar.
     bool Bidirectional() const { return FBidirectional; }

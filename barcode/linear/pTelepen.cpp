@@ -161,13 +161,6 @@ void TBarcode1D_Telepen::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_Telepen::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_Telepen*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_Telepen::SetMode(TTelepenMode Value) {
     if (Value == FMode) return;
     Erase();

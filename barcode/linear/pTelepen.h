@@ -19,7 +19,7 @@ public:
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
     void AssignTo(TComponent* Dest) const override;
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Telepen>(Source); }
 
     TTelepenMode Mode() const { return FMode; }
     void SetMode(TTelepenMode Value);

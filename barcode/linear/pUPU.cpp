@@ -35,13 +35,6 @@ void TBarcode1D_UPU::AssignTo(TComponent* Dest) const {
     TBarcode1D_Code39::AssignTo(Dest);
 }
 
-void TBarcode1D_UPU::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_UPU*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_UPU::SetSplitText(bool Value) {
     SetAndRedraw(FSplitText, Value, FDisplayText != dtNone);
 }

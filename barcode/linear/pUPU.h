@@ -15,7 +15,7 @@ public:
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
     void AssignTo(TComponent* Dest) const override;
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_UPU>(Source); }
 
     // Shows the identifier in groups: "RR 1234 5678 5DE".
     bool SplitText() const { return FSplitText; }

@@ -134,13 +134,6 @@ void TBarcode1D_AP4SC::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_AP4SC::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_AP4SC*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_AP4SC::SetNumCustomerInfo(bool Value) {
     if (Value == FNumCustomerInfo) return;
     Erase();

@@ -38,7 +38,7 @@ public:
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
     void AssignTo(TComponent* Dest) const override;
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_AP4SC>(Source); }
 
     // Customer information as digits (two bars each) instead of characters (three bars each).
     bool NumCustomerInfo() const { return FNumCustomerInfo; }

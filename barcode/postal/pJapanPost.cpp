@@ -63,13 +63,6 @@ void TBarcode1D_JapanPost::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_JapanPost::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_JapanPost*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_JapanPost::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
                                       TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
                                       TPoint& RightBottom, int32_t*& PDx) {

@@ -92,13 +92,6 @@ void TBarcode1D_PostBar::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_PostBar::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_PostBar*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_PostBar::SetSplitText(bool Value) {
     SetAndRedraw(FSplitText, Value, FDisplayText != dtNone);
 }
@@ -251,11 +244,11 @@ bool TBarcode1D_PostBar::IsValidChar(const String& Barcode, int32_t Index, bool 
     }
 }
 
-String TBarcode1D_PostBar::Encode(const String& Barcode, bool /*AutoCheckDigit*/, String& FullEncoded) {
-    FullEncoded = Barcode;
-    const char16_t Format = At(Barcode, 1);
-    if (Format == 0 || Formats.find(Format) == std::u16string_view::npos) return {};
+namespace {
 
+// The bars of the format character and the data fields, check symbols not yet added.
+// Format Z keeps only its first seven characters in FullEncoded.
+String DataBars(char16_t Format, const String& Barcode, String& FullEncoded) {
     String Bars = AlphanumericBars(Format);
     int32_t Next = 0;
     switch (Format) {
@@ -264,57 +257,69 @@ String TBarcode1D_PostBar::Encode(const String& Barcode, bool /*AutoCheckDigit*/
         for (int32_t i = 2; i <= 4; ++i)
             Bars +=
                 IsDigit(At(Barcode, i)) ? fourstate::DigitBars(At(Barcode, i)) : std::u16string_view(u"00");
-        Bars += EncodeField(Barcode, 5, 8, Next);
-        if (Format == u'2') Bars += EncodeField(Barcode, Next, 10, Next);
+        Bars += TBarcode1D_PostBar::EncodeField(Barcode, 5, 8, Next);
+        if (Format == u'2') Bars += TBarcode1D_PostBar::EncodeField(Barcode, Next, 10, Next);
         break;
     case u'A':
         Bars += PostalCodeBars(Barcode);
         break;
     case u'B':
-        Bars += PostalCodeBars(Barcode) + EncodeField(Barcode, 8, 4, Next) + u"003";
+        Bars += PostalCodeBars(Barcode) + TBarcode1D_PostBar::EncodeField(Barcode, 8, 4, Next) + u"003";
         break;
     case u'C':
-        Bars += PostalCodeBars(Barcode) + EncodeField(Barcode, 8, 4, Next);
-        Bars += EncodeField(Barcode, Next, 11, Next);
+        Bars += PostalCodeBars(Barcode) + TBarcode1D_PostBar::EncodeField(Barcode, 8, 4, Next);
+        Bars += TBarcode1D_PostBar::EncodeField(Barcode, Next, 11, Next);
         break;
     case u'S':
-        Bars += AlphanumericBars(At(Barcode, 2)) + EncodeField(Barcode, 3, 19, Next);
+        Bars += AlphanumericBars(At(Barcode, 2)) + TBarcode1D_PostBar::EncodeField(Barcode, 3, 19, Next);
         break;
     case u'T':
-        Bars += EncodeField(Barcode, 2, 10, Next);
+        Bars += TBarcode1D_PostBar::EncodeField(Barcode, 2, 10, Next);
         break;
     case u'U':
-        Bars += EncodeField(Barcode, 2, 5, Next);
+        Bars += TBarcode1D_PostBar::EncodeField(Barcode, 2, 5, Next);
         break;
     case u'Z':
         Bars += PostalCodeBars(Barcode);
         FullEncoded = Barcode.substr(0, 7);
         break;
     }
+    return Bars;
+}
 
+// Format Z's 8-bit number after the check symbols, as four bars and three digits of text;
+// anything but digits counts as 0.
+void AppendFormatZNumber(const String& Barcode, String& Bars, String& FullEncoded) {
+    const String Digits = Copy(Barcode, 8, 3);
+    int32_t Value = 0;
+    for (char16_t Ch : Digits) {
+        if (!IsDigit(Ch)) {
+            Value = 0;
+            break;
+        }
+        Value = Value * 10 + (Ch - u'0');
+    }
+    Value %= 256;
+    for (int32_t Shift = 6; Shift >= 0; Shift -= 2)
+        Bars += char16_t(u'0' + ((Value >> Shift) & 3));
+    FullEncoded +=
+        {char16_t(u'0' + Value / 100), char16_t(u'0' + Value / 10 % 10), char16_t(u'0' + Value % 10)};
+}
+
+} // namespace
+
+String TBarcode1D_PostBar::Encode(const String& Barcode, bool /*AutoCheckDigit*/, String& FullEncoded) {
+    FullEncoded = Barcode;
+    const char16_t Format = At(Barcode, 1);
+    if (Format == 0 || Formats.find(Format) == std::u16string_view::npos) return {};
+
+    String Bars = DataBars(Format, Barcode, FullEncoded);
     for (uint8_t Symbol :
          fourstate::CheckSymbols(Bars, Format == u'Z' ? CheckSymbolCountZ : CheckSymbolCount)) {
         Bars += fourstate::SymbolBars(Symbol);
         if (!FHideCheckDigitsText) FullEncoded += fourstate::TwoDigits(Symbol);
     }
-
-    if (Format == u'Z') {
-        // An 8-bit number after the check symbols; anything but digits counts as 0.
-        const String Digits = Copy(Barcode, 8, 3);
-        int32_t Value = 0;
-        for (char16_t Ch : Digits) {
-            if (!IsDigit(Ch)) {
-                Value = 0;
-                break;
-            }
-            Value = Value * 10 + (Ch - u'0');
-        }
-        Value %= 256;
-        for (int32_t Shift = 6; Shift >= 0; Shift -= 2)
-            Bars += char16_t(u'0' + ((Value >> Shift) & 3));
-        FullEncoded +=
-            {char16_t(u'0' + Value / 100), char16_t(u'0' + Value / 10 % 10), char16_t(u'0' + Value % 10)};
-    }
+    if (Format == u'Z') AppendFormatZNumber(Barcode, Bars, FullEncoded);
     return fourstate::BarsToPattern(u"13" + Bars + u"13");
 }
 

@@ -15,7 +15,7 @@ public:
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
     void AssignTo(TComponent* Dest) const override;
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_PostBar>(Source); }
 
     // Shows the text in its fields, check symbols apart.
     bool SplitText() const { return FSplitText; }

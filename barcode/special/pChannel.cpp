@@ -168,13 +168,6 @@ void TBarcode1D_Channel::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_Channel::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_Channel*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 void TBarcode1D_Channel::SetChannel(uint8_t Value) {
     if (Value != 0 && (Value < kMinChannel || Value > kMaxChannel))
         throw EBarcode1DError("Invalid property value");

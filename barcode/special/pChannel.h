@@ -15,7 +15,7 @@ public:
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
     void AssignTo(TComponent* Dest) const override;
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Channel>(Source); }
 
     // 0 chooses the smallest channel that holds the value; other values than 0 and 3..8
     // raise "Invalid property value".

@@ -50,13 +50,6 @@ void TBarcode1D_UPC::AssignTo(TComponent* Dest) const {
     Target->ChangeForComposite();
 }
 
-void TBarcode1D_UPC::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_UPC*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
-
 // ---- Properties ----
 
 // These settings resize the quiet zones, so a composite host hears of them.

@@ -61,7 +61,7 @@ public:
 
     void AssignTo(TComponent* Dest) const override;
     // Only another EAN/UPC symbol can be assigned.
-    void Assign(TComponent* Source) override;
+    void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_UPC>(Source); }
 
     bool ShowQuietZoneMark() const { return FShowQuietZoneMark; }
     void SetShowQuietZoneMark(bool Value);

@@ -3,17 +3,15 @@
 #include "catalogue/pPropertyTexts.h"
 
 #include "platform/Published.h"
+#include "tests/support/Utf8.h"
 
 #include <gmock/gmock.h>
 
 using namespace stavora;
+using stavora::test::Utf8;
 using testing::ElementsAre;
 
 namespace {
-
-std::string Utf8(const String& s) {
-    return StringToUtf8(s);
-}
 
 // Replaces the locale's decimal separator for one test.
 class TSeparator {

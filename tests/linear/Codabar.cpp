@@ -5,6 +5,7 @@
 #include "barcode/linear/pCode39.h"
 #include "platform/Bitmap.h"
 #include "tests/support/Render.h"
+#include "tests/support/Utf8.h"
 #include "tests/support/ZXingReader.h"
 
 #include <gmock/gmock.h>
@@ -14,10 +15,7 @@
 namespace stavora {
 namespace {
 
-// ASCII only.
-std::string Utf8(const String& s) {
-    return std::string(s.begin(), s.end());
-}
+using test::Utf8;
 
 const String DataCharacters = u"0123456789-$:/.+";
 

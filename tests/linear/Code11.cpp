@@ -3,6 +3,7 @@
 
 #include "barcode/linear/pCodabar.h"
 #include "barcode/linear/pCode11.h"
+#include "tests/support/Utf8.h"
 
 #include <gmock/gmock.h>
 
@@ -11,10 +12,7 @@
 namespace stavora {
 namespace {
 
-// ASCII only.
-std::string Utf8(const String& s) {
-    return std::string(s.begin(), s.end());
-}
+using test::Utf8;
 
 TEST(Code11, EveryCharacterIsFiveElementsAndDistinct) {
     TBarcode1D_Code11 b;

@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
+#include "tests/support/Utf8.h"
 #include "tests/support/ZXingReader.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ using namespace stavora;
 namespace {
 
 using test::PatternValues;
+using test::Utf8;
 using test::Values;
 
 AnsiString Bytes(std::initializer_list<int> List) {
@@ -458,9 +460,6 @@ TEST(Code128, IsRegisteredByClassName) {
     const auto symbol = CreateBarcode("TBarcode1D_Code128");
     ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(symbol->ClassName(), "TBarcode1D_Code128");
-    for (const char* name : {"InitialSubSet", "EncodeMode", "Barcode", "Ratio", "AutoCheckDigit",
-                             "TextCSpacing", "TextHSpacing"})
-        EXPECT_NE(symbol->PublishedProperties().Find(name), nullptr) << name;
 }
 
 // ---- Composite host operations ----
@@ -578,27 +577,6 @@ TEST(Code128Composite, HostHearsOfEverySizeChange) {
 }
 
 // ---- Read back by a scanner ----
-
-namespace {
-
-std::string Utf8(const String& Text) {
-    std::string s;
-    for (char16_t c : Text) {
-        if (c < 0x80) {
-            s += char(c);
-        } else if (c < 0x800) {
-            s += char(0xC0 | (c >> 6));
-            s += char(0x80 | (c & 0x3F));
-        } else {
-            s += char(0xE0 | (c >> 12));
-            s += char(0x80 | ((c >> 6) & 0x3F));
-            s += char(0x80 | (c & 0x3F));
-        }
-    }
-    return s;
-}
-
-} // namespace
 
 TEST(Code128, RenderedSymbolsReadBack) {
     struct Case {

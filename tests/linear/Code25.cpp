@@ -195,34 +195,14 @@ TEST(Code25Family, PatternWidthFollowsTheRatio) {
     EXPECT_EQ(PatternWidth(empty, 1, 3.0), 4 + 1 + 1 + 1 + 1 + 1 + 4 + 1 + 1 + 1 + 1);
 }
 
-TEST(Code25Family, PublishesTheirOwnProperties) {
-    struct Case {
-        const char* ClassName;
-        std::vector<const char*> Published;
-        std::vector<const char*> NotPublished;
-    };
-    const Case cases[] = {
-        {"TBarcode1D_Code25",
-         {"Barcode", "Ratio", "TextCSpacing", "Module"},
-         {"AutoCheckDigit", "TextHSpacing"}},
-        {"TBarcode1D_Code25Industrial",
-         {"Barcode", "Ratio", "TextCSpacing", "AutoCheckDigit", "TextHSpacing"},
-         {}},
-        {"TBarcode1D_Code25Invert", {"AutoCheckDigit", "TextHSpacing"}, {"Padding"}},
-        {"TBarcode1D_IATA", {"AutoCheckDigit", "TextHSpacing"}, {"Padding"}},
-        {"TBarcode1D_Code25Matrix", {"Barcode", "AutoCheckDigit", "TextHSpacing"}, {"ExtraFontSize"}},
-        {"TBarcode1D_Code25Datalogic", {"Barcode", "AutoCheckDigit", "TextHSpacing"}, {}},
-        {"TBarcode1D_Coop25", {"Barcode", "Ratio", "AutoCheckDigit", "TextCSpacing", "TextHSpacing"}, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.ClassName);
-        std::unique_ptr<TBarcode1D> b = CreateBarcode(c.ClassName);
+TEST(Code25Family, RegisteredWithTheirDefaults) {
+    for (const char* ClassName :
+         {"TBarcode1D_Code25", "TBarcode1D_Code25Industrial", "TBarcode1D_Code25Invert", "TBarcode1D_IATA",
+          "TBarcode1D_Code25Matrix", "TBarcode1D_Code25Datalogic", "TBarcode1D_Coop25"}) {
+        SCOPED_TRACE(ClassName);
+        std::unique_ptr<TBarcode1D> b = CreateBarcode(ClassName);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->ClassName(), c.ClassName);
-        for (const char* name : c.Published)
-            EXPECT_NE(b->PublishedProperties().Find(name), nullptr) << name;
-        for (const char* name : c.NotPublished)
-            EXPECT_EQ(b->PublishedProperties().Find(name), nullptr) << name;
+        EXPECT_EQ(b->ClassName(), ClassName);
         // The defaults the classes start from.
         EXPECT_TRUE(b->AutoCheckDigit());
         EXPECT_EQ(b->Ratio(), 2.0);

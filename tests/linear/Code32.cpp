@@ -3,6 +3,7 @@
 
 #include "barcode/linear/pCode32.h"
 #include "tests/linear/LinearTestSupport.h"
+#include "tests/support/Utf8.h"
 
 #include <gmock/gmock.h>
 
@@ -11,10 +12,7 @@ namespace {
 
 using test::Validate;
 
-// ASCII only.
-std::string Utf8(const String& s) {
-    return std::string(s.begin(), s.end());
-}
+using test::Utf8;
 
 TEST(Code32, NumberBecomesSixBase32Characters) {
     struct Case {
@@ -64,17 +62,7 @@ TEST(Code32, LengthsAndCharacters) {
 TEST(Code32, TextIsAAndNineDigits) {
     TBarcode1D_Code32 b;
     EXPECT_EQ(b.DisplayText(), dtFullEncoded);
-    auto prepared = [&](const String& text) {
-        TBarcodeSettings settings;
-        settings.DisplayText = b.DisplayText();
-        TBarcodeParameters parameters;
-        parameters.Text = text;
-        bool proceed = true;
-        TPoint lt, rb;
-        int32_t* dx = nullptr;
-        b.DoDrawText(nullptr, dtsPrepare, settings, parameters, proceed, lt, rb, dx);
-        return parameters.Text;
-    };
+    const auto prepared = [&b](const String& text) { return test::PreparedText(b, text); };
     EXPECT_EQ(prepared(u"123456788"), u"A123456788");
     EXPECT_EQ(prepared(u"1234"), u"A000001234"); // dtBarcode: typed digits padded
     b.SetShowGuards(true);

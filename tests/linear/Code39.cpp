@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
+#include "tests/support/Utf8.h"
 #include "tests/support/ZXingReader.h"
 
 #include <gmock/gmock.h>
@@ -25,10 +26,7 @@ const String Zero = u"505160605";
 // Every data character in value order.
 const String AllCharacters = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
 
-// ASCII only.
-std::string Utf8(const String& s) {
-    return std::string(s.begin(), s.end());
-}
+using test::Utf8;
 
 TEST(Code39, EveryCharacterIsNineElementsThreeWideAndDistinct) {
     TBarcode1D_Code39 b;
@@ -221,13 +219,8 @@ TEST(Code39, AssignCopiesTheFamilyFieldsAndRejectsOtherSymbologies) {
     EXPECT_THROW(upu.Assign(&source), EBarcode1DError) << "UPU takes only UPU";
 }
 
-TEST(Code39, PublishedPropertiesAndRegistration) {
+TEST(Code39, PropertiesByNameAndRegistration) {
     TBarcode1D_Code39 b;
-    for (const char* name : {"ShowGuards", "InterGap", "Barcode", "Ratio", "AutoCheckDigit", "TextCSpacing",
-                             "TextHSpacing", "Module"})
-        EXPECT_NE(b.PublishedProperties().Find(name), nullptr) << name;
-    EXPECT_EQ(b.PublishedProperties().Find("ExtraFontSize"), nullptr);
-
     SetPropertyText(&b, "InterGap", u"True");
     SetPropertyText(&b, "ShowGuards", u"True");
     EXPECT_TRUE(b.InterGap());

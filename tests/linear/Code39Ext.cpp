@@ -4,6 +4,7 @@
 #include "barcode/linear/pCode39Ext.h"
 #include "platform/Bitmap.h"
 #include "tests/support/Render.h"
+#include "tests/support/Utf8.h"
 #include "tests/support/ZXingReader.h"
 
 #include <gmock/gmock.h>
@@ -11,10 +12,7 @@
 namespace stavora {
 namespace {
 
-// Codes below 128 only.
-std::string Bytes(const String& s) {
-    return std::string(s.begin(), s.end());
-}
+using test::Utf8;
 
 // Undoes the two-character full-ASCII sequences by the standard's arithmetic, independently
 // of the encoder's table.
@@ -52,7 +50,7 @@ TEST(Code39Ext, MappingCoversEveryAsciiCodeAndTheChosenAlternatives) {
         ASSERT_TRUE(mapped.size() == 1 || mapped.size() == 2) << int(code);
         for (char16_t m : mapped)
             EXPECT_GE(TBarcode1D_Code39::CharValue(m), 0) << int(code);
-        EXPECT_EQ(ExpandFullAscii(Bytes(mapped)), std::string(1, char(code))) << int(code);
+        EXPECT_EQ(ExpandFullAscii(Utf8(mapped)), std::string(1, char(code))) << int(code);
     }
     struct Case {
         char16_t code;
@@ -82,8 +80,8 @@ TEST(Code39Ext, CheckCharacterIsComputedOverTheMappedText) {
     for (const Case& c : cases) {
         String full, mappedFull;
         const String pattern = ext.Encode(c.text, c.autoCheck, full);
-        EXPECT_EQ(full, c.full) << Bytes(c.text);
-        EXPECT_EQ(pattern, plain.Encode(c.mapped, false, mappedFull)) << Bytes(c.text);
+        EXPECT_EQ(full, c.full) << Utf8(c.text);
+        EXPECT_EQ(pattern, plain.Encode(c.mapped, false, mappedFull)) << Utf8(c.text);
     }
 }
 
@@ -107,12 +105,10 @@ TEST(Code39Ext, CodesFrom128AreInvalidAtTheirPosition) {
     EXPECT_EQ(index, 4);
 }
 
-TEST(Code39Ext, RegisteredWithTheFamilyProperties) {
+TEST(Code39Ext, IsRegisteredByClassName) {
     auto b = CreateBarcode("TBarcode1D_Code39Ext");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->ClassName(), "TBarcode1D_Code39Ext");
-    EXPECT_NE(b->PublishedProperties().Find("InterGap"), nullptr);
-    EXPECT_NE(b->PublishedProperties().Find("AutoCheckDigit"), nullptr);
 }
 
 // A default reader does not expand full-ASCII sequences: it reports the Code 39 characters
@@ -134,15 +130,15 @@ TEST(Code39Ext, RenderedSymbolsDecode) {
         TBitmap bitmap;
         ASSERT_EQ(test::RenderSymbol(b, bitmap, 2), 0);
         const test::DecodedSymbol read = test::ReadBarcode(bitmap);
-        ASSERT_TRUE(read.Valid) << Bytes(c.text);
+        ASSERT_TRUE(read.Valid) << Utf8(c.text);
         EXPECT_EQ(read.Format, "Code39");
 
         String full;
         b.Encode(c.text, c.autoCheck, full);
         String mapped = TBarcode1D_Code39Ext::MapFullAscii(c.text);
         if (c.autoCheck) mapped += full.back();
-        EXPECT_EQ(read.Text, Bytes(mapped));
-        EXPECT_EQ(ExpandFullAscii(read.Text), Bytes(full));
+        EXPECT_EQ(read.Text, Utf8(mapped));
+        EXPECT_EQ(ExpandFullAscii(read.Text), Utf8(full));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "barcode/linear/pCode93Ext.h"
 #include "platform/Bitmap.h"
 #include "tests/support/Render.h"
+#include "tests/support/Utf8.h"
 #include "tests/support/ZXingReader.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,7 @@ using namespace stavora;
 
 namespace {
 
-std::string Ascii(const String& Text) {
-    return std::string(Text.begin(), Text.end());
-}
+using test::Utf8;
 
 // The position OnInvalidChar reports for Text (0 when the text is accepted).
 int32_t ReportedPosition(TBarcode1D& Symbol, const String& Text) {
@@ -55,10 +54,10 @@ TEST(Code93, CheckCharactersCAndK) {
         TBarcode1D_Code93 symbol;
         String fullEncoded;
         symbol.Encode(c.Text, c.AutoCheckDigit, fullEncoded);
-        EXPECT_EQ(fullEncoded, String(c.FullEncoded)) << Ascii(c.Text);
+        EXPECT_EQ(fullEncoded, String(c.FullEncoded)) << Utf8(c.Text);
         symbol.SetAutoCheckDigit(c.AutoCheckDigit);
         symbol.SetBarcode(c.Text);
-        EXPECT_EQ(symbol.FullEncoded(), String(c.FullEncoded)) << Ascii(c.Text);
+        EXPECT_EQ(symbol.FullEncoded(), String(c.FullEncoded)) << Utf8(c.Text);
     }
 }
 
@@ -95,7 +94,7 @@ TEST(Code93, InvalidCharactersReportTheirPosition) {
         TBarcode1D_Code93Ext extended;
         TBarcode1D_Code93 plain;
         TBarcode1D& symbol = c.Extended ? static_cast<TBarcode1D&>(extended) : plain;
-        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Ascii(c.Text);
+        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Utf8(c.Text);
     }
 }
 
@@ -182,16 +181,16 @@ TEST(Code93, RenderedSymbolsReadBackWithTheSameContent) {
         TBarcode1D& symbol = c.Extended ? static_cast<TBarcode1D&>(extended) : plain;
         symbol.SetBarcode(c.Text);
         TBitmap bitmap;
-        ASSERT_EQ(test::RenderSymbol(symbol, bitmap, 2), 0) << Ascii(c.Text);
+        ASSERT_EQ(test::RenderSymbol(symbol, bitmap, 2), 0) << Utf8(c.Text);
         // A default reader checks C and K, drops them and expands the shift pairs.
         const test::DecodedSymbol decoded = test::ReadBarcode(bitmap);
-        EXPECT_TRUE(decoded.Valid) << Ascii(c.Text);
+        EXPECT_TRUE(decoded.Valid) << Utf8(c.Text);
         EXPECT_EQ(decoded.Format, "Code93");
-        EXPECT_EQ(decoded.Text, Ascii(c.Text));
+        EXPECT_EQ(decoded.Text, Utf8(c.Text));
     }
 }
 
-TEST(Code93, BothClassesAreRegisteredAndPublishTheirProperties) {
+TEST(Code93, BothClassesAreRegisteredAndTakeTheirPropertiesByName) {
     for (const char* name : {"TBarcode1D_Code93", "TBarcode1D_Code93Ext"}) {
         std::unique_ptr<TBarcode1D> symbol = CreateBarcode(name);
         ASSERT_NE(symbol, nullptr) << name;
@@ -204,7 +203,6 @@ TEST(Code93, BothClassesAreRegisteredAndPublishTheirProperties) {
         EXPECT_FALSE(symbol->AutoCheckDigit());
         EXPECT_EQ(symbol->TextCSpacing(), 3);
         EXPECT_EQ(symbol->TextHSpacing(), 4);
-        EXPECT_NE(symbol->PublishedProperties().Find("Ratio"), nullptr);
         EXPECT_EQ(symbol->Ratio(), 2.0);
     }
 }

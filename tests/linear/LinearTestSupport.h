@@ -27,6 +27,26 @@ inline String ShownText(TBarcode1D& b) {
     return shown;
 }
 
+// Text as the prepare step of drawing leaves it, under Display, with FullEncoded handed over.
+inline String PreparedText(TBarcode1D& b, TDisplayText Display, const String& Text,
+                           const String& FullEncoded) {
+    TBarcodeSettings settings;
+    settings.DisplayText = Display;
+    TBarcodeParameters parameters;
+    parameters.Text = Text;
+    parameters.FullEncoded = FullEncoded;
+    bool proceed = true;
+    TPoint lt, rb;
+    int32_t* dx = nullptr;
+    b.DoDrawText(nullptr, dtsPrepare, settings, parameters, proceed, lt, rb, dx);
+    return parameters.Text;
+}
+
+// The same under the component's own DisplayText.
+inline String PreparedText(TBarcode1D& b, const String& Text) {
+    return PreparedText(b, b.DisplayText(), Text, String());
+}
+
 using Values = std::vector<int>;
 
 // Reads a Code 128 element pattern back into symbol values: start, data, check, stop (-1 for

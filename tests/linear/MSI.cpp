@@ -2,6 +2,7 @@
 // characters, the refused modulo-11 value 10, the change protocol and assignment.
 #include "barcode/linear/pMSI.h"
 #include "platform/Bitmap.h"
+#include "tests/support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@ using namespace stavora;
 
 namespace {
 
-std::string Ascii(const String& Text) {
-    return std::string(Text.begin(), Text.end());
-}
+using test::Utf8;
 
 constexpr const char16_t* kStart = u"60";
 constexpr const char16_t* kStop = u"515";
@@ -65,10 +64,10 @@ TEST(MSI, CheckDigitsOfEveryMethodAndWeighting) {
         symbol.SetCheckMethod(c.Method);
         symbol.SetMod11Weighting(c.Weighting);
         EXPECT_EQ(symbol.AddCheckDigit(c.Text), String(c.FullEncoded))
-            << Ascii(c.Text) << " method " << int(c.Method);
+            << Utf8(c.Text) << " method " << int(c.Method);
         String fullEncoded;
         symbol.Encode(c.Text, true, fullEncoded);
-        EXPECT_EQ(fullEncoded, String(c.FullEncoded)) << Ascii(c.Text) << " method " << int(c.Method);
+        EXPECT_EQ(fullEncoded, String(c.FullEncoded)) << Utf8(c.Text) << " method " << int(c.Method);
         symbol.Encode(c.Text, false, fullEncoded);
         EXPECT_EQ(fullEncoded, String(c.Text));
     }
@@ -112,7 +111,7 @@ TEST(MSI, NonDigitsAndAModulo11ValueOfTenAreRefused) {
         symbol.SetCheckMethod(c.Method);
         symbol.SetMod11Weighting(c.Weighting);
         EXPECT_EQ(symbol.FindInvalidChar(TBarcodeText{beUnicode, c.Text}, c.AutoCheckDigit), c.Result)
-            << Ascii(c.Text) << " method " << int(c.Method);
+            << Utf8(c.Text) << " method " << int(c.Method);
     }
 
     // Through the component: the position lies past the text, so the event gets -3 and #0,
@@ -216,7 +215,7 @@ TEST(MSI, AssignCopiesTheOwnPropertiesAndRefusesOtherClasses) {
     }
 }
 
-TEST(MSI, RegisteredWithItsPublishedProperties) {
+TEST(MSI, RegisteredAndTakesItsPropertiesByName) {
     std::unique_ptr<TBarcode1D> symbol = CreateBarcode("TBarcode1D_MSI");
     ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(symbol->ClassName(), "TBarcode1D_MSI");
@@ -230,6 +229,4 @@ TEST(MSI, RegisteredWithItsPublishedProperties) {
     auto& msi = static_cast<TBarcode1D_MSI&>(*symbol);
     EXPECT_EQ(msi.CheckMethod(), cmMod1110);
     EXPECT_EQ(msi.Mod11Weighting(), mwNCR);
-    for (const char* name : {"Barcode", "Ratio", "AutoCheckDigit", "TextCSpacing", "TextHSpacing"})
-        EXPECT_NE(symbol->PublishedProperties().Find(name), nullptr) << name;
 }

@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
+#include "tests/support/Utf8.h"
 #include "tests/support/ZXingReader.h"
 
 #include <gmock/gmock.h>
@@ -14,10 +15,7 @@ namespace {
 
 using test::Validate;
 
-// ASCII only.
-std::string Utf8(const String& s) {
-    return std::string(s.begin(), s.end());
-}
+using test::Utf8;
 
 TEST(PZN, CheckCharacterAndPrefix) {
     struct Case {
@@ -62,17 +60,7 @@ TEST(PZN, LengthsAndCharacters) {
 TEST(PZN, TextReadsPznAndTheNumber) {
     TBarcode1D_PZN b;
     EXPECT_EQ(b.DisplayText(), dtFullEncoded);
-    auto prepared = [&](const String& text) {
-        TBarcodeSettings settings;
-        settings.DisplayText = b.DisplayText();
-        TBarcodeParameters parameters;
-        parameters.Text = text;
-        bool proceed = true;
-        TPoint lt, rb;
-        int32_t* dx = nullptr;
-        b.DoDrawText(nullptr, dtsPrepare, settings, parameters, proceed, lt, rb, dx);
-        return parameters.Text;
-    };
+    const auto prepared = [&b](const String& text) { return test::PreparedText(b, text); };
     EXPECT_EQ(prepared(u"-1234562"), u"PZN-1234562");
     EXPECT_EQ(prepared(u"-000003+"), u"PZN-000003+");
     EXPECT_EQ(prepared(u"123456"), u"PZN00123456"); // dtBarcode: typed digits padded to eight

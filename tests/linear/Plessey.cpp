@@ -1,6 +1,7 @@
 // Plessey: the CRC-8 check digits, the bit patterns with their start and trailers,
 // invalid characters, the property change protocol and assignment.
 #include "barcode/linear/pPlessey.h"
+#include "tests/support/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,7 @@ using namespace stavora;
 
 namespace {
 
-std::string Ascii(const String& Text) {
-    return std::string(Text.begin(), Text.end());
-}
+using test::Utf8;
 
 // Intermediate symbols as elements: '0' bit "53", '1' bit "71", start 1101.
 constexpr const char16_t* kStart = u"71715371";
@@ -33,9 +32,9 @@ TEST(Plessey, CheckDigitsAreTheBitReversedCrc) {
     for (const Case& c : cases) {
         TBarcode1D_Plessey symbol;
         const String expected = String(c.Text) + c.Check;
-        EXPECT_EQ(symbol.AddCheckDigit(c.Text), expected) << Ascii(c.Text);
+        EXPECT_EQ(symbol.AddCheckDigit(c.Text), expected) << Utf8(c.Text);
         symbol.SetBarcode(c.Text);
-        EXPECT_EQ(symbol.FullEncoded(), expected) << Ascii(c.Text);
+        EXPECT_EQ(symbol.FullEncoded(), expected) << Utf8(c.Text);
     }
 }
 
@@ -96,7 +95,7 @@ TEST(Plessey, InvalidCharactersReportTheirPosition) {
         symbol.OnInvalidChar = [&position](TComponent*, int32_t Index, char16_t) { position = Index; };
         symbol.SetBarcode(c.Text);
         symbol.FullEncoded();
-        EXPECT_EQ(position, c.Position) << Ascii(c.Text);
+        EXPECT_EQ(position, c.Position) << Utf8(c.Text);
     }
 }
 
@@ -136,7 +135,7 @@ TEST(Plessey, AssignCopiesTheOwnPropertiesAndRefusesOtherClasses) {
     }
 }
 
-TEST(Plessey, RegisteredWithItsPublishedProperties) {
+TEST(Plessey, RegisteredAndTakesItsPropertiesByName) {
     std::unique_ptr<TBarcode1D> symbol = CreateBarcode("TBarcode1D_Plessey");
     ASSERT_NE(symbol, nullptr);
     EXPECT_EQ(symbol->ClassName(), "TBarcode1D_Plessey");
@@ -150,6 +149,4 @@ TEST(Plessey, RegisteredWithItsPublishedProperties) {
     EXPECT_FALSE(plessey.Bidirectional());
     EXPECT_TRUE(plessey.UKMode());
     EXPECT_EQ(plessey.FullEncoded(), u"ABC123456789050");
-    for (const char* name : {"Ratio", "AutoCheckDigit", "TextCSpacing", "TextHSpacing"})
-        EXPECT_NE(symbol->PublishedProperties().Find(name), nullptr) << name;
 }

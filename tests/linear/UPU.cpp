@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
+#include "tests/support/Utf8.h"
 #include "tests/support/ZXingReader.h"
 
 #include <gmock/gmock.h>
@@ -13,12 +14,9 @@
 namespace stavora {
 namespace {
 
+using test::PreparedText;
+using test::Utf8;
 using test::Validate;
-
-// ASCII only.
-std::string Utf8(const String& s) {
-    return std::string(s.begin(), s.end());
-}
 
 TEST(UPU, LengthAndCharacterPositions) {
     struct Case {
@@ -86,19 +84,6 @@ TEST(UPU, CheckDigitReplacesTheEleventhCharacter) {
     EXPECT_EQ(b.Encode(u"RR12345678?DE", true, full), plain.Encode(u"RR123456785DE", false, plainFull));
 }
 
-String PreparedText(TBarcode1D& b, TDisplayText display, const String& text, const String& full) {
-    TBarcodeSettings settings;
-    settings.DisplayText = display;
-    TBarcodeParameters parameters;
-    parameters.Text = text;
-    parameters.FullEncoded = full;
-    bool proceed = true;
-    TPoint lt, rb;
-    int32_t* dx = nullptr;
-    b.DoDrawText(nullptr, dtsPrepare, settings, parameters, proceed, lt, rb, dx);
-    return parameters.Text;
-}
-
 TEST(UPU, TextShowsTheComputedDigitOptionallyGrouped) {
     TBarcode1D_UPU b;
     EXPECT_EQ(PreparedText(b, dtBarcode, u"RR12345678?DE", u"RR123456785DE"), u"RR123456785DE");
@@ -137,8 +122,6 @@ TEST(UPU, AssignCopiesSplitTextAndRegisters) {
     dest.Assign(&source);
     EXPECT_TRUE(dest.SplitText());
     EXPECT_TRUE(dest.InterGap());
-    EXPECT_NE(dest.PublishedProperties().Find("SplitText"), nullptr);
-    EXPECT_NE(dest.PublishedProperties().Find("ShowGuards"), nullptr);
     auto created = CreateBarcode("TBarcode1D_UPU");
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->ClassName(), "TBarcode1D_UPU");

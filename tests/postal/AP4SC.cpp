@@ -42,21 +42,21 @@ TEST(AP4SC, FormatsCarryAValidReedSolomonCodeword) {
     for (const Case& c : cases) {
         TBarcode1D_AP4SC b;
         b.SetNumCustomerInfo(c.numeric);
-        ASSERT_EQ(Validate(b, c.text), 0) << Narrow(c.text);
+        ASSERT_EQ(Validate(b, c.text), 0) << Utf8(c.text);
         String full;
         const String bars = BarValues(b.Encode(c.text, true, full));
-        EXPECT_EQ(bars.size(), c.bars) << Narrow(c.text);
+        EXPECT_EQ(bars.size(), c.bars) << Utf8(c.text);
         EXPECT_EQ(bars.substr(0, 2), u"13");
         EXPECT_EQ(bars.substr(bars.size() - 2), u"13");
-        EXPECT_TRUE(IsCodeword(bars.substr(2, bars.size() - 4), 4)) << Narrow(c.text);
-        ASSERT_EQ(full.size(), c.fullPrefix.size() + 8) << Narrow(c.text);
+        EXPECT_TRUE(IsCodeword(bars.substr(2, bars.size() - 4), 4)) << Utf8(c.text);
+        ASSERT_EQ(full.size(), c.fullPrefix.size() + 8) << Utf8(c.text);
         EXPECT_EQ(full.substr(0, c.fullPrefix.size()), c.fullPrefix);
         // The digits shown are the check symbols drawn in front of the stop bars.
         const String check = bars.substr(bars.size() - 14, 12);
         for (int i = 0; i < 4; ++i) {
             const int s =
                 16 * (check[3 * i] - u'0') + 4 * (check[3 * i + 1] - u'0') + (check[3 * i + 2] - u'0');
-            EXPECT_EQ(std::stoi(Narrow(full.substr(c.fullPrefix.size() + 2 * i, 2))), s);
+            EXPECT_EQ(std::stoi(Utf8(full.substr(c.fullPrefix.size() + 2 * i, 2))), s);
         }
     }
 }
@@ -111,7 +111,7 @@ TEST(AP4SC, ValidationByFormat) {
     for (const Case& c : cases) {
         TBarcode1D_AP4SC b;
         b.SetNumCustomerInfo(c.numeric);
-        EXPECT_EQ(Validate(b, c.text), c.result) << Narrow(c.text) << (c.numeric ? " digits" : " characters");
+        EXPECT_EQ(Validate(b, c.text), c.result) << Utf8(c.text) << (c.numeric ? " digits" : " characters");
     }
 }
 
@@ -128,7 +128,7 @@ TEST(AP4SC, SplitText) {
         {u"1139987520", dtBarcode, u"11 39987520 "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TBarcode1D_AP4SC::SplitDisplayText(c.text, c.display), c.split) << Narrow(c.text);
+        EXPECT_EQ(TBarcode1D_AP4SC::SplitDisplayText(c.text, c.display), c.split) << Utf8(c.text);
 
     // Through a real drawing: the text the print step receives.
     TBarcode1D_AP4SC b;

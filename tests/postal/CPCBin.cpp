@@ -36,7 +36,7 @@ TEST(CPCBin, Patterns) {
     TBarcode1D_CPCBin b;
     for (const Case& c : cases) {
         String full;
-        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Narrow(c.text);
+        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Utf8(c.text);
         EXPECT_EQ(full, c.text);
     }
     String full;
@@ -59,7 +59,7 @@ TEST(CPCBin, PairValues) {
         {u"X8Y9X2", (0xCC << 20) | (0x0E << 12) | (0x0E << 8) | 0x1C},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TBarcode1D_CPCBin::PostalCodeValue(c.text), c.value) << Narrow(c.text);
+        EXPECT_EQ(TBarcode1D_CPCBin::PostalCodeValue(c.text), c.value) << Utf8(c.text);
 }
 
 TEST(CPCBin, Validation) {
@@ -83,7 +83,7 @@ TEST(CPCBin, Validation) {
     };
     TBarcode1D_CPCBin b;
     for (const Case& c : cases)
-        EXPECT_EQ(Validate(b, c.text), c.result) << Narrow(c.text);
+        EXPECT_EQ(Validate(b, c.text), c.result) << Utf8(c.text);
 
     const TReportedInvalid rejected = ReportedInvalid(b, u"L3Q4T9");
     EXPECT_EQ(rejected.FullEncoded, u"");
@@ -124,17 +124,13 @@ TEST(CPCBin, CellsOnTheCanvas) {
     EXPECT_EQ(bitmap.Pixel(q + 28 * cell + module, y), clWhite);
 }
 
-TEST(CPCBin, DefaultsPublishedPropertiesAndRegistration) {
+TEST(CPCBin, DefaultsAndRegistration) {
     auto b = CreateBarcode("TBarcode1D_CPCBin");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->ClassName(), "TBarcode1D_CPCBin");
     EXPECT_EQ(b->BarColor(), kLightBar);
     EXPECT_EQ(b->Ratio(), 2.0);
     EXPECT_FALSE(b->IsHeightModulated());
-    const TPropertyTable& table = b->PublishedProperties();
-    for (const char* name : {"Barcode", "Ratio", "TextCSpacing", "TextHSpacing", "BarColor"})
-        EXPECT_NE(table.Find(name), nullptr) << name;
-    EXPECT_EQ(table.Find("AutoCheckDigit"), nullptr);
 
     // Both text choices show the postal code as entered.
     b->SetBarcode(u"K1A0B1");

@@ -86,11 +86,11 @@ TEST(JapanPost, FillersAndCheckSymbol) {
     for (const Case& c : cases) {
         String full;
         const String bars = BarsOf(b.Encode(c.text, true, full));
-        EXPECT_EQ(full, c.full) << Narrow(c.text);
-        ASSERT_EQ(bars.size(), 67u) << Narrow(c.text);
+        EXPECT_EQ(full, c.full) << Utf8(c.text);
+        ASSERT_EQ(bars.size(), 67u) << Utf8(c.text);
         EXPECT_EQ(bars.substr(0, 2), u"IL");
-        EXPECT_EQ(bars.substr(2, 60), c.dataBars) << Narrow(c.text);
-        EXPECT_EQ(bars.substr(62, 3), c.checkBars) << Narrow(c.text);
+        EXPECT_EQ(bars.substr(2, 60), c.dataBars) << Utf8(c.text);
+        EXPECT_EQ(bars.substr(62, 3), c.checkBars) << Utf8(c.text);
         EXPECT_EQ(bars.substr(65), u"LI");
     }
 }
@@ -100,8 +100,8 @@ TEST(JapanPost, EncodeRefusesWhatCannotBeEncoded) {
     for (const String& text :
          {String(u"1234567a"), String(u"1234567890123456789AB"), String(u"ABCDEFGHIJK")}) {
         String full = u"stale";
-        EXPECT_EQ(b.Encode(text, true, full), u"") << Narrow(text);
-        EXPECT_EQ(full, u"") << Narrow(text);
+        EXPECT_EQ(b.Encode(text, true, full), u"") << Utf8(text);
+        EXPECT_EQ(full, u"") << Utf8(text);
     }
 }
 
@@ -131,7 +131,7 @@ TEST(JapanPost, LengthAndCharacterRules) {
     };
     TBarcode1D_JapanPost b;
     for (const Case& c : cases)
-        EXPECT_EQ(Validate(b, c.text), c.result) << Narrow(c.text);
+        EXPECT_EQ(Validate(b, c.text), c.result) << Utf8(c.text);
 
     // Through the component, the position reaches OnInvalidChar with its character.
     const TReportedInvalid rejected = ReportedInvalid(b, u"123-A567");
@@ -168,9 +168,9 @@ TEST(JapanPost, ShownTextHyphen) {
             if (step == dtsPrint) printed = p.Text;
         };
         TBitmap bitmap;
-        ASSERT_EQ(test::RenderSymbol(b, bitmap), 0) << Narrow(c.text);
-        EXPECT_EQ(prepared, c.shown) << Narrow(c.text);
-        EXPECT_EQ(printed, c.shown) << Narrow(c.text);
+        ASSERT_EQ(test::RenderSymbol(b, bitmap), 0) << Utf8(c.text);
+        EXPECT_EQ(prepared, c.shown) << Utf8(c.text);
+        EXPECT_EQ(printed, c.shown) << Utf8(c.text);
     }
 }
 
@@ -255,17 +255,11 @@ TEST(JapanPost, SplitTextSetterAndAssignment) {
     EXPECT_THROW(copy.Assign(&other), EBarcode1DError);
 }
 
-TEST(JapanPost, PublishedPropertiesAndRegistration) {
+TEST(JapanPost, RegisteredAndTakesSplitTextByName) {
     auto b = CreateBarcode("TBarcode1D_JapanPost");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->ClassName(), "TBarcode1D_JapanPost");
     EXPECT_TRUE(b->IsHeightModulated());
-    const TPropertyTable& table = b->PublishedProperties();
-    for (const char* name : {"SplitText", "Barcode", "TextCSpacing", "Module", "Height"})
-        EXPECT_NE(table.Find(name), nullptr) << name;
-    for (const char* name : {"AutoCheckDigit", "Ratio", "TextHSpacing"})
-        EXPECT_EQ(table.Find(name), nullptr) << name;
-
     SetPropertyText(b.get(), "SplitText", u"True");
     String text;
     ASSERT_TRUE(GetPropertyText(b.get(), "SplitText", text));

@@ -50,9 +50,9 @@ TEST(OneCode, EncodesPublishedSamplesBarByBar) {
     for (const Case& c : cases) {
         String full;
         const String pattern = b.Encode(c.barcode, true, full);
-        ASSERT_EQ(pattern.size(), 130u) << Narrow(c.barcode);
-        EXPECT_EQ(BarsOf(pattern), c.bars) << Narrow(c.barcode);
-        EXPECT_EQ(full, c.fullEncoded) << Narrow(c.barcode);
+        ASSERT_EQ(pattern.size(), 130u) << Utf8(c.barcode);
+        EXPECT_EQ(BarsOf(pattern), c.bars) << Utf8(c.barcode);
+        EXPECT_EQ(full, c.fullEncoded) << Utf8(c.barcode);
         for (size_t i = 1; i < pattern.size(); i += 2)
             ASSERT_EQ(pattern[i], u'0') << "gap after bar " << i / 2 + 1;
         // AutoCheckDigit makes no difference: the frame check sequence is always there.
@@ -109,7 +109,7 @@ TEST(OneCode, ValidatesLengthAndPositions) {
     };
     TBarcode1D_OneCode b;
     for (const Case& c : cases)
-        EXPECT_EQ(Validate(b, c.text), c.result) << Narrow(c.text);
+        EXPECT_EQ(Validate(b, c.text), c.result) << Utf8(c.text);
 }
 
 TEST(OneCode, InvalidTextReachesTheEvents) {
@@ -179,7 +179,7 @@ TEST(OneCode, SplitsTheShownText) {
         {stmMID9SN6, u"00040123456200800001", u"00 040 123456200 800001 "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TBarcode1D_OneCode::SplitDisplayText(c.text, c.mode), c.shown) << Narrow(c.text);
+        EXPECT_EQ(TBarcode1D_OneCode::SplitDisplayText(c.text, c.mode), c.shown) << Utf8(c.text);
 }
 
 TEST(OneCode, SplitAppliesToWhicheverTextIsShown) {

@@ -64,17 +64,17 @@ TEST(PostBar, EveryFormatCarriesAValidCodeword) {
     };
     for (const Case& c : cases) {
         TBarcode1D_PostBar b;
-        ASSERT_EQ(Validate(b, c.text), 0) << Narrow(c.text);
+        ASSERT_EQ(Validate(b, c.text), 0) << Utf8(c.text);
         String full;
         const String bars = BarValues(b.Encode(c.text, true, full));
-        ASSERT_EQ(bars.size(), c.bars) << Narrow(c.text);
+        ASSERT_EQ(bars.size(), c.bars) << Utf8(c.text);
         EXPECT_EQ(bars.substr(0, 2), u"13");
         EXPECT_EQ(bars.substr(bars.size() - 2), u"13");
         const size_t numberBars = c.text[0] == u'Z' ? 4 : 0;
         const String codeword = bars.substr(2, bars.size() - 4 - numberBars);
-        EXPECT_TRUE(IsCodeword(codeword, c.checks)) << Narrow(c.text);
+        EXPECT_TRUE(IsCodeword(codeword, c.checks)) << Utf8(c.text);
         if (!c.data.empty()) {
-            EXPECT_EQ(codeword.substr(3, c.data.size()), c.data) << Narrow(c.text);
+            EXPECT_EQ(codeword.substr(3, c.data.size()), c.data) << Utf8(c.text);
         }
         if (c.text[0] != u'Z') {
             ASSERT_EQ(full.size(), c.text.size() + 8);
@@ -170,7 +170,7 @@ TEST(PostBar, ValidationByFormat) {
     };
     TBarcode1D_PostBar b;
     for (const Case& c : cases)
-        EXPECT_EQ(Validate(b, c.text), c.result) << Narrow(c.text);
+        EXPECT_EQ(Validate(b, c.text), c.result) << Utf8(c.text);
 }
 
 TEST(PostBar, FieldsEndAtTheFirstNonAlphanumeric) {
@@ -210,7 +210,7 @@ TEST(PostBar, SplitText) {
         {u"ZK1A4S2044", dtFullEncoded, true, u"Z K1A4S2 044"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TBarcode1D_PostBar::SplitDisplayText(c.text, c.display, c.hide), c.split) << Narrow(c.text);
+        EXPECT_EQ(TBarcode1D_PostBar::SplitDisplayText(c.text, c.display, c.hide), c.split) << Utf8(c.text);
 }
 
 TEST(PostBar, SettersRedrawOnlyWhenTheTextShowsTheChange) {

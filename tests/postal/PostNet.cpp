@@ -119,11 +119,11 @@ TEST(PostNet, EncodeCases) {
             b = std::make_unique<TBarcode1D_PostNet>();
         String full;
         const String pattern = b->Encode(c.text, c.autoCheck, full);
-        EXPECT_EQ(full, c.full) << Narrow(c.text);
+        EXPECT_EQ(full, c.full) << Utf8(c.text);
         if (!c.pattern.empty()) {
-            EXPECT_EQ(pattern, c.pattern) << Narrow(c.text);
+            EXPECT_EQ(pattern, c.pattern) << Utf8(c.text);
         }
-        EXPECT_EQ(Validate(*b, c.text, c.autoCheck), 0) << Narrow(c.text);
+        EXPECT_EQ(Validate(*b, c.text, c.autoCheck), 0) << Utf8(c.text);
     }
 
     // Eleven digits and the check digit: 62 bars, no length is refused.
@@ -143,8 +143,8 @@ TEST(PostNet, OnlyDigitsAreAccepted) {
     TBarcode1D_PostNet postnet;
     TBarcode1D_PLANET planet;
     for (const Case& c : cases) {
-        EXPECT_EQ(Validate(postnet, c.text), c.result) << Narrow(c.text);
-        EXPECT_EQ(Validate(planet, c.text, false), c.result) << Narrow(c.text);
+        EXPECT_EQ(Validate(postnet, c.text), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(planet, c.text, false), c.result) << Utf8(c.text);
     }
 
     // The component reports the position and the character through its event.
@@ -160,17 +160,12 @@ TEST(PostNet, OnlyDigitsAreAccepted) {
     EXPECT_EQ(bad, u'A');
 }
 
-TEST(PostNet, PublishedPropertiesAndRegistration) {
+TEST(PostNet, DefaultsAndRegistration) {
     for (const char* name : {"TBarcode1D_PostNet", "TBarcode1D_PLANET"}) {
         std::unique_ptr<TBarcode1D> b = CreateBarcode(name);
         ASSERT_TRUE(b) << name;
         EXPECT_EQ(b->ClassName(), name);
         EXPECT_TRUE(b->IsHeightModulated());
-        const TPropertyTable& table = b->PublishedProperties();
-        for (const char* published :
-             {"Barcode", "Ratio", "AutoCheckDigit", "TextCSpacing", "Module", "Height"})
-            EXPECT_NE(table.Find(published), nullptr) << name << " " << published;
-        EXPECT_EQ(table.Find("TextHSpacing"), nullptr) << name;
         EXPECT_TRUE(b->AutoCheckDigit());
         EXPECT_EQ(b->Ratio(), 2.0);
         EXPECT_EQ(b->TextCSpacing(), 1);

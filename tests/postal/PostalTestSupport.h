@@ -2,6 +2,7 @@
 // Helpers shared by the tests of the postal symbologies.
 
 #include "barcode/component/pBarcode1D.h"
+#include "tests/support/Utf8.h"
 #include "tests/support/Validate.h"
 
 #include <cstdint>
@@ -9,11 +10,6 @@
 #include <vector>
 
 namespace stavora::test {
-
-// A text of ASCII characters as a narrow string, for failure messages.
-inline std::string Narrow(const String& s) {
-    return std::string(s.begin(), s.end());
-}
 
 // What the component reports for a rejected Text: OnInvalidChar's position and character,
 // and the FullEncoded it is left with.

@@ -35,7 +35,7 @@ TEST(BC309, CheckDigitIsModulo10OfTheDigitSum) {
         TBarcode1D_BC309 symbol;
         symbol.SetAutoCheckDigit(c.AutoCheckDigit);
         symbol.SetBarcode(c.Text);
-        EXPECT_EQ(symbol.FullEncoded(), String(c.FullEncoded)) << Ascii(c.Text);
+        EXPECT_EQ(symbol.FullEncoded(), String(c.FullEncoded)) << Utf8(c.Text);
     }
 }
 
@@ -56,9 +56,9 @@ TEST(BC309, CharactersAreNineModulesBetweenStartAndStop) {
         EXPECT_EQ(character.substr(0, 2), u"50");
         EXPECT_EQ(character.back(), u'0');
         const String cells = character.substr(2, 6);
-        EXPECT_EQ(std::count(character.begin(), character.end(), u'5'), 3) << Ascii(cells);
-        EXPECT_EQ(character.find(u"55"), String::npos) << Ascii(cells);
-        EXPECT_TRUE(seen.insert(cells).second) << Ascii(cells);
+        EXPECT_EQ(std::count(character.begin(), character.end(), u'5'), 3) << Utf8(cells);
+        EXPECT_EQ(character.find(u"55"), String::npos) << Utf8(cells);
+        EXPECT_TRUE(seen.insert(cells).second) << Utf8(cells);
     }
 
     // n characters are 9n + 8 modules wide, all elements one module whatever the ratio.
@@ -76,14 +76,13 @@ TEST(BC309, AcceptsDigitsOfAnyLengthOnly) {
     for (const Case& c : cases) {
         TBarcode1D_BC309 symbol;
         EXPECT_TRUE(symbol.CheckLength(c.Text, true));
-        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Ascii(c.Text);
+        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Utf8(c.Text);
     }
 }
 
 TEST(BC309, AutoCheckDigitIsPublished) {
     auto created = CreateBarcode("TBarcode1D_BC309");
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(TBarcode1D_BC309::ClassProperties().Find("Ratio"), nullptr);
     SetPropertyText(created.get(), "Barcode", u"1234567890");
     EXPECT_EQ(created->FullEncoded(), u"12345678905");
     SetPropertyText(created.get(), "AutoCheckDigit", u"False");

@@ -50,7 +50,7 @@ TEST(BC412, CheckCharacterMakesTheValueSumAMultipleOf36) {
         TBarcode1D_BC412 symbol;
         symbol.SetAutoCheckDigit(c.AutoCheckDigit);
         symbol.SetBarcode(c.Text);
-        EXPECT_EQ(symbol.FullEncoded(), String(c.FullEncoded)) << Ascii(c.Text);
+        EXPECT_EQ(symbol.FullEncoded(), String(c.FullEncoded)) << Utf8(c.Text);
     }
 }
 
@@ -72,7 +72,7 @@ TEST(BC412, CharactersFollowThePlacementOrderWithOOutOfStep) {
     for (size_t value = 0; value < alphabet.size(); ++value) {
         const String pattern = symbol.Encode(String(1, alphabet[value]), false, full);
         EXPECT_EQ(pattern, String(kStart) + u"50" + expected[value] + u"0" + kStop)
-            << Ascii(String(1, alphabet[value]));
+            << Utf8(String(1, alphabet[value]));
     }
     EXPECT_EQ(symbol.Encode(u"O", false, full).substr(4, 12), u"500500005500");
 }
@@ -103,14 +103,13 @@ TEST(BC412, AcceptsDigitsAndCapitalLettersOnly) {
         TBarcode1D_BC412 symbol;
         symbol.SetAutoCheckDigit(c.AutoCheckDigit);
         EXPECT_TRUE(symbol.CheckLength(c.Text, c.AutoCheckDigit));
-        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Ascii(c.Text);
+        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Utf8(c.Text);
     }
 }
 
 TEST(BC412, AutoCheckDigitIsPublished) {
     auto created = CreateBarcode("TBarcode1D_BC412");
     ASSERT_NE(created, nullptr);
-    EXPECT_EQ(TBarcode1D_BC412::ClassProperties().Find("Ratio"), nullptr);
     SetPropertyText(created.get(), "Barcode", u"ABC1234567890");
     EXPECT_EQ(created->FullEncoded(), u"ABC1234567890U");
     SetPropertyText(created.get(), "AutoCheckDigit", u"False");

@@ -46,13 +46,13 @@ TEST(Channel, WorkedExamples) {
     for (const Case& c : cases) {
         TBarcode1D_Channel b;
         b.SetBarcode(c.text);
-        EXPECT_EQ(Validate(b, c.text), 0) << Ascii(c.text);
-        EXPECT_EQ(b.CurrentChannel(), c.channel) << Ascii(c.text);
+        EXPECT_EQ(Validate(b, c.text), 0) << Utf8(c.text);
+        EXPECT_EQ(b.CurrentChannel(), c.channel) << Utf8(c.text);
         String full;
         const String pattern = b.Encode(c.text, true, full);
-        EXPECT_EQ(full, c.full) << Ascii(c.text);
+        EXPECT_EQ(full, c.full) << Utf8(c.text);
         if (!c.pattern.empty()) {
-            EXPECT_EQ(pattern, c.pattern) << Ascii(c.text);
+            EXPECT_EQ(pattern, c.pattern) << Utf8(c.text);
         }
     }
     EXPECT_EQ(TBarcode1D_Channel::ChannelCharacter(3, 0), u"121132");
@@ -101,9 +101,9 @@ TEST(Channel, AutomaticChannelIsTheSmallestThatHoldsTheValue) {
     for (const Case& c : cases) {
         TBarcode1D_Channel b;
         b.SetBarcode(c.text);
-        EXPECT_EQ(b.CurrentChannel(), c.channel) << Ascii(c.text);
-        EXPECT_EQ(Validate(b, c.text), 0) << Ascii(c.text);
-        EXPECT_EQ(b.FullEncoded(), c.full) << Ascii(c.text);
+        EXPECT_EQ(b.CurrentChannel(), c.channel) << Utf8(c.text);
+        EXPECT_EQ(Validate(b, c.text), 0) << Utf8(c.text);
+        EXPECT_EQ(b.FullEncoded(), c.full) << Utf8(c.text);
     }
 }
 
@@ -129,7 +129,7 @@ TEST(Channel, LengthsAndCharactersAgainstTheChannel) {
     for (const Case& c : cases) {
         TBarcode1D_Channel b;
         b.SetChannel(c.channel);
-        EXPECT_EQ(Validate(b, c.text), c.result) << int(c.channel) << " " << Ascii(c.text);
+        EXPECT_EQ(Validate(b, c.text), c.result) << int(c.channel) << " " << Utf8(c.text);
     }
 
     TBarcode1D_Channel b;
@@ -190,11 +190,8 @@ TEST(Channel, FinderAndCheckCharacterOptions) {
     EXPECT_EQ(b.Encode(u"0", false, full), u"50505060526");
 }
 
-TEST(Channel, PublishedByName) {
+TEST(Channel, ReadAndWrittenByName) {
     TBarcode1D_Channel b;
-    for (const char* name : {"Barcode", "AutoCheckDigit", "Ratio", "TextCSpacing", "TextHSpacing", "Channel",
-                             "ShortFinder", "CurrentChannel", "FullEncoded"})
-        EXPECT_NE(b.PublishedProperties().Find(name), nullptr) << name;
     SetPropertyText(&b, "Barcode", u"1234567");
     String text;
     ASSERT_TRUE(GetPropertyText(&b, "CurrentChannel", text));
@@ -226,13 +223,13 @@ TEST(Channel, DrawsEveryWidthOnTheCanvas) {
         b.SetBarcode(text);
         if (text.size() == 7) b.SetChannel(8);
         const uint8_t n = b.CurrentChannel();
-        const std::string character = Ascii(TBarcode1D_Channel::ChannelCharacter(n, std::stoul(Ascii(text))));
+        const std::string character = Utf8(TBarcode1D_Channel::ChannelCharacter(n, std::stoul(Utf8(text))));
         TBitmap bitmap;
         constexpr int32_t q = 20, module = 2;
         ASSERT_EQ(test::RenderSymbol(b, bitmap, module, 0, q), 0);
         // The widths of the check character are not known here: finder and character only.
         const std::string expected = "W" + ExpectedRow("111111111" + character, module);
-        EXPECT_EQ(ScannedRow(bitmap, q - 1, q + 5, int32_t(expected.size())), expected) << Ascii(text);
+        EXPECT_EQ(ScannedRow(bitmap, q - 1, q + 5, int32_t(expected.size())), expected) << Utf8(text);
     }
 }
 

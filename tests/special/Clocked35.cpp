@@ -79,7 +79,7 @@ TEST(Clocked35, CheckDigitIsModulo10OfTheDigitSum) {
         TBarcode1D_Clocked35 symbol;
         symbol.SetAutoCheckDigit(c.AutoCheckDigit);
         symbol.SetBarcode(c.Text);
-        EXPECT_EQ(symbol.FullEncoded(), String(c.FullEncoded)) << Ascii(c.Text);
+        EXPECT_EQ(symbol.FullEncoded(), String(c.FullEncoded)) << Utf8(c.Text);
     }
 }
 
@@ -119,7 +119,7 @@ TEST(Clocked35, AcceptsDigitsOfAnyLengthOnly) {
     for (const Case& c : cases) {
         TBarcode1D_Clocked35 symbol;
         EXPECT_TRUE(symbol.CheckLength(c.Text, true));
-        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Ascii(c.Text);
+        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Utf8(c.Text);
     }
 }
 

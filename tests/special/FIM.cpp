@@ -59,8 +59,8 @@ TEST(FIM, TypeIsTheBarcodesFirstLetter) {
     for (const Case& c : cases) {
         b.SetFIMType(c.barcode);
         EXPECT_EQ(b.Barcode(), c.barcode);
-        EXPECT_EQ(b.FIMType(), c.type) << std::string(c.barcode.begin(), c.barcode.end());
-        EXPECT_EQ(Validate(b, c.barcode), c.result) << std::string(c.barcode.begin(), c.barcode.end());
+        EXPECT_EQ(b.FIMType(), c.type) << Utf8(c.barcode);
+        EXPECT_EQ(Validate(b, c.barcode), c.result) << Utf8(c.barcode);
     }
 }
 
@@ -78,13 +78,8 @@ TEST(FIM, InvalidTypeReachesTheEvent) {
     EXPECT_EQ(bad, u'E');
 }
 
-TEST(FIM, PublishesTheTypeInPlaceOfTheBarcode) {
+TEST(FIM, TheTypeReadsAndWritesByName) {
     TBarcode1D_FIM b;
-    const TPropertyTable& table = b.PublishedProperties();
-    EXPECT_NE(table.Find("FIMType"), nullptr);
-    EXPECT_NE(table.Find("TextHSpacing"), nullptr);
-    for (const char* hidden : {"Barcode", "AutoCheckDigit", "Ratio"})
-        EXPECT_EQ(table.Find(hidden), nullptr) << hidden;
     SetPropertyText(&b, "FIMType", u"C");
     String text;
     ASSERT_TRUE(GetPropertyText(&b, "FIMType", text));

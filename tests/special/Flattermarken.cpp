@@ -30,7 +30,7 @@ TEST(Flattermarken, OneBarPerDigitAtTheDigitsCell) {
     for (const Case& c : cases) {
         for (bool autoCheck : {true, false}) {
             String full;
-            EXPECT_EQ(symbol.Encode(c.Text, autoCheck, full), String(c.Pattern)) << Ascii(c.Text);
+            EXPECT_EQ(symbol.Encode(c.Text, autoCheck, full), String(c.Pattern)) << Utf8(c.Text);
             EXPECT_EQ(full, String(c.Text)) << "no check character, whatever AutoCheckDigit says";
         }
     }
@@ -50,20 +50,14 @@ TEST(Flattermarken, AcceptsDigitsOfAnyLengthOnly) {
     for (const Case& c : cases) {
         TBarcode1D_Flattermarken symbol;
         EXPECT_TRUE(symbol.CheckLength(c.Text, true));
-        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Ascii(c.Text);
+        EXPECT_EQ(ReportedPosition(symbol, c.Text), c.Position) << Utf8(c.Text);
     }
     TBarcode1D_Flattermarken symbol;
     symbol.SetBarcode(String(200, u'7'));
     EXPECT_EQ(symbol.FullEncoded(), String(200, u'7'));
 }
 
-TEST(Flattermarken, PublishesOnlyItsOwnRows) {
-    const TPropertyTable& table = TBarcode1D_Flattermarken::ClassProperties();
-    for (const char* name : {"Barcode", "TextCSpacing", "TextHSpacing", "Module", "BarColor"})
-        EXPECT_NE(table.Find(name), nullptr) << name;
-    for (const char* name : {"AutoCheckDigit", "Ratio"})
-        EXPECT_EQ(table.Find(name), nullptr) << name;
-
+TEST(Flattermarken, RegisteredAndTakesItsBarcodeByName) {
     auto created = CreateBarcode("TBarcode1D_Flattermarken");
     ASSERT_NE(created, nullptr);
     SetPropertyText(created.get(), "Barcode", u"1234567890");

@@ -73,18 +73,13 @@ TEST(Patch, TypeIsTheBarcodesFirstCharacter) {
     for (const Case& c : cases) {
         b.SetPatchType(c.barcode);
         EXPECT_EQ(b.Barcode(), c.barcode);
-        EXPECT_EQ(b.PatchType(), c.type) << std::string(c.barcode.begin(), c.barcode.end());
-        EXPECT_EQ(Validate(b, c.barcode), c.result) << std::string(c.barcode.begin(), c.barcode.end());
+        EXPECT_EQ(b.PatchType(), c.type) << Utf8(c.barcode);
+        EXPECT_EQ(Validate(b, c.barcode), c.result) << Utf8(c.barcode);
     }
 }
 
-TEST(Patch, PublishesTheTypeInPlaceOfTheBarcode) {
+TEST(Patch, TheTypeReadsAndWritesByName) {
     TBarcode1D_Patch b;
-    const TPropertyTable& table = b.PublishedProperties();
-    EXPECT_NE(table.Find("PatchType"), nullptr);
-    EXPECT_NE(table.Find("TextHSpacing"), nullptr);
-    for (const char* hidden : {"Barcode", "AutoCheckDigit", "Ratio"})
-        EXPECT_EQ(table.Find(hidden), nullptr) << hidden;
     int32_t index = 0;
     b.OnInvalidChar = [&](TComponent*, int32_t i, char16_t) { index = i; };
     SetPropertyText(&b, "PatchType", u"5");

@@ -2,16 +2,12 @@
 // Helpers shared by the tests of the special symbologies.
 
 #include "barcode/component/pBarcode1D.h"
+#include "tests/support/Utf8.h"
 #include "tests/support/Validate.h"
 
 #include <string>
 
 namespace stavora::test {
-
-// A text of ASCII characters as a narrow string, for failure messages.
-inline std::string Ascii(const String& Text) {
-    return std::string(Text.begin(), Text.end());
-}
 
 // The position OnInvalidChar reports for Text (0 when the text is accepted).
 inline int32_t ReportedPosition(TBarcode1D& Symbol, const String& Text) {

@@ -2,20 +2,19 @@
 // Helpers shared by the EAN/UPC tests.
 
 #include "barcode/component/pBarcode1D.h"
+#include "barcode/upcean/pUPC.h"
 #include "platform/RecordingCanvas.h"
+#include "tests/support/Utf8.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace stavora::test {
-
-inline std::string Ascii(const String& S) {
-    return std::string(S.begin(), S.end());
-}
 
 // The parity of one left-half or add-on digit told by its bar modules, independently of any
 // table: set A has an odd number of bar modules, set B an even one.
@@ -54,6 +53,55 @@ inline int32_t Measure(TBarcode1D& Barcode) {
     TRecordingCanvas Canvas;
     int32_t TotalWidth = 0, TotalHeight = 0, SymbolWidth = 0, SymbolHeight = 0;
     return Barcode.DrawToSize(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, &Canvas);
+}
+
+// A member of the family by class name.
+inline std::unique_ptr<TBarcode1D_UPC> MakeUPC(const char* ClassName) {
+    std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(ClassName);
+    return std::unique_ptr<TBarcode1D_UPC>(dynamic_cast<TBarcode1D_UPC*>(Barcode.release()));
+}
+
+// An accepted text and the full encoded text it gives.
+struct FullEncodedCase {
+    const char* ClassName;
+    const char* Barcode;
+    bool AutoCheckDigit;
+    const char* FullEncoded;
+};
+
+// Checks the case's full encoded text, and that the symbol measures without a fault.
+inline void ExpectFullEncoded(const FullEncodedCase& C) {
+    SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
+    auto Barcode = MakeUPC(C.ClassName);
+    ASSERT_NE(Barcode, nullptr);
+    Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
+    Barcode->SetBarcode(Str(C.Barcode));
+    EXPECT_EQ(Utf8(Barcode->FullEncoded()), C.FullEncoded);
+    EXPECT_EQ(Measure(*Barcode), 0);
+}
+
+// A text and what validating it gives: -1 for a refused length, else the position of the
+// invalid character Char (0 when the text is accepted).
+struct InvalidTextCase {
+    const char* ClassName;
+    const char* Barcode;
+    bool AutoCheckDigit;
+    int32_t Result;
+    char16_t Char;
+};
+
+// Measures the case's symbol and checks the result code and the events it fired.
+inline void ExpectValidation(const InvalidTextCase& C) {
+    SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
+    auto Barcode = MakeUPC(C.ClassName);
+    ASSERT_NE(Barcode, nullptr);
+    Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
+    Barcode->SetBarcode(Str(C.Barcode));
+    ValidationEvents Events(*Barcode);
+    EXPECT_EQ(Measure(*Barcode), C.Result);
+    EXPECT_EQ(Events.InvalidLength, C.Result == -1);
+    EXPECT_EQ(Events.CharIndex, C.Result > 0 ? C.Result : 0);
+    EXPECT_EQ(Events.Char, C.Char);
 }
 
 // Draws Barcode at (0, 0) on a recording canvas and returns the layout the engine reported.

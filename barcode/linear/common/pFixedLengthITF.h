@@ -17,12 +17,7 @@ public:
         if (auto* dest = dynamic_cast<Self*>(Dest)) dest->FSplitText = FSplitText;
         Base::AssignTo(Dest);
     }
-    void Assign(TComponent* Source) override {
-        if (dynamic_cast<Self*>(Source))
-            TBarcode1D::Assign(Source);
-        else
-            this->AssignError(Source);
-    }
+    void Assign(TComponent* Source) override { this->template AssignOwnKind<Self>(Source); }
 
     // Shows the human-readable text in its customary groups.
     bool SplitText() const { return FSplitText; }

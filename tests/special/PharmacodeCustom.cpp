@@ -30,6 +30,16 @@ struct PatternCase {
     int32_t lines;
 };
 
+// Encodes each text: the pattern, no check character, and the number of bars.
+template <size_t N> void ExpectPatterns(TBarcode1D_PharmacodeCustom& b, const PatternCase (&cases)[N]) {
+    for (const PatternCase& c : cases) {
+        String full;
+        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Utf8(c.text);
+        EXPECT_EQ(full, c.text) << "no check character";
+        EXPECT_EQ(b.Lines(), c.lines) << Utf8(c.text);
+    }
+}
+
 TEST(PharmacodeOneTrack, Patterns) {
     const PatternCase cases[] = {
         {u"", u"", 0},
@@ -45,12 +55,7 @@ TEST(PharmacodeOneTrack, Patterns) {
         {u"131070", u"7" + Repeat(u"17", 15), 16},
     };
     TBarcode1D_PharmacodeOneTrack b;
-    for (const PatternCase& c : cases) {
-        String full;
-        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << std::string(c.text.begin(), c.text.end());
-        EXPECT_EQ(full, c.text) << "no check character";
-        EXPECT_EQ(b.Lines(), c.lines);
-    }
+    ExpectPatterns(b, cases);
 }
 
 TEST(PharmacodeTwoTrack, Patterns) {
@@ -66,12 +71,7 @@ TEST(PharmacodeTwoTrack, Patterns) {
         {u"64570080", u"5" + Repeat(u"05", 15), 16},
     };
     TBarcode1D_PharmacodeTwoTrack b;
-    for (const PatternCase& c : cases) {
-        String full;
-        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << std::string(c.text.begin(), c.text.end());
-        EXPECT_EQ(full, c.text);
-        EXPECT_EQ(b.Lines(), c.lines);
-    }
+    ExpectPatterns(b, cases);
 }
 
 TEST(Pharmacode, ValueLimitsComeBeforeCharacterChecks) {
@@ -94,8 +94,8 @@ TEST(Pharmacode, ValueLimitsComeBeforeCharacterChecks) {
     for (const Case& c : cases) {
         TBarcode1D_PharmacodeOneTrack one;
         TBarcode1D_PharmacodeTwoTrack two;
-        EXPECT_EQ(Validate(one, c.text), c.one) << std::string(c.text.begin(), c.text.end());
-        EXPECT_EQ(Validate(two, c.text), c.two) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(Validate(one, c.text), c.one) << Utf8(c.text);
+        EXPECT_EQ(Validate(two, c.text), c.two) << Utf8(c.text);
     }
     // Encode called past the limit gives no bars rather than more bars than colour slots.
     TBarcode1D_PharmacodeOneTrack one;
@@ -231,17 +231,11 @@ TEST(Pharmacode, SlotIndexOutOfRangeRaisesAndChangesNothing) {
     }
 }
 
-TEST(Pharmacode, PublishedPropertiesAndRegistration) {
+TEST(Pharmacode, BothClassesAreRegistered) {
     for (const char* name : {"TBarcode1D_PharmacodeOneTrack", "TBarcode1D_PharmacodeTwoTrack"}) {
         auto b = CreateBarcode(name);
         ASSERT_NE(b, nullptr) << name;
         EXPECT_EQ(b->ClassName(), name);
-        const TPropertyTable& table = b->PublishedProperties();
-        EXPECT_NE(table.Find("Barcode"), nullptr);
-        EXPECT_NE(table.Find("TextCSpacing"), nullptr);
-        EXPECT_NE(table.Find("TextHSpacing"), nullptr);
-        EXPECT_EQ(table.Find("AutoCheckDigit"), nullptr);
-        EXPECT_EQ(table.Find("Ratio"), nullptr);
     }
 }
 

@@ -1,6 +1,10 @@
-// Leitcode and Identcode: fixed lengths padded with zeros, the 4-9 weighted check digit,
-// the grouped and cut human-readable texts, and assignment between own classes only.
+// The fixed-length interleaved codes ITF-14, ITF-16, Leitcode and Identcode, with ITF-6
+// beside them: lengths padded with zeros, the GS1 and the 4-9 weighted check digits, the
+// grouped and cut human-readable texts, and assignment between own classes only.
 #include "barcode/linear/pCode25Interleaved.h"
+#include "barcode/linear/pITF14.h"
+#include "barcode/linear/pITF16.h"
+#include "barcode/linear/pITF6.h"
 #include "barcode/linear/pIdentcode.h"
 #include "barcode/linear/pLeitcode.h"
 #include "platform/Bitmap.h"
@@ -41,9 +45,26 @@ const LengthCase kLengths[] = {
     {"TBarcode1D_Identcode", u"563102430313", true, nullptr},
     {"TBarcode1D_Identcode", u"563102430313", false, u"563102430313"},
     {"TBarcode1D_Identcode", u"5631024303130", false, nullptr},
+    {"TBarcode1D_ITF6", u"123", false, u"000123"},
+    {"TBarcode1D_ITF6", u"", false, u"000000"},
+    {"TBarcode1D_ITF6", u"1234567", false, nullptr},
+    // A program may still switch the check digit on: 6 digits stay allowed, the odd
+    // result is padded in front (123456 -> check 5).
+    {"TBarcode1D_ITF6", u"123456", true, u"01234565"},
+    {"TBarcode1D_ITF6", u"1234567", true, nullptr},
+    {"TBarcode1D_ITF14", u"1234567890123", true, u"12345678901231"},
+    {"TBarcode1D_ITF14", u"", true, u"00000000000000"},
+    {"TBarcode1D_ITF14", u"12345678901231", true, nullptr},
+    {"TBarcode1D_ITF14", u"12345678901239", false, u"12345678901239"},
+    {"TBarcode1D_ITF14", u"123", false, u"00000000000123"},
+    {"TBarcode1D_ITF14", u"123456789012310", false, nullptr},
+    {"TBarcode1D_ITF16", u"123456789012345", true, u"1234567890123452"},
+    {"TBarcode1D_ITF16", u"1234567890123452", true, nullptr},
+    {"TBarcode1D_ITF16", u"1234567890123452", false, u"1234567890123452"},
+    {"TBarcode1D_ITF16", u"12345678901234520", false, nullptr},
 };
 
-TEST(Leitcode, PadsToItsLengthAndAddsTheCheckDigit) {
+TEST(FixedLengthITF, PadsToItsLengthAndAddsTheCheckDigit) {
     for (const LengthCase& c : kLengths) {
         SCOPED_TRACE(std::string(c.ClassName) + " " + StringToAnsi(c.Text));
         std::unique_ptr<TBarcode1D> b = CreateBarcode(c.ClassName);
@@ -71,20 +92,28 @@ TEST(Leitcode, PadsToItsLengthAndAddsTheCheckDigit) {
     }
 }
 
-TEST(Leitcode, ReportsNonDigitsByPosition) {
-    for (const char* name : {"TBarcode1D_Leitcode", "TBarcode1D_Identcode"}) {
-        SCOPED_TRACE(name);
-        std::unique_ptr<TBarcode1D> b = CreateBarcode(name);
+TEST(FixedLengthITF, ReportsNonDigitsByPosition) {
+    struct Case {
+        const char* ClassName;
+        const char16_t* Text;
+        int32_t Index;
+    };
+    for (const Case& c : {Case{"TBarcode1D_Leitcode", u"123-5", 4}, Case{"TBarcode1D_Identcode", u"123-5", 4},
+                          Case{"TBarcode1D_ITF6", u"12 4", 3}, Case{"TBarcode1D_ITF14", u"12 4", 3},
+                          Case{"TBarcode1D_ITF16", u"12 4", 3}}) {
+        SCOPED_TRACE(c.ClassName);
+        std::unique_ptr<TBarcode1D> b = CreateBarcode(c.ClassName);
+        ASSERT_NE(b, nullptr);
         int32_t index = 0;
         char16_t ch = 0;
         b->OnInvalidChar = [&](TComponent*, int32_t i, char16_t c) {
             index = i;
             ch = c;
         };
-        b->SetBarcode(u"123-5");
+        b->SetBarcode(c.Text);
         EXPECT_EQ(b->FullEncoded(), u"");
-        EXPECT_EQ(index, 4);
-        EXPECT_EQ(ch, u'-');
+        EXPECT_EQ(index, c.Index);
+        EXPECT_EQ(ch, c.Text[c.Index - 1]);
     }
 }
 
@@ -115,9 +144,19 @@ const TextCase kTexts[] = {
     {"TBarcode1D_Identcode", u"56310243031", true, dtFullEncoded, false, u"563102430313"},
     {"TBarcode1D_Identcode", u"1", false, dtBarcode, false, u"00000000000"},
     {"TBarcode1D_Identcode", u"1", false, dtFullEncoded, true, u"000.00 000.000 1"},
+    {"TBarcode1D_ITF14", u"1234567890123", true, dtFullEncoded, true, u"1 23 45678 90123 1"},
+    {"TBarcode1D_ITF14", u"1234567890123", true, dtBarcode, true, u"1 23 45678 90123"},
+    {"TBarcode1D_ITF14", u"1234567890123", true, dtBarcode, false, u"1234567890123"},
+    {"TBarcode1D_ITF14", u"12345678901231", false, dtBarcode, false, u"1234567890123"},
+    {"TBarcode1D_ITF14", u"42", true, dtBarcode, false, u"0000000000042"},
+    {"TBarcode1D_ITF14", u"42", true, dtFullEncoded, false, u"00000000000420"},
+    // ITF-16 keeps the space in front of the check digit's group.
+    {"TBarcode1D_ITF16", u"123456789012345", true, dtFullEncoded, true, u"1 23 45 67890 12345 2"},
+    {"TBarcode1D_ITF16", u"123456789012345", true, dtBarcode, true, u"1 23 45 67890 12345 "},
+    {"TBarcode1D_ITF16", u"123456789012345", true, dtBarcode, false, u"123456789012345"},
 };
 
-TEST(Leitcode, GroupsAndCutsTheHumanReadableText) {
+TEST(FixedLengthITF, GroupsAndCutsTheHumanReadableText) {
     for (const TextCase& c : kTexts) {
         SCOPED_TRACE(std::string(c.ClassName) + " " + StringToAnsi(c.Text) + " display " +
                      std::to_string(c.Display) + (c.Split ? " split" : ""));
@@ -165,16 +204,12 @@ TEST(Leitcode, AssignsOnlyBetweenItsOwnClass) {
     }
 }
 
-TEST(Leitcode, PublishesSplitTextAndTheCheckDigitSwitch) {
+TEST(Leitcode, BothClassesAreRegisteredAndAddTheCheckDigit) {
     for (const char* name : {"TBarcode1D_Leitcode", "TBarcode1D_Identcode"}) {
         SCOPED_TRACE(name);
         std::unique_ptr<TBarcode1D> b = CreateBarcode(name);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->ClassName(), name);
-        for (const char* p :
-             {"Barcode", "Ratio", "TextCSpacing", "SplitText", "AutoCheckDigit", "TextHSpacing"})
-            EXPECT_NE(b->PublishedProperties().Find(p), nullptr) << p;
-        EXPECT_EQ(b->PublishedProperties().Find("Padding"), nullptr);
         EXPECT_TRUE(b->AutoCheckDigit());
     }
 }

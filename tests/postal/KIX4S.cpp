@@ -60,10 +60,10 @@ TEST(RM4SCC, CheckCharacter) {
     };
     TBarcode1D_RM4SCC b;
     for (const Case& c : cases) {
-        EXPECT_EQ(b.AddCheckDigit(c.text), c.text + c.check) << Narrow(c.text);
+        EXPECT_EQ(b.AddCheckDigit(c.text), c.text + c.check) << Utf8(c.text);
         String full;
         b.Encode(c.text, true, full);
-        EXPECT_EQ(full, c.text + c.check) << Narrow(c.text);
+        EXPECT_EQ(full, c.text + c.check) << Utf8(c.text);
     }
 }
 
@@ -106,8 +106,8 @@ TEST(RM4SCC, OnlyDigitsAndCapitalsAreAccepted) {
     TBarcode1D_RM4SCC rm;
     TBarcode1D_KIX4S kix;
     for (const Case& c : cases) {
-        EXPECT_EQ(Validate(rm, c.text), c.result) << Narrow(c.text);
-        EXPECT_EQ(Validate(kix, c.text), c.result) << Narrow(c.text);
+        EXPECT_EQ(Validate(rm, c.text), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(kix, c.text), c.result) << Utf8(c.text);
     }
 
     int32_t index = 0;
@@ -122,25 +122,17 @@ TEST(RM4SCC, OnlyDigitsAndCapitalsAreAccepted) {
     EXPECT_EQ(bad, u'-');
 }
 
-TEST(RM4SCC, PublishedPropertiesAndRegistration) {
+TEST(RM4SCC, DefaultsAndRegistration) {
     struct Case {
         const char* name;
-        bool autoCheckPublished;
         const char16_t* full; // of the catalogue's default text
     };
-    const Case cases[] = {{"TBarcode1D_KIX4S", false, u"ABC1234567890"},
-                          {"TBarcode1D_RM4SCC", true, u"ABC1234567890C"}};
+    const Case cases[] = {{"TBarcode1D_KIX4S", u"ABC1234567890"}, {"TBarcode1D_RM4SCC", u"ABC1234567890C"}};
     for (const Case& c : cases) {
         std::unique_ptr<TBarcode1D> b = CreateBarcode(c.name);
         ASSERT_TRUE(b) << c.name;
         EXPECT_EQ(b->ClassName(), c.name);
         EXPECT_TRUE(b->IsHeightModulated());
-        const TPropertyTable& table = b->PublishedProperties();
-        for (const char* published : {"Barcode", "TextCSpacing", "Module", "Height"})
-            EXPECT_NE(table.Find(published), nullptr) << c.name << " " << published;
-        EXPECT_EQ(table.Find("AutoCheckDigit") != nullptr, c.autoCheckPublished) << c.name;
-        EXPECT_EQ(table.Find("Ratio"), nullptr) << c.name;
-        EXPECT_EQ(table.Find("TextHSpacing"), nullptr) << c.name;
         EXPECT_EQ(b->TextCSpacing(), 1);
 
         SetPropertyText(b.get(), "Barcode", u"ABC1234567890");

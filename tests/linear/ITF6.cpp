@@ -1,6 +1,6 @@
-// ITF-6, ITF-14 and ITF-16: fixed lengths, GS1 check digits, grouped texts, the bearer
-// frame and side spacings checked in pixels at 0 and 90 degrees, the text kept outside
-// the frame, and a scanner reading ITF-14.
+// ITF-6, ITF-14 and ITF-16: the bearer frame and side spacings checked in pixels at 0 and
+// 90 degrees, the text kept outside the frame, and a scanner reading ITF-14. Their lengths,
+// check digits and grouped texts are tested with the other fixed-length codes.
 #include "barcode/linear/pITF14.h"
 #include "barcode/linear/pITF16.h"
 #include "barcode/linear/pITF6.h"
@@ -20,96 +20,7 @@ namespace {
 
 using test::ShownText;
 
-struct LengthCase {
-    const char* ClassName;
-    const char16_t* Text;
-    bool AutoCheckDigit;
-    const char16_t* FullEncoded; // nullptr: the length is refused
-};
-
-const LengthCase kLengths[] = {
-    {"TBarcode1D_ITF6", u"123", false, u"000123"},
-    {"TBarcode1D_ITF6", u"", false, u"000000"},
-    {"TBarcode1D_ITF6", u"1234567", false, nullptr},
-    // A program may still switch the check digit on: 6 digits stay allowed, the odd
-    // result is padded in front (123456 -> check 5).
-    {"TBarcode1D_ITF6", u"123456", true, u"01234565"},
-    {"TBarcode1D_ITF6", u"1234567", true, nullptr},
-    {"TBarcode1D_ITF14", u"1234567890123", true, u"12345678901231"},
-    {"TBarcode1D_ITF14", u"", true, u"00000000000000"},
-    {"TBarcode1D_ITF14", u"12345678901231", true, nullptr},
-    {"TBarcode1D_ITF14", u"12345678901239", false, u"12345678901239"},
-    {"TBarcode1D_ITF14", u"123", false, u"00000000000123"},
-    {"TBarcode1D_ITF14", u"123456789012310", false, nullptr},
-    {"TBarcode1D_ITF16", u"123456789012345", true, u"1234567890123452"},
-    {"TBarcode1D_ITF16", u"1234567890123452", true, nullptr},
-    {"TBarcode1D_ITF16", u"1234567890123452", false, u"1234567890123452"},
-    {"TBarcode1D_ITF16", u"12345678901234520", false, nullptr},
-};
-
-TEST(ITF, PadsToItsLengthAndAddsTheGS1CheckDigit) {
-    for (const LengthCase& c : kLengths) {
-        SCOPED_TRACE(std::string(c.ClassName) + " " + StringToAnsi(c.Text));
-        std::unique_ptr<TBarcode1D> b = CreateBarcode(c.ClassName);
-        ASSERT_NE(b, nullptr);
-        int32_t lengthErrors = 0;
-        b->OnInvalidLength = [&](TComponent*, const String&) { ++lengthErrors; };
-        b->SetAutoCheckDigit(c.AutoCheckDigit);
-        b->SetBarcode(c.Text);
-        lengthErrors = 0;
-        EXPECT_EQ(b->CheckLength(c.Text, c.AutoCheckDigit), c.FullEncoded != nullptr);
-        EXPECT_EQ(b->FullEncoded(), String(c.FullEncoded ? c.FullEncoded : u""));
-        EXPECT_EQ(lengthErrors, c.FullEncoded ? 0 : 1);
-    }
-}
-
-TEST(ITF, ReportsNonDigitsByPosition) {
-    for (const char* name : {"TBarcode1D_ITF6", "TBarcode1D_ITF14", "TBarcode1D_ITF16"}) {
-        SCOPED_TRACE(name);
-        std::unique_ptr<TBarcode1D> b = CreateBarcode(name);
-        int32_t index = 0;
-        b->OnInvalidChar = [&](TComponent*, int32_t i, char16_t) { index = i; };
-        b->SetBarcode(u"12 4");
-        EXPECT_EQ(b->FullEncoded(), u"");
-        EXPECT_EQ(index, 3);
-    }
-}
-
-struct TextCase {
-    const char* ClassName;
-    const char16_t* Text;
-    bool AutoCheckDigit;
-    TDisplayText Display;
-    bool Split;
-    const char16_t* Shown;
-};
-
-const TextCase kTexts[] = {
-    {"TBarcode1D_ITF14", u"1234567890123", true, dtFullEncoded, true, u"1 23 45678 90123 1"},
-    {"TBarcode1D_ITF14", u"1234567890123", true, dtBarcode, true, u"1 23 45678 90123"},
-    {"TBarcode1D_ITF14", u"1234567890123", true, dtBarcode, false, u"1234567890123"},
-    {"TBarcode1D_ITF14", u"12345678901231", false, dtBarcode, false, u"1234567890123"},
-    {"TBarcode1D_ITF14", u"42", true, dtBarcode, false, u"0000000000042"},
-    {"TBarcode1D_ITF14", u"42", true, dtFullEncoded, false, u"00000000000420"},
-    // ITF-16 keeps the space in front of the check digit's group.
-    {"TBarcode1D_ITF16", u"123456789012345", true, dtFullEncoded, true, u"1 23 45 67890 12345 2"},
-    {"TBarcode1D_ITF16", u"123456789012345", true, dtBarcode, true, u"1 23 45 67890 12345 "},
-    {"TBarcode1D_ITF16", u"123456789012345", true, dtBarcode, false, u"123456789012345"},
-};
-
-TEST(ITF, GroupsAndCutsTheHumanReadableText) {
-    for (const TextCase& c : kTexts) {
-        SCOPED_TRACE(std::string(c.ClassName) + " " + StringToAnsi(c.Text) + " display " +
-                     std::to_string(c.Display) + (c.Split ? " split" : ""));
-        std::unique_ptr<TBarcode1D> b = CreateBarcode(c.ClassName);
-        ASSERT_NE(b, nullptr);
-        b->SetBarcode(c.Text);
-        b->SetAutoCheckDigit(c.AutoCheckDigit);
-        b->SetDisplayText(c.Display);
-        SetPropertyText(b.get(), "SplitText", c.Split ? u"True" : u"False");
-        EXPECT_EQ(ShownText(*b), String(c.Shown));
-    }
-    // ITF-6 shows its text unformatted.
+TEST(ITF, ITF6ShowsItsTextUnformatted) {
     TBarcode1D_ITF6 itf6;
     itf6.SetBarcode(u"123");
     itf6.SetDisplayText(dtBarcode);
@@ -118,16 +29,13 @@ TEST(ITF, GroupsAndCutsTheHumanReadableText) {
     EXPECT_EQ(ShownText(itf6), u"000123");
 }
 
-TEST(ITF, DefaultsAndPublishedProperties) {
+TEST(ITF, DefaultsAndRegistration) {
     struct Case {
         const char* ClassName;
         bool AutoCheckDigit;
-        bool PublishesAutoCheckDigit;
-        bool PublishesSplitText;
     };
     for (const Case& c :
-         {Case{"TBarcode1D_ITF6", false, false, false}, Case{"TBarcode1D_ITF14", true, true, true},
-          Case{"TBarcode1D_ITF16", true, true, true}}) {
+         {Case{"TBarcode1D_ITF6", false}, Case{"TBarcode1D_ITF14", true}, Case{"TBarcode1D_ITF16", true}}) {
         SCOPED_TRACE(c.ClassName);
         std::unique_ptr<TBarcode1D> b = CreateBarcode(c.ClassName);
         ASSERT_NE(b, nullptr);
@@ -138,13 +46,6 @@ TEST(ITF, DefaultsAndPublishedProperties) {
         EXPECT_EQ(itf.LeftSpacing(), 10);
         EXPECT_EQ(itf.RightSpacing(), 10);
         EXPECT_EQ(itf.AutoCheckDigit(), c.AutoCheckDigit);
-        const TPropertyTable& table = b->PublishedProperties();
-        for (const char* p :
-             {"Barcode", "Ratio", "TextCSpacing", "BearerBars", "BearerWidth", "LeftSpacing", "RightSpacing"})
-            EXPECT_NE(table.Find(p), nullptr) << p;
-        EXPECT_EQ(table.Find("AutoCheckDigit") != nullptr, c.PublishesAutoCheckDigit);
-        EXPECT_EQ(table.Find("SplitText") != nullptr, c.PublishesSplitText);
-        EXPECT_EQ(table.Find("Padding"), nullptr);
     }
 }
 

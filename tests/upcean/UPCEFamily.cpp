@@ -3,10 +3,10 @@
 
 #include "UPCTestSupport.h"
 
+#include "barcode/upcean/common/pUPCEFamily.h"
 #include "barcode/upcean/pUPCE.h"
 #include "barcode/upcean/pUPCE0.h"
 #include "barcode/upcean/pUPCE1.h"
-#include "barcode/upcean/common/pUPCEFamily.h"
 #include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 
@@ -16,12 +16,7 @@
 namespace stavora {
 namespace {
 
-using test::Ascii;
-
-std::unique_ptr<TBarcode1D_UPC> Make(const char* ClassName) {
-    std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(ClassName);
-    return std::unique_ptr<TBarcode1D_UPC>(dynamic_cast<TBarcode1D_UPC*>(Barcode.release()));
-}
+using test::Utf8;
 
 TEST(UPCE, ExpansionRestoresTheSuppressedZeros) {
     const std::pair<const char*, const char*> Cases[] = {
@@ -30,17 +25,11 @@ TEST(UPCE, ExpansionRestoresTheSuppressedZeros) {
         {"1123459", "11234500009"}, {"0425261", "04210000526"}, {"0000000", "00000000000"},
     };
     for (const auto& [Short, Expanded] : Cases)
-        EXPECT_EQ(Ascii(ExpandUPCE(Str(Short))), Expanded) << Short;
+        EXPECT_EQ(Utf8(ExpandUPCE(Str(Short))), Expanded) << Short;
 }
 
 TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
-    struct Case {
-        const char* ClassName;
-        const char* Barcode;
-        bool AutoCheckDigit;
-        const char* FullEncoded;
-    };
-    const Case Cases[] = {
+    const test::FullEncodedCase Cases[] = {
         {"TBarcode1D_UPCE", "0425261", true, "04252614"},
         {"TBarcode1D_UPCE", "1234567", true, "12345670"},
         {"TBarcode1D_UPCE", "123456", true, "01234565"},
@@ -54,25 +43,12 @@ TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
         {"TBarcode1D_UPCE0", "1234565", false, "01234565"},
         {"TBarcode1D_UPCE1", "1234560", false, "11234560"},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = Make(C.ClassName);
-        Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
-        Barcode->SetBarcode(Str(C.Barcode));
-        EXPECT_EQ(Ascii(Barcode->FullEncoded()), C.FullEncoded);
-        EXPECT_EQ(test::Measure(*Barcode), 0);
-    }
+    for (const test::FullEncodedCase& C : Cases)
+        test::ExpectFullEncoded(C);
 }
 
 TEST(UPCE, InvalidTextsAreReportedWithTheirPosition) {
-    struct Case {
-        const char* ClassName;
-        const char* Barcode;
-        bool AutoCheckDigit;
-        int32_t Result;
-        char16_t Char;
-    };
-    const Case Cases[] = {
+    const test::InvalidTextCase Cases[] = {
         // Only number systems 0 and 1 exist, and only a full-length text has one.
         {"TBarcode1D_UPCE", "2123456", true, 1, u'2'},  {"TBarcode1D_UPCE", "21234565", false, 1, u'2'},
         {"TBarcode1D_UPCE", "2123456", false, 0, 0},    {"TBarcode1D_UPCE", "12345678", true, -1, 0},
@@ -80,17 +56,8 @@ TEST(UPCE, InvalidTextsAreReportedWithTheirPosition) {
         {"TBarcode1D_UPCE0", "1234567", true, -1, 0},   {"TBarcode1D_UPCE0", "12345678", false, -1, 0},
         {"TBarcode1D_UPCE0", "923456", true, 0, 0},     {"TBarcode1D_UPCE1", "12.456", true, 3, u'.'},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = Make(C.ClassName);
-        Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
-        Barcode->SetBarcode(Str(C.Barcode));
-        test::ValidationEvents Events(*Barcode);
-        EXPECT_EQ(test::Measure(*Barcode), C.Result);
-        EXPECT_EQ(Events.InvalidLength, C.Result == -1);
-        EXPECT_EQ(Events.CharIndex, C.Result > 0 ? C.Result : 0);
-        EXPECT_EQ(Events.Char, C.Char);
-    }
+    for (const test::InvalidTextCase& C : Cases)
+        test::ExpectValidation(C);
 }
 
 TEST(UPCE, ParitiesCarryNumberSystemAndCheckDigit) {
@@ -108,7 +75,7 @@ TEST(UPCE, ParitiesCarryNumberSystemAndCheckDigit) {
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = Make(C.ClassName);
+        auto Barcode = test::MakeUPC(C.ClassName);
         String FullEncoded;
         const String Pattern = Barcode->Encode(Str(C.Barcode), true, FullEncoded);
         EXPECT_EQ(PatternWidth(Pattern, 1, 2.0), 51);
@@ -131,7 +98,7 @@ TEST(UPCE, RetailLayoutHasOneDigitArea) {
     std::vector<std::string> Texts;
     std::vector<TPoint> Positions;
     for (const TCanvasCall* Call : Canvas.CallsOf(ccTextOut)) {
-        Texts.push_back(Ascii(Call->Text));
+        Texts.push_back(Utf8(Call->Text));
         Positions.push_back(Call->Points[0]);
     }
     EXPECT_EQ(Texts, std::vector<std::string>({"0", "123456", "5"}));
@@ -148,14 +115,14 @@ TEST(UPCE, ScannerReadsEveryParityPattern) {
         for (char Digit = '0'; Digit <= '9'; ++Digit) {
             const std::string Text = std::string("1234") + Digit + "9";
             SCOPED_TRACE(std::string(ClassName) + " " + Text);
-            auto Barcode = Make(ClassName);
+            auto Barcode = test::MakeUPC(ClassName);
             Barcode->SetBarcode(Str(Text.c_str()));
             Barcode->SetDisplayText(dtFullEncoded);
             Barcode->SetTextAlignment(taCustom);
             Barcode->SetHeight(40);
             TBitmap Bitmap;
             ASSERT_EQ(test::RenderSymbol(*Barcode, Bitmap, 2), 0);
-            const std::string FullEncoded = Ascii(Barcode->FullEncoded());
+            const std::string FullEncoded = Utf8(Barcode->FullEncoded());
             CheckDigits.insert(FullEncoded.back());
             const test::DecodedSymbol Read = test::ReadBarcode(Bitmap);
             EXPECT_EQ(Read.Format, "UPC-E");
@@ -172,7 +139,7 @@ TEST(UPCE, ScannerReadsTheNumberSystemFromTheText) {
         Upc.SetBarcode(Str(Text));
         TBitmap Bitmap;
         ASSERT_EQ(test::RenderSymbol(Upc, Bitmap, 3), 0);
-        EXPECT_EQ(test::ReadBarcode(Bitmap).Text, Ascii(Upc.FullEncoded()));
+        EXPECT_EQ(test::ReadBarcode(Bitmap).Text, Utf8(Upc.FullEncoded()));
     }
 }
 

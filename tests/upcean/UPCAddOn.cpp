@@ -11,12 +11,7 @@
 namespace stavora {
 namespace {
 
-using test::Ascii;
-
-std::unique_ptr<TBarcode1D_UPC> Make(const char* ClassName) {
-    std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(ClassName);
-    return std::unique_ptr<TBarcode1D_UPC>(dynamic_cast<TBarcode1D_UPC*>(Barcode.release()));
-}
+using test::Utf8;
 
 TEST(EANAddOns, ParitiesCarryTheChecksum) {
     struct Case {
@@ -38,10 +33,10 @@ TEST(EANAddOns, ParitiesCarryTheChecksum) {
     };
     for (const Case& C : Cases) {
         SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = Make(C.ClassName);
+        auto Barcode = test::MakeUPC(C.ClassName);
         String FullEncoded;
         const String Pattern = Barcode->Encode(Str(C.Barcode), true, FullEncoded);
-        EXPECT_EQ(Ascii(FullEncoded), C.FullEncoded);
+        EXPECT_EQ(Utf8(FullEncoded), C.FullEncoded);
         const size_t Digits = FullEncoded.size();
         EXPECT_EQ(PatternWidth(Pattern, 1, 2.0), int32_t(4 + 7 * Digits + 2 * (Digits - 1)));
         EXPECT_EQ(test::Parities(Pattern, 3, Digits, 6), C.Parities);
@@ -69,14 +64,7 @@ TEST(EANAddOns, PatternsSeparateTheDigits) {
 }
 
 TEST(EANAddOns, InvalidTextsAreReportedWithTheirPosition) {
-    struct Case {
-        const char* ClassName;
-        const char* Barcode;
-        bool AutoCheckDigit;
-        int32_t Result;
-        char16_t Char;
-    };
-    const Case Cases[] = {
+    const test::InvalidTextCase Cases[] = {
         {"TBarcode1D_EAN2", "123", true, -1, 0},
         {"TBarcode1D_EAN5", "123456", true, -1, 0},
         {"TBarcode1D_EAN5", "12a", true, 3, u'a'},
@@ -86,23 +74,14 @@ TEST(EANAddOns, InvalidTextsAreReportedWithTheirPosition) {
         {"TBarcode1D_EAN5", "123456", false, -1, 0},
         {"TBarcode1D_EAN5", "12345", false, 0, 0},
     };
-    for (const Case& C : Cases) {
-        SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = Make(C.ClassName);
-        Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
-        Barcode->SetBarcode(Str(C.Barcode));
-        test::ValidationEvents Events(*Barcode);
-        EXPECT_EQ(test::Measure(*Barcode), C.Result);
-        EXPECT_EQ(Events.InvalidLength, C.Result == -1);
-        EXPECT_EQ(Events.CharIndex, C.Result > 0 ? C.Result : 0);
-        EXPECT_EQ(Events.Char, C.Char);
-    }
+    for (const test::InvalidTextCase& C : Cases)
+        test::ExpectValidation(C);
 }
 
 std::vector<std::pair<std::string, TPoint>> TextsOut(const TRecordingCanvas& Canvas) {
     std::vector<std::pair<std::string, TPoint>> Texts;
     for (const TCanvasCall* Call : Canvas.CallsOf(ccTextOut))
-        Texts.emplace_back(Ascii(Call->Text), Call->Points[0]);
+        Texts.emplace_back(Utf8(Call->Text), Call->Points[0]);
     return Texts;
 }
 
