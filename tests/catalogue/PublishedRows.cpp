@@ -29,6 +29,7 @@ const std::set<std::string> PublishedWithoutRow = {"Image", "Data"};
 // Read-only properties some classes publish beside their rows.
 const std::map<std::string, std::set<std::string>> ReadOnlyPublished = {
     {"TBarcode1D_Channel", {"CurrentChannel", "FullEncoded"}},
+    {"TBarcode1D_EAN128", {"GS1Message"}},
 };
 
 // The kinds a row of each grid type may write through. A character row also stands for a

@@ -8,6 +8,7 @@
 #include "platform/qt/BitmapPrivate.h"
 #include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
+#include "tests/support/Utf8.h"
 #include "tests/support/ZXingReader.h"
 
 #include <gtest/gtest.h>
@@ -27,10 +28,6 @@ namespace {
 
 using test::PatternValues;
 using test::Values;
-
-std::string Printable(const String& Text) {
-    return std::string(Text.begin(), Text.end());
-}
 
 // True when every element is drawn with the separator row (capped spaces, notched bars).
 bool AllComposite(const String& Pattern) {
@@ -115,7 +112,7 @@ TEST(EAN128, LeadingFnc1AndTheGS1CheckDigit) {
         symbol.SetCheckLength(c.CheckLength);
         symbol.SetBarcode(c.Text);
         // FullEncoded shows the GS1 digit, never the Code 128 check character.
-        EXPECT_EQ(symbol.FullEncoded(), String(c.FullEncoded)) << Printable(c.Text);
+        EXPECT_EQ(symbol.FullEncoded(), String(c.FullEncoded)) << test::Utf8(c.Text);
     }
 
     TBarcode1D_EAN128 symbol;
@@ -159,7 +156,7 @@ TEST(EAN128, LinkageCharacterAndSeparatorRow) {
         symbol.SetBarcode(c.Text);
         symbol.SetLink2D(c.Link);
         const String pattern = EncodeOwnBarcode(symbol);
-        EXPECT_EQ(PatternValues(pattern), c.Expected) << Printable(c.Text) << " " << int(c.Link);
+        EXPECT_EQ(PatternValues(pattern), c.Expected) << test::Utf8(c.Text) << " " << int(c.Link);
         EXPECT_TRUE(AllComposite(pattern));
         EXPECT_EQ(symbol.LastCheckSum(), c.Expected[c.Expected.size() - 2]);
     }
@@ -414,7 +411,7 @@ TEST(EAN128, BracketedLabelContentsReadBackAsGS1ElementStrings) {
                                        "254A1"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Printable(c.Text));
+        SCOPED_TRACE(test::Utf8(c.Text));
         TBarcode1D_EAN128 symbol;
         symbol.SetBarcode(c.Text);
         TBitmap bitmap;
@@ -474,14 +471,14 @@ TEST(EAN128, BadBracketedTextsFireTheEventsWithTheirPosition) {
         {u"[01]09501101530003(10)A", 19, u'(', u"AI (01) at character 19: a digit expected, not '('"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(Printable(c.Text));
+        SCOPED_TRACE(test::Utf8(c.Text));
         TBarcode1D_EAN128 symbol;
         symbol.SetBarcode(c.Text);
         const TInvalid r = Reported(symbol);
         EXPECT_EQ(r.Calls, 1);
         EXPECT_EQ(r.Index, c.Index);
         EXPECT_EQ(r.Char, c.Char);
-        EXPECT_EQ(Printable(symbol.GS1Message()), Printable(c.Message));
+        EXPECT_EQ(test::Utf8(symbol.GS1Message()), test::Utf8(c.Message));
         String message;
         ASSERT_TRUE(GetPropertyText(&symbol, "GS1Message", message));
         EXPECT_EQ(message, c.Message);
