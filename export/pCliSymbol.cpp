@@ -234,7 +234,9 @@ void TCliSymbol::Apply() {
     if (!FComponent) throw ECliError("Cannot create the component " + FRow.ClassType, ExitFailure);
     TBarcode1D& c = *FComponent;
     c.OnInvalidChar = [this](TComponent*, int32_t Index, char16_t Char) {
-        FMessage = InvalidCharMessage(Index, Char);
+        // A symbol refused for its size says so rather than naming a character.
+        const std::string& Refusal = FComponent->SizeRefusal();
+        FMessage = Refusal.empty() ? InvalidCharMessage(Index, Char) : Refusal;
     };
     c.OnInvalidLength = [this](TComponent*, const String& Barcode) {
         FMessage = InvalidLengthMessage(Barcode);
@@ -274,6 +276,7 @@ bool TCliSymbol::Measure(int32_t& Width, int32_t& Height, std::string& Message) 
     int32_t SymbolWidth = 0, SymbolHeight = 0;
     const bool Valid = FComponent->Size(Width, Height, SymbolWidth, SymbolHeight);
     Message = TakeMessage();
+    if (!Valid && Message.empty()) Message = FComponent->SizeRefusal();
     if (!Valid && Message.empty()) Message = "The barcode cannot be drawn";
     return Valid;
 }
