@@ -1,5 +1,6 @@
 #include "export/pCliSymbol.h"
 
+#include "barcode/core/pSymbolLimits.h"
 #include "catalogue/pApplyProperty.h"
 #include "platform/Published.h"
 
@@ -302,7 +303,8 @@ bool TCliSymbol::Encoded(String& FullEncoded, String& Pattern, std::string& Mess
         },
         Full, Pattern, Result);
     if (Result != 0) {
-        Message = "The barcode cannot be encoded";
+        Message = TakeSymbolRefusal();
+        if (Message.empty()) Message = "The barcode cannot be encoded";
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -22,6 +23,10 @@ const std::filesystem::path& Scratch() {
         std::filesystem::path Path =
             std::filesystem::temp_directory_path() / ("stavora-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(Path);
+        std::atexit([] {
+            std::error_code Ignored;
+            std::filesystem::remove_all(Scratch(), Ignored);
+        });
         return Path;
     }();
     return Folder;

@@ -8,6 +8,7 @@
 #include "catalogue/pPropertyTexts.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/Bitmap.h"
+#include "platform/Image.h"
 #include "platform/Published.h"
 
 #include <vector>
@@ -79,6 +80,16 @@ void Run(fuzz::TFuzzInput& In) {
     if (TW <= 0 || TH <= 0 || int64_t(TW) * TH > DrawnPixels) return;
     Bitmap.SetSize(TW, TH);
     (void)Symbol->DrawTo(&Bitmap.Canvas(), 0, 0);
+
+    // The window's way: a picture control, unlocked, so that the component draws itself
+    // (stretched, at its margins) as it does after every change.
+    TImage Image;
+    Image.SetBounds(64, 48);
+    Symbol->SetLocked(true);
+    Symbol->SetImage(&Image);
+    Symbol->SetLocked(false);
+    (void)Symbol->Clear(true);
+    Symbol->SetImage(nullptr);
 }
 
 } // namespace

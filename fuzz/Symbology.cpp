@@ -2,6 +2,7 @@
 // measuring and drawing into a bitmap, with arbitrary text options and orientation; now and
 // then at sizes beyond the symbol limit, which must be refused at once.
 #include "barcode/component/pBarcode1D.h"
+#include "barcode/core/pSymbolLimits.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/Bitmap.h"
 
@@ -67,14 +68,16 @@ void Run(fuzz::TFuzzInput& In) {
 
     TBitmap Bitmap;
     Bitmap.SetSize(1, 1);
-    if (Options & 8) {
-        // The clipboard path measures and allocates by itself: the symbol limit guards it.
-        (void)Symbol->CopyToClipboard(0, 0, Angle);
-        return;
-    }
     int32_t TW = 0, TH = 0, SW = 0, SH = 0;
     if (Symbol->DrawToSize(TW, TH, SW, SH, &Bitmap.Canvas(), 0, 0, Angle) != 0) return;
-    if (TW <= 0 || TH <= 0 || int64_t(TW) * TH > DrawnPixels) return;
+    const int64_t Pixels = int64_t(TW) * TH;
+    if (Options & 8) {
+        // The clipboard measures and allocates by itself: past the limit it must refuse at
+        // once; between the drawn size and the limit it would only be slow.
+        if (Pixels <= DrawnPixels || Pixels > MaxBitmapPixels) (void)Symbol->CopyToClipboard(0, 0, Angle);
+        return;
+    }
+    if (TW <= 0 || TH <= 0 || Pixels > DrawnPixels) return;
     Bitmap.SetSize(TW, TH);
     (void)Symbol->DrawTo(&Bitmap.Canvas(), 0, 0, 0, 0, Angle);
 }

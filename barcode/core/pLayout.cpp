@@ -82,7 +82,7 @@ void MeasureQuietZones(const TGetQuietZonesOp& GetQuietZones, TCanvas* Canvas, T
 
     // Texts in the quiet zones may use their own, smaller size.
     TFont quietFont(Font ? *Font : Canvas->Font());
-    if (ExtraFontSize != 0 && std::abs(ExtraFontSize) <= std::abs(quietFont.Size()))
+    if (ExtraFontSize != 0 && std::llabs(ExtraFontSize) <= std::llabs(quietFont.Size()))
         quietFont.SetSize(ExtraFontSize);
     const TDeviceFont previous = Canvas->SelectFont(MakeDeviceFont(quietFont, VDPI, Angle));
     GetQuietZones(Canvas, &quietFont, FullEncoded, DisplayText, TextAlignment, LeftWidth, RightWidth,
