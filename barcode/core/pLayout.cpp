@@ -20,19 +20,6 @@ bool Refused(const std::string& Message) {
     return true;
 }
 
-// The width of Pattern at Module and Ratio, summed without overflow.
-int64_t WidePatternWidth(const String& Pattern, int32_t Module, double Ratio) {
-    const TElementWidths widths = InitElementWidths(Module, Ratio);
-    int64_t total = 0;
-    for (char16_t code : Pattern) {
-        int32_t width = 0;
-        TElementKind kind = ekSpace;
-        DecodeElement(widths, code, width, kind);
-        total += width;
-    }
-    return total;
-}
-
 } // namespace
 
 int32_t ValidateBarcode(const TBarcodeText& BarcodeText, const TBarcodeSettings& Settings) {
@@ -57,13 +44,13 @@ int32_t EncodePattern(const TBarcodeText& BarcodeText, int32_t Module, double Ra
     const String encodable = ParseBarcode(BarcodeText, FullEncoded, Result);
     if (Result == rcSuccess) Pattern = Encode(encodable, AutoCheckDigit, FullEncoded);
     if (Pattern.empty()) return 0;
-    const int64_t width = WidePatternWidth(Pattern, Module, Ratio);
+    const int32_t width = PatternWidth(Pattern, Module, Ratio);
     if (Refused(ElementsRefusal(Pattern.size())) || Refused(LengthRefusal("pattern width", width))) {
         Result = rcFailure;
         Pattern.clear();
         return 0;
     }
-    return int32_t(width);
+    return width;
 }
 
 void MeasureQuietZones(const TGetQuietZonesOp& GetQuietZones, TCanvas* Canvas, TFont* Font,
