@@ -235,9 +235,7 @@ void TCliSymbol::Apply() {
     if (!FComponent) throw ECliError("Cannot create the component " + FRow.ClassType, ExitFailure);
     TBarcode1D& c = *FComponent;
     c.OnInvalidChar = [this](TComponent*, int32_t Index, char16_t Char) {
-        // A symbol refused for its size says so rather than naming a character.
-        const std::string& Refusal = FComponent->SizeRefusal();
-        FMessage = Refusal.empty() ? InvalidCharMessage(Index, Char) : Refusal;
+        FMessage = InvalidCharMessage(Index, Char);
     };
     c.OnInvalidLength = [this](TComponent*, const String& Barcode) {
         FMessage = InvalidLengthMessage(Barcode);
@@ -277,7 +275,8 @@ bool TCliSymbol::Measure(int32_t& Width, int32_t& Height, std::string& Message) 
     int32_t SymbolWidth = 0, SymbolHeight = 0;
     const bool Valid = FComponent->Size(Width, Height, SymbolWidth, SymbolHeight);
     Message = TakeMessage();
-    if (!Valid && Message.empty()) Message = FComponent->SizeRefusal();
+    // A symbol refused for its size says so, whatever the failure event said.
+    if (!Valid && !FComponent->SizeRefusal().empty()) Message = FComponent->SizeRefusal();
     if (!Valid && Message.empty()) Message = "The barcode cannot be drawn";
     return Valid;
 }
