@@ -87,10 +87,6 @@ String Utf8Text(const std::string& Text) {
     return QString::fromStdString(Text).toStdU16String();
 }
 
-QString GroupedNumber(int64_t Number) {
-    return QLocale(QLocale::English).toString(qlonglong(Number));
-}
-
 // Settings keys.
 const QString KeySymbology = QStringLiteral("window/symbology");
 const QString KeyValues = QStringLiteral("window/values");
@@ -549,6 +545,11 @@ void TfrmDemo::BarcodeInvalidChar(TComponent* Sender, int32_t Index, char16_t Ba
         SetStatus(5, explained);
         return;
     }
+    // A symbol refused for its size is no fault of the text: say which size.
+    if (Index < 0 && FBarcodeComponent && !FBarcodeComponent->SizeRefusal().empty()) {
+        SetStatus(5, Utf8Text(FBarcodeComponent->SizeRefusal()));
+        return;
+    }
     SetStatus(5, InvalidCharText(Index, BarcodeChar));
 }
 
@@ -588,11 +589,9 @@ bool TfrmDemo::ApplyWithinLimit(const TPropertyDefine& Define, const String& Val
 }
 
 bool TfrmDemo::BitmapAllowed(int64_t Width, int64_t Height, const String& Refused) {
-    if (Width * Height <= MaxWindowBitmapPixels) return true;
-    SetNotice(Refused +
-              FromQString(QStringLiteral(": the symbol is %1 \u00d7 %2 px, over the limit of %3 pixels")
-                              .arg(GroupedNumber(Width), GroupedNumber(Height),
-                                   GroupedNumber(MaxWindowBitmapPixels))));
+    const std::string Refusal = BitmapRefusal(Width, Height);
+    if (Refusal.empty()) return true;
+    SetNotice(Refused + u": " + Utf8Text(Refusal));
     return false;
 }
 
@@ -654,6 +653,8 @@ void TfrmDemo::btnCopyClick() {
     if (!BitmapAllowed(width, height, u"Not copied")) return;
     if (c->CopyToClipboard(0, 0, -1) == 0)
         SetNotice(FromQString(QStringLiteral("Copied: %1 \u00d7 %2 px").arg(width).arg(height)), false);
+    else if (!c->SizeRefusal().empty())
+        SetNotice(u"Not copied: " + Utf8Text(c->SizeRefusal()));
 }
 
 void TfrmDemo::btnSaveClick() {
@@ -691,20 +692,14 @@ void TfrmDemo::btnSaveClick() {
 
 bool TfrmDemo::ReadPrintParameters(TPrintParameters& Print, String& Problem) const {
     double* lengths[5] = {&Print.Left, &Print.Top, &Print.Module, &Print.Width, &Print.Height};
-    const double dpi = std::max(GetPrinterDPI(true), GetPrinterDPI(false));
-    // Beyond this a length no longer fits a printer-pixel count.
-    const double limit = std::numeric_limits<int32_t>::max() / dpi * 25.4 / 2;
-    for (int32_t i = 0; i < 5; ++i) {
-        const String text = prpParameters->Cells(1, i + 1);
-        double value = *lengths[i]; // the default stands for an unreadable text
-        if (TryTextToFloat(text, value) && (!std::isfinite(value) || std::fabs(value) > limit)) {
-            Problem = u"Invalid print parameter: " + prpParameters->Cells(0, i + 1) + u": " + text;
-            return false;
-        }
-        *lengths[i] = value;
-    }
+    for (int32_t i = 0; i < 5; ++i)
+        TryTextToFloat(prpParameters->Cells(1, i + 1), *lengths[i]); // the default stands for an unreadable text
     Print.Angle = TextToIntDef(prpParameters->Cells(1, 6), 0);
-    return true;
+    // The exporter's check: what one refuses, the other does too.
+    const std::string refusal = PrintParametersRefusal(Print);
+    if (refusal.empty()) return true;
+    Problem = Utf8Text(refusal);
+    return false;
 }
 
 void TfrmDemo::btnPrintClick() {
@@ -726,7 +721,11 @@ void TfrmDemo::btnPrintClick() {
     const int32_t code =
         FBarcodeComponent->Print(print.Left, print.Top, print.Module, print.Width, print.Height, print.Angle);
     Printer().EndDoc();
-    if (code != 0) return; // the component's events have said why
+    if (code != 0) {
+        if (!FBarcodeComponent->SizeRefusal().empty())
+            SetNotice(u"Not printed: " + Utf8Text(FBarcodeComponent->SizeRefusal()));
+        return; // otherwise the component's events have said why
+    }
     // Bars fall on whole printer dots: say what the requested module became.
     const int32_t hdpi = Printer().HorizontalDPI(), vdpi = Printer().VerticalDPI();
     if (const int32_t dots = PrintedModuleDots(*FBarcodeComponent, print, hdpi, vdpi); dots > 0)

@@ -7,6 +7,7 @@
 
 #include "app/pWindowSettings.h"
 #include "barcode/component/pBarcode1D.h"
+#include "barcode/core/pSymbolLimits.h"
 #include "catalogue/pCatalogue.h"
 #include "export/pExport.h"
 #include "platform/Image.h"
@@ -31,8 +32,8 @@ namespace stavora {
 class TStatusPanels;
 class TSymbolPreview;
 
-// No operation of the window builds a bitmap of more pixels than this (about 400 MB).
-constexpr int64_t MaxWindowBitmapPixels = 100'000'000;
+// No operation of the window builds a bitmap larger than the library allows.
+constexpr int64_t MaxWindowBitmapPixels = MaxBitmapPixels;
 
 class TfrmDemo : public QWidget {
     Q_OBJECT

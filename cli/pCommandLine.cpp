@@ -14,8 +14,6 @@ namespace stavora {
 namespace {
 
 constexpr int32_t MaxDPI = 10000;
-// A print length beyond a kilometre overflows the printer's pixel arithmetic long before it prints.
-constexpr double MaxPrintLength = 1e6;
 
 [[noreturn]] void Usage(const std::string& Message) {
     throw ECliError(Message, ExitUsage);
@@ -51,14 +49,16 @@ TPrintParameters ParsePrintParameters(const std::string& Text) {
     static const char* const Names[5] = {"LEFT", "TOP", "MODULE", "WIDTH", "HEIGHT"};
     double Lengths[5];
     for (int i = 0; i < 5; ++i)
-        if (!ParseNumber(Items[size_t(i)], Lengths[i]) || !std::isfinite(Lengths[i]) ||
-            std::fabs(Lengths[i]) > MaxPrintLength)
+        if (!ParseNumber(Items[size_t(i)], Lengths[i]) || !std::isfinite(Lengths[i]))
             Usage(std::string("--print-params: ") + Names[i] +
                   " must be a number of millimetres (with a point), not \"" + Items[size_t(i)] + "\"");
     int32_t Angle = 0;
     if (!ParseNumber(Items[5], Angle))
         Usage("--print-params: ANGLE must be an integer of degrees, not \"" + Items[5] + "\"");
-    return TPrintParameters{Lengths[0], Lengths[1], Lengths[2], Lengths[3], Lengths[4], Angle};
+    const TPrintParameters Print{Lengths[0], Lengths[1], Lengths[2], Lengths[3], Lengths[4], Angle};
+    if (const std::string Refusal = PrintParametersRefusal(Print); !Refusal.empty())
+        Usage("--print-params: " + Refusal);
+    return Print;
 }
 
 TExportFormat OutputFormat(const std::string& FileName, const char* What) {

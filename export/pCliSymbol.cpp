@@ -1,5 +1,6 @@
 #include "export/pCliSymbol.h"
 
+#include "barcode/core/pSymbolLimits.h"
 #include "catalogue/pApplyProperty.h"
 #include "catalogue/pMessages.h"
 #include "platform/Published.h"
@@ -280,6 +281,8 @@ bool TCliSymbol::Measure(int32_t& Width, int32_t& Height, std::string& Message) 
     int32_t SymbolWidth = 0, SymbolHeight = 0;
     const bool Valid = FComponent->Size(Width, Height, SymbolWidth, SymbolHeight);
     Message = TakeMessage();
+    // A symbol refused for its size says so, whatever the failure event said.
+    if (!Valid && !FComponent->SizeRefusal().empty()) Message = FComponent->SizeRefusal();
     if (!Valid && Message.empty()) Message = "The barcode cannot be drawn";
     return Valid;
 }
@@ -305,7 +308,8 @@ bool TCliSymbol::Encoded(String& FullEncoded, String& Pattern, std::string& Mess
         },
         Full, Pattern, Result);
     if (Result != 0) {
-        Message = "The barcode cannot be encoded";
+        Message = TakeSymbolRefusal();
+        if (Message.empty()) Message = "The barcode cannot be encoded";
         return false;
     }
     return true;

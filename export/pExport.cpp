@@ -1,5 +1,6 @@
 #include "export/pExport.h"
 
+#include "barcode/core/pSymbolLimits.h"
 #include "export/pPendingFile.h"
 #include "export/pSvgCanvas.h"
 #include "platform/Printer.h"
@@ -13,9 +14,6 @@
 namespace stavora {
 
 namespace {
-
-// A bitmap beyond this many pixels (a gigabyte of memory) is refused rather than attempted.
-constexpr int64_t MaxBitmapPixels = int64_t(1) << 28;
 
 // How the symbol is drawn: at its natural size, or drawn naturally and stretched to the
 // size Size reports (Stretch with positive BarcodeWidth or BarcodeHeight).
@@ -59,11 +57,8 @@ bool DrawSymbol(TCliSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, std:
 }
 
 bool SizeBitmap(TBitmap& Bitmap, int32_t Width, int32_t Height, std::string& Message) {
-    if (int64_t(Width) * Height > MaxBitmapPixels) {
-        Message = "The symbol is too large for a bitmap: " + std::to_string(Width) + " x " +
-                  std::to_string(Height) + " pixels";
-        return false;
-    }
+    Message = BitmapRefusal(Width, Height);
+    if (!Message.empty()) return false;
     Bitmap.SetSize(Width, Height);
     if (Bitmap.Width() != Width || Bitmap.Height() != Height) {
         Message = "Not enough memory for a bitmap of " + std::to_string(Width) + " x " +
@@ -107,6 +102,8 @@ bool WriteBytes(const std::string& Bytes, const std::string& FileName, std::stri
 
 bool WritePdf(TCliSymbol& Symbol, const std::string& FileName, const TPrintParameters& Print,
               std::string& Message) {
+    Message = PrintParametersRefusal(Print);
+    if (!Message.empty()) return false;
     int32_t Width = 0, Height = 0;
     if (!Symbol.Measure(Width, Height, Message)) return false;
     TPendingFile File(FileName);

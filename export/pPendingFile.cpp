@@ -1,9 +1,14 @@
 #include "export/pPendingFile.h"
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,12 +20,59 @@ std::string SystemError() {
     return std::strerror(errno);
 }
 
+constexpr const char* PartialSuffix = ".partial";
+
+// The temporary files pending in this process, for the signal handler: plain C strings in
+// atomic slots, so that the handler only loads pointers and calls unlink.
+std::array<std::atomic<char*>, 256> PendingPaths{};
+
+void RemovePendingFiles(int Signal) {
+    for (std::atomic<char*>& Slot : PendingPaths)
+        if (const char* Path = Slot.load()) ::unlink(Path);
+    // Then end as the signal would have ended the process.
+    std::signal(Signal, SIG_DFL);
+    std::raise(Signal);
+}
+
+void InstallSignalHandlers() {
+    static std::once_flag Once;
+    std::call_once(Once, [] {
+        for (const int Signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+            struct sigaction Current {};
+            // A program with its own handling of the signal keeps it.
+            if (::sigaction(Signal, nullptr, &Current) != 0 || Current.sa_handler != SIG_DFL) continue;
+            struct sigaction Action {};
+            Action.sa_handler = RemovePendingFiles;
+            sigemptyset(&Action.sa_mask);
+            ::sigaction(Signal, &Action, nullptr);
+        }
+    });
+}
+
+// Registers Path for removal on a signal; the slot index, or -1 when all are taken.
+int RegisterPending(const std::string& Path) {
+    InstallSignalHandlers();
+    char* Copy = ::strdup(Path.c_str());
+    for (size_t i = 0; i < PendingPaths.size(); ++i) {
+        char* Empty = nullptr;
+        if (PendingPaths[i].compare_exchange_strong(Empty, Copy)) return int(i);
+    }
+    std::free(Copy);
+    return -1;
+}
+
+void UnregisterPending(int Slot) {
+    if (Slot < 0) return;
+    std::free(PendingPaths[size_t(Slot)].exchange(nullptr));
+}
+
 } // namespace
 
 TPendingFile::TPendingFile(std::string Target) : FTarget(std::move(Target)) {}
 
 TPendingFile::~TPendingFile() {
     if (!FCommitted && !FTemporary.empty()) ::unlink(FTemporary.c_str());
+    UnregisterPending(FSignalSlot);
 }
 
 bool TPendingFile::Create(std::string& Error) {
@@ -36,8 +88,8 @@ bool TPendingFile::Create(std::string& Error) {
         return false;
     }
     // Hidden, next to the target: the rename stays on one file system.
-    std::string Pattern = Folder + "." + Name + ".XXXXXX";
-    const int Handle = ::mkstemp(Pattern.data());
+    std::string Pattern = Folder + "." + Name + ".XXXXXX" + PartialSuffix;
+    const int Handle = ::mkstemps(Pattern.data(), int(std::strlen(PartialSuffix)));
     if (Handle < 0) {
         Error = SystemError();
         return false;
@@ -48,6 +100,7 @@ bool TPendingFile::Create(std::string& Error) {
     ::fchmod(Handle, 0666 & ~Mask);
     ::close(Handle);
     FTemporary = Pattern;
+    FSignalSlot = RegisterPending(FTemporary);
     return true;
 }
 
@@ -74,6 +127,8 @@ bool TPendingFile::Commit(std::string& Error) {
         return false;
     }
     FCommitted = true;
+    UnregisterPending(FSignalSlot);
+    FSignalSlot = -1;
     return true;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // A file written under a temporary name in the target's folder and renamed over the
 // target only when complete, so that a failed export never leaves a truncated file.
+// The temporary name is hidden and ends in ".partial" (".label.pdf.Ab12Cd.partial"), so
+// that what a killed process leaves behind is never taken for output. It is removed on
+// every failure path, and also when the process is ended by SIGINT, SIGTERM, SIGHUP or
+// SIGQUIT while the file is pending (unless the program handles those signals itself).
 
 #include <string>
 
@@ -27,6 +31,7 @@ private:
     std::string FTarget;
     std::string FTemporary;
     bool FCommitted = false;
+    int FSignalSlot = -1; // where the signal handler finds FTemporary
 };
 
 } // namespace stavora

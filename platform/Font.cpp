@@ -68,7 +68,8 @@ TDeviceFont MakeDeviceFont(const TFont& Font, int32_t VDPI, int32_t Angle) {
     TDeviceFont Result;
     Result.Name = Font.Name();
     Result.Height = -MulDiv(Font.Size(), VDPI, 72);
-    Result.Escapement = Angle * 10;
+    // Tenths of a degree; whole turns beyond ten are dropped so that any angle fits.
+    Result.Escapement = int32_t(int64_t(Angle) * 10 % 36000);
     Result.Color = Font.Color();
     Result.Charset = Font.Charset();
     Result.Style = Font.Style();

@@ -2,6 +2,8 @@
 // operations with their base behaviour, and the published-properties table.
 #include "barcode/component/pBarcode1D.h"
 
+#include "barcode/core/pCanvasState.h"
+
 #include <cmath>
 
 namespace stavora {
@@ -128,20 +130,10 @@ void TBarcode1D::ClearLockedRect() {
 }
 
 void TBarcode1D::FillRectangle(TCanvas& Canvas, const TRect& Rect, bool UseSpaceColor) {
-    const TBkMode BkMode = Canvas.GetBkMode();
-    const TBrush Brush = Canvas.Brush;
-    const TPen Pen = Canvas.Pen;
+    TCanvasStateGuard State(Canvas);
     Canvas.SetBkMode(bkOpaque);
-    Canvas.Brush.Style = bsSolid;
-    if (UseSpaceColor) Canvas.Brush.Color = FSpaceColor;
-    Canvas.Pen.Mode = pmCopy;
-    Canvas.Pen.Style = psSolid;
-    Canvas.Pen.Width = 1;
-    Canvas.Pen.Color = Canvas.Brush.Color;
+    SetFillColor(Canvas, UseSpaceColor ? FSpaceColor : Canvas.Brush.Color);
     Canvas.FillRect(Rect);
-    Canvas.Pen = Pen;
-    Canvas.Brush = Brush;
-    Canvas.SetBkMode(BkMode);
 }
 
 void TBarcode1D::FontChanged() {

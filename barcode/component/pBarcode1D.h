@@ -167,6 +167,9 @@ public:
     const TBarcodeText& BarcodeText() const { return FBarcode; }
     bool Verified() const { return FVerified; }
     const TRect& LockedRect() const { return FLockedRect; }
+    // Why the last output operation refused the symbol for its size (the message names the
+    // size and the limit); "" when it was not refused for that.
+    const std::string& SizeRefusal() const { return FSizeRefusal; }
 
     // ---- Symbology operations, in slot order ----
     virtual void SetBarColor(TColor Value);
@@ -340,6 +343,14 @@ protected:
                                  int32_t VDPI);
     // The text options as the component's properties give them.
     TBarcodeTextDefine OwnTextDefine() const;
+    // The first step of the image operations: the barcode's code and, with a canvas, the
+    // symbol's area in the image and its natural size.
+    int32_t MeasureInImage(TCanvas* Canvas, TRect& Area, int32_t& TotalWidth, int32_t& TotalHeight,
+                           int32_t& BarHeight);
+    // Every output operation starts with BeginOutput and passes its code through EndOutput,
+    // which keeps the reason of a refusal for its size (SizeRefusal).
+    void BeginOutput();
+    int32_t EndOutput(int32_t Code);
 
     int32_t FModule = 1;
     int32_t FHeight = 90;
@@ -367,6 +378,7 @@ protected:
     bool FVerified = false;
     TColor FBarColor = clBlack;
     TDisplayText FDisplayText = dtNone;
+    std::string FSizeRefusal;
 };
 
 // ---- Class registry: symbologies by class name ----

@@ -2,6 +2,7 @@
 // printer in millimetres and onto the clipboard, with the matching measurements.
 #include "barcode/component/pBarcode1D.h"
 
+#include "barcode/core/pSymbolLimits.h"
 #include "platform/Bitmap.h"
 #include "platform/Clipboard.h"
 #include "platform/Printer.h"
@@ -33,6 +34,28 @@ void ApplyTextDefine(TBarcodeSettings& Settings, const TBarcodeTextDefine& Defin
     Settings.ExtraFontSize = Define.ExtraFontSize;
 }
 
+// The settings of an explicit form: the given check-digit choice, text options and ratio
+// over the component's own (Settings, with the form's angle).
+TBarcodeSettings ExplicitSettings(TBarcodeSettings Settings, bool AutoCheckDigit,
+                                  const TBarcodeTextDefine& Define, double Ratio) {
+    Settings.Ratio = std::fabs(Ratio);
+    Settings.AutoCheckDigit = AutoCheckDigit;
+    ApplyTextDefine(Settings, Define);
+    return Settings;
+}
+
+// The pixel forms' overrides: a positive Module or Height replaces the property.
+TBarcodeSettings WithPixelSize(TBarcodeSettings Settings, int32_t Module, int32_t Height) {
+    if (Module > 0) Settings.Module = Module;
+    if (Height > 0) Settings.Height = Height;
+    return Settings;
+}
+
+// The bar height in device pixels a negative Height asks for, else 0.
+int32_t PixelBarHeight(int32_t Height) {
+    return Height < 0 ? SaturateToInt32(-int64_t(Height)) : 0;
+}
+
 // A negative ratio in the explicit forms marks a barcode of bytes.
 TBarcodeText SignedText(const String& Barcode, double Ratio) {
     return TBarcodeText{Ratio < 0 ? beBytes : beUnicode, Barcode};
@@ -54,8 +77,21 @@ namespace {
 int32_t StretchTarget(int32_t Value, const TImage* Image, bool AlongImageWidth, int32_t Margin) {
     if (Value > 0) return Value;
     if (!Image) return 0;
-    const int32_t Extent = (AlongImageWidth ? Image->Width() : Image->Height()) - Margin + Value;
-    return std::max(Extent, 0);
+    const int64_t Extent = int64_t(AlongImageWidth ? Image->Width() : Image->Height()) - Margin + Value;
+    return SaturateToInt32(std::max<int64_t>(Extent, 0));
+}
+
+// The rectangle of Width x Height at the margins, within the 32-bit plane.
+TRect AreaAt(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
+    return Rect(Left, Top, SaturateToInt32(int64_t(Left) + Width), SaturateToInt32(int64_t(Top) + Height));
+}
+
+// "" when a bitmap of Width x Height may be made; else the refusal, noted for EndOutput.
+bool BitmapAllowed(int64_t Width, int64_t Height) {
+    const std::string Refusal = BitmapRefusal(Width, Height);
+    if (Refusal.empty()) return true;
+    NoteSymbolRefusal(Refusal);
+    return false;
 }
 
 } // namespace
@@ -92,26 +128,48 @@ int32_t TBarcode1D::CalculateSize(TCanvas* Canvas, int32_t& Width, int32_t& Heig
     return Code;
 }
 
+void TBarcode1D::BeginOutput() {
+    FSizeRefusal.clear();
+    (void)TakeSymbolRefusal();
+}
+
+int32_t TBarcode1D::EndOutput(int32_t Code) {
+    // An operation that calls another keeps the refusal the inner one reported.
+    if (std::string Refusal = TakeSymbolRefusal(); Code != rcSuccess && !Refusal.empty())
+        FSizeRefusal = std::move(Refusal);
+    return Code;
+}
+
+int32_t TBarcode1D::MeasureInImage(TCanvas* Canvas, TRect& Area, int32_t& TotalWidth, int32_t& TotalHeight,
+                                   int32_t& BarHeight) {
+    if (!Canvas) return FVerified ? rcSuccess : ValidateBarcode(FBarcode, GetSettings());
+    int32_t W = 0, H = 0;
+    const int32_t Code = CalculateSize(Canvas, W, H, TotalWidth, TotalHeight, BarHeight, nullptr);
+    if (Code == rcSuccess)
+        Area = IsVertical() ? AreaAt(FLeftMargin, FTopMargin, H, W) : AreaAt(FLeftMargin, FTopMargin, W, H);
+    return Code;
+}
+
 bool TBarcode1D::DrawToImage() {
+    BeginOutput();
     TCanvas* Canvas = GetImageCanvas();
-    int32_t Code = rcSuccess;
-    if (!Canvas) {
-        if (!FVerified) Code = ValidateBarcode(FBarcode, GetSettings());
-    } else {
-        int32_t W = 0, H = 0, TW = 0, TH = 0, BH = 0;
-        Code = CalculateSize(Canvas, W, H, TW, TH, BH, nullptr);
-        if (Code == rcSuccess) {
+    TRect Area;
+    int32_t TW = 0, TH = 0, BH = 0;
+    int32_t Code = MeasureInImage(Canvas, Area, TW, TH, BH);
+    if (Canvas && Code == rcSuccess) {
+        FLockedRect = Area;
+        TBarcodeSettings Settings = GetSettings();
+        if (!FStretch) {
+            Code = DrawBarcode(Canvas, FBarcode, FLeftMargin, FTopMargin, FBarColor, FSpaceColor, FSpaceColor,
+                               Settings, BH, 0, 0, nullptr);
+        } else {
+            // An empty pattern still lays out; the bitmap keeps a pixel to have a canvas.
             const bool Vertical = IsVertical();
-            FLockedRect = Vertical ? Rect(FLeftMargin, FTopMargin, FLeftMargin + H, FTopMargin + W)
-                                   : Rect(FLeftMargin, FTopMargin, FLeftMargin + W, FTopMargin + H);
-            TBarcodeSettings Settings = GetSettings();
-            if (!FStretch) {
-                Code = DrawBarcode(Canvas, FBarcode, FLeftMargin, FTopMargin, FBarColor, FSpaceColor,
-                                   FSpaceColor, Settings, BH, 0, 0, nullptr);
+            const int32_t BW = std::max(Vertical ? TH : TW, 1), BHgt = std::max(Vertical ? TW : TH, 1);
+            if (!BitmapAllowed(BW, BHgt)) {
+                Code = rcFailure;
             } else {
                 TBitmap Bitmap;
-                // An empty pattern still lays out; the bitmap keeps a pixel to have a canvas.
-                const int32_t BW = std::max(Vertical ? TH : TW, 1), BHgt = std::max(Vertical ? TW : TH, 1);
                 Bitmap.SetSize(BW, BHgt);
                 Code = DrawBarcode(&Bitmap.Canvas(), FBarcode, 0, 0, FBarColor, FSpaceColor, FSpaceColor,
                                    Settings, BH, 0, 0, nullptr);
@@ -121,7 +179,7 @@ bool TBarcode1D::DrawToImage() {
         }
     }
     if (Canvas && FImage) FImage->Invalidate();
-    HandleResult(Code);
+    HandleResult(EndOutput(Code));
     // Without a picture nothing was drawn, even for a valid barcode.
     return Canvas && Code == rcSuccess;
 }
@@ -133,28 +191,24 @@ bool TBarcode1D::Draw() {
 
 bool TBarcode1D::Clear(bool UseSpaceColor) {
     if (Loading()) return false;
+    BeginOutput();
     TCanvas* Canvas = GetImageCanvas();
-    int32_t Code = rcSuccess;
-    if (!Canvas) {
-        if (!FVerified) Code = ValidateBarcode(FBarcode, GetSettings());
-    } else {
-        int32_t W = 0, H = 0, TW = 0, TH = 0, BH = 0;
-        Code = CalculateSize(Canvas, W, H, TW, TH, BH, nullptr);
-        if (Code == rcSuccess && FStretch) {
-            const TRect Area = IsVertical() ? Rect(FLeftMargin, FTopMargin, FLeftMargin + H, FTopMargin + W)
-                                            : Rect(FLeftMargin, FTopMargin, FLeftMargin + W, FTopMargin + H);
-            FillRectangle(*Canvas, Area, UseSpaceColor);
-            if (FImage) FImage->Invalidate();
-        }
+    TRect Area;
+    int32_t TW = 0, TH = 0, BH = 0;
+    const int32_t Code = MeasureInImage(Canvas, Area, TW, TH, BH);
+    if (Canvas && Code == rcSuccess && FStretch) {
+        FillRectangle(*Canvas, Area, UseSpaceColor);
+        if (FImage) FImage->Invalidate();
     }
-    HandleResult(Code);
+    HandleResult(EndOutput(Code));
     return Canvas && Code == rcSuccess;
 }
 
 bool TBarcode1D::Size(int32_t& Width, int32_t& Height, int32_t& SymbolWidth, int32_t& SymbolHeight) {
+    BeginOutput();
     int32_t TW = 0, TH = 0, BH = 0;
     const int32_t Code = CalculateSize(GetImageCanvas(), SymbolWidth, SymbolHeight, TW, TH, BH, nullptr);
-    HandleResult(Code);
+    HandleResult(EndOutput(Code));
     if (Code != rcSuccess) return false;
     if (IsVertical()) {
         Width = SymbolHeight;
@@ -170,13 +224,12 @@ bool TBarcode1D::Size(int32_t& Width, int32_t& Height, int32_t& SymbolWidth, int
 
 int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, int32_t Module, int32_t Height,
                            int32_t Angle, int32_t HDPI, int32_t VDPI) {
-    TBarcodeSettings Settings = GetSettings(Angle != -1, Angle);
-    if (Module > 0) Settings.Module = Module;
-    if (Height > 0) Settings.Height = Height;
+    BeginOutput();
+    TBarcodeSettings Settings = WithPixelSize(GetSettings(Angle != -1, Angle), Module, Height);
     if (!Canvas) Canvas = GetImageCanvas();
     const int32_t Code = DrawBarcode(Canvas, FBarcode, Left, Top, FBarColor, FSpaceColor, FSpaceColor,
-                                     Settings, Height < 0 ? -Height : 0, HDPI, VDPI, nullptr);
-    HandleResult(Code);
+                                     Settings, PixelBarHeight(Height), HDPI, VDPI, nullptr);
+    HandleResult(EndOutput(Code));
     return Code;
 }
 
@@ -184,14 +237,11 @@ int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const Str
                            bool AutoCheckDigit, TColor BarColor, TColor SpaceColor,
                            const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
                            int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI) {
-    TBarcodeSettings Settings = GetSettings(true, Angle);
-    if (Module > 0) Settings.Module = Module;
-    if (Height > 0) Settings.Height = Height;
-    Settings.Ratio = std::fabs(Ratio);
-    Settings.AutoCheckDigit = AutoCheckDigit;
-    ApplyTextDefine(Settings, BarcodeTextDefine);
-    return DrawBarcode(Canvas, SignedText(Barcode, Ratio), Left, Top, BarColor, SpaceColor, SpaceColor,
-                       Settings, Height < 0 ? -Height : 0, HDPI, VDPI, nullptr);
+    BeginOutput();
+    TBarcodeSettings Settings = WithPixelSize(
+        ExplicitSettings(GetSettings(true, Angle), AutoCheckDigit, BarcodeTextDefine, Ratio), Module, Height);
+    return EndOutput(DrawBarcode(Canvas, SignedText(Barcode, Ratio), Left, Top, BarColor, SpaceColor,
+                                 SpaceColor, Settings, PixelBarHeight(Height), HDPI, VDPI, nullptr));
 }
 
 int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const AnsiString& Data,
@@ -213,14 +263,11 @@ int32_t TBarcode1D::MeasureSymbol(int32_t& TotalWidth, int32_t& TotalHeight, int
                                   bool AutoCheckDigit, const TBarcodeTextDefine& BarcodeTextDefine,
                                   double Ratio, int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI,
                                   int32_t VDPI) {
-    TBarcodeSettings Settings = GetSettings(true, Angle);
-    if (Module > 0) Settings.Module = Module;
-    if (Height > 0) Settings.Height = Height;
-    Settings.Ratio = Ratio;
-    Settings.AutoCheckDigit = AutoCheckDigit;
-    ApplyTextDefine(Settings, BarcodeTextDefine);
-    return MeasureBarcode(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas, Text, Settings,
-                          Height < 0 ? -Height : 0, HDPI, VDPI);
+    BeginOutput();
+    TBarcodeSettings Settings = WithPixelSize(
+        ExplicitSettings(GetSettings(true, Angle), AutoCheckDigit, BarcodeTextDefine, Ratio), Module, Height);
+    return EndOutput(MeasureBarcode(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas, Text,
+                                    Settings, PixelBarHeight(Height), HDPI, VDPI));
 }
 
 int32_t TBarcode1D::DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
@@ -258,14 +305,14 @@ int32_t TBarcode1D::MeasurePrintedSymbol(double& TotalWidth, double& TotalHeight
                                          const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
                                          double Module, double BarcodeWidth, double BarcodeHeight,
                                          int32_t Angle, int32_t HDPI, int32_t VDPI) {
-    TBarcodeSettings Settings = GetSettings(true, Angle);
+    BeginOutput();
+    TBarcodeSettings Settings =
+        ExplicitSettings(GetSettings(true, Angle), AutoCheckDigit, BarcodeTextDefine, Ratio);
     const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
-    Settings.Ratio = Ratio;
-    Settings.AutoCheckDigit = AutoCheckDigit;
-    ApplyTextDefine(Settings, BarcodeTextDefine);
     int32_t ModulePixels = 0;
-    return MeasurePrintedBarcode(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Text, Module, Settings,
-                                 ModulePixels, BarcodeWidth, HeightMillimetres, HDPI, VDPI);
+    return EndOutput(MeasurePrintedBarcode(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Text, Module,
+                                           Settings, ModulePixels, BarcodeWidth, HeightMillimetres, HDPI,
+                                           VDPI));
 }
 
 int32_t TBarcode1D::PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
@@ -302,11 +349,12 @@ int32_t TBarcode1D::PrintSize(double& TotalWidth, double& TotalHeight, double& S
 
 int32_t TBarcode1D::Print(double Left, double Top, double Module, double BarcodeWidth, double BarcodeHeight,
                           int32_t Angle) {
+    BeginOutput();
     TBarcodeSettings Settings = GetSettings(Angle != -1, Angle);
     const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
     const int32_t Code = PrintBarcode(FBarcode, Module, Left, Top, FBarColor, FSpaceColor, FSpaceColor,
                                       Settings, BarcodeWidth, HeightMillimetres);
-    HandleResult(Code);
+    HandleResult(EndOutput(Code));
     return Code;
 }
 
@@ -314,13 +362,12 @@ int32_t TBarcode1D::Print(double Left, double Top, const String& Barcode, bool A
                           TColor BarColor, TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
                           double Ratio, double Module, double BarcodeWidth, double BarcodeHeight,
                           int32_t Angle) {
-    TBarcodeSettings Settings = GetSettings(true, Angle);
+    BeginOutput();
+    TBarcodeSettings Settings =
+        ExplicitSettings(GetSettings(true, Angle), AutoCheckDigit, BarcodeTextDefine, Ratio);
     const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
-    Settings.Ratio = std::fabs(Ratio);
-    Settings.AutoCheckDigit = AutoCheckDigit;
-    ApplyTextDefine(Settings, BarcodeTextDefine);
-    return PrintBarcode(SignedText(Barcode, Ratio), Module, Left, Top, BarColor, SpaceColor, SpaceColor,
-                        Settings, BarcodeWidth, HeightMillimetres);
+    return EndOutput(PrintBarcode(SignedText(Barcode, Ratio), Module, Left, Top, BarColor, SpaceColor,
+                                  SpaceColor, Settings, BarcodeWidth, HeightMillimetres));
 }
 
 int32_t TBarcode1D::Print(double Left, double Top, const AnsiString& Data, bool AutoCheckDigit,
@@ -343,6 +390,7 @@ template <class MeasureFn, class DrawFn> int32_t CopyBitmap(MeasureFn Measure, D
     int32_t TW = 0, TH = 0, SW = 0, SH = 0;
     int32_t Code = Measure(TW, TH, SW, SH, &Bitmap.Canvas());
     if (Code != rcSuccess) return Code;
+    if (!BitmapAllowed(std::max(TW, 1), std::max(TH, 1))) return rcFailure;
     Bitmap.SetSize(std::max(TW, 1), std::max(TH, 1));
     Code = DrawOn(&Bitmap.Canvas());
     if (Code != rcSuccess) return Code;
@@ -353,17 +401,19 @@ template <class MeasureFn, class DrawFn> int32_t CopyBitmap(MeasureFn Measure, D
 } // namespace
 
 int32_t TBarcode1D::CopyToClipboard(int32_t Module, int32_t Height, int32_t Angle) {
-    return CopyBitmap(
+    BeginOutput();
+    return EndOutput(CopyBitmap(
         [&](int32_t& TW, int32_t& TH, int32_t& SW, int32_t& SH, TCanvas* Canvas) {
             return DrawToSize(TW, TH, SW, SH, Canvas, Module, Height, Angle, 0, 0);
         },
-        [&](TCanvas* Canvas) { return DrawTo(Canvas, 0, 0, Module, Height, Angle, 0, 0); });
+        [&](TCanvas* Canvas) { return DrawTo(Canvas, 0, 0, Module, Height, Angle, 0, 0); }));
 }
 
 int32_t TBarcode1D::CopyToClipboard(const String& Barcode, bool AutoCheckDigit, TColor BarColor,
                                     TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
                                     double Ratio, int32_t Module, int32_t Height, int32_t Angle) {
-    return CopyBitmap(
+    BeginOutput();
+    return EndOutput(CopyBitmap(
         [&](int32_t& TW, int32_t& TH, int32_t& SW, int32_t& SH, TCanvas* Canvas) {
             return DrawToSize(TW, TH, SW, SH, Canvas, Barcode, AutoCheckDigit, BarcodeTextDefine, Ratio,
                               Module, Height, Angle, 0, 0);
@@ -371,7 +421,7 @@ int32_t TBarcode1D::CopyToClipboard(const String& Barcode, bool AutoCheckDigit, 
         [&](TCanvas* Canvas) {
             return DrawTo(Canvas, 0, 0, Barcode, AutoCheckDigit, BarColor, SpaceColor, BarcodeTextDefine,
                           Ratio, Module, Height, Angle, 0, 0);
-        });
+        }));
 }
 
 int32_t TBarcode1D::CopyToClipboard(const AnsiString& Data, bool AutoCheckDigit, TColor BarColor,

@@ -141,8 +141,9 @@ void MeasureText(int32_t& Width, int32_t& Height, TCanvas& Canvas, const String&
     Canvas.SetTextCharacterExtra(0);
     const int32_t e = Round(CharSpacing / HRate);
     const int32_t gaps = Text.empty() ? 0 : int32_t(Text.size()) - 1;
-    Width = int32_t(std::ceil((double(e) * gaps + Canvas.TextWidth(Text)) * HRate));
-    Height = int32_t(std::ceil(Canvas.TextHeight(Text) * VRate * DensityRate));
+    // Round saturates: a spacing or rate far beyond any page gives the largest width, not overflow.
+    Width = Round(std::ceil((double(e) * gaps + Canvas.TextWidth(Text)) * HRate));
+    Height = Round(std::ceil(Canvas.TextHeight(Text) * VRate * DensityRate));
 }
 
 // ---- The rotated frame ----

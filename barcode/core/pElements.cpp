@@ -1,14 +1,16 @@
 // The element alphabet: what each code of an element pattern draws and how wide it is.
 #include "barcode/core/pCore1D.h"
 
+#include "barcode/core/pSymbolLimits.h"
+
 namespace stavora {
 
 TElementWidths InitElementWidths(int32_t Module, double Ratio) {
     TElementWidths w;
     w.W0 = Module;
     w.W1 = Round(Module * Ratio);
-    w.W2 = (w.W1 * 3) / 2;
-    w.W3 = w.W1 * 2;
+    w.W2 = SaturateToInt32(int64_t(w.W1) * 3 / 2);
+    w.W3 = SaturateToInt32(int64_t(w.W1) * 2);
     return w;
 }
 
@@ -39,14 +41,16 @@ void DecodeElement(const TElementWidths& Widths, char16_t Code, int32_t& Width, 
 
 int32_t PatternWidth(const String& Pattern, int32_t Module, double Ratio) {
     const TElementWidths widths = InitElementWidths(Module, Ratio);
-    int32_t total = 0;
+    // Summed in 64 bits: a pattern too wide for 32 gives the largest width, which the
+    // symbol limits then refuse.
+    int64_t total = 0;
     for (char16_t code : Pattern) {
         int32_t width = 0;
         TElementKind kind = ekSpace;
         DecodeElement(widths, code, width, kind);
         total += width;
     }
-    return total;
+    return SaturateToInt32(total);
 }
 
 } // namespace stavora

@@ -2,6 +2,7 @@
 // the symbol in its frame.
 #include "barcode/core/pCore1D.h"
 
+#include "barcode/core/pSymbolLimits.h"
 #include "platform/Printer.h"
 
 #include <algorithm>
@@ -9,6 +10,17 @@
 #include <cstdlib>
 
 namespace stavora {
+
+namespace {
+
+// Notes Message as the reason for refusing the symbol: true when there is one.
+bool Refused(const std::string& Message) {
+    if (Message.empty()) return false;
+    NoteSymbolRefusal(Message);
+    return true;
+}
+
+} // namespace
 
 int32_t ValidateBarcode(const TBarcodeText& BarcodeText, const TBarcodeSettings& Settings) {
     if (Settings.CheckLength && !Settings.CheckLength(BarcodeText.Barcode, Settings.AutoCheckDigit))
@@ -22,9 +34,23 @@ int32_t EncodePattern(const TBarcodeText& BarcodeText, int32_t Module, double Ra
                       String& Pattern, int32_t& Result) {
     Pattern.clear();
     Result = rcSuccess;
+    // The widest element is twice the wide one; no symbol holds one beyond the side limit.
+    const double widest = 2.0 * Module * std::max(Ratio, 1.0);
+    if (widest > double(MaxSymbolSide) &&
+        Refused(LengthRefusal("element width", int64_t(std::min(widest, 1e18))))) {
+        Result = rcFailure;
+        return 0;
+    }
     const String encodable = ParseBarcode(BarcodeText, FullEncoded, Result);
     if (Result == rcSuccess) Pattern = Encode(encodable, AutoCheckDigit, FullEncoded);
-    return Pattern.empty() ? 0 : PatternWidth(Pattern, Module, Ratio);
+    if (Pattern.empty()) return 0;
+    const int32_t width = PatternWidth(Pattern, Module, Ratio);
+    if (Refused(ElementsRefusal(Pattern.size())) || Refused(LengthRefusal("pattern width", width))) {
+        Result = rcFailure;
+        Pattern.clear();
+        return 0;
+    }
+    return width;
 }
 
 void MeasureQuietZones(const TGetQuietZonesOp& GetQuietZones, TCanvas* Canvas, TFont* Font,
@@ -43,7 +69,7 @@ void MeasureQuietZones(const TGetQuietZonesOp& GetQuietZones, TCanvas* Canvas, T
 
     // Texts in the quiet zones may use their own, smaller size.
     TFont quietFont(Font ? *Font : Canvas->Font());
-    if (ExtraFontSize != 0 && std::abs(ExtraFontSize) <= std::abs(quietFont.Size()))
+    if (ExtraFontSize != 0 && std::llabs(ExtraFontSize) <= std::llabs(quietFont.Size()))
         quietFont.SetSize(ExtraFontSize);
     const TDeviceFont previous = Canvas->SelectFont(MakeDeviceFont(quietFont, VDPI, Angle));
     GetQuietZones(Canvas, &quietFont, FullEncoded, DisplayText, TextAlignment, LeftWidth, RightWidth,
@@ -95,17 +121,45 @@ int32_t TextHOffset(TTextAlignment Alignment, const TBarcodeParameters& P) {
     }
 }
 
-void MeasureSymbolText(TCanvas& Canvas, TBarcodeSettings& Settings, TBarcodeParameters& P) {
+// A ratio of text extents that a device reports for a rotated font; one that is no ratio
+// (an extent of 0 against one that is not) leaves the extents as they are.
+double PlausibleRate(double Rate) {
+    return Rate >= 1e-3 && Rate <= 1e3 ? Rate : 1.0;
+}
+
+bool MeasureSymbolText(TCanvas& Canvas, TBarcodeSettings& Settings, TBarcodeParameters& P) {
     GetTextRates(&Canvas, P.Text, Settings.TextFont, Settings.Angle, P.Canvas_HTextRate, P.Canvas_VTextRate,
                  P.Canvas_VDPI);
+    P.Canvas_HTextRate = PlausibleRate(P.Canvas_HTextRate);
+    P.Canvas_VTextRate = PlausibleRate(P.Canvas_VTextRate);
     const TFont& font = Settings.TextFont ? *Settings.TextFont : Canvas.Font();
     const TDeviceFont previous = Canvas.SelectFont(MakeDeviceFont(font, P.Canvas_VDPI, Settings.Angle));
     MeasureText(P.Text_Width, P.Text_Height, Canvas, P.Text, P.Canvas_HTextRate, P.Canvas_VTextRate,
                 Settings.TextCSpacing * Settings.Module, P.Canvas_DensityRate);
+    Canvas.SelectFont(previous);
+    if (Refused(LengthRefusal("text width", P.Text_Width)) ||
+        Refused(LengthRefusal("text height", P.Text_Height)))
+        return false;
     P.Text_H_Offset = TextHOffset(Settings.TextAlignment, P);
     const bool top = Settings.TextPosition == tpTopIn || Settings.TextPosition == tpTopOut;
     P.Text_V_Offset = top ? 0 : P.Symbol_Height - P.Text_Height;
-    Canvas.SelectFont(previous);
+    return true;
+}
+
+// The spacings the settings ask for, in frame units, each within the side limit.
+bool SpacingsFit(const TBarcodeSettings& Settings) {
+    for (const int32_t spacing : {Settings.TextCSpacing, Settings.TextHSpacing, Settings.TextVSpacing}) {
+        if (Refused(LengthRefusal("text spacing", int64_t(spacing) * Settings.Module))) return false;
+    }
+    return true;
+}
+
+// The laid-out box, in frame units and in device rows, rotated any way, within the limits.
+bool FrameFits(const TBarcodeParameters& P) {
+    const double rows = std::max(P.Total_Width, P.Total_Height) / P.Canvas_DensityRate;
+    if (rows <= double(MaxSymbolSide)) return !Refused(FrameRefusal(P.Total_Width, P.Total_Height));
+    NoteSymbolRefusal(FrameRefusal(P.Total_Width, int64_t(std::min(rows, 1e18))));
+    return false;
 }
 
 } // namespace
@@ -119,6 +173,7 @@ int32_t CalculateLayout(TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarco
 
     TBarcodeParameters& P = Parameters;
     P = TBarcodeParameters{};
+    if (Refused(PositionRefusal(Left, Top)) || !SpacingsFit(Settings)) return rcFailure;
     P.Total_Left = Left;
     P.Total_Top = Top;
 
@@ -134,13 +189,14 @@ int32_t CalculateLayout(TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarco
     if (P.Canvas_HDPI <= 0 || P.Canvas_VDPI <= 0) P.Canvas_HDPI = P.Canvas_VDPI = 96;
     P.Canvas_DensityRate = double(P.Canvas_HDPI) / P.Canvas_VDPI;
 
-    int32_t barHeight;
+    int64_t barHeight;
     if (BarHeight < 0)
-        barHeight = -BarHeight; // already in horizontal units
+        barHeight = -int64_t(BarHeight); // already in horizontal units
     else if (BarHeight == 0)
-        barHeight = Settings.Height * Settings.Module;
+        barHeight = int64_t(Settings.Height) * Settings.Module;
     else
         barHeight = Round(BarHeight * P.Canvas_DensityRate); // device rows to horizontal units
+    if (Refused(LengthRefusal("bar height", barHeight))) return rcFailure;
 
     P.Lines_Width = EncodePattern(BarcodeText, Settings.Module, Settings.Ratio, Settings.AutoCheckDigit,
                                   Settings.ParseBarcode, Settings.Encode, P.FullEncoded, P.Data, result);
@@ -148,7 +204,7 @@ int32_t CalculateLayout(TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarco
 
     P.Text = DisplayedText(BarcodeText, Settings, P.FullEncoded);
     P.Symbol_Width = P.Total_Width = P.Lines_Width;
-    P.Symbol_Height = P.Total_Height = barHeight;
+    P.Symbol_Height = P.Total_Height = int32_t(barHeight);
     P.Alpha = Settings.Angle * M_PI / 180;
 
     MeasureQuietZones(Settings.GetQuietZones, Canvas, Settings.TextFont, P.FullEncoded, P.LeftQuietZone_Width,
@@ -156,8 +212,13 @@ int32_t CalculateLayout(TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarco
                       P.LeftQuietText_Height, P.RightQuietText_Height, Settings.DisplayText,
                       Settings.TextAlignment, Settings.Angle, Settings.ExtraFontSize, P.Canvas_DensityRate,
                       P.Canvas_VDPI);
-    P.LeftQuietZone_Spacing *= Settings.Module;
-    P.RightQuietZone_Spacing *= Settings.Module;
+    const int64_t leftSpacing = int64_t(P.LeftQuietZone_Spacing) * Settings.Module;
+    const int64_t rightSpacing = int64_t(P.RightQuietZone_Spacing) * Settings.Module;
+    const int64_t extent = std::llabs(P.LeftQuietZone_Width) + std::llabs(P.RightQuietZone_Width) +
+                           std::llabs(leftSpacing) + std::llabs(rightSpacing) + P.Lines_Width;
+    if (Refused(LengthRefusal("symbol width", extent))) return rcFailure;
+    P.LeftQuietZone_Spacing = int32_t(leftSpacing);
+    P.RightQuietZone_Spacing = int32_t(rightSpacing);
     P.LeftQuietZone_Width += P.LeftQuietZone_Spacing;
     P.RightQuietZone_Width += P.RightQuietZone_Spacing;
     P.Symbol_Width = P.Total_Width = P.LeftQuietZone_Width + P.Lines_Width + P.RightQuietZone_Width;
@@ -170,7 +231,7 @@ int32_t CalculateLayout(TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarco
             if (Settings.DoDrawText)
                 Settings.DoDrawText(Canvas, dtsPrepare, Settings, P, proceed, leftTop, rightBottom,
                                     noAdvances);
-            if (!P.Text.empty()) MeasureSymbolText(*Canvas, Settings, P);
+            if (!P.Text.empty() && !MeasureSymbolText(*Canvas, Settings, P)) return rcFailure;
         }
 
         P.Symbol_V_Offset = std::max(0, -P.Text_V_Offset);
@@ -183,6 +244,7 @@ int32_t CalculateLayout(TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarco
         if (a != taJustify && a != taJustifyQuietZone && a != taCustom)
             P.Total_Width = std::max(P.Symbol_Width + P.Symbol_H_Offset, P.Text_Width + P.Text_H_Offset);
     }
+    if (!FrameFits(P)) return rcFailure;
 
     if (CustomRotation) {
         P.Origin =
@@ -232,12 +294,13 @@ int32_t ModuleFromWidth(const TBarcodeText& BarcodeText, TBarcodeSettings& Setti
                       VDPI);
 
     // Nothing to spread the width over (an empty pattern): no module can be derived.
-    const int32_t modules = patternWidth + leftSpacing + rightSpacing;
+    const int64_t modules = int64_t(patternWidth) + leftSpacing + rightSpacing;
     if (modules <= 0) {
         Result = rcFailure;
         return 1;
     }
-    return MillimetersToPixelsX((Width - PixelsToMillimetersX(leftWidth + rightWidth, HDPI)) / modules, HDPI);
+    const double textWidth = PixelsToMillimetersX(SaturateToInt32(int64_t(leftWidth) + rightWidth), HDPI);
+    return MillimetersToPixelsX((Width - textWidth) / double(modules), HDPI);
 }
 
 int32_t PrintedModulePixels(const TBarcodeText& BarcodeText, TBarcodeSettings& Settings, double Module,
@@ -292,7 +355,8 @@ int32_t MeasurePrintedBarcode(double& TotalWidth, double& TotalHeight, double& S
 
     TBarcodeParameters P;
     result = CalculateLayout(&canvas, BarcodeText, Settings, P, 0, 0,
-                             -MillimetersToPixelsX(BarcodeHeight, HDPI), HDPI, VDPI, nullptr);
+                             SaturateToInt32(-int64_t(MillimetersToPixelsX(BarcodeHeight, HDPI))), HDPI, VDPI,
+                             nullptr);
     if (result != rcSuccess) return result;
     SymbolWidth = PixelsToMillimetersX(P.Total_Width, HDPI);
     SymbolHeight = PixelsToMillimetersY(Round(P.Total_Height / P.Canvas_DensityRate), VDPI);

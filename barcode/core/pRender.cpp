@@ -2,6 +2,8 @@
 // and printing at millimetre positions and sizes.
 #include "barcode/core/pCore1D.h"
 
+#include "barcode/core/pCanvasState.h"
+#include "barcode/core/pSymbolLimits.h"
 #include "platform/Printer.h"
 
 #include <algorithm>
@@ -10,33 +12,6 @@
 namespace stavora {
 
 namespace {
-
-// Remembers pen, brush and background mode and puts them back when it leaves scope.
-class TCanvasStateGuard {
-public:
-    explicit TCanvasStateGuard(TCanvas& Canvas)
-        : FCanvas(Canvas), FPen(Canvas.Pen), FBrush(Canvas.Brush), FBkMode(Canvas.GetBkMode()) {}
-    ~TCanvasStateGuard() {
-        FCanvas.SetBkMode(FBkMode);
-        FCanvas.Pen = FPen;
-        FCanvas.Brush = FBrush;
-    }
-    TCanvasStateGuard(const TCanvasStateGuard&) = delete;
-    TCanvasStateGuard& operator=(const TCanvasStateGuard&) = delete;
-
-private:
-    TCanvas& FCanvas;
-    TPen FPen;
-    TBrush FBrush;
-    TBkMode FBkMode;
-};
-
-// A solid brush and a one-pixel pen of the same colour: polygons cover their corners.
-void SetFillColor(TCanvas& Canvas, TColor Color) {
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = Color;
-    Canvas.Pen = TPen{Color, 1, psSolid, pmCopy};
-}
 
 void NarrowToKind(TElementKind Kind, int32_t& Y, int32_t& H) {
     switch (Kind) {
@@ -219,7 +194,7 @@ void DrawBarcodeText(TCanvas& Canvas, TColor BackColor, TBarcodeSettings& Settin
         Canvas.SetTextCharacterExtra(0);
         const int32_t gap = Round(Settings.TextCSpacing * Settings.Module / P.Canvas_HTextRate);
         for (size_t k = 0; k < n; ++k)
-            dx[k] = Canvas.TextWidth(P.Text.substr(k, 1)) + (k + 1 < n ? gap : 0);
+            dx[k] = SaturateToInt32(int64_t(Canvas.TextWidth(P.Text.substr(k, 1))) + (k + 1 < n ? gap : 0));
         break;
     }
     }
@@ -239,33 +214,34 @@ void JustifyText(TCanvas& Canvas, const String& Text, int32_t X, int32_t Width, 
                  std::span<int32_t> Dx, double HTextRate) {
     std::fill(Dx.begin(), Dx.end(), 0);
     Canvas.SetTextCharacterExtra(0);
-    const int32_t w = Canvas.TextWidth(Text);
-    const int32_t room = Round(Width / HTextRate);
-    const int32_t n = int32_t(Text.size());
+    // Widths from a device and a rate may be anything: the sums are formed in 64 bits.
+    const int64_t w = Canvas.TextWidth(Text);
+    const int64_t room = Round(Width / HTextRate);
+    const int64_t n = int64_t(Text.size());
     if (n < 2) {
-        StartX = X + (room - w - 1) / 2;
+        StartX = SaturateToInt32(X + (room - w - 1) / 2);
         return;
     }
-    const int32_t slack = room - w - 1;
-    const int32_t gap = Mode == 0 ? Round(double(slack) / (n - 1)) : slack / (n - 1);
-    const int32_t last = std::min<int32_t>(n - 1, int32_t(Dx.size()));
-    for (int32_t k = 0; k < last; ++k)
-        Dx[k] = Canvas.TextWidth(Text.substr(k, 1)) + gap;
+    const int64_t slack = room - w - 1;
+    const int64_t gap = Mode == 0 ? Round(double(slack) / (n - 1)) : slack / (n - 1);
+    const int64_t last = std::min<int64_t>(n - 1, int64_t(Dx.size()));
+    for (int64_t k = 0; k < last; ++k)
+        Dx[size_t(k)] = SaturateToInt32(Canvas.TextWidth(Text.substr(size_t(k), 1)) + gap);
     switch (Mode) {
     case 0: {
         // The rounding remainder goes one unit at a time to the first gaps.
-        const int32_t r = slack - gap * (n - 1);
+        const int64_t r = slack - gap * (n - 1);
         const int32_t step = r < 0 ? -1 : 1;
-        for (int32_t k = 0; k < std::min(std::abs(r), last); ++k)
-            Dx[k] += step;
+        for (int64_t k = 0; k < std::min(r < 0 ? -r : r, last); ++k)
+            Dx[size_t(k)] = SaturateToInt32(int64_t(Dx[size_t(k)]) + step);
         StartX = X;
         break;
     }
     case 1:
-        StartX = X + (room - w - gap * (n - 1)) / 2;
+        StartX = SaturateToInt32(X + (room - w - gap * (n - 1)) / 2);
         break;
     case 2:
-        StartX = X + room - w - gap * (n - 1) - 1;
+        StartX = SaturateToInt32(X + room - w - gap * (n - 1) - 1);
         break;
     default:
         StartX = X;
@@ -309,7 +285,8 @@ int32_t PrintBarcode(const TBarcodeText& BarcodeText, double Module, double Left
         // A positive height enters the frame unscaled: it is given in horizontal units.
         result = DrawBarcode(&canvas, BarcodeText, MillimetersToPixelsX(Left, hdpi),
                              MillimetersToPixelsY(Top, vdpi), BarColor, SpaceColor, TextBackColor, Settings,
-                             -MillimetersToPixelsX(BarcodeHeight, hdpi), hdpi, vdpi, nullptr);
+                             SaturateToInt32(-int64_t(MillimetersToPixelsX(BarcodeHeight, hdpi))), hdpi, vdpi,
+                             nullptr);
     }
     RestoreMapMode(canvas, mapMode);
     return result;

@@ -184,63 +184,63 @@ bool TBarcode1D_OneCode::IsValidChar(const String& Barcode, int32_t Index, bool)
     }
 }
 
-String TBarcode1D_OneCode::Encode(const String& Barcode, bool, String& FullEncoded) {
-    const String Track = (Barcode + String(TrackingLength, u'0')).substr(0, TrackingLength);
-    const String Route = Barcode.size() > TrackingLength ? Barcode.substr(TrackingLength) : String();
+namespace {
 
-    // The routing code with the standard's offset for its length, so that lengths never collide.
-    TUInt128 Value = StrToUInt128(Route.substr(0, 11));
-    switch (Route.size()) {
-    case 0:
-        Value = TUInt128{};
-        break;
+// The routing code as the text shows it: zero-padded to 5, 9 or 11 digits ("" stays "").
+String PaddedRouting(const String& Route) {
+    if (Route.empty()) return Route;
+    const size_t Width = Route.size() <= 5 ? 5 : Route.size() <= 9 ? 9 : 11;
+    return Route.size() < Width ? String(Width - Route.size(), u'0') + Route : Route;
+}
+
+// The routing part of the binary data: the padded code's value plus the standard's offset
+// for its length (1, 100000 + 1, 1000000000 + 100000 + 1), so that lengths never collide.
+TUInt128 RoutingValue(const String& PaddedRoute) {
+    const TUInt128 Value = StrToUInt128(PaddedRoute.substr(0, 11));
+    switch (PaddedRoute.size()) {
     case 5:
-        Value = AddUInt128(Value, TUInt128{0, 1});
-        break;
+        return AddUInt128(Value, TUInt128{0, 1});
     case 9:
-        Value = AddUInt128(Value, TUInt128{0, 100001});
-        break;
+        return AddUInt128(Value, TUInt128{0, 100001});
     case 11:
-        Value = AddUInt128(Value, TUInt128{0, 1000100001});
-        break;
+        return AddUInt128(Value, TUInt128{0, 1000100001});
     default:
-        break;
+        return TUInt128{};
     }
+}
 
-    // The second tracking digit is base 5; the others are decimal.
+// The binary data: the routing value followed by the tracking digits, the second of which
+// is base 5 and the others decimal.
+TUInt128 BinaryData(const String& PaddedRoute, const String& Track) {
+    TUInt128 Value = RoutingValue(PaddedRoute);
     Value = AddUInt128(MulUInt128By10(Value), TUInt128{0, DigitAt(Track, 0)});
     Value = AddUInt128(MulUInt128By5(Value), TUInt128{0, DigitAt(Track, 1)});
     for (size_t i = 2; i < TrackingLength; ++i)
         Value = AddUInt128(MulUInt128By10(Value), TUInt128{0, DigitAt(Track, i)});
+    return Value;
+}
 
-    const uint32_t Fcs = FrameCheckSequence(Value);
+using TCodewords = std::array<uint32_t, 10>;
 
-    // Codewords A..J: J in base 636, B..I in base 1365, A what remains.
-    std::array<uint32_t, 10> Codewords{};
+// Codewords A..J: J in base 636 (doubled), B..I in base 1365, A what remains, with 659 added
+// to A when the frame check sequence's top bit is set.
+TCodewords Codewords(TUInt128 Value, uint32_t Fcs) {
+    TCodewords Result{};
     uint16_t Remainder = 0;
     Value = DivModUInt128(Value, 636, Remainder);
-    Codewords[9] = Remainder;
+    Result[9] = Remainder;
     for (int i = 8; i >= 1; --i) {
         Value = DivModUInt128(Value, 1365, Remainder);
-        Codewords[i] = Remainder;
+        Result[size_t(i)] = Remainder;
     }
-    Codewords[0] = Value.Hi != 0 || Value.Lo > 0xFFFF ? 0xFFFF : uint32_t(Value.Lo);
-    Codewords[9] *= 2;
-    if (Fcs & 0x400) Codewords[0] += 659;
-    // Only a text that breaks the position rules can leave more in A than the tables hold.
-    if (Codewords[0] >= FTabelle_5_13.size() + FTabelle_2_13.size()) {
-        FullEncoded = Barcode;
-        return String();
-    }
+    Result[0] = Value.Hi != 0 || Value.Lo > 0xFFFF ? 0xFFFF : uint32_t(Value.Lo);
+    Result[9] *= 2;
+    if (Fcs & 0x400) Result[0] += 659;
+    return Result;
+}
 
-    std::array<uint32_t, 10> Characters{};
-    for (size_t i = 0; i < Characters.size(); ++i) {
-        const uint32_t cw = Codewords[i];
-        uint32_t c = cw < FTabelle_5_13.size() ? FTabelle_5_13[cw] : FTabelle_2_13[cw - FTabelle_5_13.size()];
-        if (Fcs & (1u << i)) c = ~c & 0x1FFF;
-        Characters[i] = c;
-    }
-
+// The 65 bars: each takes its descender and ascender from one bit of two characters.
+String BarPattern(const TCodewords& Characters) {
     String Pattern;
     Pattern.reserve(2 * BarCount);
     for (const TBarSource& Bar : BarSources) {
@@ -249,15 +249,37 @@ String TBarcode1D_OneCode::Encode(const String& Barcode, bool, String& FullEncod
         Pattern += Descender ? (Ascender ? u'I' : u'L') : (Ascender ? u'T' : u'H');
         Pattern += u'0';
     }
-
-    // The routing code as the reader sees it: zero-padded to 5, 9 or 11 digits.
-    String ShownRoute = Route;
-    if (!Route.empty()) {
-        const size_t Width = Route.size() <= 5 ? 5 : Route.size() <= 9 ? 9 : 11;
-        if (ShownRoute.size() < Width) ShownRoute.insert(0, Width - ShownRoute.size(), u'0');
-    }
-    FullEncoded = Track + ShownRoute;
     return Pattern;
+}
+
+} // namespace
+
+bool TBarcode1D_OneCode::CodewordsToCharacters(const TCodewords& Codewords, uint32_t Fcs,
+                                               TCodewords& Characters) const {
+    // Only a text that breaks the position rules can leave more in A than the tables hold.
+    if (Codewords[0] >= FTabelle_5_13.size() + FTabelle_2_13.size()) return false;
+    for (size_t i = 0; i < Characters.size(); ++i) {
+        const uint32_t cw = Codewords[i];
+        uint32_t c = cw < FTabelle_5_13.size() ? FTabelle_5_13[cw] : FTabelle_2_13[cw - FTabelle_5_13.size()];
+        if (Fcs & (1u << i)) c = ~c & 0x1FFF;
+        Characters[i] = c;
+    }
+    return true;
+}
+
+String TBarcode1D_OneCode::Encode(const String& Barcode, bool, String& FullEncoded) {
+    const String Track = (Barcode + String(TrackingLength, u'0')).substr(0, TrackingLength);
+    const String Route =
+        PaddedRouting(Barcode.size() > TrackingLength ? Barcode.substr(TrackingLength) : String());
+    const TUInt128 Data = BinaryData(Route, Track);
+    const uint32_t Fcs = FrameCheckSequence(Data);
+    TCodewords Characters{};
+    if (!CodewordsToCharacters(Codewords(Data, Fcs), Fcs, Characters)) {
+        FullEncoded = Barcode;
+        return String();
+    }
+    FullEncoded = Track + Route;
+    return BarPattern(Characters);
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_OneCode);

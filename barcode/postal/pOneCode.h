@@ -5,6 +5,7 @@
 
 #include "barcode/component/pBarcode1D.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,10 @@ public:
     static String SplitDisplayText(const String& Text, TOneCodeSplitTextMode Mode);
 
 private:
+    // The ten 13-bit characters of the codewords (A..J); false when A lies beyond the tables.
+    bool CodewordsToCharacters(const std::array<uint32_t, 10>& Codewords, uint32_t Fcs,
+                               std::array<uint32_t, 10>& Characters) const;
+
     TOneCodeTabelle FTabelle_5_13; // the 13-bit characters with five bits set
     TOneCodeTabelle FTabelle_2_13; // the 13-bit characters with two bits set
     TOneCodeSplitTextMode FSplitText = stmNone;

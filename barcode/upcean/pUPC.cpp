@@ -267,7 +267,7 @@ void DrawDigitGroup(TCanvas& Canvas, const String& Text, int32_t X, int32_t Widt
 void DrawQuietZoneText(TCanvas& Canvas, const String& Text, TPoint Pos, const TBarcodeSettings& Settings,
                        const TBarcodeParameters& P) {
     TFont Font = Settings.TextFont ? *Settings.TextFont : Canvas.Font();
-    if (Settings.ExtraFontSize != 0 && std::abs(Settings.ExtraFontSize) <= std::abs(Font.Size()))
+    if (Settings.ExtraFontSize != 0 && std::llabs(Settings.ExtraFontSize) <= std::llabs(Font.Size()))
         Font.SetSize(Settings.ExtraFontSize);
     const TDeviceFont Previous = Canvas.SelectFont(MakeDeviceFont(Font, P.Canvas_VDPI, Settings.Angle));
     RotatedTextOut(Canvas, Text, Pos, P.Origin, P.Offset, P.Alpha, P.Canvas_DensityRate, {});

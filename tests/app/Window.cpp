@@ -199,7 +199,8 @@ TEST_F(WindowTest, APrintParameterThatIsNotAFiniteNumberPrintsNothing) {
     form->btnPrintClick();
     Printer().SetOutputFileName("");
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(form->StatusText(5).rfind(u"Invalid print parameter: Module", 0), 0u);
+    EXPECT_EQ(form->StatusText(5).rfind(u"Print parameter Module must be from 0.01 to 10", 0), 0u)
+        << StringToUtf8(form->StatusText(5));
 }
 
 TEST_F(WindowTest, EverySymbologyInTheChooserDraws) {

@@ -148,7 +148,7 @@ TEST_F(WindowLayout, ALargeSymbolScrollsOrFitsAndIsSavedTheSameEitherWay) {
 }
 
 TEST_F(WindowLayout, ASymbolOverTheBitmapLimitIsNamedAndNotBuilt) {
-    // 99 modules of a long Code 128 text: far more than 100 million pixels with its height.
+    // 99 modules of a long Code 128 text: far more pixels than a bitmap may hold with its height.
     Choose(u"Code-128");
     Edit(u"Module", u"99");
     Edit(u"Height", u"99");
@@ -158,22 +158,22 @@ TEST_F(WindowLayout, ASymbolOverTheBitmapLimitIsNamedAndNotBuilt) {
     ASSERT_GT(int64_t(w) * h, MaxWindowBitmapPixels);
     const QImage& Picture = form->Image().Bitmap().Private().Image;
     EXPECT_LE(int64_t(Picture.width()) * Picture.height(), MaxWindowBitmapPixels);
-    EXPECT_EQ(form->StatusText(5).rfind(u"Not shown whole: the symbol is ", 0), 0u)
+    EXPECT_EQ(form->StatusText(5).rfind(u"Not shown whole: Symbol too large: ", 0), 0u)
         << StringToUtf8(form->StatusText(5));
-    EXPECT_NE(form->StatusText(5).find(u"over the limit of 100,000,000 pixels"), String::npos);
+    EXPECT_NE(form->StatusText(5).find(u"(limit 32 megapixels)"), String::npos);
 
     form->btnCopyClick();
-    EXPECT_EQ(form->StatusText(5).rfind(u"Not copied: the symbol is ", 0), 0u);
+    EXPECT_EQ(form->StatusText(5).rfind(u"Not copied: Symbol too large: ", 0), 0u);
     form->ChooseSaveFile = [this] { return FromQString(Path("huge.png")); };
     form->btnSaveClick();
-    EXPECT_EQ(form->StatusText(5).rfind(u"Not saved: the symbol is ", 0), 0u);
+    EXPECT_EQ(form->StatusText(5).rfind(u"Not saved: Symbol too large: ", 0), 0u);
     EXPECT_FALSE(QFile::exists(Path("huge.png")));
 
     // Stretched, the component would draw it into a bitmap of that size first: refused.
     Edit(u"Stretch", u"True");
     EXPECT_FALSE(form->BarcodeComponent()->Stretch());
     EXPECT_EQ(Value(u"Stretch"), u"False");
-    EXPECT_EQ(form->StatusText(5).rfind(u"Not applied: Stretch True: the symbol is ", 0), 0u)
+    EXPECT_EQ(form->StatusText(5).rfind(u"Not applied: Stretch True: Symbol too large: ", 0), 0u)
         << StringToUtf8(form->StatusText(5));
     // With a symbol of reasonable size the same change is taken.
     Edit(u"Module", u"2");

@@ -1,13 +1,16 @@
 // stavora-cli failures: the window's messages for invalid barcodes, errors that name the
 // property or the path, the exit codes, and never a file (or a left-over) behind.
 #include "CliProcess.h"
+#include "export/pPendingFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace stavora::test;
@@ -161,4 +164,89 @@ TEST(CliErrors, SymbologiesWithoutABarcodeRowTakeNoText) {
     EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
     // Its own rows still apply.
     EXPECT_EQ(RunCli({"-s", "FIM", "--set", "FIMType=C", "-o", "fim.png"}, {}, Folder.path()).ExitCode, 0);
+}
+
+// Sizes inside the rows' ranges that once ran for many seconds and gigabytes: each is now
+// refused before anything is allocated, with the size in the message, and nothing is left.
+TEST(CliErrors, OversizedSymbolsAreRefusedWithTheirSize) {
+    struct Case {
+        QStringList Args;
+        std::string Message;
+    };
+    const Case Cases[] = {
+        {{"-s", "RM4SCC", "--set", "Module=99", "--set", "Height=1280", "--set", "Stretch=True", "-o",
+          "x.png"},
+         "Symbol too large: "},
+        {{"-s", "ITF-6", "--set", "Module=50", "--set", "Height=1280", "-o", "x.png"}, "Symbol too large: "},
+        {{"-s", "ITF-6", "--set", "Module=50", "--set", "Height=1280", "-o", "x.bmp"},
+         "(limit 32 megapixels)"},
+        {{"-s", "BC412", "-d", QString(2000, 'A'), "--set", "Module=20", "-o", "x.png"},
+         "Symbol too large: "},
+    };
+    QTemporaryDir Folder;
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Args.join(' ').left(120).toStdString());
+        const CliResult Run = RunCli(c.Args, {}, Folder.path());
+        EXPECT_EQ(Run.ExitCode, 1);
+        EXPECT_THAT(Run.Err, HasSubstr(c.Message));
+        EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
+    }
+}
+
+// The print parameters of the first reports: the window's ranges refuse them here too.
+TEST(CliErrors, PrintParametersOutsideTheWindowsRangesAreRefused) {
+    struct Case {
+        QStringList Args;
+        std::string Message;
+    };
+    const Case Cases[] = {
+        {{"-s", "EAN-13", "--print-params", "142194.9620,-884886.972,602802.972948,953862.79,-205809.90,-684",
+          "-o", "x.pdf"},
+         "--print-params: Print parameter Left must be from 0 to 200, not 142194.962"},
+        {{"-s", "EAN-8", "--print-params", "20,0.2,-1e6,1e6,0.2,-2147483648", "-o", "x.pdf"},
+         "--print-params: Print parameter Module must be from 0.01 to 10, not -1000000"},
+        {{"-s", "EAN-8", "--print-params", "20,20,0.2,40,30,-2147483648", "-o", "x.pdf"},
+         "Print parameter Angle (degree) must be an integer from -360 to 360, not -2147483648"},
+        {{"-s", "EAN-8", "--print-params", "20,20,0.2,0.5,30,0", "-o", "x.pdf"},
+         "Print parameter Width must be from 1 to 100 (or 0), not 0.5"},
+    };
+    QTemporaryDir Folder;
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Message);
+        const CliResult Run = RunCli(c.Args, {}, Folder.path());
+        EXPECT_EQ(Run.ExitCode, 2);
+        EXPECT_THAT(Run.Err, HasSubstr(c.Message));
+        EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
+    }
+    // The edges of the ranges print, and Width 0 leaves the width to the module.
+    const CliResult Edges =
+        RunCli({"-s", "EAN-8", "--print-params", "0,200,10,0,0,-360", "-o", Folder.filePath("edge.pdf")});
+    EXPECT_EQ(Edges.ExitCode, 0) << Edges.Err;
+}
+
+// A run ended by a signal while its file is pending removes the temporary file on its way out.
+TEST(CliErrors, ASignalDuringAnExportLeavesNothingBehind) {
+    QTemporaryDir Folder;
+    for (const int Signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(Signal);
+        const std::string Target = Folder.filePath("label.pdf").toStdString();
+        const pid_t Child = ::fork();
+        ASSERT_GE(Child, 0);
+        if (Child == 0) {
+            stavora::TPendingFile File(Target);
+            std::string Error;
+            if (!File.Create(Error) || !File.Write("half a PDF", Error)) ::_exit(3);
+            std::raise(Signal);
+            ::_exit(4); // not reached: the signal ends the process
+        }
+        int Status = 0;
+        ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+        EXPECT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == Signal) << "status " << Status;
+        EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
+    }
+    // While pending, the temporary file is hidden and ends in .partial.
+    stavora::TPendingFile File(Folder.filePath("label.png").toStdString());
+    std::string Error;
+    ASSERT_TRUE(File.Create(Error)) << Error;
+    EXPECT_THAT(File.TemporaryPath(), testing::MatchesRegex(".*/\\.label\\.png\\.[A-Za-z0-9]{6}\\.partial"));
 }

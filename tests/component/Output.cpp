@@ -455,5 +455,50 @@ TEST(ClipboardOutput, AFailureLeavesTheClipboardAlone) {
     EXPECT_EQ(copy.Width(), 30);
 }
 
+// The window's Module 200 and Copy: a symbol far beyond a bitmap's limit is refused before
+// anything is allocated, with the size in the message, and the clipboard keeps its copy.
+TEST(SizeLimits, OversizedSymbolsAreRefusedBeforeAnyBitmapWithTheirSize) {
+    const std::string tooLarge = "Symbol too large: 2000 \u00d7 256000 px (limit 32 megapixels)";
+    TDigitsBarcode b;
+    b.SetBarcode(u"12");
+    ASSERT_EQ(b.CopyToClipboard(3, 0, 0), 0);
+    b.SetModule(200);
+    b.SetHeight(1280);
+    int32_t invalidPosition = 0;
+    b.OnInvalidChar = [&](TComponent*, int32_t Index, char16_t) { invalidPosition = Index; };
+
+    EXPECT_EQ(b.CopyToClipboard(), rcFailure);
+    EXPECT_EQ(b.SizeRefusal(), tooLarge);
+    EXPECT_EQ(b.CopyToClipboard(u"12", true, clRed, clWhite, {}, 2, 200, 1280, 0), rcFailure);
+    EXPECT_EQ(b.SizeRefusal(), tooLarge);
+    TBitmap copy;
+    ASSERT_TRUE(TClipboard::GetBitmap(copy));
+    EXPECT_EQ(copy.Width(), 30) << "the earlier copy stays";
+
+    // Stretching draws the natural symbol into a bitmap first: refused the same way.
+    TImage image;
+    image.SetBounds(300, 100);
+    b.SetStretch(true);
+    b.SetImage(&image);
+    EXPECT_FALSE(b.Draw());
+    EXPECT_EQ(b.SizeRefusal(), tooLarge);
+    EXPECT_EQ(invalidPosition, rcFailure) << "the failure event still fires";
+
+    // A size the layout cannot hold at all is refused for any output, vector ones included.
+    EXPECT_EQ(b.DrawTo(nullptr, 0, 0, 1 << 20, 1 << 20, 0), rcFailure);
+    EXPECT_EQ(b.SizeRefusal(), "Symbol too large: bar height 1099511627776 px (limit 4194304 px)");
+
+    // Within the limits the refusal is gone and the copy is made.
+    b.SetStretch(false);
+    b.SetModule(2);
+    b.SetHeight(10);
+    EXPECT_EQ(b.CopyToClipboard(), 0);
+    EXPECT_EQ(b.SizeRefusal(), "");
+    // An invalid barcode is not a size refusal.
+    b.SetBarcode(u"1x");
+    EXPECT_EQ(b.CopyToClipboard(), 2);
+    EXPECT_EQ(b.SizeRefusal(), "");
+}
+
 } // namespace
 } // namespace stavora

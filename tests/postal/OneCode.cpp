@@ -11,6 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
 namespace stavora {
 using namespace test;
 namespace {
@@ -66,22 +70,152 @@ TEST(OneCode, EncodesPublishedSamplesBarByBar) {
     EXPECT_EQ(PatternWidth(pattern, 3, 3.5), 390);
 }
 
-TEST(OneCode, ShortRoutingCodesArePaddedButKeepTheirPlainValue) {
+// A reader's side of the symbol, by the standard's published arithmetic: bars to the ten
+// characters, characters to codewords through the 5-of-13 and 2-of-13 tables, codewords to
+// the binary data, and the data to the tracking code and the routing code with its offset
+// removed. Empty when the bars do not read (a character outside the tables, a wrong frame
+// check sequence).
+__extension__ typedef unsigned __int128 TWide;
+
+std::vector<uint32_t> ReaderTable(int BitsSet, size_t Length) {
+    std::vector<uint32_t> table(Length);
+    size_t lower = 0, upper = Length - 1;
+    for (uint32_t c = 0; c < 8192; ++c) {
+        if (__builtin_popcount(c) != BitsSet) continue;
+        uint32_t r = 0;
+        for (int bit = 0; bit < 13; ++bit)
+            if (c & (1u << bit)) r |= 1u << (12 - bit);
+        if (r < c) continue;
+        if (r == c) {
+            table[upper--] = c;
+        } else {
+            table[lower++] = c;
+            table[lower++] = r;
+        }
+    }
+    return table;
+}
+
+// Bar k: descender (character, bit) and ascender (character, bit), as the standard lists them.
+constexpr const char* ReaderBarTable =
+    "H2E3 B10A0 J12C8 F5G11 I9D1 A1F12 C5B8 E4J11 G3I10 D9H6 F11B4 I5C12 J10A2 H1G7 D6E9 A3I6 G4C7 "
+    "B1J9 H10F2 E0D8 G2A4 I11B0 J8D12 C6H7 F1E10 B12G9 H3I0 F8J7 E6C10 D4A5 I4F7 H11B9 G0J6 A6E8 "
+    "C1D2 F9I12 E11G1 J5H4 D3B2 A7C0 B3E1 G10D5 I7J4 C11F6 A8H12 E2I1 F10D0 J3A9 G5C4 H8B7 F0E5 "
+    "C3A10 G12J2 D11B6 I8H9 F4A11 B5C2 J1E12 I3G6 H0D7 E7H5 A12B11 C9J0 G8F3 D10I2";
+
+uint32_t ReaderFcs(TWide value) {
+    uint32_t fcs = 0x7FF;
+    for (int byteIndex = 0; byteIndex < 13; ++byteIndex) {
+        uint32_t data = uint32_t(value >> (96 - 8 * byteIndex)) & 0xFF;
+        data = byteIndex == 0 ? data << 5 : data << 3;
+        for (int step = 0; step < (byteIndex == 0 ? 6 : 8); ++step) {
+            fcs = ((fcs ^ data) & 0x400) ? ((fcs << 1) ^ 0x0F35) & 0x7FF : (fcs << 1) & 0x7FF;
+            data <<= 1;
+        }
+    }
+    return fcs;
+}
+
+String ReadOneCode(const String& bars) {
+    if (bars.size() != 65) return {};
+    uint32_t characters[10] = {};
+    std::istringstream table(ReaderBarTable);
+    for (size_t k = 0; k < 65; ++k) {
+        std::string entry;
+        table >> entry;
+        const size_t second = entry.find_first_of("ABCDEFGHIJ", 1);
+        const int dChar = entry[0] - 'A', dBit = std::stoi(entry.substr(1, second - 1));
+        const int aChar = entry[second] - 'A', aBit = std::stoi(entry.substr(second + 1));
+        const bool descender = bars[k] == u'L' || bars[k] == u'I';
+        const bool ascender = bars[k] == u'T' || bars[k] == u'I';
+        characters[dChar] |= uint32_t(descender) << dBit;
+        characters[aChar] |= uint32_t(ascender) << aBit;
+    }
+    static const std::vector<uint32_t> five = ReaderTable(5, 1287), two = ReaderTable(2, 78);
+    uint32_t codewords[10] = {}, fcs = 0;
+    for (int i = 0; i < 10; ++i) {
+        uint32_t c = characters[i];
+        if (__builtin_popcount(c) != 5 && __builtin_popcount(c) != 2) {
+            c = ~c & 0x1FFF;
+            fcs |= 1u << i;
+        }
+        const auto& t = __builtin_popcount(c) == 5 ? five : two;
+        const auto at = std::find(t.begin(), t.end(), c);
+        if (at == t.end()) return {};
+        codewords[i] = uint32_t(at - t.begin()) + (&t == &two ? 1287 : 0);
+    }
+    if (codewords[0] >= 659) {
+        codewords[0] -= 659;
+        fcs |= 0x400;
+    }
+    TWide value = codewords[0];
+    for (int i = 1; i <= 8; ++i)
+        value = value * 1365 + codewords[i];
+    value = value * 636 + codewords[9] / 2;
+    if (ReaderFcs(value) != fcs) return {};
+
+    String tracking(20, u'0');
+    for (int i = 19; i >= 2; --i, value /= 10)
+        tracking[size_t(i)] = char16_t(u'0' + uint32_t(value % 10));
+    tracking[1] = char16_t(u'0' + uint32_t(value % 5));
+    value /= 5;
+    tracking[0] = char16_t(u'0' + uint32_t(value % 10));
+    value /= 10;
+    const uint64_t r = uint64_t(value);
+    auto digits = [](uint64_t v, size_t width) {
+        String text(width, u'0');
+        for (size_t i = width; i-- > 0; v /= 10)
+            text[i] = char16_t(u'0' + v % 10);
+        return text;
+    };
+    if (r == 0) return tracking;
+    if (r <= 100000) return tracking + digits(r - 1, 5);
+    if (r <= 1000100000) return tracking + digits(r - 100001, 9);
+    return tracking + digits(r - 1000100001, 11);
+}
+
+TEST(OneCode, TheReaderArithmeticReadsThePublishedSamples) {
+    // The standard's own sample symbols, one per routing length: the reader above is right.
+    const String sample = u"01234567094987654321";
+    const std::pair<String, const char*> cases[] = {
+        {sample, "ATTFATTDTTADTAATTDTDTATTDAFDDFADFDFTFFFFFTATFAAAATDFFTDAADFTFDTDT"},
+        {sample + u"01234", "DTTAFADDTTFTDTFTFDTDDADADAFADFATDDFTAAAFDTTADFAAATDFDTDFADDDTDFFT"},
+        {sample + u"012345678", "ADFTTAFDTTTTFATTADTAAATFTFTATDAAAFDDADATATDTDTTDFDTDATADADTDFFTFA"},
+        {sample + u"01234567891", "AADTFFDFTDADTAADAATFDTDDAAADDTDTTDAFADADDDTFFFDDTTTADFAAADFTDAADA"},
+    };
+    for (const auto& [text, letters] : cases)
+        EXPECT_EQ(ReadOneCode(FromStandardLetters(letters)), text) << Narrow(text);
+}
+
+TEST(OneCode, ShortRoutingCodesCarryTheZeroPaddedValueTheTextShows) {
     TBarcode1D_OneCode b;
     const String tracking = u"00040123456200800001";
-    String full5, full4, full1, full7, full10;
-    // Five digits get the offset 1, so "01234" carries the value 1235 as does the plain "1235".
-    const String fiveDigits = b.Encode(tracking + u"01234", true, full5);
-    EXPECT_EQ(b.Encode(tracking + u"1235", true, full4), fiveDigits);
-    EXPECT_EQ(full5, tracking + u"01234");
-    EXPECT_EQ(full4, tracking + u"01235");
-
-    b.Encode(tracking + u"7", true, full1);
-    b.Encode(tracking + u"1234567", true, full7);
-    b.Encode(tracking + u"1234567890", true, full10);
-    EXPECT_EQ(full1, tracking + u"00007");
-    EXPECT_EQ(full7, tracking + u"001234567");
-    EXPECT_EQ(full10, tracking + u"01234567890");
+    struct Case {
+        String routing;
+        String shown; // FullEncoded's routing part, and what a reader gets from the bars
+    };
+    const Case cases[] = {
+        {u"", u""},
+        {u"7", u"00007"},
+        {u"123", u"00123"},
+        {u"1234", u"01234"},
+        {u"01234", u"01234"},
+        {u"12345", u"12345"},
+        {u"123456", u"000123456"},
+        {u"1234567", u"001234567"},
+        {u"12345678", u"012345678"},
+        {u"123456789", u"123456789"},
+        {u"1234567890", u"01234567890"},
+        {u"12345678901", u"12345678901"},
+    };
+    for (const Case& c : cases) {
+        String full, paddedFull;
+        const String pattern = b.Encode(tracking + c.routing, true, full);
+        EXPECT_EQ(full, tracking + c.shown) << Narrow(c.routing);
+        EXPECT_EQ(ReadOneCode(BarsOf(pattern)), tracking + c.shown) << Narrow(c.routing);
+        // The short code and its zero-padded form are one symbol.
+        EXPECT_EQ(b.Encode(tracking + c.shown, true, paddedFull), pattern) << Narrow(c.routing);
+    }
 }
 
 TEST(OneCode, ValidatesLengthAndPositions) {
