@@ -2,7 +2,11 @@
 
 #include <QStringDecoder>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 namespace stavora {
 
@@ -116,57 +120,151 @@ std::vector<std::string> ReadLines(std::istream& Input) {
 
 // ---- The run ----
 
+int32_t DefaultJobCount() {
+    return int32_t(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+namespace {
+
+// Writes the file of one line; the reason it failed, or "" when written.
+std::string WriteLine(TCliSymbol& Symbol, const std::string& Line, size_t LineNumber,
+                      const TOutputPattern& Pattern, TExportFormat Format, const TPrintParameters& Print) {
+    QStringDecoder Decoder(QStringDecoder::Utf8);
+    const QString Decoded = Decoder.decode(QByteArrayView(Line.data(), qsizetype(Line.size())));
+    if (Decoder.hasError()) return "the line is not UTF-8 text";
+    const String Text = Decoded.toStdU16String();
+    std::string Message;
+    try {
+        Symbol.SetBarcode(Text);
+        if (!ExportSymbol(Symbol, Pattern.FileName(int64_t(LineNumber), Text), Format, Print, Message) &&
+            Message.empty())
+            Message = "not written";
+    } catch (const std::exception& e) {
+        Message = e.what();
+    }
+    return Message;
+}
+
+// What the batch says on its error stream, line by line in order.
+class TBatchReport {
+public:
+    TBatchReport(const std::vector<std::string>& Lines, std::ostream& Errors, bool Progress)
+        : FErrors(Errors), FProgress(Progress) {
+        for (const std::string& Line : Lines)
+            FTexts += Line.empty() ? 0 : 1;
+        FStep = std::max<size_t>(1, FTexts / 200);
+    }
+
+    void LineDone(size_t LineNumber, const std::string& Message) {
+        ++FDone;
+        if (!Message.empty()) {
+            FFailed.push_back(LineNumber);
+            if (FProgressShown) FErrors << ClearLine;
+            FProgressShown = false;
+            FErrors << "line " << LineNumber << ": " << Message << "\n";
+        }
+        if (FProgress && (FDone % FStep == 0 || FDone == FTexts)) {
+            FErrors << "\rWriting " << FDone << " of " << FTexts << std::flush;
+            FProgressShown = true;
+        }
+    }
+
+    // The summary; true when every line was written.
+    bool Finish() {
+        if (FProgressShown) FErrors << ClearLine;
+        if (!FFailed.empty()) {
+            FErrors << FFailed.size() << " of " << FTexts << " lines failed: ";
+            for (size_t k = 0; k < FFailed.size(); ++k)
+                FErrors << (k ? ", " : "") << FFailed[k];
+            FErrors << "\n";
+        }
+        FErrors.flush();
+        return FFailed.empty();
+    }
+
+private:
+    std::ostream& FErrors;
+    bool FProgress;
+    size_t FTexts = 0, FStep = 1, FDone = 0;
+    bool FProgressShown = false;
+    std::vector<size_t> FFailed;
+};
+
+// Lines handed out to the jobs one at a time; their outcomes collected for the report.
+class TLineQueue {
+public:
+    explicit TLineQueue(size_t Count) : FMessages(Count), FFinished(Count, false) {}
+
+    // The index of the next line to write, or Count when none is left.
+    size_t Take() { return FNext.fetch_add(1); }
+
+    void Finish(size_t Index, std::string Message) {
+        {
+            const std::lock_guard<std::mutex> Lock(FMutex);
+            FMessages[Index] = std::move(Message);
+            FFinished[Index] = true;
+        }
+        FChanged.notify_all();
+    }
+
+    // Waits for the line at Index and returns its outcome.
+    std::string Outcome(size_t Index) {
+        std::unique_lock<std::mutex> Lock(FMutex);
+        FChanged.wait(Lock, [&] { return bool(FFinished[Index]); });
+        return std::move(FMessages[Index]);
+    }
+
+private:
+    std::atomic<size_t> FNext{0};
+    std::mutex FMutex;
+    std::condition_variable FChanged;
+    std::vector<std::string> FMessages;
+    std::vector<bool> FFinished;
+};
+
+} // namespace
+
 bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
-              TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress) {
-    std::vector<size_t> Failed;
+              TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress,
+              const TBatchJobs& Jobs) {
+    TBatchReport Report(Lines, Errors, Progress);
     size_t Texts = 0;
     for (const std::string& Line : Lines)
         Texts += Line.empty() ? 0 : 1;
-    const size_t Step = std::max<size_t>(1, Texts / 200);
-    size_t Done = 0;
-    bool ProgressShown = false;
+    const size_t JobCount =
+        Format == efPdf || !Jobs.MakeSymbol
+            ? 1
+            : std::min<size_t>(size_t(std::max(Jobs.Count, 1)), std::max<size_t>(Texts, 1));
 
+    if (JobCount == 1) {
+        for (size_t i = 0; i < Lines.size(); ++i)
+            if (!Lines[i].empty())
+                Report.LineDone(i + 1, WriteLine(Symbol, Lines[i], i + 1, Pattern, Format, Print));
+        return Report.Finish();
+    }
+
+    // Every job has a symbol of its own, set up here before any of them starts.
+    std::vector<std::unique_ptr<TCliSymbol>> Others;
+    std::vector<TCliSymbol*> Symbols{&Symbol};
+    for (size_t k = 1; k < JobCount; ++k) {
+        Others.push_back(Jobs.MakeSymbol());
+        Symbols.push_back(Others.back().get());
+    }
+    TLineQueue Queue(Lines.size());
+    std::vector<std::thread> Workers;
+    for (TCliSymbol* Own : Symbols)
+        Workers.emplace_back([&, Own] {
+            for (size_t i = Queue.Take(); i < Lines.size(); i = Queue.Take())
+                Queue.Finish(i, Lines[i].empty() ? std::string()
+                                                 : WriteLine(*Own, Lines[i], i + 1, Pattern, Format, Print));
+        });
     for (size_t i = 0; i < Lines.size(); ++i) {
-        if (Lines[i].empty()) continue;
-        const size_t LineNumber = i + 1;
-        std::string Message;
-        QStringDecoder Decoder(QStringDecoder::Utf8);
-        const QString Decoded = Decoder.decode(QByteArrayView(Lines[i].data(), qsizetype(Lines[i].size())));
-        if (Decoder.hasError()) {
-            Message = "the line is not UTF-8 text";
-        } else {
-            const String Text = Decoded.toStdU16String();
-            try {
-                Symbol.SetBarcode(Text);
-                if (!ExportSymbol(Symbol, Pattern.FileName(int64_t(LineNumber), Text), Format, Print,
-                                  Message) &&
-                    Message.empty())
-                    Message = "not written";
-            } catch (const std::exception& e) {
-                Message = e.what();
-            }
-        }
-        ++Done;
-        if (!Message.empty()) {
-            Failed.push_back(LineNumber);
-            if (ProgressShown) Errors << ClearLine;
-            ProgressShown = false;
-            Errors << "line " << LineNumber << ": " << Message << "\n";
-        }
-        if (Progress && (Done % Step == 0 || Done == Texts)) {
-            Errors << "\rWriting " << Done << " of " << Texts << std::flush;
-            ProgressShown = true;
-        }
+        std::string Message = Queue.Outcome(i);
+        if (!Lines[i].empty()) Report.LineDone(i + 1, Message);
     }
-    if (ProgressShown) Errors << ClearLine;
-    if (!Failed.empty()) {
-        Errors << Failed.size() << " of " << Texts << " lines failed: ";
-        for (size_t k = 0; k < Failed.size(); ++k)
-            Errors << (k ? ", " : "") << Failed[k];
-        Errors << "\n";
-    }
-    Errors.flush();
-    return Failed.empty();
+    for (std::thread& Worker : Workers)
+        Worker.join();
+    return Report.Finish();
 }
 
 } // namespace stavora

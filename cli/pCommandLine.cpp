@@ -14,6 +14,7 @@ namespace stavora {
 namespace {
 
 constexpr int32_t MaxDPI = 10000;
+constexpr int32_t MaxJobs = 256;
 // A print length beyond a kilometre overflows the printer's pixel arithmetic long before it prints.
 constexpr double MaxPrintLength = 1e6;
 
@@ -122,6 +123,11 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& Args) {
                 Usage("--dpi takes an integer from 1 to " + std::to_string(MaxDPI) + ", not \"" + Text +
                       "\"");
             HasDPI = true;
+        } else if (Name == "--jobs") {
+            const std::string Text = Value();
+            if (!ParseNumber(Text, Options.Jobs) || Options.Jobs < 1 || Options.Jobs > MaxJobs)
+                Usage("--jobs takes an integer from 1 to " + std::to_string(MaxJobs) + ", not \"" + Text +
+                      "\"");
         } else if (Name == "--print-params") {
             Options.Print = ParsePrintParameters(Value());
             HasPrint = true;
@@ -150,6 +156,7 @@ TCliOptions ParseCommandLine(const std::vector<std::string>& Args) {
         if (HasPrint || HasDPI) Usage("--print-params and --dpi apply to output files only");
         return Options.Action = caEncoded, Options;
     }
+    if (Options.Jobs != 0 && !Batch) Usage("--jobs applies to --batch only");
     if (Batch) {
         if (Options.Data) Usage("--batch reads the barcode texts from its input: leave out -d");
         if (!HasOutput) Usage("--batch needs -o PATTERN, e.g. -o label-%05d.png");
@@ -170,7 +177,7 @@ std::string HelpText() {
   stavora-cli --properties -s NAME
   stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... -o FILE
   stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... --encoded
-  stavora-cli -s NAME [--set PROP=VALUE]... --batch INPUT -o PATTERN
+  stavora-cli -s NAME [--set PROP=VALUE]... --batch INPUT -o PATTERN [--jobs N]
 
 Draws one-dimensional barcodes without a window, with the same symbologies, property
 rows and defaults as the Stavora generator.
@@ -201,6 +208,8 @@ Options:
                          {} for the line's text made safe as a file name (characters other than
                          letters, digits, '-', '_' and '.' written as %XX). A bad line is
                          reported with its number and skipped; the others are written.
+  --jobs N               writes a batch with N threads (default: one per core); the files,
+                         the reports and the exit status are those of one job
   -h, --help             this text
   -V, --version          the program and component versions
 

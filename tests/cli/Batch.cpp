@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <sstream>
 
 using namespace stavora;
@@ -105,4 +106,62 @@ TEST(CliBatch, OnATerminalAProgressLineStaysBelowTheReports) {
                             "\rWriting 2 of 3\rWriting 3 of 3\r\033[K"
                             "1 of 3 lines failed: 2\n");
     EXPECT_EQ(FolderEntries(Folder.path()), (QStringList{"1.png", "4.png"}));
+}
+
+TEST(CliBatch, SeveralJobsWriteTheSameFilesAndReportsAsOne) {
+    QTemporaryDir Folder;
+    QByteArray Lines;
+    for (int Line = 1; Line <= 400; ++Line) {
+        if (Line == 3)
+            Lines += "12345X789012\n"; // a letter
+        else if (Line == 250)
+            Lines += "\xff\xfe\n"; // not UTF-8
+        else if (Line == 251)
+            Lines += "\n";
+        else if (Line == 399)
+            Lines += "1234567890123456\n"; // too long
+        else
+            Lines += QByteArray::number(400000000000LL + Line % 37) + "\n"; // texts repeat
+    }
+    const QString Input = Folder.filePath("labels.txt");
+    {
+        QFile File(Input);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Lines);
+    }
+    struct Outcome {
+        CliResult Run;
+        std::map<QString, QByteArray> Files;
+    };
+    const auto Batch = [&](const QString& Jobs, const QString& Pattern) {
+        const QString Out = Folder.filePath("out-" + Jobs + "-" + QString::number(qHash(Pattern)));
+        QDir().mkpath(Out);
+        Outcome Result{RunCli({"-s", "EAN-13", "--batch", Input, "-o", Out + "/" + Pattern, "--jobs", Jobs}),
+                       {}};
+        for (const QString& Name : FolderEntries(Out)) {
+            QFile File(Out + "/" + Name);
+            EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
+            Result.Files[Name] = File.readAll();
+        }
+        return Result;
+    };
+    // By number, and by text, where repeated texts write one file again and again.
+    for (const QString Pattern : {"%03d.png", "{}.bmp"}) {
+        const Outcome One = Batch("1", Pattern);
+        EXPECT_EQ(One.Run.ExitCode, 1);
+        EXPECT_EQ(One.Run.Err, "line 3: Inavlid character(6): X\n"
+                               "line 250: the line is not UTF-8 text\n"
+                               "line 399: Inavlid barcode length: 16\n"
+                               "3 of 399 lines failed: 3, 250, 399\n");
+        EXPECT_EQ(One.Files.size(), Pattern.startsWith("%") ? 396u : 37u);
+        for (const QString Jobs : {"2", "7"}) {
+            const Outcome Many = Batch(Jobs, Pattern);
+            EXPECT_EQ(Many.Run.ExitCode, One.Run.ExitCode) << Jobs.toStdString();
+            EXPECT_EQ(Many.Run.Err, One.Run.Err) << Jobs.toStdString();
+            EXPECT_TRUE(Many.Files == One.Files) << Jobs.toStdString() << " jobs, " << Pattern.toStdString();
+        }
+    }
+
+    EXPECT_EQ(RunCli({"-s", "EAN-13", "--batch", Input, "-o", "x%d.png", "--jobs", "0"}).ExitCode, 2);
+    EXPECT_EQ(RunCli({"-s", "EAN-13", "-o", "x.png", "--jobs", "2"}).ExitCode, 2);
 }
