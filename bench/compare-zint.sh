@@ -65,7 +65,7 @@ compare() { # name symbology zint-type input
 }
 
 startup=$(printf 'STV-000001\n' > "$work/one.txt"; run_ours Code-128 "$work/one.txt")
-echo "stavora-cli $("$cli" --version | head -1), $(zint -h | head -1), $labels labels, $rounds rounds," \
+echo "$("$cli" --version | head -1), $(zint -h | head -1), $labels labels, $rounds rounds," \
      "$(nproc) cores; start-up (a one-label batch): ${startup} s CPU"
 echo
 echo "| labels | Stavora CPU | Zint CPU | Stavora / Zint |"

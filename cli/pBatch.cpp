@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -169,6 +170,9 @@ public:
         }
     }
 
+    // The number of lines with a text.
+    size_t Texts() const { return FTexts; }
+
     // The summary; true when every line was written.
     bool Finish() {
         if (FProgressShown) FErrors << ClearLine;
@@ -199,19 +203,26 @@ public:
     size_t Take() { return FNext.fetch_add(1); }
 
     void Finish(size_t Index, std::string Message) {
+        bool Awaited = false;
         {
             const std::lock_guard<std::mutex> Lock(FMutex);
             FMessages[Index] = std::move(Message);
             FFinished[Index] = true;
+            Awaited = Index == FAwaited;
         }
-        FChanged.notify_all();
+        if (Awaited) FChanged.notify_one();
     }
 
-    // Waits for the line at Index and returns its outcome.
-    std::string Outcome(size_t Index) {
+    // The outcome of the line at Index: false when it is not finished yet and Wait is not set.
+    bool Outcome(size_t Index, bool Wait, std::string& Message) {
         std::unique_lock<std::mutex> Lock(FMutex);
-        FChanged.wait(Lock, [&] { return bool(FFinished[Index]); });
-        return std::move(FMessages[Index]);
+        if (!FFinished[Index]) {
+            if (!Wait) return false;
+            FAwaited = Index;
+            FChanged.wait(Lock, [&] { return bool(FFinished[Index]); });
+        }
+        Message = std::move(FMessages[Index]);
+        return true;
     }
 
 private:
@@ -220,6 +231,7 @@ private:
     std::condition_variable FChanged;
     std::vector<std::string> FMessages;
     std::vector<bool> FFinished;
+    size_t FAwaited = SIZE_MAX;
 };
 
 } // namespace
@@ -228,13 +240,10 @@ bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const T
               TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress,
               const TBatchJobs& Jobs) {
     TBatchReport Report(Lines, Errors, Progress);
-    size_t Texts = 0;
-    for (const std::string& Line : Lines)
-        Texts += Line.empty() ? 0 : 1;
     const size_t JobCount =
         Format == efPdf || !Jobs.MakeSymbol
             ? 1
-            : std::min<size_t>(size_t(std::max(Jobs.Count, 1)), std::max<size_t>(Texts, 1));
+            : std::min<size_t>(size_t(std::max(Jobs.Count, 1)), std::max<size_t>(Report.Texts(), 1));
 
     if (JobCount == 1) {
         for (size_t i = 0; i < Lines.size(); ++i)
@@ -251,17 +260,31 @@ bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const T
         Symbols.push_back(Others.back().get());
     }
     TLineQueue Queue(Lines.size());
+    const auto WriteNext = [&](TCliSymbol& Own) {
+        const size_t i = Queue.Take();
+        if (i >= Lines.size()) return false;
+        Queue.Finish(i, Lines[i].empty() ? std::string()
+                                         : WriteLine(Own, Lines[i], i + 1, Pattern, Format, Print));
+        return true;
+    };
     std::vector<std::thread> Workers;
-    for (TCliSymbol* Own : Symbols)
-        Workers.emplace_back([&, Own] {
-            for (size_t i = Queue.Take(); i < Lines.size(); i = Queue.Take())
-                Queue.Finish(i, Lines[i].empty() ? std::string()
-                                                 : WriteLine(*Own, Lines[i], i + 1, Pattern, Format, Print));
+    for (size_t k = 1; k < Symbols.size(); ++k)
+        Workers.emplace_back([&, Own = Symbols[k]] {
+            while (WriteNext(*Own)) {
+            }
         });
-    for (size_t i = 0; i < Lines.size(); ++i) {
-        std::string Message = Queue.Outcome(i);
-        if (!Lines[i].empty()) Report.LineDone(i + 1, Message);
-    }
+    // This thread writes lines too, and reports those finished in order between them.
+    size_t Reported = 0;
+    const auto ReportFinished = [&](bool Wait) {
+        std::string Message;
+        while (Reported < Lines.size() && Queue.Outcome(Reported, Wait, Message)) {
+            if (!Lines[Reported].empty()) Report.LineDone(Reported + 1, Message);
+            ++Reported;
+        }
+    };
+    while (WriteNext(Symbol))
+        ReportFinished(false);
+    ReportFinished(true);
     for (std::thread& Worker : Workers)
         Worker.join();
     return Report.Finish();

@@ -13,11 +13,11 @@ namespace stavora {
 namespace {
 
 constexpr size_t MaxPaletteColors = 256;
-// Measured on label batches: the fastest level whose files are hardly larger than at the
-// default level; rows repeated from the one above are stored as "up" differences (all
-// zero), which run-length matching packs as well as a full search does.
+// Measured on batches of labels (whole-process CPU time, alternating runs): level 1 with a
+// small hash table (memory level 2) costs a few microseconds a file less than the default
+// level 6, for files about a tenth larger (277 against 251 bytes for a Code 128 label).
 constexpr int DeflateLevel = 1;
-constexpr int DeflateStrategy = Z_RLE;
+constexpr int DeflateMemoryLevel = 2;
 
 // The picture as palette indexes, one byte a pixel. A row equal to the one above it is
 // kept only once: RowOf[y] is the stored row that row y repeats.
@@ -130,7 +130,10 @@ void EndChunk(std::string& Out, size_t DataStart) {
 // compressing a label.
 class TDeflater {
 public:
-    TDeflater() { FReady = deflateInit2(&FStream, DeflateLevel, Z_DEFLATED, 15, 8, DeflateStrategy) == Z_OK; }
+    TDeflater() {
+        FReady = deflateInit2(&FStream, DeflateLevel, Z_DEFLATED, 15, DeflateMemoryLevel,
+                              Z_DEFAULT_STRATEGY) == Z_OK;
+    }
     ~TDeflater() {
         if (FReady) deflateEnd(&FStream);
     }
@@ -156,8 +159,8 @@ private:
     bool FReady = false;
 };
 
-// The filtered scanlines: a row repeating the one above as the "up" filter (all zeros),
-// any other row unfiltered.
+// The filtered scanlines: a row repeating the one above as the "up" filter (all zeros,
+// which compress to next to nothing), any other row unfiltered.
 std::vector<uint8_t> PngScanlines(const QImage& Image, const TIndexedImage* Indexed, int32_t Bits) {
     const int32_t Width = Image.width(), Height = Image.height();
     const size_t RowBytes = Indexed ? PackedBytes(Width, Bits) : size_t(Width) * 3;
@@ -194,7 +197,7 @@ std::string EncodePng(const QImage& Picture) {
     const QImage Image = Opaque32(Picture);
     TIndexedImage Indexed;
     const bool Paletted = IndexColors(Image, Indexed);
-    const int32_t Bits = Paletted ? IndexBits(Indexed.Palette.size(), true) : 8;
+    const int32_t Bits = Paletted ? IndexBits(Indexed.Palette.size(), true) : 8; // a byte per channel
 
     std::string Out("\x89PNG\r\n\x1a\n", 8);
     size_t Data = BeginChunk(Out, "IHDR");

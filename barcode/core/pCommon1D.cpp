@@ -166,6 +166,9 @@ void SineAndCosine(double Alpha, double& Sine, double& Cosine) {
 } // namespace
 
 TPoint RotatePoint(TPoint P, double Alpha, double DensityRate) {
+    // Unturned on a square grid every point stays where it is (the formula below gives the
+    // same, exactly).
+    if (Alpha == 0 && DensityRate == 1) return P;
     double s = 0, c = 1;
     if (Alpha != 0) SineAndCosine(Alpha, s, c);
     return TPoint{Round(P.x * c + P.y * s), Round((P.y * c - P.x * s) / DensityRate)};

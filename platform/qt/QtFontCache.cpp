@@ -124,15 +124,21 @@ size_t CharacterLength(const String& Text, size_t Index) {
 
 TQtFontEntry::TQtFontEntry(const TDeviceFont& Font, int32_t DPI)
     : FFont(TQtCanvas::ToQFont(Font)), FMetrics(MetricsAt(FFont, DPI)), FDPI(DPI), FHeight(FMetrics.height()),
-      FAscent(FMetrics.ascent()) {}
+      FAscent(FMetrics.ascent()) {
+    FLatinAdvances.fill(-1);
+}
 
 int32_t TQtFontEntry::Advance(const String& Text, size_t Index) const {
     const uint32_t Key = CharacterKey(Text, Index);
+    if (Key < FLatinAdvances.size() && FLatinAdvances[Key] >= 0) return FLatinAdvances[Key];
     const auto Found = FAdvances.find(Key);
     if (Found != FAdvances.end()) return Found->second;
     const int32_t Width = FMetrics.horizontalAdvance(
-        QString::fromStdU16String(Text.substr(Index, CharacterLength(Text, Index))));
-    FAdvances.emplace(Key, Width);
+        QString::fromUtf16(Text.data() + Index, qsizetype(CharacterLength(Text, Index))));
+    if (Key < FLatinAdvances.size())
+        FLatinAdvances[Key] = Width;
+    else
+        FAdvances.emplace(Key, Width);
     return Width;
 }
 

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -57,6 +58,8 @@ private:
     int32_t FDPI;
     int32_t FHeight;
     int32_t FAscent;
+    // Advances of the first 256 code units by code (-1: not measured yet), of the others by key.
+    mutable std::array<int32_t, 256> FLatinAdvances;
     mutable std::unordered_map<uint32_t, int32_t> FAdvances;
     mutable std::unordered_map<uint64_t, TGlyphRuns> FGlyphs;
 };

@@ -36,6 +36,12 @@ void FillBox(QImage& Image, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1, uint
 // rectangle in drawing order, or a line whose two ends each come twice in a row.
 bool IsPlainBox(std::span<const TPoint> Points, TRect& Box) {
     if (Points.size() != 4) return false;
+    // The engine's order at 0 degrees: down the left edge, then up the right one.
+    const TPoint &a = Points[0], &b = Points[1], &c = Points[2], &d = Points[3];
+    if (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y && a.x < c.x && a.y < c.y) {
+        Box = TRect{a.x, a.y, c.x, c.y};
+        return true;
+    }
     Box = TRect{Points[0].x, Points[0].y, Points[0].x, Points[0].y};
     for (const TPoint& p : Points) {
         Box.Left = std::min(Box.Left, p.x);
@@ -85,7 +91,7 @@ void TRasterCanvas::SetPainter(QPainter* Painter) {
 
 QImage* TRasterCanvas::Pixels() const {
     QImage* Target = Image();
-    return Target && !Target->isNull() && Target->format() == QImage::Format_RGB32 ? Target : nullptr;
+    return Target && Target->format() == QImage::Format_RGB32 ? Target : nullptr; // a null image has none
 }
 
 void TRasterCanvas::Flush() {

@@ -16,6 +16,17 @@
 using namespace stavora;
 using namespace stavora::test;
 
+namespace {
+
+// The batch's input file in Folder; "" when it cannot be written.
+QString WriteInput(const QTemporaryDir& Folder, const QByteArray& Lines) {
+    const QString Input = Folder.filePath("labels.txt");
+    QFile File(Input);
+    return File.open(QIODevice::WriteOnly) && File.write(Lines) == Lines.size() ? Input : QString();
+}
+
+} // namespace
+
 TEST(CliBatch, AThousandLinesWithTwoBadOnesWriteTheOtherNineHundredNinetyEight) {
     QTemporaryDir Folder;
     QByteArray Lines;
@@ -27,12 +38,8 @@ TEST(CliBatch, AThousandLinesWithTwoBadOnesWriteTheOtherNineHundredNinetyEight) 
         else
             Lines += QByteArray::number(100000000000LL + Line) + "\r\n"; // CR LF is a line end too
     }
-    const QString Input = Folder.filePath("labels.txt");
-    {
-        QFile File(Input);
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write(Lines);
-    }
+    const QString Input = WriteInput(Folder, Lines);
+    ASSERT_FALSE(Input.isEmpty());
     ASSERT_TRUE(QDir(Folder.path()).mkdir("out"));
     const CliResult Run =
         RunCli({"-s", "EAN-13", "--batch", Input, "-o", Folder.filePath("out/label-%05d.png")});
@@ -123,12 +130,8 @@ TEST(CliBatch, SeveralJobsWriteTheSameFilesAndReportsAsOne) {
         else
             Lines += QByteArray::number(400000000000LL + Line % 37) + "\n"; // texts repeat
     }
-    const QString Input = Folder.filePath("labels.txt");
-    {
-        QFile File(Input);
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write(Lines);
-    }
+    const QString Input = WriteInput(Folder, Lines);
+    ASSERT_FALSE(Input.isEmpty());
     struct Outcome {
         CliResult Run;
         std::map<QString, QByteArray> Files;

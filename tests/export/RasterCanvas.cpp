@@ -149,12 +149,16 @@ TEST(RasterCanvas, TextStylesPositionsResolutionsAndOtherAnglesMatchTheQtCanvas)
 
 TEST(RasterCanvas, ShapesOutsideTheFastPathArePaintedAsTheQtCanvasPaintsThem) {
     using TDraw = std::function<void(TCanvas&)>;
-    const auto Box = [](TColor Pen, TColor Brush, std::vector<TPoint> Points) -> TDraw {
+    const auto Shape = [](TPen Pen, TBrush Brush, std::vector<TPoint> Points) -> TDraw {
         return [=](TCanvas& c) {
-            c.Brush = TBrush{Brush, bsSolid};
-            c.Pen = TPen{Pen, 1, psSolid, pmCopy};
+            c.Brush = Brush;
+            c.Pen = Pen;
             c.Polygon(Points);
         };
+    };
+    // What the engine draws: a solid brush and a one-pixel pen.
+    const auto Box = [&](TColor Pen, TColor Brush, std::vector<TPoint> Points) {
+        return Shape(TPen{Pen, 1, psSolid, pmCopy}, TBrush{Brush, bsSolid}, std::move(Points));
     };
     const auto Text = [](int32_t Escapement, TBkMode Mode) -> TDraw {
         return [=](TCanvas& c) {
@@ -191,20 +195,10 @@ TEST(RasterCanvas, ShapesOutsideTheFastPathArePaintedAsTheQtCanvasPaintsThem) {
         {"diagonal", Box(clRed, clRed, {{3, 4}, {9, 9}, {8, 12}, {2, 6}}), false},
         {"three corners", Box(clRed, clRed, {{3, 4}, {3, 9}, {8, 9}}), false},
         {"no fill",
-         [](TCanvas& c) {
-             c.Brush = TBrush{clRed, bsClear};
-             c.Pen = TPen{clRed, 1, psSolid, pmCopy};
-             const TPoint p[] = {{3, 4}, {3, 9}, {8, 9}, {8, 4}};
-             c.Polygon(p);
-         },
+         Shape(TPen{clRed, 1, psSolid, pmCopy}, TBrush{clRed, bsClear}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}),
          false},
         {"xor pen",
-         [](TCanvas& c) {
-             c.Brush = TBrush{clRed, bsSolid};
-             c.Pen = TPen{clRed, 1, psSolid, pmXor};
-             const TPoint p[] = {{3, 4}, {3, 9}, {8, 9}, {8, 4}};
-             c.Polygon(p);
-         },
+         Shape(TPen{clRed, 1, psSolid, pmXor}, TBrush{clRed, bsSolid}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}),
          false},
         {"rectangle fill and pixels across the edges",
          [](TCanvas& c) {
