@@ -36,9 +36,10 @@ void FillBox(QImage& Image, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1, uint
 // rectangle in drawing order, or a line whose two ends each come twice in a row.
 bool IsPlainBox(std::span<const TPoint> Points, TRect& Box) {
     if (Points.size() != 4) return false;
-    // The engine's order at 0 degrees: down the left edge, then up the right one.
+    // The engine's order at 0 degrees: down the left edge, then up the right one (the same
+    // edge for a bar one pixel wide).
     const TPoint &a = Points[0], &b = Points[1], &c = Points[2], &d = Points[3];
-    if (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y && a.x < c.x && a.y < c.y) {
+    if (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y && a.x <= c.x && a.y <= c.y && !(a == c)) {
         Box = TRect{a.x, a.y, c.x, c.y};
         return true;
     }
