@@ -177,7 +177,7 @@ std::string HelpText() {
   stavora-cli --properties -s NAME
   stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... -o FILE
   stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... --encoded
-  stavora-cli -s NAME [--set PROP=VALUE]... --batch INPUT -o PATTERN [--jobs N]
+  stavora-cli -s NAME [--set PROP=VALUE]... --batch INPUT -o PATTERN
 
 Draws one-dimensional barcodes without a window, with the same symbologies, property
 rows and defaults as the Stavora generator.
@@ -200,6 +200,8 @@ Options:
   --print-params L,T,M,W,H,A
                          for .pdf: left, top, module, width and height in millimetres
                          (decimal point) and the angle in degrees; default 20,20,0.2,40,30,0
+  --jobs N               writes a batch with N threads (default: one per core); the files,
+                         the reports and the exit status are those of one job
   --encoded              prints "FullEncoded: TEXT" (control characters as %XX) and
                          "Pattern: ELEMENTS" instead of drawing
   --batch INPUT          one barcode text per line from the file INPUT, or from standard input
@@ -208,8 +210,6 @@ Options:
                          {} for the line's text made safe as a file name (characters other than
                          letters, digits, '-', '_' and '.' written as %XX). A bad line is
                          reported with its number and skipped; the others are written.
-  --jobs N               writes a batch with N threads (default: one per core); the files,
-                         the reports and the exit status are those of one job
   -h, --help             this text
   -V, --version          the program and component versions
 
