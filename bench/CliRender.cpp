@@ -1,6 +1,9 @@
 // Encoding and drawing one symbol into an in-memory bitmap, the way stavora-cli does it
-// for every file: Code 128 and EAN-13 with their catalogue defaults.
+// for every file, and making the PNG file's bytes of that bitmap: Code 128 and EAN-13 with
+// their catalogue defaults.
 #include "export/pExport.h"
+#include "export/pImageFile.h"
+#include "platform/qt/BitmapPrivate.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
@@ -49,10 +52,24 @@ void Render(benchmark::State& State, const std::string& Symbology) {
     }
 }
 
+void Png(benchmark::State& State, const std::string& Symbology) {
+    TCliSymbol Symbol(FindSymbology(Symbology), 96);
+    Symbol.Apply();
+    std::string Message;
+    TBitmap Bitmap;
+    if (!RenderBitmap(Symbol, Bitmap, Message)) State.SkipWithError(Message.c_str());
+    for (auto _ : State) {
+        const std::string File = EncodePng(Bitmap.Private().Image);
+        benchmark::DoNotOptimize(File.data());
+    }
+}
+
 BENCHMARK_CAPTURE(Encode, Code128, std::string("Code-128"));
 BENCHMARK_CAPTURE(Encode, EAN13, std::string("EAN-13"));
 BENCHMARK_CAPTURE(Render, Code128, std::string("Code-128"));
 BENCHMARK_CAPTURE(Render, EAN13, std::string("EAN-13"));
+BENCHMARK_CAPTURE(Png, Code128, std::string("Code-128"));
+BENCHMARK_CAPTURE(Png, EAN13, std::string("EAN-13"));
 
 } // namespace
 

@@ -2,7 +2,12 @@
 
 #include <QStringDecoder>
 
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
+#include <mutex>
+#include <thread>
 
 namespace stavora {
 
@@ -116,57 +121,173 @@ std::vector<std::string> ReadLines(std::istream& Input) {
 
 // ---- The run ----
 
-bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
-              TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress) {
-    std::vector<size_t> Failed;
-    size_t Texts = 0;
-    for (const std::string& Line : Lines)
-        Texts += Line.empty() ? 0 : 1;
-    const size_t Step = std::max<size_t>(1, Texts / 200);
-    size_t Done = 0;
-    bool ProgressShown = false;
+int32_t DefaultJobCount() {
+    return int32_t(std::max(1u, std::thread::hardware_concurrency()));
+}
 
-    for (size_t i = 0; i < Lines.size(); ++i) {
-        if (Lines[i].empty()) continue;
-        const size_t LineNumber = i + 1;
-        std::string Message;
-        QStringDecoder Decoder(QStringDecoder::Utf8);
-        const QString Decoded = Decoder.decode(QByteArrayView(Lines[i].data(), qsizetype(Lines[i].size())));
-        if (Decoder.hasError()) {
-            Message = "the line is not UTF-8 text";
-        } else {
-            const String Text = Decoded.toStdU16String();
-            try {
-                Symbol.SetBarcode(Text);
-                if (!ExportSymbol(Symbol, Pattern.FileName(int64_t(LineNumber), Text), Format, Print,
-                                  Message) &&
-                    Message.empty())
-                    Message = "not written";
-            } catch (const std::exception& e) {
-                Message = e.what();
-            }
-        }
-        ++Done;
+namespace {
+
+// Writes the file of one line; the reason it failed, or "" when written.
+std::string WriteLine(TCliSymbol& Symbol, const std::string& Line, size_t LineNumber,
+                      const TOutputPattern& Pattern, TExportFormat Format, const TPrintParameters& Print) {
+    QStringDecoder Decoder(QStringDecoder::Utf8);
+    const QString Decoded = Decoder.decode(QByteArrayView(Line.data(), qsizetype(Line.size())));
+    if (Decoder.hasError()) return "the line is not UTF-8 text";
+    const String Text = Decoded.toStdU16String();
+    std::string Message;
+    try {
+        Symbol.SetBarcode(Text);
+        if (!ExportSymbol(Symbol, Pattern.FileName(int64_t(LineNumber), Text), Format, Print, Message) &&
+            Message.empty())
+            Message = "not written";
+    } catch (const std::exception& e) {
+        Message = e.what();
+    }
+    return Message;
+}
+
+// What the batch says on its error stream, line by line in order.
+class TBatchReport {
+public:
+    TBatchReport(const std::vector<std::string>& Lines, std::ostream& Errors, bool Progress)
+        : FErrors(Errors), FProgress(Progress) {
+        for (const std::string& Line : Lines)
+            FTexts += Line.empty() ? 0 : 1;
+        FStep = std::max<size_t>(1, FTexts / 200);
+    }
+
+    void LineDone(size_t LineNumber, const std::string& Message) {
+        ++FDone;
         if (!Message.empty()) {
-            Failed.push_back(LineNumber);
-            if (ProgressShown) Errors << ClearLine;
-            ProgressShown = false;
-            Errors << "line " << LineNumber << ": " << Message << "\n";
+            FFailed.push_back(LineNumber);
+            if (FProgressShown) FErrors << ClearLine;
+            FProgressShown = false;
+            FErrors << "line " << LineNumber << ": " << Message << "\n";
         }
-        if (Progress && (Done % Step == 0 || Done == Texts)) {
-            Errors << "\rWriting " << Done << " of " << Texts << std::flush;
-            ProgressShown = true;
+        if (FProgress && (FDone % FStep == 0 || FDone == FTexts)) {
+            FErrors << "\rWriting " << FDone << " of " << FTexts << std::flush;
+            FProgressShown = true;
         }
     }
-    if (ProgressShown) Errors << ClearLine;
-    if (!Failed.empty()) {
-        Errors << Failed.size() << " of " << Texts << " lines failed: ";
-        for (size_t k = 0; k < Failed.size(); ++k)
-            Errors << (k ? ", " : "") << Failed[k];
-        Errors << "\n";
+
+    // The number of lines with a text.
+    size_t Texts() const { return FTexts; }
+
+    // The summary; true when every line was written.
+    bool Finish() {
+        if (FProgressShown) FErrors << ClearLine;
+        if (!FFailed.empty()) {
+            FErrors << FFailed.size() << " of " << FTexts << " lines failed: ";
+            for (size_t k = 0; k < FFailed.size(); ++k)
+                FErrors << (k ? ", " : "") << FFailed[k];
+            FErrors << "\n";
+        }
+        FErrors.flush();
+        return FFailed.empty();
     }
-    Errors.flush();
-    return Failed.empty();
+
+private:
+    std::ostream& FErrors;
+    bool FProgress;
+    size_t FTexts = 0, FStep = 1, FDone = 0;
+    bool FProgressShown = false;
+    std::vector<size_t> FFailed;
+};
+
+// Lines handed out to the jobs one at a time; their outcomes collected for the report.
+class TLineQueue {
+public:
+    explicit TLineQueue(size_t Count) : FMessages(Count), FFinished(Count, false) {}
+
+    // The index of the next line to write, or Count when none is left.
+    size_t Take() { return FNext.fetch_add(1); }
+
+    void Finish(size_t Index, std::string Message) {
+        bool Awaited = false;
+        {
+            const std::lock_guard<std::mutex> Lock(FMutex);
+            FMessages[Index] = std::move(Message);
+            FFinished[Index] = true;
+            Awaited = Index == FAwaited;
+        }
+        if (Awaited) FChanged.notify_one();
+    }
+
+    // The outcome of the line at Index: false when it is not finished yet and Wait is not set.
+    bool Outcome(size_t Index, bool Wait, std::string& Message) {
+        std::unique_lock<std::mutex> Lock(FMutex);
+        if (!FFinished[Index]) {
+            if (!Wait) return false;
+            FAwaited = Index;
+            FChanged.wait(Lock, [&] { return bool(FFinished[Index]); });
+        }
+        Message = std::move(FMessages[Index]);
+        return true;
+    }
+
+private:
+    std::atomic<size_t> FNext{0};
+    std::mutex FMutex;
+    std::condition_variable FChanged;
+    std::vector<std::string> FMessages;
+    std::vector<bool> FFinished;
+    size_t FAwaited = SIZE_MAX;
+};
+
+} // namespace
+
+bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
+              TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress,
+              const TBatchJobs& Jobs) {
+    TBatchReport Report(Lines, Errors, Progress);
+    const size_t JobCount =
+        Format == efPdf || !Jobs.MakeSymbol
+            ? 1
+            : std::min<size_t>(size_t(std::max(Jobs.Count, 1)), std::max<size_t>(Report.Texts(), 1));
+
+    if (JobCount == 1) {
+        for (size_t i = 0; i < Lines.size(); ++i)
+            if (!Lines[i].empty())
+                Report.LineDone(i + 1, WriteLine(Symbol, Lines[i], i + 1, Pattern, Format, Print));
+        return Report.Finish();
+    }
+
+    // Every job has a symbol of its own, set up here before any of them starts.
+    std::vector<std::unique_ptr<TCliSymbol>> Others;
+    std::vector<TCliSymbol*> Symbols{&Symbol};
+    for (size_t k = 1; k < JobCount; ++k) {
+        Others.push_back(Jobs.MakeSymbol());
+        Symbols.push_back(Others.back().get());
+    }
+    TLineQueue Queue(Lines.size());
+    const auto WriteNext = [&](TCliSymbol& Own) {
+        const size_t i = Queue.Take();
+        if (i >= Lines.size()) return false;
+        Queue.Finish(i, Lines[i].empty() ? std::string()
+                                         : WriteLine(Own, Lines[i], i + 1, Pattern, Format, Print));
+        return true;
+    };
+    std::vector<std::thread> Workers;
+    for (size_t k = 1; k < Symbols.size(); ++k)
+        Workers.emplace_back([&, Own = Symbols[k]] {
+            while (WriteNext(*Own)) {
+            }
+        });
+    // This thread writes lines too, and reports those finished in order between them.
+    size_t Reported = 0;
+    const auto ReportFinished = [&](bool Wait) {
+        std::string Message;
+        while (Reported < Lines.size() && Queue.Outcome(Reported, Wait, Message)) {
+            if (!Lines[Reported].empty()) Report.LineDone(Reported + 1, Message);
+            ++Reported;
+        }
+    };
+    while (WriteNext(Symbol))
+        ReportFinished(false);
+    ReportFinished(true);
+    for (std::thread& Worker : Workers)
+        Worker.join();
+    return Report.Finish();
 }
 
 } // namespace stavora

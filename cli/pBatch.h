@@ -3,7 +3,9 @@
 
 #include "export/pExport.h"
 
+#include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -34,9 +36,22 @@ std::string SafeFileName(const String& Text);
 // The lines of Input without their line ends (LF or CR LF).
 std::vector<std::string> ReadLines(std::istream& Input);
 
+// How many threads write a batch, and how each thread beyond the first gets a symbol set
+// up as the first (made on the calling thread, before any line is written).
+struct TBatchJobs {
+    int32_t Count = 1;
+    std::function<std::unique_ptr<TCliSymbol>()> MakeSymbol;
+};
+
+// The number of jobs --jobs asks for by default: one per core.
+int32_t DefaultJobCount();
+
 // Writes one file per non-empty line, reporting bad lines on Errors as "line N: reason" and
-// a progress line there when Progress is set. True when every line was written.
+// a progress line there when Progress is set. True when every line was written. Several
+// jobs write the same files and report exactly what one job reports, in line order; PDF
+// files are written by one job, since they share the one printer.
 bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
-              TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress);
+              TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress,
+              const TBatchJobs& Jobs = {});
 
 } // namespace stavora

@@ -144,8 +144,11 @@ int RunBatchAction(TCliSymbol& Symbol, const TCliOptions& Options, TCliStreams& 
         if (Input.bad())
             throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
     }
-    const bool AllWritten =
-        RunBatch(Symbol, Lines, Pattern, Options.Format, Options.Print, Streams.Err, Streams.ErrIsTerminal);
+    TBatchJobs Jobs;
+    Jobs.Count = Options.Jobs > 0 ? Options.Jobs : DefaultJobCount();
+    Jobs.MakeSymbol = [&Options] { return MakeSymbol(Options); };
+    const bool AllWritten = RunBatch(Symbol, Lines, Pattern, Options.Format, Options.Print, Streams.Err,
+                                     Streams.ErrIsTerminal, Jobs);
     return AllWritten ? 0 : ExitFailure;
 }
 

@@ -14,6 +14,7 @@ namespace stavora {
 namespace {
 
 constexpr int32_t MaxDPI = 10000;
+constexpr int32_t MaxJobs = 256;
 
 [[noreturn]] void Usage(const std::string& Message) {
     throw ECliError(Message, ExitUsage);
@@ -82,6 +83,13 @@ int32_t ParseDPI(const std::string& Text) {
     return DPI;
 }
 
+int32_t ParseJobs(const std::string& Text) {
+    int32_t Jobs = 0;
+    if (!ParseNumber(Text, Jobs) || Jobs < 1 || Jobs > MaxJobs)
+        Usage("--jobs takes an integer from 1 to " + std::to_string(MaxJobs) + ", not \"" + Text + "\"");
+    return Jobs;
+}
+
 // The options that decide the action, beside the values TCliOptions keeps.
 struct TGivenOptions {
     bool Help = false, Version = false, List = false, Properties = false, Encoded = false, Batch = false;
@@ -134,6 +142,8 @@ TGivenOptions ReadArguments(const std::vector<std::string>& Args, TCliOptions& O
             Options.Sets.push_back(ParseSetting(Value()));
         else if (Name == "--dpi")
             Options.DPI = ParseDPI(Value()), Given.HasDPI = true;
+        else if (Name == "--jobs")
+            Options.Jobs = ParseJobs(Value());
         else if (Name == "--print-params") {
             Options.Print = ParsePrintParameters(Value());
             Given.HasPrint = true;
@@ -185,6 +195,7 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
         Options.Action = caEncoded;
         return;
     }
+    if (Options.Jobs != 0 && !Given.Batch) Usage("--jobs applies to --batch only");
     if (Given.Batch) {
         if (Options.Data) Usage("--batch reads the barcode texts from its input: leave out -d");
         if (!Given.HasOutput) Usage("--batch needs -o PATTERN, e.g. -o label-%05d.png");
@@ -236,6 +247,8 @@ Options:
   --print-params L,T,M,W,H,A
                          for .pdf: left, top, module, width and height in millimetres
                          (decimal point) and the angle in degrees; default 20,20,0.2,40,30,0
+  --jobs N               writes a batch with N threads (default: one per core); the files,
+                         the reports and the exit status are those of one job
   --encoded              prints "FullEncoded: TEXT" (control characters as %XX) and
                          "Pattern: ELEMENTS" instead of drawing
   --batch INPUT          one barcode text per line from the file INPUT, or from standard input

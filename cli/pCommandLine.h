@@ -23,6 +23,7 @@ struct TCliOptions {
     TExportFormat Format = efPng;
     int32_t DPI = 96;
     TPrintParameters Print;
+    int32_t Jobs = 0; // --jobs: threads writing a batch; 0 for one per core
 };
 
 // Args excludes the program name. Raises ECliError (exit code 2) for a wrong invocation.

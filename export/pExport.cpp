@@ -1,12 +1,12 @@
 #include "export/pExport.h"
 
 #include "barcode/core/pSymbolLimits.h"
+#include "export/pImageFile.h"
 #include "export/pPendingFile.h"
 #include "export/pSvgCanvas.h"
 #include "platform/Printer.h"
 #include "platform/qt/BitmapPrivate.h"
-
-#include <QImageWriter>
+#include "platform/qt/RasterCanvas.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,6 +56,15 @@ bool DrawSymbol(TCliSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, std:
     return false;
 }
 
+// Draws into Bitmap the pixels its own canvas would, writing rectangles and text at right
+// angles straight into the image.
+bool DrawIntoBitmap(TCliSymbol& Symbol, TBitmap& Bitmap, const TDrawPlan& Plan, std::string& Message) {
+    TRasterCanvas Canvas;
+    Canvas.SetImage(&Bitmap.Private().Image);
+    Canvas.SetResolution(Bitmap.DPI(), Bitmap.DPI());
+    return DrawSymbol(Symbol, Canvas, Plan, Message);
+}
+
 bool SizeBitmap(TBitmap& Bitmap, int32_t Width, int32_t Height, std::string& Message) {
     Message = BitmapRefusal(Width, Height);
     if (!Message.empty()) return false;
@@ -72,32 +81,23 @@ std::string CannotWrite(const std::string& FileName, const std::string& Reason) 
     return "Cannot write " + FileName + ": " + Reason;
 }
 
-bool WriteBitmap(const TBitmap& Bitmap, const std::string& FileName, const char* Format,
-                 std::string& Message) {
-    TPendingFile File(FileName);
-    std::string Reason;
-    if (!File.Create(Reason)) {
-        Message = CannotWrite(FileName, Reason);
-        return false;
-    }
-    QImageWriter Writer(QString::fromStdString(File.TemporaryPath()), Format);
-    if (!Writer.write(Bitmap.Private().Image)) {
-        Message = CannotWrite(FileName, Writer.errorString().toStdString());
-        return false;
-    }
-    if (!File.Commit(Reason)) {
-        Message = CannotWrite(FileName, Reason);
-        return false;
-    }
-    return true;
-}
-
 bool WriteBytes(const std::string& Bytes, const std::string& FileName, std::string& Message) {
     TPendingFile File(FileName);
     std::string Reason;
     if (File.Create(Reason) && File.Write(Bytes, Reason) && File.Commit(Reason)) return true;
     Message = CannotWrite(FileName, Reason);
     return false;
+}
+
+bool WriteBitmap(const TBitmap& Bitmap, const std::string& FileName, TExportFormat Format,
+                 std::string& Message) {
+    const QImage& Image = Bitmap.Private().Image;
+    const std::string Bytes = Format == efPng ? EncodePng(Image) : EncodeBmp(Image);
+    if (Bytes.empty()) {
+        Message = CannotWrite(FileName, "the image cannot be encoded");
+        return false;
+    }
+    return WriteBytes(Bytes, FileName, Message);
 }
 
 bool WritePdf(TCliSymbol& Symbol, const std::string& FileName, const TPrintParameters& Print,
@@ -159,12 +159,12 @@ bool RenderBitmap(TCliSymbol& Symbol, TBitmap& Bitmap, std::string& Message) {
     TDrawPlan Plan;
     if (!PlanDrawing(Symbol, Plan, Message)) return false;
     if (!SizeBitmap(Bitmap, Plan.Width, Plan.Height, Message)) return false;
-    if (!Plan.Stretched()) return DrawSymbol(Symbol, Bitmap.Canvas(), Plan, Message);
+    if (!Plan.Stretched()) return DrawIntoBitmap(Symbol, Bitmap, Plan, Message);
 
     TBitmap Natural;
     Natural.SetDPI(Symbol.DPI());
     if (!SizeBitmap(Natural, Plan.NaturalWidth, Plan.NaturalHeight, Message)) return false;
-    if (!DrawSymbol(Symbol, Natural.Canvas(), Plan, Message)) return false;
+    if (!DrawIntoBitmap(Symbol, Natural, Plan, Message)) return false;
     Bitmap.Canvas().StretchDraw(Rect(0, 0, Plan.Width, Plan.Height), Natural);
     return true;
 }
@@ -186,8 +186,7 @@ bool ExportSymbol(TCliSymbol& Symbol, const std::string& FileName, TExportFormat
     case efPng:
     case efBmp: {
         TBitmap Bitmap;
-        return RenderBitmap(Symbol, Bitmap, Message) &&
-               WriteBitmap(Bitmap, FileName, Format == efPng ? "png" : "bmp", Message);
+        return RenderBitmap(Symbol, Bitmap, Message) && WriteBitmap(Bitmap, FileName, Format, Message);
     }
     case efSvg: {
         std::string Document;

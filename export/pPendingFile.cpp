@@ -66,6 +66,17 @@ void UnregisterPending(int Slot) {
     std::free(PendingPaths[size_t(Slot)].exchange(nullptr));
 }
 
+// The umask can only be read by setting it: that happens once, so that threads writing
+// files at the same time never see the mask cleared in between.
+mode_t ProcessUmask() {
+    static const mode_t Mask = [] {
+        const mode_t Value = ::umask(0);
+        ::umask(Value);
+        return Value;
+    }();
+    return Mask;
+}
+
 } // namespace
 
 TPendingFile::TPendingFile(std::string Target) : FTarget(std::move(Target)) {}
@@ -95,9 +106,7 @@ bool TPendingFile::Create(std::string& Error) {
         return false;
     }
     // mkstemp keeps the file private; the result gets the permissions of any new file.
-    const mode_t Mask = ::umask(0);
-    ::umask(Mask);
-    ::fchmod(Handle, 0666 & ~Mask);
+    ::fchmod(Handle, 0666 & ~ProcessUmask());
     ::close(Handle);
     FTemporary = Pattern;
     FSignalSlot = RegisterPending(FTemporary);
@@ -105,14 +114,24 @@ bool TPendingFile::Create(std::string& Error) {
 }
 
 bool TPendingFile::Write(const std::string& Bytes, std::string& Error) {
-    std::FILE* File = std::fopen(FTemporary.c_str(), "wb");
-    if (!File) {
+    // Opened without truncating: on ext4 a file truncated to nothing is flushed to the disk
+    // when closed, which would cost a batch more than drawing its symbols. Only a file that
+    // already holds something is emptied first.
+    const int Handle = ::open(FTemporary.c_str(), O_WRONLY | O_CLOEXEC);
+    if (Handle < 0) {
         Error = SystemError();
         return false;
     }
-    const bool Written = std::fwrite(Bytes.data(), 1, Bytes.size(), File) == Bytes.size();
+    struct stat Status {};
+    bool Written = ::fstat(Handle, &Status) == 0 && (Status.st_size == 0 || ::ftruncate(Handle, 0) == 0);
+    for (size_t Done = 0; Written && Done < Bytes.size();) {
+        const ssize_t Count = ::write(Handle, Bytes.data() + Done, Bytes.size() - Done);
+        if (Count < 0 && errno == EINTR) continue;
+        Written = Count > 0;
+        Done += Written ? size_t(Count) : 0;
+    }
     const int WriteErrno = errno;
-    const bool Closed = std::fclose(File) == 0;
+    const bool Closed = ::close(Handle) == 0;
     if (!Written || !Closed) {
         errno = Written ? errno : WriteErrno;
         Error = SystemError();

@@ -123,7 +123,9 @@ bool ReedSolomon64(std::vector<uint16_t>& Check, const String& Data, int32_t Cou
 }
 
 bool ReedSolomon64(std::vector<uint16_t>& Check, const String& Data, int32_t Count) {
-    static TGaloisField64 shared;
+    // Prepared on first use: one set per thread, so that threads drawing symbols at once
+    // never prepare the same tables together.
+    thread_local TGaloisField64 shared;
     return ReedSolomon64(Check, Data, Count, shared);
 }
 

@@ -29,7 +29,7 @@ void InitGaloisField64(int32_t Count, TGaloisField64& Field);
 // Check[j] is the coefficient of x^j of the remainder; Data's first character is the
 // lowest coefficient. False (and Check empty) when Count or the length exceed the limits.
 bool ReedSolomon64(std::vector<uint16_t>& Check, const String& Data, int32_t Count, TGaloisField64& Field);
-// The same on tables shared by the whole process, built on first use.
+// The same on tables kept by the calling thread, built on first use.
 bool ReedSolomon64(std::vector<uint16_t>& Check, const String& Data, int32_t Count);
 
 } // namespace stavora

@@ -152,9 +152,26 @@ TPoint AddPoints(TPoint A, TPoint B) {
     return TPoint{A.x + B.x, A.y + B.y};
 }
 
+namespace {
+// A symbol turns every corner of every element by one angle: its sine and cosine are kept.
+void SineAndCosine(double Alpha, double& Sine, double& Cosine) {
+    thread_local double LastAlpha = 0, LastSine = 0, LastCosine = 1;
+    if (Alpha != LastAlpha) {
+        LastAlpha = Alpha;
+        LastSine = std::sin(Alpha);
+        LastCosine = std::cos(Alpha);
+    }
+    Sine = LastSine;
+    Cosine = LastCosine;
+}
+} // namespace
+
 TPoint RotatePoint(TPoint P, double Alpha, double DensityRate) {
-    const double s = std::sin(Alpha);
-    const double c = std::cos(Alpha);
+    // Unturned on a square grid every point stays where it is (the formula below gives the
+    // same, exactly).
+    if (Alpha == 0 && DensityRate == 1) return P;
+    double s = 0, c = 1;
+    if (Alpha != 0) SineAndCosine(Alpha, s, c);
     return TPoint{Round(P.x * c + P.y * s), Round((P.y * c - P.x * s) / DensityRate)};
 }
 

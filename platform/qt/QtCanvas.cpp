@@ -2,6 +2,7 @@
 
 #include "BitmapPrivate.h"
 #include "QtConvert.h"
+#include "QtFontCache.h"
 #include "platform/Bitmap.h"
 
 #include <QFontMetrics>
@@ -20,14 +21,6 @@ namespace {
 
 // GDI's default font height when a font asks for none.
 constexpr int DefaultPixelSize = 11;
-
-// Code units of the character at Index: two for a surrogate pair.
-size_t CharacterLength(const String& Text, size_t Index) {
-    return QChar::isHighSurrogate(Text[Index]) && Index + 1 < Text.size() &&
-                   QChar::isLowSurrogate(Text[Index + 1])
-               ? 2
-               : 1;
-}
 
 void PrepareAliased(QPainter& Painter) {
     Painter.setRenderHint(QPainter::Antialiasing, false);
@@ -84,13 +77,17 @@ QPaintDevice* TQtCanvas::Device() const {
     return nullptr;
 }
 
-const QFont& TQtCanvas::SelectedQFont() {
-    if (!FCacheValid || !(FCachedFont == SelectedFont())) {
-        FCachedFont = SelectedFont();
-        FCachedQFont = ToQFont(FCachedFont);
-        FCacheValid = true;
+const TQtFontEntry& TQtCanvas::SelectedEntry() {
+    const QPaintDevice* Target = Device();
+    const int32_t DPI = Target ? Target->logicalDpiY() : 0;
+    const void* Cache = QtFontCacheOfThisThread();
+    if (!FEntry || DPI != FEntryDPI || Cache != FEntryCache || !(FEntryFont == SelectedFont())) {
+        FEntry = QtFontEntry(SelectedFont(), Target);
+        FEntryFont = SelectedFont();
+        FEntryDPI = DPI;
+        FEntryCache = Cache;
     }
-    return FCachedQFont;
+    return *FEntry;
 }
 
 template <class F> bool TQtCanvas::Paint(F&& Draw) {
@@ -113,23 +110,11 @@ template <class F> bool TQtCanvas::Paint(F&& Draw) {
 // Characters keep whole-pixel advances, so that a text is exactly as wide as its
 // characters measured one by one (the engine spaces text with per-character advances).
 int32_t TQtCanvas::TextWidth(const String& Text) {
-    QPaintDevice* Target = Device();
-    const QFontMetrics Metrics =
-        Target ? QFontMetrics(SelectedQFont(), Target) : QFontMetrics(SelectedQFont());
-    int32_t Width = 0;
-    for (size_t i = 0; i < Text.size();) {
-        const size_t Length = CharacterLength(Text, i);
-        Width += Metrics.horizontalAdvance(QString::fromStdU16String(Text.substr(i, Length)));
-        i += Length;
-    }
-    return Width;
+    return SelectedEntry().TextWidth(Text);
 }
 
 int32_t TQtCanvas::TextHeight(const String&) {
-    QPaintDevice* Target = Device();
-    const QFontMetrics Metrics =
-        Target ? QFontMetrics(SelectedQFont(), Target) : QFontMetrics(SelectedQFont());
-    return Metrics.height();
+    return SelectedEntry().Height();
 }
 
 void TQtCanvas::FillRect(const TRect& Rect) {
@@ -166,43 +151,45 @@ void TQtCanvas::SetPixel(int32_t X, int32_t Y, TColor Color) {
     Paint([&](QPainter& Painter) { Painter.fillRect(QRect(X, Y, 1, 1), ToQColor(Color)); });
 }
 
+std::vector<TQtCanvas::TTextPiece> TQtCanvas::TextPieces(const TQtFontEntry& Entry, const String& Text,
+                                                         std::span<const int32_t> Dx, int32_t& Width) {
+    // Each character (or surrogate pair) starts where the advances before it end: the
+    // given ones, or the character's own where none is given.
+    std::vector<TTextPiece> Pieces;
+    int32_t Position = 0;
+    Width = 0;
+    for (size_t i = 0; i < Text.size();) {
+        const size_t Length = CharacterLength(Text, i);
+        const int32_t Natural = Entry.Advance(Text, i);
+        int32_t Advance = 0;
+        for (size_t k = i; k < i + Length; ++k)
+            Advance += k < Dx.size() ? Dx[k] : (k == i ? Natural : 0);
+        Width = std::max({Width, Position + Advance, Position + Natural});
+        Pieces.push_back({i, Length, Position});
+        Position += Advance;
+        i += Length;
+    }
+    return Pieces;
+}
+
 void TQtCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<const int32_t> Dx) {
     if (Text.empty()) return;
-    const QFont& Font = SelectedQFont();
+    const TQtFontEntry& Entry = SelectedEntry();
     const double Angle = SelectedFont().Escapement / 10.0;
+    int32_t Width = 0;
+    const std::vector<TTextPiece> Pieces = TextPieces(Entry, Text, Dx, Width);
     Paint([&](QPainter& Painter) {
-        const QFontMetrics Metrics(Font, Painter.device());
-        Painter.setFont(Font);
+        const QFontMetrics& Metrics = Entry.Metrics();
+        Painter.setFont(Entry.Font());
         // Text runs from the reference point, turned counter-clockwise on the screen.
         Painter.translate(X, Y);
         Painter.rotate(-Angle);
-
-        // Each character (or surrogate pair) starts where the advances before it end: the
-        // given ones, or the character's own where none is given.
-        struct Piece {
-            QString Text;
-            int Left;
-        };
-        std::vector<Piece> Pieces;
-        int Position = 0, Right = 0;
-        for (size_t i = 0; i < Text.size();) {
-            const size_t Length = CharacterLength(Text, i);
-            Piece Next{QString::fromStdU16String(Text.substr(i, Length)), Position};
-            const int Natural = Metrics.horizontalAdvance(Next.Text);
-            int Advance = 0;
-            for (size_t k = i; k < i + Length; ++k)
-                Advance += k < Dx.size() ? Dx[k] : (k == i ? Natural : 0);
-            Right = std::max({Right, Position + Advance, Position + Natural});
-            Position += Advance;
-            Pieces.push_back(std::move(Next));
-            i += Length;
-        }
-        const int Width = Right;
         if (GetBkMode() == bkOpaque)
             Painter.fillRect(QRect(0, 0, Width, Metrics.height()), ToQColor(Brush.Color));
         Painter.setPen(ToQColor(TextColor()));
-        for (const Piece& p : Pieces)
-            Painter.drawText(QPoint(p.Left, Metrics.ascent()), p.Text);
+        for (const TTextPiece& p : Pieces)
+            Painter.drawText(QPoint(p.Left, Metrics.ascent()),
+                             QString::fromUtf16(Text.data() + p.Index, qsizetype(p.Length)));
     });
 }
 

@@ -8,11 +8,16 @@
 #include <QColor>
 #include <QFont>
 
+#include <memory>
+#include <vector>
+
 class QImage;
 class QPainter;
 class QPaintDevice;
 
 namespace stavora {
+
+class TQtFontEntry;
 
 class TQtCanvas : public TCanvas {
 public:
@@ -39,9 +44,24 @@ public:
     // no kerning (each character keeps its own advance).
     static QFont ToQFont(const TDeviceFont& Font);
 
+protected:
+    // The image drawn on when there is no painter (nullptr when none).
+    QImage* Image() const { return FPainter ? nullptr : FImage; }
+    // The selected font as Qt draws it on the target (or measures it without one), made
+    // once per thread, font and resolution.
+    const TQtFontEntry& SelectedEntry();
+
+    // Where each character of a text starts (pixels along the text) given the advances
+    // Dx, as TextOut draws them; Width: how far the text reaches.
+    struct TTextPiece {
+        size_t Index, Length;
+        int32_t Left;
+    };
+    static std::vector<TTextPiece> TextPieces(const TQtFontEntry& Entry, const String& Text,
+                                              std::span<const int32_t> Dx, int32_t& Width);
+
 private:
     QPaintDevice* Device() const;
-    const QFont& SelectedQFont();
     // Runs Paint with a painter ready on the target (aliased, default state); false when
     // there is nothing to draw on.
     template <class F> bool Paint(F&& Draw);
@@ -50,9 +70,11 @@ private:
     QPainter* FPainter = nullptr;
     int32_t FHDPI = 96;
     int32_t FVDPI = 96;
-    TDeviceFont FCachedFont;
-    QFont FCachedQFont;
-    bool FCacheValid = false;
+    // The entry last used and what it was taken for.
+    std::shared_ptr<const TQtFontEntry> FEntry;
+    TDeviceFont FEntryFont;
+    int32_t FEntryDPI = -1;
+    const void* FEntryCache = nullptr;
 };
 
 } // namespace stavora

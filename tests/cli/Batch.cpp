@@ -10,10 +10,22 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <sstream>
 
 using namespace stavora;
 using namespace stavora::test;
+
+namespace {
+
+// The batch's input file in Folder; "" when it cannot be written.
+QString WriteInput(const QTemporaryDir& Folder, const QByteArray& Lines) {
+    const QString Input = Folder.filePath("labels.txt");
+    QFile File(Input);
+    return File.open(QIODevice::WriteOnly) && File.write(Lines) == Lines.size() ? Input : QString();
+}
+
+} // namespace
 
 TEST(CliBatch, AThousandLinesWithTwoBadOnesWriteTheOtherNineHundredNinetyEight) {
     QTemporaryDir Folder;
@@ -26,12 +38,8 @@ TEST(CliBatch, AThousandLinesWithTwoBadOnesWriteTheOtherNineHundredNinetyEight) 
         else
             Lines += QByteArray::number(100000000000LL + Line) + "\r\n"; // CR LF is a line end too
     }
-    const QString Input = Folder.filePath("labels.txt");
-    {
-        QFile File(Input);
-        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-        File.write(Lines);
-    }
+    const QString Input = WriteInput(Folder, Lines);
+    ASSERT_FALSE(Input.isEmpty());
     ASSERT_TRUE(QDir(Folder.path()).mkdir("out"));
     const CliResult Run =
         RunCli({"-s", "EAN-13", "--batch", Input, "-o", Folder.filePath("out/label-%05d.png")});
@@ -105,4 +113,58 @@ TEST(CliBatch, OnATerminalAProgressLineStaysBelowTheReports) {
                             "\rWriting 2 of 3\rWriting 3 of 3\r\033[K"
                             "1 of 3 lines failed: 2\n");
     EXPECT_EQ(FolderEntries(Folder.path()), (QStringList{"1.png", "4.png"}));
+}
+
+TEST(CliBatch, SeveralJobsWriteTheSameFilesAndReportsAsOne) {
+    QTemporaryDir Folder;
+    QByteArray Lines;
+    for (int Line = 1; Line <= 400; ++Line) {
+        if (Line == 3)
+            Lines += "12345X789012\n"; // a letter
+        else if (Line == 250)
+            Lines += "\xff\xfe\n"; // not UTF-8
+        else if (Line == 251)
+            Lines += "\n";
+        else if (Line == 399)
+            Lines += "1234567890123456\n"; // too long
+        else
+            Lines += QByteArray::number(400000000000LL + Line % 37) + "\n"; // texts repeat
+    }
+    const QString Input = WriteInput(Folder, Lines);
+    ASSERT_FALSE(Input.isEmpty());
+    struct Outcome {
+        CliResult Run;
+        std::map<QString, QByteArray> Files;
+    };
+    const auto Batch = [&](const QString& Jobs, const QString& Pattern) {
+        const QString Out = Folder.filePath("out-" + Jobs + "-" + QString::number(qHash(Pattern)));
+        QDir().mkpath(Out);
+        Outcome Result{RunCli({"-s", "EAN-13", "--batch", Input, "-o", Out + "/" + Pattern, "--jobs", Jobs}),
+                       {}};
+        for (const QString& Name : FolderEntries(Out)) {
+            QFile File(Out + "/" + Name);
+            EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
+            Result.Files[Name] = File.readAll();
+        }
+        return Result;
+    };
+    // By number, and by text, where repeated texts write one file again and again.
+    for (const QString Pattern : {"%03d.png", "{}.bmp"}) {
+        const Outcome One = Batch("1", Pattern);
+        EXPECT_EQ(One.Run.ExitCode, 1);
+        EXPECT_THAT(One.Run.Err, testing::MatchesRegex("line 3: [^\n]*\n"
+                                                       "line 250: the line is not UTF-8 text\n"
+                                                       "line 399: [^\n]*\n"
+                                                       "3 of 399 lines failed: 3, 250, 399\n"));
+        EXPECT_EQ(One.Files.size(), Pattern.startsWith("%") ? 396u : 37u);
+        for (const QString Jobs : {"2", "7"}) {
+            const Outcome Many = Batch(Jobs, Pattern);
+            EXPECT_EQ(Many.Run.ExitCode, One.Run.ExitCode) << Jobs.toStdString();
+            EXPECT_EQ(Many.Run.Err, One.Run.Err) << Jobs.toStdString();
+            EXPECT_TRUE(Many.Files == One.Files) << Jobs.toStdString() << " jobs, " << Pattern.toStdString();
+        }
+    }
+
+    EXPECT_EQ(RunCli({"-s", "EAN-13", "--batch", Input, "-o", "x%d.png", "--jobs", "0"}).ExitCode, 2);
+    EXPECT_EQ(RunCli({"-s", "EAN-13", "-o", "x.png", "--jobs", "2"}).ExitCode, 2);
 }
