@@ -129,9 +129,8 @@ int PrintEncoded(TSymbol& Symbol, TCliStreams& Streams) {
 }
 
 int SaveSymbol(TSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams) {
-    const TPrintParameters& p = Options.Print;
     try {
-        Symbol.Save(Options.Output, {p.Left, p.Top, p.Module, p.Width, p.Height, p.Angle});
+        Symbol.Save(Options.Output, Options.Print);
     } catch (const ESymbolError& e) {
         Streams.Err << e.what() << "\n";
         return ExitFailure;

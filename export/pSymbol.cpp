@@ -130,15 +130,13 @@ TEncodedSymbol TSymbol::Encoded() {
     return {StringToUtf8(Text), StringToUtf8(Pattern)};
 }
 
-void TSymbol::Save(const std::string& FileName, const TPagePlacement& Placement) {
+void TSymbol::Save(const std::string& FileName, const TPrintParameters& Page) {
     const std::optional<TExportFormat> Format = FormatOfFileName(FileName);
     if (!Format)
         throw ESymbolError({sekOutput, 0, "Cannot write " + FileName + ": the name must end in .png, .bmp, .svg or .pdf"});
     if (const auto Error = Check()) throw ESymbolError(*Error);
-    const TPrintParameters Print{Placement.Left,  Placement.Top,    Placement.Module,
-                                 Placement.Width, Placement.Height, Placement.Angle};
     std::string Message;
-    if (!ExportSymbol(*FSymbol, FileName, *Format, Print, Message)) throw ESymbolError({sekOutput, 0, Message});
+    if (!ExportSymbol(*FSymbol, FileName, *Format, Page, Message)) throw ESymbolError({sekOutput, 0, Message});
 }
 
 TBarcode1D& TSymbol::Component() {

@@ -7,6 +7,8 @@
 // TBarcode1D (barcode/component/pBarcode1D.h) is the full component API; Component() hands
 // out the one behind a TSymbol. A QGuiApplication must exist (fonts) before anything draws.
 
+#include "export/pPrintParameters.h"
+
 #include <QImage>
 
 #include <cstdint>
@@ -56,17 +58,6 @@ struct TEncodedSymbol {
     std::string Pattern; // the element pattern the engine draws
 };
 
-// Where a PDF places the symbol on its page: millimetres and degrees, the generator's
-// print parameters and their defaults.
-struct TPagePlacement {
-    double Left = 20;
-    double Top = 20;
-    double Module = 0.2;
-    double Width = 40;
-    double Height = 30;
-    int32_t Angle = 0;
-};
-
 class TSymbol {
 public:
     // Symbology: a display name as Symbologies() lists it, case-insensitive ("EAN-13").
@@ -101,8 +92,8 @@ public:
     std::string Svg();
     TEncodedSymbol Encoded();
     // Writes FileName, in the format its extension names (.png, .bmp, .svg, .pdf); the file
-    // appears complete or not at all. Placement is used by .pdf only.
-    void Save(const std::string& FileName, const TPagePlacement& Placement = {});
+    // appears complete or not at all. Page places a .pdf's symbol on its page.
+    void Save(const std::string& FileName, const TPrintParameters& Page = {});
 
     // The component with every row applied: the full API for what the rows do not cover.
     TBarcode1D& Component();
