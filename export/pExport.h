@@ -4,7 +4,6 @@
 // with lengths in millimetres). Files appear complete or not at all.
 
 #include "export/pCliSymbol.h"
-#include "export/pPrintParameters.h"
 #include "platform/Bitmap.h"
 
 #include <optional>
@@ -16,6 +15,16 @@ enum TExportFormat : uint8_t { efPng, efBmp, efSvg, efPdf };
 
 // The format a file name asks for by its extension (case-insensitive).
 std::optional<TExportFormat> FormatOfFileName(const std::string& FileName);
+
+// The six print parameters, millimetres and degrees, with the window's defaults.
+struct TPrintParameters {
+    double Left = 20;
+    double Top = 20;
+    double Module = 0.2;
+    double Width = 40;
+    double Height = 30;
+    int32_t Angle = 0;
+};
 
 // Draws the symbol into Bitmap, sized as Size reports at the symbol's resolution. False
 // with the message when the barcode is invalid or the bitmap cannot be made.

@@ -130,6 +130,10 @@ TEncodedSymbol TSymbol::Encoded() {
     return {StringToUtf8(Text), StringToUtf8(Pattern)};
 }
 
+void TSymbol::Save(const std::string& FileName) {
+    Save(FileName, TPrintParameters{});
+}
+
 void TSymbol::Save(const std::string& FileName, const TPrintParameters& Page) {
     const std::optional<TExportFormat> Format = FormatOfFileName(FileName);
     if (!Format)

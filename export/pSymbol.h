@@ -7,8 +7,6 @@
 // TBarcode1D (barcode/component/pBarcode1D.h) is the full component API; Component() hands
 // out the one behind a TSymbol. A QGuiApplication must exist (fonts) before anything draws.
 
-#include "export/pPrintParameters.h"
-
 #include <QImage>
 
 #include <cstdint>
@@ -22,6 +20,7 @@ namespace stavora {
 
 class TBarcode1D;
 class TCliSymbol;
+struct TPrintParameters; // the print parameters in millimetres, with the exporter
 
 enum TSymbolErrorKind : uint8_t {
     sekSymbology, // no available symbology has that name
@@ -92,8 +91,10 @@ public:
     std::string Svg();
     TEncodedSymbol Encoded();
     // Writes FileName, in the format its extension names (.png, .bmp, .svg, .pdf); the file
-    // appears complete or not at all. Page places a .pdf's symbol on its page.
-    void Save(const std::string& FileName, const TPrintParameters& Page = {});
+    // appears complete or not at all. Page places a .pdf's symbol on its page; without it,
+    // the window's default print parameters.
+    void Save(const std::string& FileName);
+    void Save(const std::string& FileName, const TPrintParameters& Page);
 
     // The component with every row applied: the full API for what the rows do not cover.
     TBarcode1D& Component();

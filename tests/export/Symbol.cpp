@@ -3,6 +3,7 @@
 #include "export/pSymbol.h"
 
 #include "barcode/component/pBarcode1D.h"
+#include "export/pExport.h"
 #include "platform/qt/BitmapPrivate.h"
 #include "tests/support/ZXingReader.h"
 
