@@ -4,8 +4,10 @@
 #include <QGuiApplication>
 
 #include <iostream>
-#include <malloc.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -17,9 +19,11 @@ void QuietMessages(QtMsgType Type, const QMessageLogContext&, const QString& Mes
 } // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
     // A batch allocates and frees a bitmap and a PNG encoder per file: returning that memory
     // to the system every time costs more than drawing the symbol.
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     // No window is ever shown: draw without a display, also on a server.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietMessages);

@@ -3,6 +3,7 @@
 #include "barcode/linear/common/pGS1ElementString.h"
 #include "cli/pBatch.h"
 #include "cli/pCommandLine.h"
+#include "export/pSymbol.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -75,8 +76,8 @@ std::string RangeText(const TPropertyDefine& d) {
 }
 
 void ListSymbologies(std::ostream& Out) {
-    for (const TBarcodeComponent* Row : AvailableComponents())
-        Out << Utf8(Row->Name) << "\n";
+    for (const std::string& Name : TSymbol::Symbologies())
+        Out << Name << "\n";
 }
 
 void ListProperties(const TBarcodeComponent& Row, std::ostream& Out) {
@@ -101,30 +102,40 @@ void ListProperties(const TBarcodeComponent& Row, std::ostream& Out) {
 }
 
 // The symbol with the defaults, -d and every --set applied.
-std::unique_ptr<TCliSymbol> MakeSymbol(const TCliOptions& Options) {
-    auto Symbol = std::make_unique<TCliSymbol>(FindSymbology(Options.Symbology), Options.DPI);
+std::unique_ptr<TSymbol> MakeSymbol(const TCliOptions& Options) {
+    auto Symbol = std::make_unique<TSymbol>(Options.Symbology, Options.DPI);
     if (Options.Data) {
-        if (!Symbol->HasRow(u"Barcode"))
-            throw ECliError(Utf8(Symbol->Row().Name) + " takes no barcode text (-d); see --properties",
-                            ExitUsage);
-        Symbol->SetRowValue(u"Barcode", Utf8ToString(*Options.Data));
+        if (!Symbol->HasProperty("Barcode"))
+            throw ECliError(Symbol->Name() + " takes no barcode text (-d); see --properties", ExitUsage);
+        Symbol->SetBarcode(*Options.Data);
     }
     for (const auto& [Name, Value] : Options.Sets)
-        Symbol->SetRowValue(Utf8ToString(Name), Utf8ToString(Value));
-    Symbol->Apply();
+        Symbol->Set(Name, Value);
+    Symbol->Component(); // a row the component refuses is a usage error, reported before any output
     return Symbol;
 }
 
-int PrintEncoded(TCliSymbol& Symbol, TCliStreams& Streams) {
-    String FullEncoded, Pattern;
-    std::string Message;
-    if (!Symbol.Encoded(FullEncoded, Pattern, Message)) {
-        Streams.Err << Message << "\n";
+int PrintEncoded(TSymbol& Symbol, TCliStreams& Streams) {
+    TEncodedSymbol Encoded;
+    try {
+        Encoded = Symbol.Encoded();
+    } catch (const ESymbolError& e) {
+        Streams.Err << e.what() << "\n";
         return ExitFailure;
     }
     // Escaped as the window's status bar shows it, so that the text stays on its line.
-    Streams.Out << "FullEncoded: " << Utf8(EscapeText(FullEncoded)) << "\n"
-                << "Pattern: " << Utf8(Pattern) << "\n";
+    Streams.Out << "FullEncoded: " << Utf8(EscapeText(Utf8ToString(Encoded.Text))) << "\n"
+                << "Pattern: " << Encoded.Pattern << "\n";
+    return 0;
+}
+
+int SaveSymbol(TSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams) {
+    try {
+        Symbol.Save(Options.Output, Options.Print);
+    } catch (const ESymbolError& e) {
+        Streams.Err << e.what() << "\n";
+        return ExitFailure;
+    }
     return 0;
 }
 
@@ -202,15 +213,15 @@ int RunCli(const std::vector<std::string>& Args, TCliStreams& Streams) {
         default:
             break;
         }
-        const std::unique_ptr<TCliSymbol> Symbol = MakeSymbol(Options);
+        const std::unique_ptr<TSymbol> Symbol = MakeSymbol(Options);
         if (Options.Action == caEncoded) return PrintEncoded(*Symbol, Streams);
-        if (Options.Action == caBatch) return RunBatchAction(*Symbol, Options, Streams);
-        std::string Message;
-        if (!ExportSymbol(*Symbol, Options.Output, Options.Format, Options.Print, Message)) {
-            Streams.Err << Message << "\n";
-            return ExitFailure;
-        }
-        return 0;
+        if (Options.Action == caBatch) return RunBatchAction(Symbol->Exporter(), Options, Streams);
+        return SaveSymbol(*Symbol, Options, Streams);
+    } catch (const ESymbolError& e) {
+        const bool Usage = e.Kind() == sekSymbology || e.Kind() == sekProperty;
+        Streams.Err << "stavora-cli: " << e.what() << "\n";
+        if (Usage) Streams.Err << "Try 'stavora-cli --help'.\n";
+        return Usage ? ExitUsage : ExitFailure;
     } catch (const ECliError& e) {
         Streams.Err << "stavora-cli: " << e.what() << "\n";
         if (e.ExitCode() == ExitUsage) Streams.Err << "Try 'stavora-cli --help'.\n";

@@ -123,9 +123,12 @@ bool ReedSolomon64(std::vector<uint16_t>& Check, const String& Data, int32_t Cou
 }
 
 bool ReedSolomon64(std::vector<uint16_t>& Check, const String& Data, int32_t Count) {
-    // Prepared on first use: one set per thread, so that threads drawing symbols at once
-    // never prepare the same tables together.
-    thread_local TGaloisField64 shared;
+    // Complete before first use, so that threads encoding at once only ever read it.
+    static TGaloisField64 shared = [] {
+        TGaloisField64 Field;
+        InitGaloisField64(MaxReedSolomonCheck, Field);
+        return Field;
+    }();
     return ReedSolomon64(Check, Data, Count, shared);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace stavora {
 
@@ -226,7 +227,7 @@ TPoint CalcOrigin(double Alpha, TPoint LeftTop, TPoint Size, double DensityRate)
 
     TPoint origin = AddPoints(LeftTop, shift);
     // The last pixel of a rotated box is one short of its far edge.
-    const int32_t a = Round(Alpha * 180 / M_PI) % 360;
+    const int32_t a = Round(Alpha * 180 / std::numbers::pi) % 360;
     if (a >= 45 && a <= 135) {
         origin.y -= 1;
     } else if (a >= 136 && a <= 225) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 namespace stavora {
 
@@ -205,7 +206,7 @@ int32_t CalculateLayout(TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarco
     P.Text = DisplayedText(BarcodeText, Settings, P.FullEncoded);
     P.Symbol_Width = P.Total_Width = P.Lines_Width;
     P.Symbol_Height = P.Total_Height = int32_t(barHeight);
-    P.Alpha = Settings.Angle * M_PI / 180;
+    P.Alpha = Settings.Angle * std::numbers::pi / 180;
 
     MeasureQuietZones(Settings.GetQuietZones, Canvas, Settings.TextFont, P.FullEncoded, P.LeftQuietZone_Width,
                       P.RightQuietZone_Width, P.LeftQuietZone_Spacing, P.RightQuietZone_Spacing,

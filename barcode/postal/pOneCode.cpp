@@ -3,6 +3,7 @@
 #include "barcode/core/pUInt128.h"
 
 #include <array>
+#include <bit>
 
 namespace stavora {
 
@@ -45,7 +46,7 @@ TOneCodeTabelle BuildTable(int BitsSet, size_t Length) {
     size_t Lower = 0;
     size_t Upper = Length - 1;
     for (uint32_t c = 0; c < 8192; ++c) {
-        if (__builtin_popcount(c) != BitsSet) continue;
+        if (std::popcount(c) != BitsSet) continue;
         uint32_t r = 0;
         for (int bit = 0; bit < 13; ++bit)
             if (c & (1u << bit)) r |= 1u << (12 - bit);

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 using namespace stavora;
 
 namespace {
-const double Deg = M_PI / 180;
+const double Deg = std::numbers::pi / 180;
 }
 
 TEST(Strings, PadLeftFillsOrCuts) {

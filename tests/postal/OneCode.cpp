@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <bit>
 #include <sstream>
 #include <vector>
 
@@ -81,7 +82,7 @@ std::vector<uint32_t> ReaderTable(int BitsSet, size_t Length) {
     std::vector<uint32_t> table(Length);
     size_t lower = 0, upper = Length - 1;
     for (uint32_t c = 0; c < 8192; ++c) {
-        if (__builtin_popcount(c) != BitsSet) continue;
+        if (std::popcount(c) != BitsSet) continue;
         uint32_t r = 0;
         for (int bit = 0; bit < 13; ++bit)
             if (c & (1u << bit)) r |= 1u << (12 - bit);
@@ -135,11 +136,11 @@ String ReadOneCode(const String& bars) {
     uint32_t codewords[10] = {}, fcs = 0;
     for (int i = 0; i < 10; ++i) {
         uint32_t c = characters[i];
-        if (__builtin_popcount(c) != 5 && __builtin_popcount(c) != 2) {
+        if (std::popcount(c) != 5 && std::popcount(c) != 2) {
             c = ~c & 0x1FFF;
             fcs |= 1u << i;
         }
-        const auto& t = __builtin_popcount(c) == 5 ? five : two;
+        const auto& t = std::popcount(c) == 5 ? five : two;
         const auto at = std::find(t.begin(), t.end(), c);
         if (at == t.end()) return {};
         codewords[i] = uint32_t(at - t.begin()) + (&t == &two ? 1287 : 0);

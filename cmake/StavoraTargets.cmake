@@ -1,0 +1,77 @@
+# What every Stavora target gets, set per target so that nothing leaks into other projects:
+# the warnings (GCC and clang spell them alike), optionally as errors, and the sanitizers.
+# stavora_check_targets() fails the configuration when a target was left out.
+
+option(STAVORA_WERROR "Treat compiler warnings as errors (CI)" OFF)
+option(STAVORA_SANITIZE "Build with address and undefined behaviour sanitizers" OFF)
+
+function(stavora_target_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic $<$<BOOL:${STAVORA_WERROR}>:-Werror>)
+  # GCC 12 at -O2 reports overlapping copies inside libstdc++'s char_traits for plain string
+  # concatenation (GCC bug 105651, fixed in GCC 13): a false positive in the library's header.
+  target_compile_options(${target} PRIVATE
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+  if(STAVORA_SANITIZE)
+    target_compile_options(${target} PRIVATE
+      -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  set_property(TARGET ${target} PROPERTY STAVORA_TARGET_OPTIONS ON)
+endfunction()
+
+# A library that is part of the installed package: the shared-library version, the name of
+# its imported target (Stavora::<export_name>) and a place in the export set.
+function(stavora_package_library target export_name)
+  stavora_target_options(${target})
+  set_target_properties(${target} PROPERTIES
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR} EXPORT_NAME ${export_name})
+  add_library(Stavora::${export_name} ALIAS ${target})
+  # In the tree headers include each other from the source root ("barcode/core/pCore1D.h");
+  # installed, the same paths resolve under include/stavora, and programs write
+  # <stavora/barcode/core/pCore1D.h> from include/.
+  target_include_directories(${target} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/stavora>)
+  install(TARGETS ${target} EXPORT StavoraTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# The headers of a source folder, installed under include/stavora/<folder>/.
+function(stavora_install_headers folder)
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavora/${folder}
+    FILES_MATCHING PATTERN "*.h")
+endfunction()
+
+# The sources of a folder found by pattern; an empty result is an error, not a target that
+# quietly shrinks.
+function(stavora_glob_sources variable)
+  set(found)
+  foreach(pattern ${ARGN})
+    file(GLOB matches CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+    if(NOT matches)
+      message(FATAL_ERROR "No source file matches ${CMAKE_CURRENT_SOURCE_DIR}/${pattern}")
+    endif()
+    list(APPEND found ${matches})
+  endforeach()
+  set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
+# Every library and program below Directory must have called stavora_target_options.
+function(stavora_check_targets directory)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      get_target_property(checked ${target} STAVORA_TARGET_OPTIONS)
+      if(NOT checked)
+        message(FATAL_ERROR "${target} (${directory}) has no warning options: call stavora_target_options(${target})")
+      endif()
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory ${subdirectories})
+    stavora_check_targets(${subdirectory})
+  endforeach()
+endfunction()

@@ -1,0 +1,156 @@
+#include "export/pSymbol.h"
+
+#include "export/pExport.h"
+#include "platform/qt/BitmapPrivate.h"
+
+namespace stavora {
+
+namespace {
+
+// The exporter reports usage errors (exit code 2) for names and values, failures otherwise.
+[[noreturn]] void Rethrow(const ECliError& Error, TSymbolErrorKind UsageKind) {
+    throw ESymbolError({Error.ExitCode() == ExitUsage ? UsageKind : sekOther, 0, Error.what()});
+}
+
+} // namespace
+
+ESymbolError::ESymbolError(TSymbolError Error) : std::runtime_error(Error.Message), FError(std::move(Error)) {}
+
+TSymbol::TSymbol(const std::string& Symbology, int32_t DPI) {
+    try {
+        FSymbol = std::make_unique<TCliSymbol>(FindSymbology(Symbology), DPI);
+    } catch (const ECliError& e) {
+        Rethrow(e, sekSymbology);
+    }
+}
+
+TSymbol::~TSymbol() = default;
+
+std::vector<std::string> TSymbol::Symbologies() {
+    std::vector<std::string> Names;
+    for (const TBarcodeComponent* Row : AvailableComponents())
+        Names.push_back(StringToUtf8(Row->Name));
+    return Names;
+}
+
+std::string TSymbol::Name() const {
+    return StringToUtf8(FSymbol->Row().Name);
+}
+
+int32_t TSymbol::DPI() const {
+    return FSymbol->DPI();
+}
+
+std::vector<std::string> TSymbol::Properties() const {
+    std::vector<std::string> Names;
+    for (const TPropertyDefine& Define : FSymbol->Rows())
+        Names.push_back(StringToUtf8(Define.Name));
+    return Names;
+}
+
+bool TSymbol::HasProperty(const std::string& Name) const {
+    return FSymbol->HasRow(Utf8ToString(Name));
+}
+
+TSymbol& TSymbol::Set(const std::string& Property, const std::string& Value) {
+    try {
+        FSymbol->SetRowValue(Utf8ToString(Property), Utf8ToString(Value));
+    } catch (const ECliError& e) {
+        Rethrow(e, sekProperty);
+    }
+    FApplied = false;
+    return *this;
+}
+
+TSymbol& TSymbol::SetBarcode(const std::string& Text) {
+    if (!FApplied) return Set("Barcode", Text);
+    // Only the one row changes: the applied component takes it without being made again.
+    try {
+        FSymbol->SetBarcode(Utf8ToString(Text));
+    } catch (const ECliError& e) {
+        Rethrow(e, sekProperty);
+    }
+    return *this;
+}
+
+void TSymbol::Apply() {
+    if (FApplied) return;
+    try {
+        FSymbol->Apply();
+    } catch (const ECliError& e) {
+        Rethrow(e, sekProperty);
+    }
+    // The exporter keeps the message of an invalid barcode; the position is kept here.
+    TBarcode1D& c = FSymbol->Component();
+    c.OnInvalidChar = [this, Report = c.OnInvalidChar](TComponent* Sender, int32_t Index, char16_t Char) {
+        FPosition = Index;
+        if (Report) Report(Sender, Index, Char);
+    };
+    c.OnInvalidLength = [this, Report = c.OnInvalidLength](TComponent* Sender, const String& Barcode) {
+        FPosition = -1;
+        if (Report) Report(Sender, Barcode);
+    };
+    FApplied = true;
+}
+
+void TSymbol::ThrowBarcodeError(std::string Message) {
+    throw ESymbolError({sekBarcode, FPosition, std::move(Message)});
+}
+
+std::optional<TSymbolError> TSymbol::Check() {
+    Apply();
+    FPosition = 0;
+    int32_t Width = 0, Height = 0;
+    std::string Message;
+    if (FSymbol->Measure(Width, Height, Message)) return std::nullopt;
+    return TSymbolError{sekBarcode, FPosition, Message};
+}
+
+QImage TSymbol::Image() {
+    if (const auto Error = Check()) throw ESymbolError(*Error);
+    TBitmap Bitmap;
+    std::string Message;
+    if (!RenderBitmap(*FSymbol, Bitmap, Message)) throw ESymbolError({sekOutput, 0, Message});
+    return Bitmap.Private().Image;
+}
+
+std::string TSymbol::Svg() {
+    if (const auto Error = Check()) throw ESymbolError(*Error);
+    std::string Document, Message;
+    if (!RenderSvg(*FSymbol, Document, Message)) throw ESymbolError({sekOutput, 0, Message});
+    return Document;
+}
+
+TEncodedSymbol TSymbol::Encoded() {
+    Apply();
+    FPosition = 0;
+    String Text, Pattern;
+    std::string Message;
+    if (!FSymbol->Encoded(Text, Pattern, Message)) ThrowBarcodeError(Message);
+    return {StringToUtf8(Text), StringToUtf8(Pattern)};
+}
+
+void TSymbol::Save(const std::string& FileName) {
+    Save(FileName, TPrintParameters{});
+}
+
+void TSymbol::Save(const std::string& FileName, const TPrintParameters& Page) {
+    const std::optional<TExportFormat> Format = FormatOfFileName(FileName);
+    if (!Format)
+        throw ESymbolError({sekOutput, 0, "Cannot write " + FileName + ": the name must end in .png, .bmp, .svg or .pdf"});
+    if (const auto Error = Check()) throw ESymbolError(*Error);
+    std::string Message;
+    if (!ExportSymbol(*FSymbol, FileName, *Format, Page, Message)) throw ESymbolError({sekOutput, 0, Message});
+}
+
+TBarcode1D& TSymbol::Component() {
+    Apply();
+    return FSymbol->Component();
+}
+
+TCliSymbol& TSymbol::Exporter() {
+    Apply();
+    return *FSymbol;
+}
+
+} // namespace stavora

@@ -1,0 +1,113 @@
+#pragma once
+// TSymbol: the short way to a barcode. A symbology chosen by its display name, its property
+// rows set by name with the generator's value texts (UTF-8), and the result as a QImage, an
+// SVG document, a PNG, BMP, SVG or PDF file, or the encoded text and element pattern.
+// Everything starts from the catalogue's defaults, exactly as the generator window does.
+//
+// TBarcode1D (barcode/component/pBarcode1D.h) is the full component API; Component() hands
+// out the one behind a TSymbol. A QGuiApplication must exist (fonts) before anything draws.
+
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace stavora {
+
+class TBarcode1D;
+class TCliSymbol;
+struct TPrintParameters; // the print parameters in millimetres, with the exporter
+
+enum TSymbolErrorKind : uint8_t {
+    sekSymbology, // no available symbology has that name
+    sekProperty,  // the symbology shows no such row, or the row cannot take the value
+    sekBarcode,   // the barcode text is invalid: nothing can be drawn
+    sekOutput,    // the symbol is valid but the image or file cannot be made
+    sekOther,     // the component cannot be created
+};
+
+struct TSymbolError {
+    TSymbolErrorKind Kind = sekOther;
+    // sekBarcode: the 1-based position of the first invalid character, -1 for an invalid
+    // length, -2 or -3 (a missing character beyond the end) as the component reports them;
+    // 0 for every other error.
+    int32_t Position = 0;
+    // The text the generator shows: "Inavlid character(3): A", "Inavlid barcode length: 14",
+    // "Invalid property: Module: 0 (outside 1 to 100)", "Cannot write out.png: ...".
+    std::string Message;
+};
+
+class ESymbolError : public std::runtime_error {
+public:
+    explicit ESymbolError(TSymbolError Error);
+    const TSymbolError& Error() const { return FError; }
+    TSymbolErrorKind Kind() const { return FError.Kind; }
+    int32_t Position() const { return FError.Position; }
+
+private:
+    TSymbolError FError;
+};
+
+struct TEncodedSymbol {
+    std::string Text;    // the full encoded text (check characters added), UTF-8
+    std::string Pattern; // the element pattern the engine draws
+};
+
+class TSymbol {
+public:
+    // Symbology: a display name as Symbologies() lists it, case-insensitive ("EAN-13").
+    // DPI: the resolution of images and files. Throws ESymbolError (sekSymbology).
+    explicit TSymbol(const std::string& Symbology, int32_t DPI = 96);
+    ~TSymbol();
+    TSymbol(const TSymbol&) = delete;
+    TSymbol& operator=(const TSymbol&) = delete;
+
+    // The display names of every available symbology, in the generator's order.
+    static std::vector<std::string> Symbologies();
+
+    std::string Name() const;
+    int32_t DPI() const;
+    // The symbology's property rows in grid order ("Barcode", "Module", ...).
+    std::vector<std::string> Properties() const;
+    bool HasProperty(const std::string& Name) const;
+
+    // Sets a row by name (case-insensitive) with its value text: "Module" "2", "BarColor"
+    // "clNavy", "TextFont" "DejaVu Sans, 12". Throws ESymbolError (sekProperty).
+    TSymbol& Set(const std::string& Property, const std::string& Value);
+    // The Barcode row; %XX escapes a character by its code, as in the generator.
+    TSymbol& SetBarcode(const std::string& Text);
+
+    // The first problem that keeps the symbol from being drawn, or nothing when it can be.
+    std::optional<TSymbolError> Check();
+
+    // The outputs throw ESymbolError: sekProperty when a row is refused by the component,
+    // sekBarcode for an invalid barcode, sekOutput when the image or file cannot be made.
+    // The symbol rectangle the generator's Size reports, margins not included, at DPI().
+    QImage Image();
+    std::string Svg();
+    TEncodedSymbol Encoded();
+    // Writes FileName, in the format its extension names (.png, .bmp, .svg, .pdf); the file
+    // appears complete or not at all. Page places a .pdf's symbol on its page; without it,
+    // the window's default print parameters.
+    void Save(const std::string& FileName);
+    void Save(const std::string& FileName, const TPrintParameters& Page);
+
+    // The component with every row applied: the full API for what the rows do not cover.
+    TBarcode1D& Component();
+    // The exporter's symbol underneath (the command line's batch runs on it).
+    TCliSymbol& Exporter();
+
+private:
+    void Apply();
+    [[noreturn]] void ThrowBarcodeError(std::string Message);
+
+    std::unique_ptr<TCliSymbol> FSymbol;
+    bool FApplied = false;
+    int32_t FPosition = 0; // of the last invalid-barcode event, 0 when none
+};
+
+} // namespace stavora

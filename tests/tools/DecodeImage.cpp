@@ -1,0 +1,32 @@
+// stavora-decode IMAGE: reads the barcode in an image file with ZXing and prints its format
+// and text ("Code128 STV-42"); exit status 1 when nothing can be read.
+#include "platform/qt/BitmapPrivate.h"
+#include "tests/support/ZXingReader.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: stavora-decode IMAGE\n";
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication Application(argc, argv);
+    const QImage Image(QString::fromLocal8Bit(argv[1]));
+    if (Image.isNull()) {
+        std::cerr << "stavora-decode: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    stavora::TBitmap Bitmap;
+    Bitmap.Private().SetImage(Image);
+    const stavora::test::DecodedSymbol Symbol = stavora::test::ReadBarcode(Bitmap);
+    if (!Symbol.Valid) {
+        std::cerr << "stavora-decode: no barcode found in " << argv[1] << "\n";
+        return 1;
+    }
+    std::cout << Symbol.Format << " " << Symbol.Text << "\n";
+    return 0;
+}
