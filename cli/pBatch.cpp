@@ -253,12 +253,9 @@ bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const T
     }
 
     // Every job has a symbol of its own, set up here before any of them starts.
-    std::vector<std::unique_ptr<TCliSymbol>> Others;
     std::vector<TCliSymbol*> Symbols{&Symbol};
-    for (size_t k = 1; k < JobCount; ++k) {
-        Others.push_back(Jobs.MakeSymbol());
-        Symbols.push_back(Others.back().get());
-    }
+    for (size_t k = 1; k < JobCount; ++k)
+        Symbols.push_back(&Jobs.MakeSymbol());
     TLineQueue Queue(Lines.size());
     const auto WriteNext = [&](TCliSymbol& Own) {
         const size_t i = Queue.Take();

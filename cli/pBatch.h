@@ -37,10 +37,11 @@ std::string SafeFileName(const String& Text);
 std::vector<std::string> ReadLines(std::istream& Input);
 
 // How many threads write a batch, and how each thread beyond the first gets a symbol set
-// up as the first (made on the calling thread, before any line is written).
+// up as the first (made on the calling thread, before any line is written; the maker owns
+// it and keeps it until the batch ends).
 struct TBatchJobs {
     int32_t Count = 1;
-    std::function<std::unique_ptr<TCliSymbol>()> MakeSymbol;
+    std::function<TCliSymbol&()> MakeSymbol;
 };
 
 // The number of jobs --jobs asks for by default: one per core.

@@ -155,9 +155,13 @@ int RunBatchAction(TCliSymbol& Symbol, const TCliOptions& Options, TCliStreams& 
         if (Input.bad())
             throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
     }
+    std::vector<std::unique_ptr<TSymbol>> JobSymbols;
     TBatchJobs Jobs;
     Jobs.Count = Options.Jobs > 0 ? Options.Jobs : DefaultJobCount();
-    Jobs.MakeSymbol = [&Options] { return MakeSymbol(Options); };
+    Jobs.MakeSymbol = [&]() -> TCliSymbol& {
+        JobSymbols.push_back(MakeSymbol(Options));
+        return JobSymbols.back()->Exporter();
+    };
     const bool AllWritten = RunBatch(Symbol, Lines, Pattern, Options.Format, Options.Print, Streams.Err,
                                      Streams.ErrIsTerminal, Jobs);
     return AllWritten ? 0 : ExitFailure;

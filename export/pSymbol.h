@@ -36,7 +36,7 @@ struct TSymbolError {
     // length, -2 or -3 (a missing character beyond the end) as the component reports them;
     // 0 for every other error.
     int32_t Position = 0;
-    // The text the generator shows: "Inavlid character(3): A", "Inavlid barcode length: 14",
+    // The text the generator shows: "Invalid character(3): A", "Invalid barcode length: 14",
     // "Invalid property: Module: 0 (outside 1 to 100)", "Cannot write out.png: ...".
     std::string Message;
 };

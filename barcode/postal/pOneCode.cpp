@@ -115,12 +115,7 @@ void TBarcode1D_OneCode::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_OneCode::Assign(TComponent* Source) {
-    if (dynamic_cast<TBarcode1D_OneCode*>(Source))
-        TBarcode1D::Assign(Source);
-    else
-        AssignError(Source);
-}
+void TBarcode1D_OneCode::Assign(TComponent* Source) { AssignOwnKind<TBarcode1D_OneCode>(Source); }
 
 String TBarcode1D_OneCode::Tracking() const {
     return Barcode().substr(0, TrackingLength);

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
         Symbol.Save(File);
         std::cout << File << ": " << Symbol.Encoded().Pattern << "\n";
     } catch (const stavora::ESymbolError& Error) {
-        // "Inavlid character(3): ..." with its position, "Cannot write ...", ...
+        // "Invalid character(3): ..." with its position, "Cannot write ...", ...
         std::cerr << Error.what() << " (position " << Error.Position() << ")\n";
         return 1;
     }

@@ -90,10 +90,10 @@ TEST(Symbol, ErrorsCarryKindPositionAndMessage) {
         {[] { TSymbol("Code 4711"); }, sekSymbology, 0, "Code 4711"},
         {[] { TSymbol("EAN-13").Set("Colour", "clRed"); }, sekProperty, 0, "Unknown property \"Colour\""},
         {[] { TSymbol("EAN-13").Set("Module", "x"); }, sekProperty, 0, "Invalid property: Module: x"},
-        {[] { TSymbol("EAN-13").SetBarcode("12A4").Image(); }, sekBarcode, 3, "Inavlid character(3): A"},
+        {[] { TSymbol("EAN-13").SetBarcode("12A4").Image(); }, sekBarcode, 3, "Invalid character(3): A"},
         {[] { TSymbol("EAN-13").SetBarcode("12345678901234").Svg(); }, sekBarcode, -1,
-         "Inavlid barcode length: 14"},
-        {[] { TSymbol("Code39").SetBarcode("AB\tC").Encoded(); }, sekBarcode, 3, "Inavlid character(3): %09"},
+         "Invalid barcode length: 14"},
+        {[] { TSymbol("Code39").SetBarcode("AB\tC").Encoded(); }, sekBarcode, 3, "Invalid character(3): %09"},
         {[] { TSymbol("Code39").Save("label.gif"); }, sekOutput, 0, "label.gif"},
         {[] { TSymbol("Code39").Save("/nonexistent-folder/label.png"); }, sekOutput, 0,
          "Cannot write /nonexistent-folder/label.png"},
@@ -115,7 +115,7 @@ TEST(Symbol, CheckReturnsTheErrorInsteadOfThrowing) {
     ASSERT_TRUE(Error);
     EXPECT_EQ(Error->Kind, sekBarcode);
     EXPECT_EQ(Error->Position, 6);
-    EXPECT_EQ(Error->Message, "Inavlid character(6): A");
+    EXPECT_EQ(Error->Message, "Invalid character(6): A");
     Symbol.SetBarcode("590123412345");
     EXPECT_EQ(Symbol.Check(), std::nullopt);
 }

@@ -185,7 +185,7 @@ TEST(OneCode, TheReaderArithmeticReadsThePublishedSamples) {
         {sample + u"01234567891", "AADTFFDFTDADTAADAATFDTDDAAADDTDTTDAFADADDDTFFFDDTTTADFAAADFTDAADA"},
     };
     for (const auto& [text, letters] : cases)
-        EXPECT_EQ(ReadOneCode(FromStandardLetters(letters)), text) << Narrow(text);
+        EXPECT_EQ(ReadOneCode(FromStandardLetters(letters)), text) << Utf8(text);
 }
 
 TEST(OneCode, ShortRoutingCodesCarryTheZeroPaddedValueTheTextShows) {
@@ -212,10 +212,10 @@ TEST(OneCode, ShortRoutingCodesCarryTheZeroPaddedValueTheTextShows) {
     for (const Case& c : cases) {
         String full, paddedFull;
         const String pattern = b.Encode(tracking + c.routing, true, full);
-        EXPECT_EQ(full, tracking + c.shown) << Narrow(c.routing);
-        EXPECT_EQ(ReadOneCode(BarsOf(pattern)), tracking + c.shown) << Narrow(c.routing);
+        EXPECT_EQ(full, tracking + c.shown) << Utf8(c.routing);
+        EXPECT_EQ(ReadOneCode(BarsOf(pattern)), tracking + c.shown) << Utf8(c.routing);
         // The short code and its zero-padded form are one symbol.
-        EXPECT_EQ(b.Encode(tracking + c.shown, true, paddedFull), pattern) << Narrow(c.routing);
+        EXPECT_EQ(b.Encode(tracking + c.shown, true, paddedFull), pattern) << Utf8(c.routing);
     }
 }
 
