@@ -100,6 +100,10 @@ TOrvaneInplaceEditList::TOrvaneInplaceEditList(TPropertiesEditor* Grid, QWidget*
     LayoutChildren();
 }
 
+void TOrvaneInplaceEditList::DetachFromGrid() {
+    FEdit->disconnect(this);
+}
+
 QString TOrvaneInplaceEditList::Text() const {
     return FEdit->text();
 }

@@ -41,6 +41,9 @@ public:
     // The pick-list entry to select when the list opens: -1 none, -2 the entry equal to the text.
     int DefaultIndex = -2;
     TPropertiesEditor* PropertiesEditor() const { return FGrid; }
+    // Called by the grid as it goes: the line edit reports nothing more to it (losing the
+    // focus while the grid's widgets are taken down would otherwise end an edit on it).
+    void DetachFromGrid();
 
     QString Text() const;
     // Shows Text without treating it as the user's edit.

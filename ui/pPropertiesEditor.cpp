@@ -148,7 +148,9 @@ TPropertiesEditor::TPropertiesEditor(QWidget* Parent) : QTableWidget(0, 2, Paren
     };
 }
 
-TPropertiesEditor::~TPropertiesEditor() = default;
+TPropertiesEditor::~TPropertiesEditor() {
+    if (FEditor) FEditor->DetachFromGrid();
+}
 
 // ---- Rows ----
 
