@@ -83,10 +83,6 @@ QPushButton* MakeButton(const char* Caption, QWidget* Parent) {
     return button;
 }
 
-String Utf8Text(const std::string& Text) {
-    return QString::fromStdString(Text).toStdU16String();
-}
-
 // Settings keys.
 const QString KeySymbology = QStringLiteral("window/symbology");
 const QString KeyValues = QStringLiteral("window/values");
@@ -521,7 +517,7 @@ void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t Row, cons
     // Refused as the exporter refuses it: out of range, not in the list, not a colour.
     if (Define.PropType != ptString) {
         if (const std::string problem = CheckValueText(Define, Value); !problem.empty()) {
-            SetNotice(u"Invalid property: " + Define.Name + u": " + Value + u" (" + Utf8Text(problem) + u")");
+            SetNotice(u"Invalid property: " + Define.Name + u": " + Value + u" (" + Utf8ToString(problem) + u")");
             // While the user is still typing ("-" on the way to "-5") the text stays; it
             // snaps back to the component's value when the edit ends.
             const bool typing = prpProperties->EditorMode() && prpProperties->Row() == Row;
@@ -539,18 +535,7 @@ void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t Row, cons
 }
 
 void TfrmDemo::BarcodeInvalidChar(TComponent* Sender, int32_t Index, char16_t BarcodeChar) {
-    // A symbology that can say what is wrong (EAN-128 with GS1 identifiers) is heard out.
-    String explained;
-    if (GetPropertyText(Sender, "GS1Message", explained) && !explained.empty()) {
-        SetStatus(5, explained);
-        return;
-    }
-    // A symbol refused for its size is no fault of the text: say which size.
-    if (Index < 0 && FBarcodeComponent && !FBarcodeComponent->SizeRefusal().empty()) {
-        SetStatus(5, Utf8Text(FBarcodeComponent->SizeRefusal()));
-        return;
-    }
-    SetStatus(5, InvalidCharText(Index, BarcodeChar));
+    SetStatus(5, InvalidCharExplanation(Sender, Index, BarcodeChar));
 }
 
 void TfrmDemo::BarcodeInvalidLength(TComponent*, const String& Barcode) {
@@ -591,7 +576,7 @@ bool TfrmDemo::ApplyWithinLimit(const TPropertyDefine& Define, const String& Val
 bool TfrmDemo::BitmapAllowed(int64_t Width, int64_t Height, const String& Refused) {
     const std::string Refusal = BitmapRefusal(Width, Height);
     if (Refusal.empty()) return true;
-    SetNotice(Refused + u": " + Utf8Text(Refusal));
+    SetNotice(Refused + u": " + Utf8ToString(Refusal));
     return false;
 }
 
@@ -654,7 +639,7 @@ void TfrmDemo::btnCopyClick() {
     if (c->CopyToClipboard(0, 0, -1) == 0)
         SetNotice(FromQString(QStringLiteral("Copied: %1 \u00d7 %2 px").arg(width).arg(height)), false);
     else if (!c->SizeRefusal().empty())
-        SetNotice(u"Not copied: " + Utf8Text(c->SizeRefusal()));
+        SetNotice(u"Not copied: " + Utf8ToString(c->SizeRefusal()));
 }
 
 void TfrmDemo::btnSaveClick() {
@@ -679,11 +664,11 @@ void TfrmDemo::btnSaveClick() {
             symbol.SetRowValue(name, value);
         symbol.Apply();
     } catch (const ECliError& e) {
-        return refuse(Utf8Text(e.what()));
+        return refuse(Utf8ToString(e.what()));
     }
-    if (!symbol.Measure(width, height, message)) return refuse(Utf8Text(message));
+    if (!symbol.Measure(width, height, message)) return refuse(Utf8ToString(message));
     if ((format == efPng || format == efBmp) && !BitmapAllowed(width, height, u"Not saved")) return;
-    if (!ExportSymbol(symbol, path, format, print, message)) return refuse(Utf8Text(message));
+    if (!ExportSymbol(symbol, path, format, print, message)) return refuse(Utf8ToString(message));
     SetNotice(
         FromQString(
             QStringLiteral("Saved: %1 (%2 \u00d7 %3 px)").arg(ToQString(fileName)).arg(width).arg(height)),
@@ -698,7 +683,7 @@ bool TfrmDemo::ReadPrintParameters(TPrintParameters& Print, String& Problem) con
     // The exporter's check: what one refuses, the other does too.
     const std::string refusal = PrintParametersRefusal(Print);
     if (refusal.empty()) return true;
-    Problem = Utf8Text(refusal);
+    Problem = Utf8ToString(refusal);
     return false;
 }
 
@@ -723,7 +708,7 @@ void TfrmDemo::btnPrintClick() {
     Printer().EndDoc();
     if (code != 0) {
         if (!FBarcodeComponent->SizeRefusal().empty())
-            SetNotice(u"Not printed: " + Utf8Text(FBarcodeComponent->SizeRefusal()));
+            SetNotice(u"Not printed: " + Utf8ToString(FBarcodeComponent->SizeRefusal()));
         return; // otherwise the component's events have said why
     }
     // Bars fall on whole printer dots: say what the requested module became.

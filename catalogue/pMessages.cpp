@@ -1,6 +1,8 @@
 #include "catalogue/pMessages.h"
 
+#include "barcode/component/pBarcode1D.h"
 #include "catalogue/pPropertyTexts.h"
+#include "platform/Published.h"
 
 #include <string>
 
@@ -17,6 +19,15 @@ String Decimal(int64_t Number) {
 
 String InvalidCharText(int32_t Index, char16_t BarcodeChar) {
     return u"Invalid character(" + Decimal(Index) + u"): " + EscapeText(String(1, BarcodeChar));
+}
+
+String InvalidCharExplanation(TComponent* Sender, int32_t Index, char16_t BarcodeChar) {
+    String Explained;
+    if (GetPropertyText(Sender, "GS1Message", Explained) && !Explained.empty()) return Explained;
+    if (const auto* Barcode = dynamic_cast<const TBarcode1D*>(Sender);
+        Index < 0 && Barcode && !Barcode->SizeRefusal().empty())
+        return Utf8ToString(Barcode->SizeRefusal());
+    return InvalidCharText(Index, BarcodeChar);
 }
 
 String InvalidLengthText(const String& Barcode) {

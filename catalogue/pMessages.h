@@ -6,8 +6,14 @@
 
 namespace stavora {
 
+class TComponent;
+
 // "Invalid character(3): A": the 1-based position and the character, escaped.
 String InvalidCharText(int32_t Index, char16_t BarcodeChar);
+// What an invalid-character event from Sender means: the symbology's own explanation where
+// it has one (EAN-128's GS1 message), the size refusal of a symbol too large (a failure with
+// no position), otherwise InvalidCharText.
+String InvalidCharExplanation(TComponent* Sender, int32_t Index, char16_t BarcodeChar);
 // "Invalid barcode length: 14": the length of the barcode text.
 String InvalidLengthText(const String& Barcode);
 

@@ -137,6 +137,10 @@ std::string StringToUtf8(const String& Text) {
     return QString::fromStdU16String(Text).toStdString();
 }
 
+String Utf8ToString(const std::string& Text) {
+    return QString::fromStdString(Text).toStdU16String();
+}
+
 // ---- Comma lists ----
 
 std::vector<String> SplitCommaList(const String& Text) {

@@ -119,6 +119,7 @@ bool SameText(const String& a, const String& b); // equal without regard to case
 bool SameText(const String& a, std::u16string_view b);
 String AsciiToString(std::string_view Text);
 std::string StringToUtf8(const String& Text);
+String Utf8ToString(const std::string& Text); // invalid bytes become U+FFFD
 
 // ---- Comma lists ----
 std::vector<String> SplitCommaList(const String& Text);

@@ -139,22 +139,24 @@ int SaveSymbol(TSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams
     return 0;
 }
 
+// The lines of --batch INPUT: the file, or standard input for "-".
+std::vector<std::string> ReadBatchInput(const TCliOptions& Options, TCliStreams& Streams) {
+    if (Options.BatchInput == "-") return ReadLines(Streams.In);
+    std::ifstream Input(Options.BatchInput, std::ios::binary);
+    if (!Input)
+        throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
+    std::vector<std::string> Lines = ReadLines(Input);
+    if (Input.bad())
+        throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
+    return Lines;
+}
+
 int RunBatchAction(TCliSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams) {
     if (!Symbol.HasRow(u"Barcode"))
         throw ECliError(Utf8(Symbol.Row().Name) + " takes no barcode text, so it cannot be batched",
                         ExitUsage);
     const TOutputPattern Pattern(Options.Output);
-    std::vector<std::string> Lines;
-    if (Options.BatchInput == "-") {
-        Lines = ReadLines(Streams.In);
-    } else {
-        std::ifstream Input(Options.BatchInput, std::ios::binary);
-        if (!Input)
-            throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
-        Lines = ReadLines(Input);
-        if (Input.bad())
-            throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
-    }
+    const std::vector<std::string> Lines = ReadBatchInput(Options, Streams);
     std::vector<std::unique_ptr<TSymbol>> JobSymbols;
     TBatchJobs Jobs;
     Jobs.Count = Options.Jobs > 0 ? Options.Jobs : DefaultJobCount();
@@ -167,18 +169,9 @@ int RunBatchAction(TCliSymbol& Symbol, const TCliOptions& Options, TCliStreams& 
     return AllWritten ? 0 : ExitFailure;
 }
 
-// Reads the texts of --gs1-check: the one of -d, or every non-empty line of the batch input.
-std::vector<std::string> GS1CheckTexts(const TCliOptions& Options, TCliStreams& Streams) {
-    if (Options.Data) return {*Options.Data};
-    if (Options.BatchInput == "-") return ReadLines(Streams.In);
-    std::ifstream Input(Options.BatchInput, std::ios::binary);
-    if (!Input)
-        throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
-    return ReadLines(Input);
-}
-
 int RunGS1Check(const TCliOptions& Options, TCliStreams& Streams) {
-    const std::vector<std::string> Texts = GS1CheckTexts(Options, Streams);
+    const std::vector<std::string> Texts =
+        Options.Data ? std::vector{*Options.Data} : ReadBatchInput(Options, Streams);
     bool AllValid = true;
     for (size_t i = 0; i < Texts.size(); ++i) {
         if (!Options.Data && Texts[i].empty()) continue;

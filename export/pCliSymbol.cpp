@@ -93,10 +93,6 @@ std::string NumberText(double Value) {
 
 } // namespace
 
-String Utf8ToString(const std::string& Text) {
-    return QString::fromStdString(Text).toStdU16String();
-}
-
 // ---- Finding a symbology ----
 
 const TBarcodeComponent& FindSymbology(const std::string& Name) {
@@ -236,12 +232,7 @@ void TCliSymbol::Apply() {
     if (!FComponent) throw ECliError("Cannot create the component " + FRow.ClassType, ExitFailure);
     TBarcode1D& c = *FComponent;
     c.OnInvalidChar = [this](TComponent* Sender, int32_t Index, char16_t Char) {
-        // A symbology that can say what is wrong (EAN-128 with GS1 identifiers) is heard out.
-        String Explained;
-        if (GetPropertyText(Sender, "GS1Message", Explained) && !Explained.empty())
-            FMessage = Utf8(Explained);
-        else
-            FMessage = InvalidCharMessage(Index, Char);
+        FMessage = Utf8(InvalidCharExplanation(Sender, Index, Char));
     };
     c.OnInvalidLength = [this](TComponent*, const String& Barcode) {
         FMessage = InvalidLengthMessage(Barcode);

@@ -28,9 +28,6 @@ private:
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
-// Command-line texts are UTF-8; invalid bytes become U+FFFD.
-String Utf8ToString(const std::string& Text);
-
 // The available catalogue row with this display name (case-insensitive); otherwise raises
 // an ECliError that lists the close names.
 const TBarcodeComponent& FindSymbology(const std::string& Name);
