@@ -656,14 +656,14 @@ void TfrmDemo::btnSaveClick() {
 
     // The exporter's own symbol, set up from the grid's values as stavora-cli sets it up
     // from its options, at the picture's resolution.
-    TCliSymbol symbol(*row, FImage.Bitmap().DPI());
+    TExportSymbol symbol(*row, FImage.Bitmap().DPI());
     std::string message;
     int32_t width = 0, height = 0;
     try {
         for (const auto& [name, value] : RowValues(*prpProperties))
             symbol.SetRowValue(name, value);
         symbol.Apply();
-    } catch (const ECliError& e) {
+    } catch (const EExportError& e) {
         return refuse(Utf8ToString(e.what()));
     }
     if (!symbol.Measure(width, height, message)) return refuse(Utf8ToString(message));

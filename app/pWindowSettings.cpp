@@ -1,6 +1,6 @@
 #include "app/pWindowSettings.h"
 
-#include "export/pCliSymbol.h"
+#include "export/pExportSymbol.h"
 #include "platform/qt/QtConvert.h"
 
 namespace stavora {

@@ -27,7 +27,7 @@ String TextFor(const std::string& Symbology, int64_t Counter) {
 }
 
 void Encode(benchmark::State& State, const std::string& Symbology) {
-    TCliSymbol Symbol(FindSymbology(Symbology), 96);
+    TExportSymbol Symbol(FindSymbology(Symbology), 96);
     Symbol.Apply();
     String FullEncoded, Pattern;
     std::string Message;
@@ -40,7 +40,7 @@ void Encode(benchmark::State& State, const std::string& Symbology) {
 }
 
 void Render(benchmark::State& State, const std::string& Symbology) {
-    TCliSymbol Symbol(FindSymbology(Symbology), 96);
+    TExportSymbol Symbol(FindSymbology(Symbology), 96);
     Symbol.Apply();
     std::string Message;
     int64_t Counter = 0;
@@ -53,7 +53,7 @@ void Render(benchmark::State& State, const std::string& Symbology) {
 }
 
 void Png(benchmark::State& State, const std::string& Symbology) {
-    TCliSymbol Symbol(FindSymbology(Symbology), 96);
+    TExportSymbol Symbol(FindSymbology(Symbology), 96);
     Symbol.Apply();
     std::string Message;
     TBitmap Bitmap;

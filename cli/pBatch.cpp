@@ -128,7 +128,7 @@ int32_t DefaultJobCount() {
 namespace {
 
 // Writes the file of one line; the reason it failed, or "" when written.
-std::string WriteLine(TCliSymbol& Symbol, const std::string& Line, size_t LineNumber,
+std::string WriteLine(TExportSymbol& Symbol, const std::string& Line, size_t LineNumber,
                       const TOutputPattern& Pattern, TExportFormat Format, const TPrintParameters& Print) {
     QStringDecoder Decoder(QStringDecoder::Utf8);
     const QString Decoded = Decoder.decode(QByteArrayView(Line.data(), qsizetype(Line.size())));
@@ -236,7 +236,7 @@ private:
 
 } // namespace
 
-bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
+bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
               TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress,
               const TBatchJobs& Jobs) {
     TBatchReport Report(Lines, Errors, Progress);
@@ -253,11 +253,11 @@ bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const T
     }
 
     // Every job has a symbol of its own, set up here before any of them starts.
-    std::vector<TCliSymbol*> Symbols{&Symbol};
+    std::vector<TExportSymbol*> Symbols{&Symbol};
     for (size_t k = 1; k < JobCount; ++k)
         Symbols.push_back(&Jobs.MakeSymbol());
     TLineQueue Queue(Lines.size());
-    const auto WriteNext = [&](TCliSymbol& Own) {
+    const auto WriteNext = [&](TExportSymbol& Own) {
         const size_t i = Queue.Take();
         if (i >= Lines.size()) return false;
         Queue.Finish(i, Lines[i].empty() ? std::string()

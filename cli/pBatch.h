@@ -1,6 +1,7 @@
 #pragma once
 // Batch generation: one symbol per line of input, each into the file its pattern names.
 
+#include "cli/pCliError.h"
 #include "export/pExport.h"
 
 #include <functional>
@@ -41,7 +42,7 @@ std::vector<std::string> ReadLines(std::istream& Input);
 // it and keeps it until the batch ends).
 struct TBatchJobs {
     int32_t Count = 1;
-    std::function<TCliSymbol&()> MakeSymbol;
+    std::function<TExportSymbol&()> MakeSymbol;
 };
 
 // The number of jobs --jobs asks for by default: one per core.
@@ -51,7 +52,7 @@ int32_t DefaultJobCount();
 // a progress line there when Progress is set. True when every line was written. Several
 // jobs write the same files and report exactly what one job reports, in line order; PDF
 // files are written by one job, since they share the one printer.
-bool RunBatch(TCliSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
+bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
               TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress,
               const TBatchJobs& Jobs = {});
 

@@ -1,8 +1,8 @@
 #include "cli/pCliRun.h"
 
-#include "barcode/linear/common/pGS1ElementString.h"
 #include "cli/pBatch.h"
 #include "cli/pCommandLine.h"
+#include "export/pGS1Check.h"
 #include "export/pSymbol.h"
 
 #include <algorithm>
@@ -151,7 +151,7 @@ std::vector<std::string> ReadBatchInput(const TCliOptions& Options, TCliStreams&
     return Lines;
 }
 
-int RunBatchAction(TCliSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams) {
+int RunBatchAction(TExportSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams) {
     if (!Symbol.HasRow(u"Barcode"))
         throw ECliError(Utf8(Symbol.Row().Name) + " takes no barcode text, so it cannot be batched",
                         ExitUsage);
@@ -160,7 +160,7 @@ int RunBatchAction(TCliSymbol& Symbol, const TCliOptions& Options, TCliStreams& 
     std::vector<std::unique_ptr<TSymbol>> JobSymbols;
     TBatchJobs Jobs;
     Jobs.Count = Options.Jobs > 0 ? Options.Jobs : DefaultJobCount();
-    Jobs.MakeSymbol = [&]() -> TCliSymbol& {
+    Jobs.MakeSymbol = [&]() -> TExportSymbol& {
         JobSymbols.push_back(MakeSymbol(Options));
         return JobSymbols.back()->Exporter();
     };
@@ -175,13 +175,13 @@ int RunGS1Check(const TCliOptions& Options, TCliStreams& Streams) {
     bool AllValid = true;
     for (size_t i = 0; i < Texts.size(); ++i) {
         if (!Options.Data && Texts[i].empty()) continue;
-        const TGS1ElementStrings Read = ReadBracketedGS1(UnescapeText(Utf8ToString(Texts[i])));
+        const TGS1Check Check = CheckGS1ElementStrings(Texts[i]);
         const std::string Line = Options.Data ? "" : "line " + std::to_string(i + 1) + ": ";
-        if (!Read.Message.empty()) {
-            Streams.Err << Line << Utf8(Read.Message) << "\n";
+        if (!Check.Message.empty()) {
+            Streams.Err << Line << Check.Message << "\n";
             AllValid = false;
         } else if (Options.Data) {
-            Streams.Out << "GS1: " << Utf8(GS1HumanReadable(Read.Elements)) << "\n";
+            Streams.Out << "GS1: " << Check.HumanReadable << "\n";
         }
     }
     return AllValid ? 0 : ExitFailure;
@@ -216,6 +216,11 @@ int RunCli(const std::vector<std::string>& Args, TCliStreams& Streams) {
         return SaveSymbol(*Symbol, Options, Streams);
     } catch (const ESymbolError& e) {
         const bool Usage = e.Kind() == sekSymbology || e.Kind() == sekProperty;
+        Streams.Err << "stavora-cli: " << e.what() << "\n";
+        if (Usage) Streams.Err << "Try 'stavora-cli --help'.\n";
+        return Usage ? ExitUsage : ExitFailure;
+    } catch (const EExportError& e) {
+        const bool Usage = e.Kind() != eekComponent;
         Streams.Err << "stavora-cli: " << e.what() << "\n";
         if (Usage) Streams.Err << "Try 'stavora-cli --help'.\n";
         return Usage ? ExitUsage : ExitFailure;

@@ -2,6 +2,7 @@
 // The command line of stavora-cli: what the arguments ask for, checked for consistency
 // before anything is created or written.
 
+#include "cli/pCliError.h"
 #include "export/pExport.h"
 
 #include <optional>

@@ -24,7 +24,7 @@ struct TDrawPlan {
     bool Stretched() const { return Width != NaturalWidth || Height != NaturalHeight; }
 };
 
-bool PlanDrawing(TCliSymbol& Symbol, TDrawPlan& Plan, std::string& Message) {
+bool PlanDrawing(TExportSymbol& Symbol, TDrawPlan& Plan, std::string& Message) {
     if (!Symbol.Measure(Plan.Width, Plan.Height, Message)) return false;
     if (Plan.Width <= 0 || Plan.Height <= 0) {
         Message = "The symbol is empty";
@@ -48,7 +48,7 @@ bool PlanDrawing(TCliSymbol& Symbol, TDrawPlan& Plan, std::string& Message) {
     return true;
 }
 
-bool DrawSymbol(TCliSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, std::string& Message) {
+bool DrawSymbol(TExportSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, std::string& Message) {
     const int32_t Code = Symbol.Component().DrawTo(&Canvas, 0, 0, 0, Plan.HeightArgument, -1, 0, 0);
     Message = Symbol.TakeMessage();
     if (Code == 0) return true;
@@ -58,7 +58,7 @@ bool DrawSymbol(TCliSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, std:
 
 // Draws into Bitmap the pixels its own canvas would, writing rectangles and text at right
 // angles straight into the image.
-bool DrawIntoBitmap(TCliSymbol& Symbol, TBitmap& Bitmap, const TDrawPlan& Plan, std::string& Message) {
+bool DrawIntoBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, const TDrawPlan& Plan, std::string& Message) {
     TRasterCanvas Canvas;
     Canvas.SetImage(&Bitmap.Private().Image);
     Canvas.SetResolution(Bitmap.DPI(), Bitmap.DPI());
@@ -100,7 +100,7 @@ bool WriteBitmap(const TBitmap& Bitmap, const std::string& FileName, TExportForm
     return WriteBytes(Bytes, FileName, Message);
 }
 
-bool WritePdf(TCliSymbol& Symbol, const std::string& FileName, const TPrintParameters& Print,
+bool WritePdf(TExportSymbol& Symbol, const std::string& FileName, const TPrintParameters& Print,
               std::string& Message) {
     Message = PrintParametersRefusal(Print);
     if (!Message.empty()) return false;
@@ -154,7 +154,7 @@ std::optional<TExportFormat> FormatOfFileName(const std::string& FileName) {
     return std::nullopt;
 }
 
-bool RenderBitmap(TCliSymbol& Symbol, TBitmap& Bitmap, std::string& Message) {
+bool RenderBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, std::string& Message) {
     Bitmap.SetDPI(Symbol.DPI());
     TDrawPlan Plan;
     if (!PlanDrawing(Symbol, Plan, Message)) return false;
@@ -169,7 +169,7 @@ bool RenderBitmap(TCliSymbol& Symbol, TBitmap& Bitmap, std::string& Message) {
     return true;
 }
 
-bool RenderSvg(TCliSymbol& Symbol, std::string& Document, std::string& Message) {
+bool RenderSvg(TExportSymbol& Symbol, std::string& Document, std::string& Message) {
     TDrawPlan Plan;
     if (!PlanDrawing(Symbol, Plan, Message)) return false;
     TSvgCanvas Canvas(Plan.Width, Plan.Height, Symbol.DPI());
@@ -180,7 +180,7 @@ bool RenderSvg(TCliSymbol& Symbol, std::string& Document, std::string& Message) 
     return true;
 }
 
-bool ExportSymbol(TCliSymbol& Symbol, const std::string& FileName, TExportFormat Format,
+bool ExportSymbol(TExportSymbol& Symbol, const std::string& FileName, TExportFormat Format,
                   const TPrintParameters& Print, std::string& Message) {
     switch (Format) {
     case efPng:

@@ -4,7 +4,7 @@
 // with lengths in millimetres). Files appear complete or not at all.
 
 #include "catalogue/pPrintParameters.h"
-#include "export/pCliSymbol.h"
+#include "export/pExportSymbol.h"
 #include "platform/Bitmap.h"
 
 #include <optional>
@@ -19,13 +19,13 @@ std::optional<TExportFormat> FormatOfFileName(const std::string& FileName);
 
 // Draws the symbol into Bitmap, sized as Size reports at the symbol's resolution. False
 // with the message when the barcode is invalid or the bitmap cannot be made.
-bool RenderBitmap(TCliSymbol& Symbol, TBitmap& Bitmap, std::string& Message);
+bool RenderBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, std::string& Message);
 // The SVG document of the symbol; false with the message when the barcode is invalid.
-bool RenderSvg(TCliSymbol& Symbol, std::string& Document, std::string& Message);
+bool RenderSvg(TExportSymbol& Symbol, std::string& Document, std::string& Message);
 
 // Writes the symbol into FileName in Format. False with the message: the window's text for
 // an invalid barcode, or the path and the reason when the file cannot be written.
-bool ExportSymbol(TCliSymbol& Symbol, const std::string& FileName, TExportFormat Format,
+bool ExportSymbol(TExportSymbol& Symbol, const std::string& FileName, TExportFormat Format,
                   const TPrintParameters& Print, std::string& Message);
 
 } // namespace stavora

@@ -7,9 +7,14 @@ namespace stavora {
 
 namespace {
 
-// The exporter reports usage errors (exit code 2) for names and values, failures otherwise.
-[[noreturn]] void Rethrow(const ECliError& Error, TSymbolErrorKind UsageKind) {
-    throw ESymbolError({Error.ExitCode() == ExitUsage ? UsageKind : sekOther, 0, Error.what()});
+[[noreturn]] void Rethrow(const EExportError& Error) {
+    TSymbolErrorKind Kind = sekOther;
+    switch (Error.Kind()) {
+    case eekSymbology: Kind = sekSymbology; break;
+    case eekProperty: Kind = sekProperty; break;
+    case eekComponent: Kind = sekOther; break;
+    }
+    throw ESymbolError({Kind, 0, Error.what()});
 }
 
 } // namespace
@@ -18,9 +23,9 @@ ESymbolError::ESymbolError(TSymbolError Error) : std::runtime_error(Error.Messag
 
 TSymbol::TSymbol(const std::string& Symbology, int32_t DPI) {
     try {
-        FSymbol = std::make_unique<TCliSymbol>(FindSymbology(Symbology), DPI);
-    } catch (const ECliError& e) {
-        Rethrow(e, sekSymbology);
+        FSymbol = std::make_unique<TExportSymbol>(FindSymbology(Symbology), DPI);
+    } catch (const EExportError& e) {
+        Rethrow(e);
     }
 }
 
@@ -55,8 +60,8 @@ bool TSymbol::HasProperty(const std::string& Name) const {
 TSymbol& TSymbol::Set(const std::string& Property, const std::string& Value) {
     try {
         FSymbol->SetRowValue(Utf8ToString(Property), Utf8ToString(Value));
-    } catch (const ECliError& e) {
-        Rethrow(e, sekProperty);
+    } catch (const EExportError& e) {
+        Rethrow(e);
     }
     FApplied = false;
     return *this;
@@ -67,8 +72,8 @@ TSymbol& TSymbol::SetBarcode(const std::string& Text) {
     // Only the one row changes: the applied component takes it without being made again.
     try {
         FSymbol->SetBarcode(Utf8ToString(Text));
-    } catch (const ECliError& e) {
-        Rethrow(e, sekProperty);
+    } catch (const EExportError& e) {
+        Rethrow(e);
     }
     return *this;
 }
@@ -77,8 +82,8 @@ void TSymbol::Apply() {
     if (FApplied) return;
     try {
         FSymbol->Apply();
-    } catch (const ECliError& e) {
-        Rethrow(e, sekProperty);
+    } catch (const EExportError& e) {
+        Rethrow(e);
     }
     // The exporter keeps the message of an invalid barcode; the position is kept here.
     TBarcode1D& c = FSymbol->Component();
@@ -148,7 +153,7 @@ TBarcode1D& TSymbol::Component() {
     return FSymbol->Component();
 }
 
-TCliSymbol& TSymbol::Exporter() {
+TExportSymbol& TSymbol::Exporter() {
     Apply();
     return *FSymbol;
 }

@@ -19,7 +19,7 @@
 namespace stavora {
 
 class TBarcode1D;
-class TCliSymbol;
+class TExportSymbol;
 struct TPrintParameters; // the print parameters in millimetres, with the exporter
 
 enum TSymbolErrorKind : uint8_t {
@@ -99,13 +99,13 @@ public:
     // The component with every row applied: the full API for what the rows do not cover.
     TBarcode1D& Component();
     // The exporter's symbol underneath (the command line's batch runs on it).
-    TCliSymbol& Exporter();
+    TExportSymbol& Exporter();
 
 private:
     void Apply();
     [[noreturn]] void ThrowBarcodeError(std::string Message);
 
-    std::unique_ptr<TCliSymbol> FSymbol;
+    std::unique_ptr<TExportSymbol> FSymbol;
     bool FApplied = false;
     int32_t FPosition = 0; // of the last invalid-barcode event, 0 when none
 };

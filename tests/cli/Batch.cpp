@@ -101,7 +101,7 @@ TEST(CliBatch, PatternsNameFilesByLineNumberAndText) {
 
 TEST(CliBatch, OnATerminalAProgressLineStaysBelowTheReports) {
     QTemporaryDir Folder;
-    TCliSymbol Symbol(FindSymbology("EAN-13"), 96);
+    TExportSymbol Symbol(FindSymbology("EAN-13"), 96);
     Symbol.Apply();
     std::ostringstream Errors;
     const bool AllWritten =

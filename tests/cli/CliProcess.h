@@ -1,7 +1,7 @@
 #pragma once
 // Runs the real stavora-cli program and collects what it says.
 
-#include "export/pCliSymbol.h"
+#include "export/pExportSymbol.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/BitmapPrivate.h"
 
@@ -49,7 +49,7 @@ inline QStringList FolderEntries(const QString& Folder) {
 inline std::pair<int32_t, int32_t>
 ComponentSize(const std::string& Symbology, const std::vector<std::pair<std::string, std::string>>& Sets = {},
               int32_t DPI = 96) {
-    TCliSymbol Symbol(FindSymbology(Symbology), DPI);
+    TExportSymbol Symbol(FindSymbology(Symbology), DPI);
     for (const auto& [Name, Value] : Sets)
         Symbol.SetRowValue(Utf8ToString(Name), Utf8ToString(Value));
     Symbol.Apply();

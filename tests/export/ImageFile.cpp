@@ -97,7 +97,7 @@ TEST(ImageFile, ExportedSymbolsReadBackAsTheDrawnBitmap) {
     };
     QTemporaryDir Folder;
     for (const Case& c : Cases) {
-        TCliSymbol Symbol(*FindCatalogueRow(Utf8ToString(c.Symbology)), c.DPI);
+        TExportSymbol Symbol(*FindCatalogueRow(Utf8ToString(c.Symbology)), c.DPI);
         for (const auto& [Name, Value] : c.Settings)
             Symbol.SetRowValue(Name, Value);
         Symbol.Apply();

@@ -45,7 +45,7 @@ struct TBothPaths {
     int32_t Fallbacks = 0;
 };
 
-TBothPaths DrawBoth(TCliSymbol& Symbol, int32_t Angle = -1) {
+TBothPaths DrawBoth(TExportSymbol& Symbol, int32_t Angle = -1) {
     TBothPaths Result;
     TBarcode1D& c = Symbol.Component();
     int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
@@ -76,8 +76,8 @@ TBothPaths DrawBoth(TCliSymbol& Symbol, int32_t Angle = -1) {
     return Result;
 }
 
-std::unique_ptr<TCliSymbol> MakeSymbol(const TBarcodeComponent& Row, const Sets& Settings, int32_t DPI = 96) {
-    auto Symbol = std::make_unique<TCliSymbol>(Row, DPI);
+std::unique_ptr<TExportSymbol> MakeSymbol(const TBarcodeComponent& Row, const Sets& Settings, int32_t DPI = 96) {
+    auto Symbol = std::make_unique<TExportSymbol>(Row, DPI);
     for (const auto& [Name, Value] : Settings)
         if (Symbol->HasRow(Name)) Symbol->SetRowValue(Name, Value);
     Symbol->Apply();

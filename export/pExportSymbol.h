@@ -14,22 +14,25 @@
 
 namespace stavora {
 
-// An error the command line reports and exits on: 2 for a wrong invocation (unknown
-// symbology, property or option), 1 for everything else.
-class ECliError : public std::runtime_error {
-public:
-    ECliError(const std::string& Message, int ExitCode) : std::runtime_error(Message), FExitCode(ExitCode) {}
-    int ExitCode() const { return FExitCode; }
-
-private:
-    int FExitCode;
+// Why a symbol cannot be set up; each caller turns the kind into its own outcome (the
+// command line into an exit code, TSymbol into its error kind).
+enum TExportErrorKind : uint8_t {
+    eekSymbology, // no available symbology has that name
+    eekProperty,  // the symbology shows no such row, or the row cannot take the value
+    eekComponent, // the component cannot be created
 };
 
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
+class EExportError : public std::runtime_error {
+public:
+    EExportError(const std::string& Message, TExportErrorKind Kind) : std::runtime_error(Message), FKind(Kind) {}
+    TExportErrorKind Kind() const { return FKind; }
+
+private:
+    TExportErrorKind FKind;
+};
 
 // The available catalogue row with this display name (case-insensitive); otherwise raises
-// an ECliError that lists the close names.
+// an EExportError that lists the close names.
 const TBarcodeComponent& FindSymbology(const std::string& Name);
 
 // Why Value cannot stand in the row, or "" when it can: the checks the grid leaves to its
@@ -40,23 +43,23 @@ std::string CheckValueText(const TPropertyDefine& Define, const String& Value);
 std::string InvalidCharMessage(int32_t Index, char16_t BarcodeChar);
 std::string InvalidLengthMessage(const String& Barcode);
 
-class TCliSymbol {
+class TExportSymbol {
 public:
     // DPI: the resolution the symbol is measured (and later drawn) at.
-    TCliSymbol(const TBarcodeComponent& Row, int32_t DPI);
-    ~TCliSymbol();
-    TCliSymbol(const TCliSymbol&) = delete;
-    TCliSymbol& operator=(const TCliSymbol&) = delete;
+    TExportSymbol(const TBarcodeComponent& Row, int32_t DPI);
+    ~TExportSymbol();
+    TExportSymbol(const TExportSymbol&) = delete;
+    TExportSymbol& operator=(const TExportSymbol&) = delete;
 
     const TBarcodeComponent& Row() const { return FRow; }
     const std::vector<TPropertyDefine>& Rows() const { return FRows; }
     bool HasRow(const String& Name) const { return FindRow(Name) >= 0; }
 
-    // Replaces the value text of a row (name case-insensitive). Raises ECliError for a name
+    // Replaces the value text of a row (name case-insensitive). Raises EExportError for a name
     // the symbology does not show and for a value the row cannot take.
     void SetRowValue(const String& Name, const String& Value);
 
-    // Creates the component and writes every row into it, in grid order. Raises ECliError
+    // Creates the component and writes every row into it, in grid order. Raises EExportError
     // naming the first property the component refuses.
     void Apply();
 

@@ -1,4 +1,4 @@
-#include "export/pCliSymbol.h"
+#include "export/pExportSymbol.h"
 
 #include "barcode/core/pSymbolLimits.h"
 #include "catalogue/pApplyProperty.h"
@@ -101,14 +101,14 @@ const TBarcodeComponent& FindSymbology(const std::string& Name) {
     for (const TBarcodeComponent* Row : Available)
         if (SameText(Row->Name, Wanted)) return *Row;
     if (const TBarcodeComponent* Row = FindCatalogueRow(Wanted))
-        throw ECliError("Symbology \"" + Utf8(Row->Name) + "\" is not available in this build", ExitUsage);
+        throw EExportError("Symbology \"" + Utf8(Row->Name) + "\" is not available in this build", eekSymbology);
 
     std::string Close;
     for (const TBarcodeComponent* Row : Available)
         if (IsCloseName(Name, Utf8(Row->Name))) Close += (Close.empty() ? "" : ", ") + Utf8(Row->Name);
     std::string Message = "Unknown symbology \"" + Name + "\"";
     Message += Close.empty() ? "; stavora-cli --list shows every name" : ". Close names: " + Close;
-    throw ECliError(Message, ExitUsage);
+    throw EExportError(Message, eekSymbology);
 }
 
 // ---- Value checks ----
@@ -183,7 +183,7 @@ std::string InvalidLengthMessage(const String& Barcode) {
 
 // ---- The symbol ----
 
-TCliSymbol::TCliSymbol(const TBarcodeComponent& Row, int32_t DPI)
+TExportSymbol::TExportSymbol(const TBarcodeComponent& Row, int32_t DPI)
     : FRow(Row), FRows(CatalogueProperties(Row)), FDPI(DPI) {
     for (const TPropertyDefine& d : FRows)
         FValues.push_back(d.DefaultValue);
@@ -192,44 +192,44 @@ TCliSymbol::TCliSymbol(const TBarcodeComponent& Row, int32_t DPI)
     FMeasureImage.Bitmap().SetSize(1, 1);
 }
 
-TCliSymbol::~TCliSymbol() {
+TExportSymbol::~TExportSymbol() {
     // The component refers to the picture: it goes first.
     FComponent.reset();
 }
 
-int32_t TCliSymbol::FindRow(const String& Name) const {
+int32_t TExportSymbol::FindRow(const String& Name) const {
     for (size_t i = 0; i < FRows.size(); ++i)
         if (SameText(FRows[i].Name, Name)) return int32_t(i);
     return -1;
 }
 
-void TCliSymbol::SetRowValue(const String& Name, const String& Value) {
+void TExportSymbol::SetRowValue(const String& Name, const String& Value) {
     const int32_t Index = FindRow(Name);
     if (Index < 0)
-        throw ECliError("Unknown property \"" + Utf8(Name) + "\" for " + Utf8(FRow.Name) +
+        throw EExportError("Unknown property \"" + Utf8(Name) + "\" for " + Utf8(FRow.Name) +
                             "; stavora-cli --properties -s \"" + Utf8(FRow.Name) + "\" lists them",
-                        ExitUsage);
+                        eekProperty);
     const TPropertyDefine& Define = FRows[size_t(Index)];
     if (const std::string Problem = CheckValueText(Define, Value); !Problem.empty())
-        throw ECliError("Invalid property: " + Utf8(Define.Name) + ": " + Utf8(Value) + " (" + Problem + ")",
-                        ExitUsage);
+        throw EExportError("Invalid property: " + Utf8(Define.Name) + ": " + Utf8(Value) + " (" + Problem + ")",
+                        eekProperty);
     FValues[size_t(Index)] = Value;
 }
 
-void TCliSymbol::ApplyRow(const TPropertyDefine& Define, const String& Value) {
+void TExportSymbol::ApplyRow(const TPropertyDefine& Define, const String& Value) {
     const auto RowValue = [this](const String& Name) {
         const int32_t Index = FindRow(Name);
         return Index < 0 ? String() : FValues[size_t(Index)];
     };
     std::string Reason;
     if (!ApplyPropertyValue(*FComponent, Define, Value, RowValue, &Reason))
-        throw ECliError("Invalid property: " + Utf8(Define.Name) + ": " + Utf8(Value) + " (" + Reason + ")",
-                        ExitUsage);
+        throw EExportError("Invalid property: " + Utf8(Define.Name) + ": " + Utf8(Value) + " (" + Reason + ")",
+                        eekProperty);
 }
 
-void TCliSymbol::Apply() {
+void TExportSymbol::Apply() {
     FComponent = CreateBarcode(FRow.ClassType, nullptr);
-    if (!FComponent) throw ECliError("Cannot create the component " + FRow.ClassType, ExitFailure);
+    if (!FComponent) throw EExportError("Cannot create the component " + FRow.ClassType, eekComponent);
     TBarcode1D& c = *FComponent;
     c.OnInvalidChar = [this](TComponent* Sender, int32_t Index, char16_t Char) {
         FMessage = Utf8(InvalidCharExplanation(Sender, Index, Char));
@@ -245,8 +245,8 @@ void TCliSymbol::Apply() {
     try {
         SetPropertyText(&c, "Locked", Trim(FValues.back()));
     } catch (const std::exception& e) {
-        throw ECliError("Invalid property: Locked: " + Utf8(FValues.back()) + " (" + e.what() + ")",
-                        ExitUsage);
+        throw EExportError("Invalid property: Locked: " + Utf8(FValues.back()) + " (" + e.what() + ")",
+                        eekProperty);
     }
     // The window unlocks here to draw into its picture; an export draws elsewhere, so the
     // measuring picture is left alone.
@@ -254,20 +254,20 @@ void TCliSymbol::Apply() {
     FMessage.clear();
 }
 
-void TCliSymbol::SetBarcode(const String& Text) {
+void TExportSymbol::SetBarcode(const String& Text) {
     const int32_t Index = FindRow(u"Barcode");
-    if (Index < 0) throw ECliError(Utf8(FRow.Name) + " has no Barcode row", ExitUsage);
+    if (Index < 0) throw EExportError(Utf8(FRow.Name) + " has no Barcode row", eekProperty);
     FValues[size_t(Index)] = Text;
     ApplyRow(FRows[size_t(Index)], Text);
 }
 
-std::string TCliSymbol::TakeMessage() {
+std::string TExportSymbol::TakeMessage() {
     std::string Message;
     Message.swap(FMessage);
     return Message;
 }
 
-bool TCliSymbol::Measure(int32_t& Width, int32_t& Height, std::string& Message) {
+bool TExportSymbol::Measure(int32_t& Width, int32_t& Height, std::string& Message) {
     FMessage.clear();
     int32_t SymbolWidth = 0, SymbolHeight = 0;
     const bool Valid = FComponent->Size(Width, Height, SymbolWidth, SymbolHeight);
@@ -278,7 +278,7 @@ bool TCliSymbol::Measure(int32_t& Width, int32_t& Height, std::string& Message) 
     return Valid;
 }
 
-bool TCliSymbol::Encoded(String& FullEncoded, String& Pattern, std::string& Message) {
+bool TExportSymbol::Encoded(String& FullEncoded, String& Pattern, std::string& Message) {
     FMessage.clear();
     TBarcode1D& c = *FComponent;
     FullEncoded = c.FullEncoded();
