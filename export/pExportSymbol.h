@@ -32,7 +32,8 @@ private:
     TExportErrorKind FKind;
 };
 
-// The available catalogue row with this display name (case-insensitive); otherwise raises
+// The available catalogue row with this display name or alias (case and punctuation
+// ignored: "ean13", "GS1-128", "BARCODE_CODE128"); otherwise raises
 // an EExportError that lists the close names.
 const TCatalogueEntry& FindSymbology(const std::string& Name);
 
