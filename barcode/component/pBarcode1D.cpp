@@ -2,6 +2,8 @@
 // operations with their base behaviour, and the published-properties table.
 #include "barcode/component/pBarcode1D.h"
 
+#include "barcode/core/pSymbolLimits.h"
+
 #include "barcode/core/pCanvasState.h"
 
 #include <cmath>
@@ -305,6 +307,11 @@ String TBarcode1D::FullEncoded() {
         else
             Code = ValidateBarcode(FBarcode, GetSettings());
     }
+    // A text beyond every size limit is refused before it costs time to encode.
+    if (Code == rcSuccess) {
+        FSizeRefusal = CharactersRefusal(FBarcode.Barcode.size());
+        if (!FSizeRefusal.empty()) Code = rcFailure;
+    }
     if (Code == rcSuccess) {
         int32_t ErrorIndex = 0;
         const String Parsed = ParseBarcode(FBarcode, Result, ErrorIndex);
@@ -482,6 +489,14 @@ int32_t TBarcode1D::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCh
 
 bool TBarcode1D::IsValidChar(const String&, int32_t, bool) {
     return true;
+}
+
+String TBarcode1D::InvalidCharReason(int32_t /*Index*/) {
+    return String();
+}
+
+String TBarcode1D::LengthRule() {
+    return String();
 }
 
 String TBarcode1D::ParseBarcode(const TBarcodeText& BarcodeText, String& FullEncoded, int32_t& ErrorIndex) {

@@ -42,6 +42,10 @@ int32_t EncodePattern(const TBarcodeText& BarcodeText, int32_t Module, double Ra
         Result = rcFailure;
         return 0;
     }
+    if (Refused(CharactersRefusal(BarcodeText.Barcode.size()))) {
+        Result = rcFailure;
+        return 0;
+    }
     const String encodable = ParseBarcode(BarcodeText, FullEncoded, Result);
     if (Result == rcSuccess) Pattern = Encode(encodable, AutoCheckDigit, FullEncoded);
     if (Pattern.empty()) return 0;

@@ -40,6 +40,12 @@ std::string ElementsRefusal(size_t Elements) {
            std::to_string(MaxSymbolElements) + ")";
 }
 
+std::string CharactersRefusal(size_t Characters) {
+    if (Characters <= size_t(MaxSymbolCharacters)) return {};
+    return "Symbol too large: " + std::to_string(Characters) + " characters (limit " +
+           std::to_string(MaxSymbolCharacters) + ")";
+}
+
 std::string BitmapRefusal(int64_t Width, int64_t Height) {
     const std::string Frame = FrameRefusal(Width, Height);
     if (!Frame.empty()) return Frame;

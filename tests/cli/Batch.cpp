@@ -45,7 +45,7 @@ TEST(CliBatch, AThousandLinesWithTwoBadOnesWriteTheOtherNineHundredNinetyEight) 
         RunCli({"-s", "EAN-13", "--batch", Input, "-o", Folder.filePath("out/label-%05d.png")});
     EXPECT_EQ(Run.ExitCode, 1);
     EXPECT_EQ(Run.Err, "line 137: Invalid character(6): X\n"
-                       "line 904: Invalid barcode length: 16\n"
+                       "line 904: Invalid barcode length: 16 (12 or 13 digits)\n"
                        "2 of 1000 lines failed: 137, 904\n");
 
     const QStringList Files = FolderEntries(Folder.filePath("out"));

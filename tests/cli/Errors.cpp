@@ -34,18 +34,22 @@ TEST(CliErrors, InvalidBarcodesGiveTheWindowsMessagesAndLeaveNoFile) {
     struct Case {
         QString Symbology, Text, Extension;
         std::string Message;
+        QStringList Options = {};
     };
     const Case Cases[] = {
         {"EAN-13", "12345A789012", "png", "Invalid character(6): A"},
-        {"EAN-13", "12345678901234", "svg", "Invalid barcode length: 14"},
+        {"EAN-13", "12345678901234", "svg", "Invalid barcode length: 14 (12 or 13 digits)"},
+        {"EAN-13", "5901234123458", "png", "Invalid character(13): 8 (check digit 7 expected)"},
+        {"UPC-A", "03600029145", "png", "Invalid barcode length: 11 (12 digits)", {"--set", "AutoCheckDigit=False"}},
         {"Code39", "AB\tC", "pdf", "Invalid character(3): %09"},
         {"Code25Interleaved", "12x4", "bmp", "Invalid character(3): x"},
     };
     QTemporaryDir Folder;
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.Message);
-        const CliResult Run =
-            RunCli({"-s", c.Symbology, "-d", c.Text, "-o", Folder.filePath("out." + c.Extension)});
+        const CliResult Run = RunCli(QStringList{"-s", c.Symbology, "-d", c.Text, "-o",
+                                                 Folder.filePath("out." + c.Extension)} +
+                                     c.Options);
         EXPECT_EQ(Run.ExitCode, 1);
         EXPECT_EQ(Run.Err, c.Message + "\n");
         EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});

@@ -194,6 +194,11 @@ TEST(CliExport, Code128AndEan13BitmapsDecode) {
     const Case Cases[] = {
         {"Code-128", "Stavora-42", "Code128", "Stavora-42"},
         {"EAN-13", "590123412345", "EAN-13", "5901234123457"},
+        // The number as printed on the product, its check digit included.
+        {"EAN-13", "5901234123457", "EAN-13", "5901234123457"},
+        {"UPC-A", "036000291452", "UPC-A", "036000291452"},
+        {"EAN-8", "96385074", "EAN-8", "96385074"},
+        {"ITF-14", "15400141288763", "ITF", "15400141288763"},
     };
     QTemporaryDir Folder;
     for (const Case& c : Cases) {
