@@ -302,15 +302,11 @@ String TBarcode1D::FullEncoded() {
     String Result;
     int32_t Code = rcSuccess;
     if (!FVerified) {
+        BeginOutput();
         if (FModule < 0 || FRatio < 0)
             Code = rcFailure;
         else
-            Code = ValidateBarcode(FBarcode, GetSettings());
-    }
-    // A text beyond every size limit is refused before it costs time to encode.
-    if (Code == rcSuccess) {
-        FSizeRefusal = CharactersRefusal(FBarcode.Barcode.size());
-        if (!FSizeRefusal.empty()) Code = rcFailure;
+            Code = EndOutput(ValidateBarcode(FBarcode, GetSettings()));
     }
     if (Code == rcSuccess) {
         int32_t ErrorIndex = 0;

@@ -26,6 +26,8 @@ bool Refused(const std::string& Message) {
 int32_t ValidateBarcode(const TBarcodeText& BarcodeText, const TBarcodeSettings& Settings) {
     if (Settings.CheckLength && !Settings.CheckLength(BarcodeText.Barcode, Settings.AutoCheckDigit))
         return rcInvalidLength;
+    // Checking characters may cost as much as encoding: a text beyond every limit stops here.
+    if (Refused(CharactersRefusal(BarcodeText.Barcode.size()))) return rcFailure;
     if (Settings.FindInvalidChar) return Settings.FindInvalidChar(BarcodeText, Settings.AutoCheckDigit);
     return rcSuccess;
 }
@@ -39,10 +41,6 @@ int32_t EncodePattern(const TBarcodeText& BarcodeText, int32_t Module, double Ra
     const double widest = 2.0 * Module * std::max(Ratio, 1.0);
     if (widest > double(MaxSymbolSide) &&
         Refused(LengthRefusal("element width", int64_t(std::min(widest, 1e18))))) {
-        Result = rcFailure;
-        return 0;
-    }
-    if (Refused(CharactersRefusal(BarcodeText.Barcode.size()))) {
         Result = rcFailure;
         return 0;
     }
