@@ -4,11 +4,16 @@
 #include "export/pPendingFile.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <iterator>
+#include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -253,4 +258,61 @@ TEST(CliErrors, ASignalDuringAnExportLeavesNothingBehind) {
     std::string Error;
     ASSERT_TRUE(File.Create(Error)) << Error;
     EXPECT_THAT(File.TemporaryPath(), testing::MatchesRegex(".*/\\.label\\.png\\.[A-Za-z0-9]{6}\\.partial"));
+}
+
+// The real program in a batch, signalled at random moments while its jobs write files: no
+// run leaves a temporary file, whatever the number of jobs and whichever ending signal.
+TEST(CliErrors, ASignalDuringABatchOfSeveralJobsLeavesNoTemporaryFile) {
+    QTemporaryDir Folder;
+    QByteArray Lines;
+    for (int i = 1; i <= 20000; ++i)
+        Lines += "STV-" + QByteArray::number(i) + "\n";
+    const QString Input = Folder.filePath("in.txt");
+    {
+        QFile File(Input);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        ASSERT_EQ(File.write(Lines), Lines.size());
+    }
+    const int Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+    std::mt19937 Random(20260613);
+    int Run = 0;
+    for (const char* Jobs : {"1", "2", "8"})
+        for (int Repeat = 0; Repeat < 25; ++Repeat, ++Run) {
+            const int Signal = Signals[size_t(Run) % std::size(Signals)];
+            SCOPED_TRACE(std::string("--jobs ") + Jobs + ", signal " + std::to_string(Signal));
+            const QString Output = Folder.filePath("out" + QString::number(Run));
+            ASSERT_TRUE(QDir().mkpath(Output));
+            QProcess Process;
+            Process.start(QStringLiteral(STAVORA_CLI), {"-s", "Code-128", "--batch", Input, "--jobs", Jobs, "-o",
+                                                        Output + "/l-%05d.png"});
+            ASSERT_TRUE(Process.waitForStarted(30000));
+            // Once files are being written, at a random moment among them.
+            for (int Waited = 0; Waited < 10000 && FolderEntries(Output).size() < 2; Waited += 5)
+                QThread::msleep(5);
+            QThread::msleep(std::uniform_int_distribution<unsigned long>(0, 40)(Random));
+            ::kill(pid_t(Process.processId()), Signal);
+            ASSERT_TRUE(Process.waitForFinished(60000));
+            EXPECT_EQ(FolderEntries(Output).filter(".partial"), QStringList{});
+        }
+}
+
+// A file beyond the size limit (a full quota) fails like any unwritable file: a message,
+// status 1 and no temporary file, instead of the run ended by SIGXFSZ.
+TEST(CliErrors, AFileBeyondTheFileSizeLimitFailsAndLeavesNothing) {
+    QTemporaryDir Folder;
+    const std::string Output = Folder.filePath("big.svg").toStdString();
+    const std::string Text(3000, 'A');
+    const pid_t Child = ::fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0) {
+        const struct rlimit Limit {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &Limit);
+        ::execl(STAVORA_CLI, STAVORA_CLI, "-s", "Code-128", "-d", Text.c_str(), "--set", "Module=3", "-o",
+                Output.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int Status = 0;
+    ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 1) << "status " << Status;
+    EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
 }
