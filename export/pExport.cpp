@@ -169,6 +169,14 @@ bool RenderBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, std::string& Message) 
     return true;
 }
 
+bool BitmapDrawable(TExportSymbol& Symbol, std::string& Message) {
+    TDrawPlan Plan;
+    if (!PlanDrawing(Symbol, Plan, Message)) return false;
+    Message = BitmapRefusal(Plan.Width, Plan.Height);
+    if (Message.empty() && Plan.Stretched()) Message = BitmapRefusal(Plan.NaturalWidth, Plan.NaturalHeight);
+    return Message.empty();
+}
+
 bool RenderSvg(TExportSymbol& Symbol, std::string& Document, std::string& Message) {
     TDrawPlan Plan;
     if (!PlanDrawing(Symbol, Plan, Message)) return false;

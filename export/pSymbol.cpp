@@ -3,6 +3,8 @@
 #include "export/pExport.h"
 #include "platform/qt/BitmapPrivate.h"
 
+#include <string>
+
 namespace stavora {
 
 namespace {
@@ -22,6 +24,10 @@ namespace {
 ESymbolError::ESymbolError(TSymbolError Error) : std::runtime_error(Error.Message), FError(std::move(Error)) {}
 
 TSymbol::TSymbol(const std::string& Symbology, int32_t DPI) {
+    if (DPI < MinDPI || DPI > MaxDPI)
+        throw ESymbolError({sekProperty, 0,
+                            "Invalid DPI: " + std::to_string(DPI) + " (outside " + std::to_string(MinDPI) +
+                                " to " + std::to_string(MaxDPI) + ")"});
     try {
         FSymbol = std::make_unique<TExportSymbol>(FindSymbology(Symbology), DPI);
     } catch (const EExportError& e) {
@@ -102,13 +108,20 @@ void TSymbol::ThrowBarcodeError(std::string Message) {
     throw ESymbolError({sekBarcode, FPosition, std::move(Message)});
 }
 
-std::optional<TSymbolError> TSymbol::Check() {
+std::optional<TSymbolError> TSymbol::CheckBarcode() {
     Apply();
     FPosition = 0;
     int32_t Width = 0, Height = 0;
     std::string Message;
     if (FSymbol->Measure(Width, Height, Message)) return std::nullopt;
     return TSymbolError{sekBarcode, FPosition, Message};
+}
+
+std::optional<TSymbolError> TSymbol::Check() {
+    if (auto Error = CheckBarcode()) return Error;
+    std::string Message;
+    if (BitmapDrawable(*FSymbol, Message)) return std::nullopt;
+    return TSymbolError{sekOutput, 0, Message};
 }
 
 QImage TSymbol::Image() {
@@ -120,7 +133,7 @@ QImage TSymbol::Image() {
 }
 
 std::string TSymbol::Svg() {
-    if (const auto Error = Check()) throw ESymbolError(*Error);
+    if (const auto Error = CheckBarcode()) throw ESymbolError(*Error);
     std::string Document, Message;
     if (!RenderSvg(*FSymbol, Document, Message)) throw ESymbolError({sekOutput, 0, Message});
     return Document;
@@ -143,7 +156,7 @@ void TSymbol::Save(const std::string& FileName, const TPrintParameters& Page) {
     const std::optional<TExportFormat> Format = FormatOfFileName(FileName);
     if (!Format)
         throw ESymbolError({sekOutput, 0, "Cannot write " + FileName + ": the name must end in .png, .bmp, .svg or .pdf"});
-    if (const auto Error = Check()) throw ESymbolError(*Error);
+    if (const auto Error = CheckBarcode()) throw ESymbolError(*Error);
     std::string Message;
     if (!ExportSymbol(*FSymbol, FileName, *Format, Page, Message)) throw ESymbolError({sekOutput, 0, Message});
 }

@@ -60,8 +60,11 @@ struct TEncodedSymbol {
 class TSymbol {
 public:
     // Symbology: a display name as Symbologies() lists it, case-insensitive ("EAN-13").
-    // DPI: the resolution of images and files. Throws ESymbolError (sekSymbology).
+    // DPI: the resolution of images and files, MinDPI to MaxDPI. Throws ESymbolError
+    // (sekSymbology for the name, sekProperty for the resolution).
     explicit TSymbol(const std::string& Symbology, int32_t DPI = 96);
+    static constexpr int32_t MinDPI = 1;
+    static constexpr int32_t MaxDPI = 100000;
     ~TSymbol();
     TSymbol(const TSymbol&) = delete;
     TSymbol& operator=(const TSymbol&) = delete;
@@ -81,7 +84,8 @@ public:
     // The Barcode row; %XX escapes a character by its code, as in the generator.
     TSymbol& SetBarcode(const std::string& Text);
 
-    // The first problem that keeps the symbol from being drawn, or nothing when it can be.
+    // The first problem that keeps Image() from drawing the symbol, or nothing when it can:
+    // an invalid barcode (sekBarcode) or an image that cannot be made (sekOutput).
     std::optional<TSymbolError> Check();
 
     // The outputs throw ESymbolError: sekProperty when a row is refused by the component,
@@ -103,6 +107,8 @@ public:
 
 private:
     void Apply();
+    // The barcode's problem, before any output is chosen.
+    std::optional<TSymbolError> CheckBarcode();
     [[noreturn]] void ThrowBarcodeError(std::string Message);
 
     std::unique_ptr<TExportSymbol> FSymbol;

@@ -122,6 +122,51 @@ TEST(Symbol, CheckReturnsTheErrorInsteadOfThrowing) {
     EXPECT_EQ(Symbol.Check(), std::nullopt);
 }
 
+// Check() says nothing exactly when Image() draws: for every symbology, with its default
+// text, with none, and at a size only vectors could hold.
+TEST(Symbol, CheckAgreesWithImage) {
+    for (const std::string& Name : TSymbol::Symbologies())
+        for (const char* Setting : {"Module=1", "Barcode=", "Module=99"}) {
+            SCOPED_TRACE(Name + " " + Setting);
+            TSymbol Symbol(Name);
+            const std::string Set = Setting;
+            const std::string Row = Set.substr(0, Set.find('='));
+            if (Set.empty() || !Symbol.HasProperty(Row)) continue;
+            Symbol.Set(Row, Set.substr(Set.find('=') + 1));
+            const std::optional<TSymbolError> Error = Symbol.Check();
+            std::optional<TSymbolError> Thrown;
+            try {
+                (void)Symbol.Image();
+            } catch (const ESymbolError& e) {
+                Thrown = e.Error();
+            }
+            ASSERT_EQ(Error.has_value(), Thrown.has_value()) << (Error ? Error->Message : Thrown->Message);
+            if (Error) {
+                EXPECT_EQ(Error->Kind, Thrown->Kind);
+                EXPECT_EQ(Error->Message, Thrown->Message);
+            }
+        }
+}
+
+TEST(Symbol, TakesResolutionsFromOneToAHundredThousandDPI) {
+    for (const int32_t DPI : {0, -20, 100001, 1000000}) {
+        SCOPED_TRACE(DPI);
+        try {
+            TSymbol Symbol("Code-128", DPI);
+            ADD_FAILURE() << "accepted";
+        } catch (const ESymbolError& e) {
+            EXPECT_EQ(e.Kind(), sekProperty);
+            EXPECT_EQ(e.Error().Message,
+                      "Invalid DPI: " + std::to_string(DPI) + " (outside 1 to 100000)");
+        }
+    }
+    for (const int32_t DPI : {1, 100000}) {
+        TSymbol Symbol("Code-128", DPI);
+        EXPECT_EQ(Symbol.DPI(), DPI);
+        EXPECT_THAT(Symbol.SetBarcode("AB").Svg(), HasSubstr("<svg"));
+    }
+}
+
 TEST(Symbol, EncodedGivesTheCheckedTextAndThePattern) {
     TSymbol Symbol("EAN-13");
     const TEncodedSymbol Encoded = Symbol.SetBarcode("590123412345").Encoded();
