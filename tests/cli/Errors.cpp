@@ -47,6 +47,9 @@ TEST(CliErrors, InvalidBarcodesGiveTheWindowsMessagesAndLeaveNoFile) {
         {"EAN-13", "5901234123458", "png", "Invalid character(13): 8 (check digit 7 expected)"},
         {"UPC-A", "03600029145", "png", "Invalid barcode length: 11 (12 digits)", {"--set", "AutoCheckDigit=False"}},
         {"Code39", "AB\tC", "pdf", "Invalid character(3): %09"},
+        // A font no engine draws is refused, not drawn as empty boxes.
+        {"Code-128", "AB", "svg", "Symbol too large: font size 20000 px (limit 16384 px)",
+         {"--dpi", "72", "--set", "DisplayText=dtBarcode", "--set", "TextFont=\"DejaVu Sans\", 20000"}},
         {"Code25Interleaved", "12x4", "bmp", "Invalid character(3): x"},
     };
     QTemporaryDir Folder;
