@@ -75,7 +75,7 @@ TEST(CliGS1, CheckOptionJudgesTextsWithoutDrawing) {
 
     // A batch reports each bad line by its number; empty lines are skipped.
     const CliResult Batch =
-        RunCli({"--gs1-check", "--batch", "-"}, "(01)09501101530003\n\n(01)0950110153000A\n(10)\n[10]A\r\n");
+        RunCli({"--gs1-check", "--batch", "-"}, "(01)09501101530003\n\n(01)0950110153000A\n(10)\n[01]09501101530003[10]A\r\n");
     EXPECT_EQ(Batch.ExitCode, 1);
     EXPECT_EQ(Batch.Out, "");
     EXPECT_EQ(Batch.Err, "line 3: AI (01) at character 18: a digit expected, not 'A'\n"
