@@ -104,6 +104,7 @@ void ListProperties(const TBarcodeComponent& Row, std::ostream& Out) {
 // The symbol with the defaults, -d and every --set applied.
 std::unique_ptr<TSymbol> MakeSymbol(const TCliOptions& Options) {
     auto Symbol = std::make_unique<TSymbol>(Options.Symbology, Options.DPI);
+    Symbol->SetQuietZones(Options.QuietZones);
     if (Options.Data) {
         if (!Symbol->HasProperty("Barcode"))
             throw ECliError(Symbol->Name() + " takes no barcode text (-d); see --properties", ExitUsage);

@@ -3,6 +3,7 @@
 // rows (defaults first, then the user's), and the component those rows are applied to,
 // exactly as the generator window applies them when the symbology is chosen.
 
+#include "export/pQuietZones.h"
 #include "catalogue/pCatalogue.h"
 #include "barcode/component/pBarcode1D.h"
 #include "platform/Image.h"
@@ -68,6 +69,9 @@ public:
 
     TBarcode1D& Component() { return *FComponent; }
     int32_t DPI() const { return FDPI; }
+    // The quiet zones the files get around the symbol (none by default).
+    const TQuietZones& QuietZones() const { return FQuietZones; }
+    void SetQuietZones(const TQuietZones& Zones) { FQuietZones = Zones; }
 
     // The size Size reports, at DPI; false with the window's message for an invalid barcode.
     bool Measure(int32_t& Width, int32_t& Height, std::string& Message);
@@ -85,6 +89,7 @@ private:
     std::vector<TPropertyDefine> FRows;
     std::vector<String> FValues;
     int32_t FDPI;
+    TQuietZones FQuietZones;
     // The picture the component measures on: a one-pixel bitmap at DPI, with no extent of
     // its own, so that stretch targets relative to the window's picture fall back to the
     // symbol's natural size.

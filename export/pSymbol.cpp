@@ -84,6 +84,15 @@ TSymbol& TSymbol::SetBarcode(const std::string& Text) {
     return *this;
 }
 
+TSymbol& TSymbol::SetQuietZones(const TQuietZones& Zones) {
+    FSymbol->SetQuietZones(Zones);
+    return *this;
+}
+
+const TQuietZones& TSymbol::QuietZones() const {
+    return FSymbol->QuietZones();
+}
+
 void TSymbol::Apply() {
     if (FApplied) return;
     try {

@@ -19,6 +19,7 @@
 namespace stavora {
 
 class TBarcode1D;
+struct TQuietZones; // export/pQuietZones.h
 class TExportSymbol;
 struct TPrintParameters; // the print parameters in millimetres, with the exporter
 
@@ -83,6 +84,10 @@ public:
     TSymbol& Set(const std::string& Property, const std::string& Value);
     // The Barcode row; %XX escapes a character by its code, as in the generator.
     TSymbol& SetBarcode(const std::string& Text);
+    // The quiet zones of Image(), Svg() and the files: none (the default), the symbology's
+    // standard minimum, or a number of modules on each side.
+    TSymbol& SetQuietZones(const TQuietZones& Zones);
+    const TQuietZones& QuietZones() const;
 
     // The first problem that keeps Image() from drawing the symbol, or nothing when it can:
     // an invalid barcode (sekBarcode) or an image that cannot be made (sekOutput).
