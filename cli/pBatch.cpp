@@ -162,7 +162,7 @@ public:
             FFailed.push_back(LineNumber);
             if (FProgressShown) FErrors << ClearLine;
             FProgressShown = false;
-            FErrors << "line " << LineNumber << ": " << Message << "\n";
+            FErrors << "line " << LineNumber << ": " << ShownMessage(Message) << "\n";
         }
         if (FProgress && (FDone % FStep == 0 || FDone == FTexts)) {
             FErrors << "\rWriting " << FDone << " of " << FTexts << std::flush;

@@ -150,6 +150,9 @@ TEST(CliErrors, WrongInvocationsExitWithTwoAndSayWhatIsWrong) {
         {{"-s", "Code39", "--print-params", "1,2,3", "-o", "x.pdf"}, "--print-params takes six values"},
         {{"-s", "Code39", "--print-params", "1,2,0.2,40,30,0", "-o", "x.png"}, "applies to .pdf output only"},
         {{"-s", "Code39", "--frobnicate"}, "Unknown option --frobnicate"},
+        // Text of the user's in a message never reaches the terminal as control characters.
+        {{"-s", "Code39", "--frob\x1B[2J"}, "Unknown option --frob%1B[2J"},
+        {{"-s", "Code39", "-d", "AB", "--set", "Module=\x1B[31m", "-o", "x.png"}, "Invalid property: Module: %1B[31m"},
         {{"-s", "Code39", "--batch", "-", "-d", "X", "-o", "%d.png"}, "leave out -d"},
     };
     QTemporaryDir Folder;

@@ -168,6 +168,10 @@ TEST(GS1ElementString, FaultsNameTheIdentifierThePositionAndWhatWasExpected) {
         {u"(10)ABCDEFGHIJKLMNOPQRSTU", 25,
          "AI (10) at character 25: at most 20 characters expected, 21 found"},
         {u"(01)0950110153000A", 18, "AI (01) at character 18: a digit expected, not 'A'"},
+        // A control character is named escaped, never written to the terminal as it is.
+        {u"(10)\x1B[31m", 5, "AI (10) at character 5: a character of GS1 set 82 expected, not '%1B'"},
+        {u"(1\x7F)X", 2,
+         "Character 2: an application identifier of two to four digits expected in brackets, not \"1%7F\""},
         {u"(17)141304", 7, "AI (17) at character 7: month 01 to 12 expected, not 13"},
         {u"(17)140231", 9, "AI (17) at character 9: day 00 to 28 expected, not 31"},
         {u"(7006)160200", 11, "AI (7006) at character 11: day 01 to 29 expected, not 00"},

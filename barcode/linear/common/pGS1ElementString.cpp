@@ -22,6 +22,22 @@ String TwoDigits(int32_t Value) {
     return String{char16_t(u'0' + Value / 10 % 10), char16_t(u'0' + Value % 10)};
 }
 
+// Text of the user's as a message repeats it: control characters (and the rest of the
+// single-byte range beyond ASCII) as %XX, '%' as "%%", so that nothing reaches a terminal raw.
+String Shown(const String& Text) {
+    static constexpr char16_t Hex[] = u"0123456789ABCDEF";
+    String shown;
+    for (char16_t c : Text) {
+        if (c == u'%')
+            shown += u"%%";
+        else if (c < 32 || (c >= 127 && c <= 0xFF))
+            shown += String{u'%', Hex[c >> 4], Hex[c & 15]};
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
@@ -124,7 +140,7 @@ public:
                 digits = digits && IsDigit(c);
             if (!digits) {
                 Fail(Pos(i + 1),
-                     u"an application identifier of two to four digits expected in brackets, not \"" + id +
+                     u"an application identifier of two to four digits expected in brackets, not \"" + Shown(id) +
                          u"\"");
                 break;
             }
@@ -275,7 +291,7 @@ private:
                 const char16_t c = data[offset + j];
                 if (!InCharSet(field.CharSet, c)) {
                     fail(offset + j,
-                         String(CharSetWanted(field.CharSet)) + u" expected, not '" + String(1, c) + u"'");
+                         String(CharSetWanted(field.CharSet)) + u" expected, not '" + Shown(String(1, c)) + u"'");
                     return;
                 }
             }
@@ -362,7 +378,7 @@ private:
                             TwoDigits(value(0)));
             return;
         case gfcMinus:
-            if (Digits[0] != u'-') fail(0, u"'-' (a negative value) expected, not '" + String(1, Digits[0]) + u"'");
+            if (Digits[0] != u'-') fail(0, u"'-' (a negative value) expected, not '" + Shown(String(1, Digits[0])) + u"'");
             return;
         }
     }
