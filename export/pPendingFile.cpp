@@ -139,6 +139,20 @@ private:
     bool FOpen = false;
 };
 
+// The part of Name the temporary name keeps: all of it, unless the dot, the random part and
+// the suffix would take the temporary name beyond the longest name the folder allows; then
+// as much of it as fits, cut at a character boundary.
+std::string TemporaryStem(const std::string& Folder, const std::string& Name) {
+    const long Longest = ::pathconf(Folder.empty() ? "." : Folder.c_str(), _PC_NAME_MAX);
+    const size_t Added = 1 + 7 + std::strlen(PartialSuffix); // ".", ".XXXXXX", ".partial"
+    const size_t Limit = Longest > long(Added) ? size_t(Longest) - Added : 255 - Added;
+    if (Name.size() <= Limit) return Name;
+    size_t Cut = Limit;
+    while (Cut > 0 && (static_cast<unsigned char>(Name[Cut]) & 0xC0) == 0x80)
+        --Cut;
+    return Name.substr(0, Cut);
+}
+
 // The umask can only be read by setting it: that happens once, so that threads writing
 // files at the same time never see the mask cleared in between.
 mode_t ProcessUmask() {
@@ -173,7 +187,7 @@ bool TPendingFile::Create(std::string& Error) {
     }
     InstallSignalHandlers();
     // Hidden, next to the target: the rename stays on one file system.
-    std::string Pattern = Folder + "." + Name + ".XXXXXX" + PartialSuffix;
+    std::string Pattern = Folder + "." + TemporaryStem(Folder, Name) + ".XXXXXX" + PartialSuffix;
     const TCreationWindow Window;
     if (!Window.Open()) {
         Error = "the program is ending";

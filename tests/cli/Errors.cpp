@@ -322,3 +322,26 @@ TEST(CliErrors, AFileBeyondTheFileSizeLimitFailsAndLeavesNothing) {
     EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 1) << "status " << Status;
     EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
 }
+
+// Any name the file system takes is a target: the temporary name beside it keeps within the
+// longest name, hidden and ending in .partial all the same.
+TEST(CliErrors, TheLongestFileNameIsWritten) {
+    QTemporaryDir Folder;
+    for (const QString& Name : {QString(251, 'a') + ".png", QString(124, QChar(0x00E9)) + "abc.svg"}) {
+        SCOPED_TRACE(Name.toStdString());
+        ASSERT_EQ(Name.toUtf8().size(), 255);
+        const QString Target = Folder.filePath(Name);
+        const CliResult Run = RunCli({"-s", "Code-128", "-d", "AB", "-o", Target});
+        EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
+        EXPECT_EQ(FolderEntries(Folder.path()), QStringList{Name});
+        stavora::TPendingFile File(Target.toStdString());
+        std::string Error;
+        ASSERT_TRUE(File.Create(Error)) << Error;
+        const std::string Temporary = File.TemporaryPath().substr(File.TemporaryPath().rfind('/') + 1);
+        EXPECT_LE(Temporary.size(), 255u);
+        EXPECT_THAT(Temporary, testing::MatchesRegex("\\..*\\.[A-Za-z0-9]{6}\\.partial"));
+        // Cut at a character boundary: the name is still UTF-8.
+        EXPECT_EQ(QString::fromUtf8(Temporary.c_str()).toUtf8().toStdString(), Temporary);
+        QFile(Target).remove();
+    }
+}
