@@ -1,5 +1,7 @@
 #include "export/pSymbol.h"
 
+#include "catalogue/pPropertyTexts.h"
+#include "catalogue/pUtf8.h"
 #include "export/pExport.h"
 #include "platform/qt/BitmapPrivate.h"
 
@@ -17,6 +19,17 @@ namespace {
     case eekComponent: Kind = sekOther; break;
     }
     throw ESymbolError({Kind, 0, Error.what()});
+}
+
+// Text as UTF-16 when it is UTF-8 in full; otherwise the row is refused with where the text
+// stops being UTF-8, rather than changed.
+String StrictText(const std::string& Property, const std::string& Text) {
+    TUtf8Decoded Decoded = DecodeUtf8(Text);
+    if (!Decoded.Valid)
+        throw ESymbolError({sekProperty, 0,
+                            "Invalid property: " + StringToUtf8(EscapeText(DecodeUtf8(Property).Text)) +
+                                ": the text is not UTF-8: " + Decoded.Fault});
+    return std::move(Decoded.Text);
 }
 
 } // namespace
@@ -65,7 +78,7 @@ bool TSymbol::HasProperty(const std::string& Name) const {
 
 TSymbol& TSymbol::Set(const std::string& Property, const std::string& Value) {
     try {
-        FSymbol->SetRowValue(Utf8ToString(Property), Utf8ToString(Value));
+        FSymbol->SetRowValue(StrictText(Property, Property), StrictText(Property, Value));
     } catch (const EExportError& e) {
         Rethrow(e);
     }
@@ -77,7 +90,7 @@ TSymbol& TSymbol::SetBarcode(const std::string& Text) {
     if (!FApplied) return Set("Barcode", Text);
     // Only the one row changes: the applied component takes it without being made again.
     try {
-        FSymbol->SetBarcode(Utf8ToString(Text));
+        FSymbol->SetBarcode(StrictText("Barcode", Text));
     } catch (const EExportError& e) {
         Rethrow(e);
     }

@@ -109,6 +109,22 @@ TEST(Symbol, ErrorsCarryKindPositionAndMessage) {
     }
 }
 
+// A program's text is UTF-8 in full or refused with where it stops being so, never patched.
+TEST(Symbol, TextsThatAreNotUtf8AreRefused) {
+    for (const std::string Text : {"AB\xC3", "\xFF", "A\xE2\x82"}) {
+        try {
+            TSymbol("Code-128").SetBarcode(Text);
+            ADD_FAILURE() << "accepted";
+        } catch (const ESymbolError& e) {
+            EXPECT_EQ(e.Kind(), sekProperty);
+            EXPECT_THAT(e.Error().Message, HasSubstr("Invalid property: Barcode: the text is not UTF-8: byte "));
+        }
+    }
+    TSymbol Symbol("Code-128");
+    EXPECT_THROW(Symbol.Set("Barcode", "\xC3"), ESymbolError);
+    EXPECT_THAT(Symbol.SetBarcode("\xC3\xA9t\xC3\xA9").Encoded().Text, testing::StartsWith("\xC3\xA9t\xC3\xA9"));
+}
+
 TEST(Symbol, CheckReturnsTheErrorInsteadOfThrowing) {
     TSymbol Symbol("EAN-13");
     EXPECT_EQ(Symbol.Check(), std::nullopt);
