@@ -51,6 +51,9 @@ TEST(CliErrors, InvalidBarcodesGiveTheWindowsMessagesAndLeaveNoFile) {
         {"Code-128", "AB", "svg", "Symbol too large: font size 20000 px (limit 16384 px)",
          {"--dpi", "72", "--set", "DisplayText=dtBarcode", "--set", "TextFont=\"DejaVu Sans\", 20000"}},
         {"Code25Interleaved", "12x4", "bmp", "Invalid character(3): x"},
+        // A character without a byte is invalid, not encoded as '?'.
+        {"Code-128", QString::fromUtf8("AB\xC4\x80"), "png", "Invalid character(3): \xC4\x80"},
+        {"EAN-128", QString::fromUtf8("AB\xE2\x84\xA2\xC4\x80"), "png", "Invalid character(4): \xC4\x80"},
     };
     QTemporaryDir Folder;
     for (const Case& c : Cases) {
