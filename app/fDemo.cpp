@@ -535,8 +535,8 @@ void TfrmDemo::BarcodeInvalidChar(TComponent* Sender, int32_t Index, char16_t Ba
     SetStatus(5, InvalidCharExplanation(Sender, Index, BarcodeChar));
 }
 
-void TfrmDemo::BarcodeInvalidLength(TComponent*, const String& Barcode) {
-    SetStatus(5, InvalidLengthText(Barcode));
+void TfrmDemo::BarcodeInvalidLength(TComponent* Sender, const String& Barcode) {
+    SetStatus(5, InvalidLengthText(Sender, Barcode));
 }
 
 bool TfrmDemo::ApplyWithinLimit(const TPropertyDefine& Define, const String& Value) {

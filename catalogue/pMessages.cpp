@@ -27,11 +27,22 @@ String InvalidCharExplanation(TComponent* Sender, int32_t Index, char16_t Barcod
     if (const auto* Barcode = dynamic_cast<const TBarcode1D*>(Sender);
         Index < 0 && Barcode && !Barcode->SizeRefusal().empty())
         return Utf8ToString(Barcode->SizeRefusal());
+    if (auto* Barcode = dynamic_cast<TBarcode1D*>(Sender); Barcode && Index > 0) {
+        const String Reason = Barcode->InvalidCharReason(Index);
+        if (!Reason.empty()) return InvalidCharText(Index, BarcodeChar) + u" (" + Reason + u")";
+    }
     return InvalidCharText(Index, BarcodeChar);
 }
 
 String InvalidLengthText(const String& Barcode) {
     return u"Invalid barcode length: " + Decimal(int64_t(Barcode.size()));
+}
+
+String InvalidLengthText(TComponent* Sender, const String& Barcode) {
+    String Rule;
+    if (auto* Symbology = dynamic_cast<TBarcode1D*>(Sender)) Rule = Symbology->LengthRule();
+    if (Rule.empty()) return InvalidLengthText(Barcode);
+    return InvalidLengthText(Barcode) + u" (" + Rule + u")";
 }
 
 } // namespace stavora

@@ -451,7 +451,7 @@ String EscapeText(const String& Text) {
     for (char16_t c : Text) {
         if (c == u'%')
             Result += u"%%";
-        else if (c < 32 || (c >= 128 && c <= 0xFF))
+        else if (c < 32 || (c >= 127 && c <= 0xFF)) // controls (DEL too) and the rest of the byte range
             Result += u"%" + HexText(c, 2);
         else
             Result += c; // from U+0100 on a character is shown as itself: "%XX" reads back two digits only

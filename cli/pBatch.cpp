@@ -1,6 +1,6 @@
 #include "cli/pBatch.h"
 
-#include <QStringDecoder>
+#include "catalogue/pUtf8.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -130,10 +130,9 @@ namespace {
 // Writes the file of one line; the reason it failed, or "" when written.
 std::string WriteLine(TExportSymbol& Symbol, const std::string& Line, size_t LineNumber,
                       const TOutputPattern& Pattern, TExportFormat Format, const TPrintParameters& Print) {
-    QStringDecoder Decoder(QStringDecoder::Utf8);
-    const QString Decoded = Decoder.decode(QByteArrayView(Line.data(), qsizetype(Line.size())));
-    if (Decoder.hasError()) return "the line is not UTF-8 text";
-    const String Text = Decoded.toStdU16String();
+    const TUtf8Decoded Decoded = DecodeUtf8(Line);
+    if (!Decoded.Valid) return "the line is not UTF-8 text: " + Decoded.Fault;
+    const String& Text = Decoded.Text;
     std::string Message;
     try {
         Symbol.SetBarcode(Text);
@@ -162,7 +161,7 @@ public:
             FFailed.push_back(LineNumber);
             if (FProgressShown) FErrors << ClearLine;
             FProgressShown = false;
-            FErrors << "line " << LineNumber << ": " << Message << "\n";
+            FErrors << "line " << LineNumber << ": " << ShownMessage(Message) << "\n";
         }
         if (FProgress && (FDone % FStep == 0 || FDone == FTexts)) {
             FErrors << "\rWriting " << FDone << " of " << FTexts << std::flush;

@@ -10,6 +10,28 @@ namespace stavora {
 constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
+// Message as the error stream may show it: control characters (C0, DEL and the C1 range in
+// UTF-8) as %XX, so that text of the user's repeated in it cannot drive the terminal.
+inline std::string ShownMessage(const std::string& Message) {
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string Shown;
+    for (size_t i = 0; i < Message.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(Message[i]);
+        unsigned Code = c;
+        if (c == 0xC2 && i + 1 < Message.size() && static_cast<unsigned char>(Message[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(Message[i + 1]) <= 0x9F)
+            Code = static_cast<unsigned char>(Message[++i]);
+        else if (c >= 0x20 && c != 0x7F) {
+            Shown += char(c);
+            continue;
+        }
+        Shown += '%';
+        Shown += Hex[Code >> 4];
+        Shown += Hex[Code & 15];
+    }
+    return Shown;
+}
+
 // A problem the command line reports and exits on, with the exit code it ends with.
 class ECliError : public std::runtime_error {
 public:

@@ -104,6 +104,7 @@ void ListProperties(const TCatalogueEntry& Row, std::ostream& Out) {
 // The symbol with the defaults, -d and every --set applied.
 std::unique_ptr<TSymbol> MakeSymbol(const TCliOptions& Options) {
     auto Symbol = std::make_unique<TSymbol>(Options.Symbology, Options.DPI);
+    Symbol->SetQuietZones(Options.QuietZones);
     if (Options.Data) {
         if (!Symbol->HasProperty("Barcode"))
             throw ECliError(Symbol->Name() + " takes no barcode text (-d); see --properties", ExitUsage);
@@ -120,7 +121,7 @@ int PrintEncoded(TSymbol& Symbol, TCliStreams& Streams) {
     try {
         Encoded = Symbol.Encoded();
     } catch (const ESymbolError& e) {
-        Streams.Err << e.what() << "\n";
+        Streams.Err << ShownMessage(e.what()) << "\n";
         return ExitFailure;
     }
     // Escaped as the window's status bar shows it, so that the text stays on its line.
@@ -133,7 +134,7 @@ int SaveSymbol(TSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams
     try {
         Symbol.Save(Options.Output, Options.Print);
     } catch (const ESymbolError& e) {
-        Streams.Err << e.what() << "\n";
+        Streams.Err << ShownMessage(e.what()) << "\n";
         return ExitFailure;
     }
     return 0;
@@ -178,7 +179,7 @@ int RunGS1Check(const TCliOptions& Options, TCliStreams& Streams) {
         const TGS1Check Check = CheckGS1ElementStrings(Texts[i]);
         const std::string Line = Options.Data ? "" : "line " + std::to_string(i + 1) + ": ";
         if (!Check.Message.empty()) {
-            Streams.Err << Line << Check.Message << "\n";
+            Streams.Err << Line << ShownMessage(Check.Message) << "\n";
             AllValid = false;
         } else if (Options.Data) {
             Streams.Out << "GS1: " << Check.HumanReadable << "\n";
@@ -216,20 +217,20 @@ int RunCli(const std::vector<std::string>& Args, TCliStreams& Streams) {
         return SaveSymbol(*Symbol, Options, Streams);
     } catch (const ESymbolError& e) {
         const bool Usage = e.Kind() == sekSymbology || e.Kind() == sekProperty;
-        Streams.Err << "stavora-cli: " << e.what() << "\n";
+        Streams.Err << "stavora-cli: " << ShownMessage(e.what()) << "\n";
         if (Usage) Streams.Err << "Try 'stavora-cli --help'.\n";
         return Usage ? ExitUsage : ExitFailure;
     } catch (const EExportError& e) {
         const bool Usage = e.Kind() != eekComponent;
-        Streams.Err << "stavora-cli: " << e.what() << "\n";
+        Streams.Err << "stavora-cli: " << ShownMessage(e.what()) << "\n";
         if (Usage) Streams.Err << "Try 'stavora-cli --help'.\n";
         return Usage ? ExitUsage : ExitFailure;
     } catch (const ECliError& e) {
-        Streams.Err << "stavora-cli: " << e.what() << "\n";
+        Streams.Err << "stavora-cli: " << ShownMessage(e.what()) << "\n";
         if (e.ExitCode() == ExitUsage) Streams.Err << "Try 'stavora-cli --help'.\n";
         return e.ExitCode();
     } catch (const std::exception& e) {
-        Streams.Err << "stavora-cli: " << e.what() << "\n";
+        Streams.Err << "stavora-cli: " << ShownMessage(e.what()) << "\n";
         return ExitFailure;
     }
 }

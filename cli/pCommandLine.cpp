@@ -90,11 +90,20 @@ int32_t ParseJobs(const std::string& Text) {
     return Jobs;
 }
 
+TQuietZones ParseQuietZones(const std::string& Text) {
+    const std::optional<TQuietZones> Zones = QuietZonesFromText(Text);
+    if (!Zones)
+        Usage("--quiet-zones takes none, standard or a number of modules from 0 to " +
+              std::to_string(MaxQuietZoneModules) + ", not \"" + Text + "\"");
+    return *Zones;
+}
+
 // The options that decide the action, beside the values TCliOptions keeps.
 struct TGivenOptions {
     bool Help = false, Version = false, List = false, Properties = false, Encoded = false, Batch = false;
     bool GS1Check = false;
     bool HasOutput = false, HasDPI = false, HasPrint = false, HasSymbology = false;
+    bool HasOutputSetting = false; // --quiet-zones: for files only
 };
 
 // Reads every argument into Options, noting in the result which options were given.
@@ -142,6 +151,8 @@ TGivenOptions ReadArguments(const std::vector<std::string>& Args, TCliOptions& O
             Options.Sets.push_back(ParseSetting(Value()));
         else if (Name == "--dpi")
             Options.DPI = ParseDPI(Value()), Given.HasDPI = true;
+        else if (Name == "--quiet-zones")
+            Options.QuietZones = ParseQuietZones(Value()), Given.HasOutputSetting = true;
         else if (Name == "--jobs")
             Options.Jobs = ParseJobs(Value());
         else if (Name == "--print-params") {
@@ -175,7 +186,7 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
     }
     if (Given.GS1Check) {
         if (Given.Properties || Given.Encoded || Given.HasOutput || Given.HasSymbology || !Options.Sets.empty() ||
-            Given.HasPrint || Given.HasDPI)
+            Given.HasPrint || Given.HasDPI || Given.HasOutputSetting)
             Usage("--gs1-check takes only -d TEXT or --batch INPUT");
         if (Given.Batch == Options.Data.has_value())
             Usage("--gs1-check needs -d TEXT or --batch INPUT (one of them)");
@@ -191,7 +202,8 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
     }
     if (Given.Encoded) {
         if (Given.HasOutput || Given.Batch) Usage("--encoded writes no file: leave out -o and --batch");
-        if (Given.HasPrint || Given.HasDPI) Usage("--print-params and --dpi apply to output files only");
+        if (Given.HasPrint || Given.HasDPI || Given.HasOutputSetting)
+            Usage("--print-params, --dpi and --quiet-zones apply to output files only");
         Options.Action = caEncoded;
         return;
     }
@@ -245,6 +257,9 @@ Options:
                          the file appears complete or not at all
   --dpi N                resolution of .png and .bmp files (written into them) and of the
                          text in .svg files; default 96
+  --quiet-zones Q        blank space before and after the symbol in every file: none (the
+                         default), standard (the symbology's minimum, e.g. 10 modules for
+                         Code 128, 11 and 7 for EAN-13) or a number of modules
   --print-params L,T,M,W,H,A
                          for .pdf: left, top, module, width and height in millimetres
                          (decimal point) and the angle in degrees; default 20,20,0.2,40,30,0

@@ -4,6 +4,7 @@
 
 #include "cli/pCliError.h"
 #include "export/pExport.h"
+#include "export/pQuietZones.h"
 
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct TCliOptions {
     std::string BatchInput;                                // --batch: a file, or "-"
     TExportFormat Format = efPng;
     int32_t DPI = 96;
+    TQuietZones QuietZones; // --quiet-zones
     TPrintParameters Print;
     int32_t Jobs = 0; // --jobs: threads writing a batch; 0 for one per core
 };

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace stavora {
 
@@ -21,8 +22,36 @@ struct TDrawPlan {
     int32_t Width = 0, Height = 0;
     int32_t NaturalWidth = 0, NaturalHeight = 0;
     int32_t HeightArgument = 0; // DrawTo's Height: minus the stretched bar height, else 0
+    TQuietZoneMargins Margins;  // around the symbol, in the file's pixels
     bool Stretched() const { return Width != NaturalWidth || Height != NaturalHeight; }
+    // The file: the symbol and its quiet zones.
+    int64_t FileWidth() const { return int64_t(Width) + Margins.Left + Margins.Right; }
+    int64_t FileHeight() const { return int64_t(Height) + Margins.Top + Margins.Bottom; }
 };
+
+// The quiet zones in the file's pixels: modules of the symbol as drawn, stretched or not.
+TQuietZoneMargins PlanMargins(TExportSymbol& Symbol, const TDrawPlan& Plan) {
+    TBarcode1D& c = Symbol.Component();
+    const TQuietZoneModules Modules = QuietZoneModules(Symbol.QuietZones(), Symbol.Row().ClassType);
+    TQuietZoneMargins Margins = QuietZoneMargins(Modules, c.Module(), int32_t(c.Orientation()));
+    if (Plan.Stretched()) {
+        const auto Scale = [](int32_t Value, int32_t To, int32_t From) {
+            return SaturateToInt32(int64_t(std::llround(double(Value) * To / std::max(From, 1))));
+        };
+        Margins.Left = Scale(Margins.Left, Plan.Width, Plan.NaturalWidth);
+        Margins.Right = Scale(Margins.Right, Plan.Width, Plan.NaturalWidth);
+        Margins.Top = Scale(Margins.Top, Plan.Height, Plan.NaturalHeight);
+        Margins.Bottom = Scale(Margins.Bottom, Plan.Height, Plan.NaturalHeight);
+    }
+    return Margins;
+}
+
+// Adds the quiet zones to the plan; false when the file would be beyond the size limits.
+bool WithMargins(TExportSymbol& Symbol, TDrawPlan& Plan, std::string& Message) {
+    Plan.Margins = PlanMargins(Symbol, Plan);
+    Message = FrameRefusal(Plan.FileWidth(), Plan.FileHeight());
+    return Message.empty();
+}
 
 bool PlanDrawing(TExportSymbol& Symbol, TDrawPlan& Plan, std::string& Message) {
     if (!Symbol.Measure(Plan.Width, Plan.Height, Message)) return false;
@@ -33,7 +62,7 @@ bool PlanDrawing(TExportSymbol& Symbol, TDrawPlan& Plan, std::string& Message) {
     TBarcode1D& c = Symbol.Component();
     Plan.NaturalWidth = Plan.Width;
     Plan.NaturalHeight = Plan.Height;
-    if (!c.Stretch()) return true;
+    if (!c.Stretch()) return WithMargins(Symbol, Plan, Message);
     // Size stretches to positive targets; DrawTo draws the natural symbol, scaled afterwards.
     if (!c.StretchTextHeight() && c.BarcodeHeight() > 0) Plan.HeightArgument = -c.BarcodeHeight();
     int32_t SymbolWidth = 0, SymbolHeight = 0;
@@ -45,11 +74,13 @@ bool PlanDrawing(TExportSymbol& Symbol, TDrawPlan& Plan, std::string& Message) {
         if (Message.empty()) Message = "The barcode cannot be drawn";
         return false;
     }
-    return true;
+    return WithMargins(Symbol, Plan, Message);
 }
 
-bool DrawSymbol(TExportSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, std::string& Message) {
-    const int32_t Code = Symbol.Component().DrawTo(&Canvas, 0, 0, 0, Plan.HeightArgument, -1, 0, 0);
+// Draws the symbol with its top-left corner at (Left, Top) of the canvas.
+bool DrawSymbol(TExportSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, int32_t Left, int32_t Top,
+                std::string& Message) {
+    const int32_t Code = Symbol.Component().DrawTo(&Canvas, Left, Top, 0, Plan.HeightArgument, -1, 0, 0);
     Message = Symbol.TakeMessage();
     if (Code == 0) return true;
     if (Message.empty()) Message = "The barcode cannot be drawn";
@@ -58,11 +89,20 @@ bool DrawSymbol(TExportSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, s
 
 // Draws into Bitmap the pixels its own canvas would, writing rectangles and text at right
 // angles straight into the image.
-bool DrawIntoBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, const TDrawPlan& Plan, std::string& Message) {
+bool DrawIntoBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, const TDrawPlan& Plan, int32_t Left, int32_t Top,
+                    std::string& Message) {
     TRasterCanvas Canvas;
     Canvas.SetImage(&Bitmap.Private().Image);
     Canvas.SetResolution(Bitmap.DPI(), Bitmap.DPI());
-    return DrawSymbol(Symbol, Canvas, Plan, Message);
+    return DrawSymbol(Symbol, Canvas, Plan, Left, Top, Message);
+}
+
+// Paints the quiet zones in the symbol's space colour; the symbol covers the rest.
+void FillQuietZones(TExportSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan) {
+    const TQuietZoneMargins& M = Plan.Margins;
+    if (M.Left == 0 && M.Top == 0 && M.Right == 0 && M.Bottom == 0) return;
+    Canvas.Brush = TBrush{Symbol.Component().SpaceColor(), bsSolid};
+    Canvas.FillRect(Rect(0, 0, int32_t(Plan.FileWidth()), int32_t(Plan.FileHeight())));
 }
 
 bool SizeBitmap(TBitmap& Bitmap, int32_t Width, int32_t Height, std::string& Message) {
@@ -119,8 +159,13 @@ bool WritePdf(TExportSymbol& Symbol, const std::string& FileName, const TPrintPa
         Message = CannotWrite(FileName, "the PDF document cannot be started");
         return false;
     }
-    const int32_t Code =
-        Symbol.Component().Print(Print.Left, Print.Top, Print.Module, Print.Width, Print.Height, Print.Angle);
+    // The page around the symbol is blank: a quiet zone moves the symbol away from its edge.
+    TBarcode1D& c = Symbol.Component();
+    const TQuietZoneMargins Zones =
+        QuietZoneMargins(QuietZoneModules(Symbol.QuietZones(), Symbol.Row().ClassType), 1, int32_t(c.Orientation()));
+    const double ModuleMM = Print.Module;
+    const int32_t Code = c.Print(Print.Left + Zones.Left * ModuleMM, Print.Top + Zones.Top * ModuleMM, Print.Module,
+                                 Print.Width, Print.Height, Print.Angle);
     const bool Ended = Job.EndDoc();
     Job.SetOutputFileName("");
     if (Code != 0) {
@@ -158,24 +203,41 @@ bool RenderBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, std::string& Message) 
     Bitmap.SetDPI(Symbol.DPI());
     TDrawPlan Plan;
     if (!PlanDrawing(Symbol, Plan, Message)) return false;
-    if (!SizeBitmap(Bitmap, Plan.Width, Plan.Height, Message)) return false;
-    if (!Plan.Stretched()) return DrawIntoBitmap(Symbol, Bitmap, Plan, Message);
+    if (!SizeBitmap(Bitmap, int32_t(Plan.FileWidth()), int32_t(Plan.FileHeight()), Message)) return false;
+    FillQuietZones(Symbol, Bitmap.Canvas(), Plan);
+    const TQuietZoneMargins& M = Plan.Margins;
+    if (!Plan.Stretched()) return DrawIntoBitmap(Symbol, Bitmap, Plan, M.Left, M.Top, Message);
 
     TBitmap Natural;
     Natural.SetDPI(Symbol.DPI());
     if (!SizeBitmap(Natural, Plan.NaturalWidth, Plan.NaturalHeight, Message)) return false;
-    if (!DrawIntoBitmap(Symbol, Natural, Plan, Message)) return false;
-    Bitmap.Canvas().StretchDraw(Rect(0, 0, Plan.Width, Plan.Height), Natural);
+    if (!DrawIntoBitmap(Symbol, Natural, Plan, 0, 0, Message)) return false;
+    Bitmap.Canvas().StretchDraw(Rect(M.Left, M.Top, M.Left + Plan.Width, M.Top + Plan.Height), Natural);
     return true;
+}
+
+bool BitmapDrawable(TExportSymbol& Symbol, std::string& Message) {
+    TDrawPlan Plan;
+    if (!PlanDrawing(Symbol, Plan, Message)) return false;
+    Message = BitmapRefusal(Plan.FileWidth(), Plan.FileHeight());
+    if (Message.empty() && Plan.Stretched()) Message = BitmapRefusal(Plan.NaturalWidth, Plan.NaturalHeight);
+    return Message.empty();
 }
 
 bool RenderSvg(TExportSymbol& Symbol, std::string& Document, std::string& Message) {
     TDrawPlan Plan;
     if (!PlanDrawing(Symbol, Plan, Message)) return false;
-    TSvgCanvas Canvas(Plan.Width, Plan.Height, Symbol.DPI());
-    if (Plan.Stretched())
-        Canvas.SetScale(double(Plan.Width) / Plan.NaturalWidth, double(Plan.Height) / Plan.NaturalHeight);
-    if (!DrawSymbol(Symbol, Canvas, Plan, Message)) return false;
+    TSvgCanvas Canvas(int32_t(Plan.FileWidth()), int32_t(Plan.FileHeight()), Symbol.DPI());
+    FillQuietZones(Symbol, Canvas, Plan);
+    int32_t Left = Plan.Margins.Left, Top = Plan.Margins.Top;
+    if (Plan.Stretched()) {
+        const double ScaleX = double(Plan.Width) / Plan.NaturalWidth, ScaleY = double(Plan.Height) / Plan.NaturalHeight;
+        Canvas.SetScale(ScaleX, ScaleY);
+        // The scale applies to the offset as well: it is given in natural pixels.
+        Left = int32_t(std::lround(Left / ScaleX));
+        Top = int32_t(std::lround(Top / ScaleY));
+    }
+    if (!DrawSymbol(Symbol, Canvas, Plan, Left, Top, Message)) return false;
     Document = Canvas.Document();
     return true;
 }

@@ -20,6 +20,8 @@ std::optional<TExportFormat> FormatOfFileName(const std::string& FileName);
 // Draws the symbol into Bitmap, sized as Size reports at the symbol's resolution. False
 // with the message when the barcode is invalid or the bitmap cannot be made.
 bool RenderBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, std::string& Message);
+// Whether RenderBitmap can draw the symbol, without drawing it: false with its message.
+bool BitmapDrawable(TExportSymbol& Symbol, std::string& Message);
 // The SVG document of the symbol; false with the message when the barcode is invalid.
 bool RenderSvg(TExportSymbol& Symbol, std::string& Document, std::string& Message);
 

@@ -221,8 +221,8 @@ void TExportSymbol::Apply() {
     c.OnInvalidChar = [this](TComponent* Sender, int32_t Index, char16_t Char) {
         FMessage = Utf8(InvalidCharExplanation(Sender, Index, Char));
     };
-    c.OnInvalidLength = [this](TComponent*, const String& Barcode) {
-        FMessage = InvalidLengthMessage(Barcode);
+    c.OnInvalidLength = [this](TComponent* Sender, const String& Barcode) {
+        FMessage = Utf8(InvalidLengthText(Sender, Barcode));
     };
     c.SetLocked(true);
     c.SetImage(&FMeasureImage);

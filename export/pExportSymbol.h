@@ -5,6 +5,7 @@
 
 #include "barcode/component/pBarcode1D.h"
 #include "catalogue/pCatalogue.h"
+#include "export/pQuietZones.h"
 #include "platform/Image.h"
 
 #include <memory>
@@ -70,6 +71,9 @@ public:
 
     TBarcode1D& Component() { return *FComponent; }
     int32_t DPI() const { return FDPI; }
+    // The quiet zones the files get around the symbol (none by default).
+    const TQuietZones& QuietZones() const { return FQuietZones; }
+    void SetQuietZones(const TQuietZones& Zones) { FQuietZones = Zones; }
 
     // The size Size reports, at DPI; false with the window's message for an invalid barcode.
     bool Measure(int32_t& Width, int32_t& Height, std::string& Message);
@@ -87,6 +91,7 @@ private:
     std::vector<TPropertyDefine> FRows;
     std::vector<String> FValues;
     int32_t FDPI;
+    TQuietZones FQuietZones;
     // The picture the component measures on: a one-pixel bitmap at DPI, with no extent of
     // its own, so that stretch targets relative to the window's picture fall back to the
     // symbol's natural size.

@@ -7,7 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <climits>
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,48 +25,132 @@ std::string SystemError() {
 
 constexpr const char* PartialSuffix = ".partial";
 
-// The temporary files pending in this process, for the signal handler: plain C strings in
-// atomic slots, so that the handler only loads pointers and calls unlink.
-std::array<std::atomic<char*>, 256> PendingPaths{};
+// The signals that end the process by default and are worth a clean-up. SIGPIPE ends a run
+// whose output stream was closed; SIGXFSZ is ignored instead, so that a write beyond the
+// file size limit fails like any other and the failure path removes the file.
+constexpr std::array<int, 5> EndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+
+// The temporary files pending in this process, for the signal handler: fixed buffers the
+// handler reads only while their slot is marked ready, so that it calls nothing but unlink.
+enum : int { SlotFree, SlotFilling, SlotReady };
+struct TPendingSlot {
+    std::atomic<int> State{SlotFree};
+    char Path[PATH_MAX];
+};
+std::array<TPendingSlot, 256> PendingSlots;
+
+// Creations in progress (a temporary file made but not yet in a slot), and the signal that is
+// ending the process. A creation that starts after the signal gives up; the handler waits
+// for those already running, so that every file made is in a slot when it removes them.
+std::atomic<int> Creating{0};
+std::atomic<int> Ending{0};
 
 void RemovePendingFiles(int Signal) {
-    for (std::atomic<char*>& Slot : PendingPaths)
-        if (const char* Path = Slot.load()) ::unlink(Path);
+    Ending.store(Signal);
+    // The creating thread has the signals blocked, so this runs on another one: a short
+    // creation ends soon. Bounded all the same, so that the process always ends.
+    for (int Waited = 0; Creating.load() != 0 && Waited < 2000; ++Waited)
+        ::poll(nullptr, 0, 1);
+    for (TPendingSlot& Slot : PendingSlots)
+        if (Slot.State.load() == SlotReady) ::unlink(Slot.Path);
     // Then end as the signal would have ended the process.
-    std::signal(Signal, SIG_DFL);
-    std::raise(Signal);
+    struct sigaction Default {};
+    Default.sa_handler = SIG_DFL;
+    sigemptyset(&Default.sa_mask);
+    ::sigaction(Signal, &Default, nullptr);
+    sigset_t Only;
+    sigemptyset(&Only);
+    sigaddset(&Only, Signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &Only, nullptr);
+    ::raise(Signal);
+}
+
+sigset_t EndingSignalSet() {
+    sigset_t Set;
+    sigemptyset(&Set);
+    for (const int Signal : EndingSignals)
+        sigaddset(&Set, Signal);
+    return Set;
 }
 
 void InstallSignalHandlers() {
     static std::once_flag Once;
     std::call_once(Once, [] {
-        for (const int Signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        const sigset_t All = EndingSignalSet();
+        for (const int Signal : EndingSignals) {
             struct sigaction Current {};
             // A program with its own handling of the signal keeps it.
             if (::sigaction(Signal, nullptr, &Current) != 0 || Current.sa_handler != SIG_DFL) continue;
             struct sigaction Action {};
             Action.sa_handler = RemovePendingFiles;
-            sigemptyset(&Action.sa_mask);
+            // A second ending signal waits for the first clean-up.
+            Action.sa_mask = All;
             ::sigaction(Signal, &Action, nullptr);
+        }
+        struct sigaction Current {};
+        if (::sigaction(SIGXFSZ, nullptr, &Current) == 0 && Current.sa_handler == SIG_DFL) {
+            struct sigaction Ignore {};
+            Ignore.sa_handler = SIG_IGN;
+            sigemptyset(&Ignore.sa_mask);
+            ::sigaction(SIGXFSZ, &Ignore, nullptr);
         }
     });
 }
 
-// Registers Path for removal on a signal; the slot index, or -1 when all are taken.
+// Puts Path into a free slot; its index, or -1 when all are taken (or the path is longer
+// than a slot holds).
 int RegisterPending(const std::string& Path) {
-    InstallSignalHandlers();
-    char* Copy = ::strdup(Path.c_str());
-    for (size_t i = 0; i < PendingPaths.size(); ++i) {
-        char* Empty = nullptr;
-        if (PendingPaths[i].compare_exchange_strong(Empty, Copy)) return int(i);
+    if (Path.size() >= PATH_MAX) return -1;
+    for (size_t i = 0; i < PendingSlots.size(); ++i) {
+        int Free = SlotFree;
+        if (!PendingSlots[i].State.compare_exchange_strong(Free, SlotFilling)) continue;
+        std::memcpy(PendingSlots[i].Path, Path.c_str(), Path.size() + 1);
+        PendingSlots[i].State.store(SlotReady);
+        return int(i);
     }
-    std::free(Copy);
     return -1;
 }
 
 void UnregisterPending(int Slot) {
-    if (Slot < 0) return;
-    std::free(PendingPaths[size_t(Slot)].exchange(nullptr));
+    if (Slot >= 0) PendingSlots[size_t(Slot)].State.store(SlotFree);
+}
+
+// The window in which a temporary file exists but is not yet in a slot: the ending signals
+// are held back in this thread, and a handler running in another waits for it to close.
+class TCreationWindow {
+public:
+    TCreationWindow() {
+        const sigset_t All = EndingSignalSet();
+        ::pthread_sigmask(SIG_BLOCK, &All, &FSaved);
+        Creating.fetch_add(1);
+        FOpen = Ending.load() == 0;
+    }
+    ~TCreationWindow() {
+        Creating.fetch_sub(1);
+        ::pthread_sigmask(SIG_SETMASK, &FSaved, nullptr);
+    }
+    TCreationWindow(const TCreationWindow&) = delete;
+    TCreationWindow& operator=(const TCreationWindow&) = delete;
+    // False once the process is being ended: nothing new is made.
+    bool Open() const { return FOpen; }
+
+private:
+    sigset_t FSaved;
+    bool FOpen = false;
+};
+
+// The part of Name the temporary name keeps: all of it, unless the dot, the random part and
+// the suffix would take the temporary name beyond the longest name the folder allows; then
+// as much of it as fits, cut at a character boundary.
+std::string TemporaryStem(const std::string& Folder, const std::string& Name) {
+    const long Longest = ::pathconf(Folder.empty() ? "." : Folder.c_str(), _PC_NAME_MAX);
+    const size_t Added = 1 + 7 + std::strlen(PartialSuffix); // ".", ".XXXXXX", ".partial"
+    const size_t Limit = Longest > long(Added) ? size_t(Longest) - Added : 255 - Added;
+    if (Name.size() <= Limit) return Name;
+    size_t Cut = Limit;
+    while (Cut > 0 && (static_cast<unsigned char>(Name[Cut]) & 0xC0) == 0x80)
+        --Cut;
+    return Name.substr(0, Cut);
 }
 
 // The umask can only be read by setting it: that happens once, so that threads writing
@@ -98,18 +185,24 @@ bool TPendingFile::Create(std::string& Error) {
         Error = "a file name is needed, not a folder";
         return false;
     }
+    InstallSignalHandlers();
     // Hidden, next to the target: the rename stays on one file system.
-    std::string Pattern = Folder + "." + Name + ".XXXXXX" + PartialSuffix;
+    std::string Pattern = Folder + "." + TemporaryStem(Folder, Name) + ".XXXXXX" + PartialSuffix;
+    const TCreationWindow Window;
+    if (!Window.Open()) {
+        Error = "the program is ending";
+        return false;
+    }
     const int Handle = ::mkstemps(Pattern.data(), int(std::strlen(PartialSuffix)));
     if (Handle < 0) {
         Error = SystemError();
         return false;
     }
+    FTemporary = Pattern;
+    FSignalSlot = RegisterPending(FTemporary);
     // mkstemp keeps the file private; the result gets the permissions of any new file.
     ::fchmod(Handle, 0666 & ~ProcessUmask());
     ::close(Handle);
-    FTemporary = Pattern;
-    FSignalSlot = RegisterPending(FTemporary);
     return true;
 }
 

@@ -3,8 +3,10 @@
 // target only when complete, so that a failed export never leaves a truncated file.
 // The temporary name is hidden and ends in ".partial" (".label.pdf.Ab12Cd.partial"), so
 // that what a killed process leaves behind is never taken for output. It is removed on
-// every failure path, and also when the process is ended by SIGINT, SIGTERM, SIGHUP or
-// SIGQUIT while the file is pending (unless the program handles those signals itself).
+// every failure path, and also when the process is ended by SIGINT, SIGTERM, SIGHUP, SIGQUIT
+// or SIGPIPE while the file is pending, from whichever thread (unless the program handles
+// those signals itself). SIGXFSZ is ignored, so that a file beyond the size limit fails to be
+// written and is removed like any other failure.
 
 #include <string>
 

@@ -1,7 +1,11 @@
 #include "export/pSymbol.h"
 
+#include "catalogue/pPropertyTexts.h"
+#include "catalogue/pUtf8.h"
 #include "export/pExport.h"
 #include "platform/qt/BitmapPrivate.h"
+
+#include <string>
 
 namespace stavora {
 
@@ -17,11 +21,26 @@ namespace {
     throw ESymbolError({Kind, 0, Error.what()});
 }
 
+// Text as UTF-16 when it is UTF-8 in full; otherwise the row is refused with where the text
+// stops being UTF-8, rather than changed.
+String StrictText(const std::string& Property, const std::string& Text) {
+    TUtf8Decoded Decoded = DecodeUtf8(Text);
+    if (!Decoded.Valid)
+        throw ESymbolError({sekProperty, 0,
+                            "Invalid property: " + StringToUtf8(EscapeText(DecodeUtf8(Property).Text)) +
+                                ": the text is not UTF-8: " + Decoded.Fault});
+    return std::move(Decoded.Text);
+}
+
 } // namespace
 
 ESymbolError::ESymbolError(TSymbolError Error) : std::runtime_error(Error.Message), FError(std::move(Error)) {}
 
 TSymbol::TSymbol(const std::string& Symbology, int32_t DPI) {
+    if (DPI < MinDPI || DPI > MaxDPI)
+        throw ESymbolError({sekProperty, 0,
+                            "Invalid DPI: " + std::to_string(DPI) + " (outside " + std::to_string(MinDPI) +
+                                " to " + std::to_string(MaxDPI) + ")"});
     try {
         FSymbol = std::make_unique<TExportSymbol>(FindSymbology(Symbology), DPI);
     } catch (const EExportError& e) {
@@ -59,7 +78,7 @@ bool TSymbol::HasProperty(const std::string& Name) const {
 
 TSymbol& TSymbol::Set(const std::string& Property, const std::string& Value) {
     try {
-        FSymbol->SetRowValue(Utf8ToString(Property), Utf8ToString(Value));
+        FSymbol->SetRowValue(StrictText(Property, Property), StrictText(Property, Value));
     } catch (const EExportError& e) {
         Rethrow(e);
     }
@@ -71,11 +90,20 @@ TSymbol& TSymbol::SetBarcode(const std::string& Text) {
     if (!FApplied) return Set("Barcode", Text);
     // Only the one row changes: the applied component takes it without being made again.
     try {
-        FSymbol->SetBarcode(Utf8ToString(Text));
+        FSymbol->SetBarcode(StrictText("Barcode", Text));
     } catch (const EExportError& e) {
         Rethrow(e);
     }
     return *this;
+}
+
+TSymbol& TSymbol::SetQuietZones(const TQuietZones& Zones) {
+    FSymbol->SetQuietZones(Zones);
+    return *this;
+}
+
+const TQuietZones& TSymbol::QuietZones() const {
+    return FSymbol->QuietZones();
 }
 
 void TSymbol::Apply() {
@@ -102,13 +130,20 @@ void TSymbol::ThrowBarcodeError(std::string Message) {
     throw ESymbolError({sekBarcode, FPosition, std::move(Message)});
 }
 
-std::optional<TSymbolError> TSymbol::Check() {
+std::optional<TSymbolError> TSymbol::CheckBarcode() {
     Apply();
     FPosition = 0;
     int32_t Width = 0, Height = 0;
     std::string Message;
     if (FSymbol->Measure(Width, Height, Message)) return std::nullopt;
     return TSymbolError{sekBarcode, FPosition, Message};
+}
+
+std::optional<TSymbolError> TSymbol::Check() {
+    if (auto Error = CheckBarcode()) return Error;
+    std::string Message;
+    if (BitmapDrawable(*FSymbol, Message)) return std::nullopt;
+    return TSymbolError{sekOutput, 0, Message};
 }
 
 QImage TSymbol::Image() {
@@ -120,7 +155,7 @@ QImage TSymbol::Image() {
 }
 
 std::string TSymbol::Svg() {
-    if (const auto Error = Check()) throw ESymbolError(*Error);
+    if (const auto Error = CheckBarcode()) throw ESymbolError(*Error);
     std::string Document, Message;
     if (!RenderSvg(*FSymbol, Document, Message)) throw ESymbolError({sekOutput, 0, Message});
     return Document;
@@ -143,7 +178,7 @@ void TSymbol::Save(const std::string& FileName, const TPrintParameters& Page) {
     const std::optional<TExportFormat> Format = FormatOfFileName(FileName);
     if (!Format)
         throw ESymbolError({sekOutput, 0, "Cannot write " + FileName + ": the name must end in .png, .bmp, .svg or .pdf"});
-    if (const auto Error = Check()) throw ESymbolError(*Error);
+    if (const auto Error = CheckBarcode()) throw ESymbolError(*Error);
     std::string Message;
     if (!ExportSymbol(*FSymbol, FileName, *Format, Page, Message)) throw ESymbolError({sekOutput, 0, Message});
 }

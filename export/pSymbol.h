@@ -19,6 +19,7 @@
 namespace stavora {
 
 class TBarcode1D;
+struct TQuietZones; // export/pQuietZones.h
 class TExportSymbol;
 struct TPrintParameters; // the print parameters in millimetres, with the exporter
 
@@ -61,8 +62,11 @@ class TSymbol {
 public:
     // Symbology: a display name as Symbologies() lists it, or an alias; case and punctuation
     // are ignored ("EAN-13", "ean13", "GS1-128", Zint's "BARCODE_EANX").
-    // DPI: the resolution of images and files. Throws ESymbolError (sekSymbology).
+    // DPI: the resolution of images and files, MinDPI to MaxDPI. Throws ESymbolError
+    // (sekSymbology for the name, sekProperty for the resolution).
     explicit TSymbol(const std::string& Symbology, int32_t DPI = 96);
+    static constexpr int32_t MinDPI = 1;
+    static constexpr int32_t MaxDPI = 100000;
     ~TSymbol();
     TSymbol(const TSymbol&) = delete;
     TSymbol& operator=(const TSymbol&) = delete;
@@ -81,8 +85,13 @@ public:
     TSymbol& Set(const std::string& Property, const std::string& Value);
     // The Barcode row; %XX escapes a character by its code, as in the generator.
     TSymbol& SetBarcode(const std::string& Text);
+    // The quiet zones of Image(), Svg() and the files: none (the default), the symbology's
+    // standard minimum, or a number of modules on each side.
+    TSymbol& SetQuietZones(const TQuietZones& Zones);
+    const TQuietZones& QuietZones() const;
 
-    // The first problem that keeps the symbol from being drawn, or nothing when it can be.
+    // The first problem that keeps Image() from drawing the symbol, or nothing when it can:
+    // an invalid barcode (sekBarcode) or an image that cannot be made (sekOutput).
     std::optional<TSymbolError> Check();
 
     // The outputs throw ESymbolError: sekProperty when a row is refused by the component,
@@ -104,6 +113,8 @@ public:
 
 private:
     void Apply();
+    // The barcode's problem, before any output is chosen.
+    std::optional<TSymbolError> CheckBarcode();
     [[noreturn]] void ThrowBarcodeError(std::string Message);
 
     std::unique_ptr<TExportSymbol> FSymbol;

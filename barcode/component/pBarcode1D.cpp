@@ -2,6 +2,8 @@
 // operations with their base behaviour, and the published-properties table.
 #include "barcode/component/pBarcode1D.h"
 
+#include "barcode/core/pSymbolLimits.h"
+
 #include "barcode/core/pCanvasState.h"
 
 #include <cmath>
@@ -300,10 +302,11 @@ String TBarcode1D::FullEncoded() {
     String Result;
     int32_t Code = rcSuccess;
     if (!FVerified) {
+        BeginOutput();
         if (FModule < 0 || FRatio < 0)
             Code = rcFailure;
         else
-            Code = ValidateBarcode(FBarcode, GetSettings());
+            Code = EndOutput(ValidateBarcode(FBarcode, GetSettings()));
     }
     if (Code == rcSuccess) {
         int32_t ErrorIndex = 0;
@@ -482,6 +485,14 @@ int32_t TBarcode1D::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCh
 
 bool TBarcode1D::IsValidChar(const String&, int32_t, bool) {
     return true;
+}
+
+String TBarcode1D::InvalidCharReason(int32_t /*Index*/) {
+    return String();
+}
+
+String TBarcode1D::LengthRule() {
+    return String();
 }
 
 String TBarcode1D::ParseBarcode(const TBarcodeText& BarcodeText, String& FullEncoded, int32_t& ErrorIndex) {

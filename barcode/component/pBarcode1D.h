@@ -218,6 +218,13 @@ public:
     virtual String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded);
     virtual bool IsHeightModulated() { return false; }
 
+    // ---- Explanations of a refusal of the component's own barcode ----
+    // Why the character at Index (1-based) is invalid when the symbology can say more than
+    // that it is ("check digit 5 expected"); "" otherwise.
+    virtual String InvalidCharReason(int32_t Index);
+    // The lengths the symbology takes ("12 or 13 digits"); "" where it has no simple rule.
+    virtual String LengthRule();
+
     // ---- Output operations ----
     // Into the picture control.
     virtual bool Clear(bool UseSpaceColor);

@@ -2,6 +2,7 @@
 
 #include "platform/Printer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -49,6 +50,11 @@ String AnsiToString(const AnsiString& Data) {
         s[i] = (b >= 0x80 && b <= 0x9F) ? Cp1252High[b - 0x80] : char16_t(b);
     }
     return s;
+}
+
+bool IsAnsiChar(char16_t C) {
+    if (C < 0x80 || (C >= 0xA0 && C <= 0xFF)) return true;
+    return std::find(Cp1252High.begin(), Cp1252High.end(), C) != Cp1252High.end();
 }
 
 AnsiString StringToAnsi(const String& S, char ReplacementChar) {

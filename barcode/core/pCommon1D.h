@@ -18,6 +18,8 @@ String PadLeft(uint8_t Len, const String& S, char16_t PadChar);
 // Windows-1252, the code page standing for the system's ANSI code page.
 String AnsiToString(const AnsiString& Data);
 AnsiString StringToAnsi(const String& S, char ReplacementChar = '?');
+// True when C has a byte in the ANSI code page, so that StringToAnsi keeps it.
+bool IsAnsiChar(char16_t C);
 // ASCII-only convenience for tables and tests.
 String Str(const char* Ascii);
 

@@ -26,6 +26,8 @@ bool Refused(const std::string& Message) {
 int32_t ValidateBarcode(const TBarcodeText& BarcodeText, const TBarcodeSettings& Settings) {
     if (Settings.CheckLength && !Settings.CheckLength(BarcodeText.Barcode, Settings.AutoCheckDigit))
         return rcInvalidLength;
+    // Checking characters may cost as much as encoding: a text beyond every limit stops here.
+    if (Refused(CharactersRefusal(BarcodeText.Barcode.size()))) return rcFailure;
     if (Settings.FindInvalidChar) return Settings.FindInvalidChar(BarcodeText, Settings.AutoCheckDigit);
     return rcSuccess;
 }
@@ -134,6 +136,7 @@ bool MeasureSymbolText(TCanvas& Canvas, TBarcodeSettings& Settings, TBarcodePara
     P.Canvas_HTextRate = PlausibleRate(P.Canvas_HTextRate);
     P.Canvas_VTextRate = PlausibleRate(P.Canvas_VTextRate);
     const TFont& font = Settings.TextFont ? *Settings.TextFont : Canvas.Font();
+    if (Refused(FontRefusal(int64_t(font.Size()) * P.Canvas_VDPI / 72))) return false;
     const TDeviceFont previous = Canvas.SelectFont(MakeDeviceFont(font, P.Canvas_VDPI, Settings.Angle));
     MeasureText(P.Text_Width, P.Text_Height, Canvas, P.Text, P.Canvas_HTextRate, P.Canvas_VTextRate,
                 Settings.TextCSpacing * Settings.Module, P.Canvas_DensityRate);

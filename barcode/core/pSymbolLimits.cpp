@@ -40,6 +40,18 @@ std::string ElementsRefusal(size_t Elements) {
            std::to_string(MaxSymbolElements) + ")";
 }
 
+std::string CharactersRefusal(size_t Characters) {
+    if (Characters <= size_t(MaxSymbolCharacters)) return {};
+    return "Symbol too large: " + std::to_string(Characters) + " characters (limit " +
+           std::to_string(MaxSymbolCharacters) + ")";
+}
+
+std::string FontRefusal(int64_t Pixels) {
+    if (Pixels >= -MaxFontPixels && Pixels <= MaxFontPixels) return {};
+    return "Symbol too large: font size " + std::to_string(Pixels < 0 ? -Pixels : Pixels) + " px (limit " +
+           std::to_string(MaxFontPixels) + " px)";
+}
+
 std::string BitmapRefusal(int64_t Width, int64_t Height) {
     const std::string Frame = FrameRefusal(Width, Height);
     if (!Frame.empty()) return Frame;

@@ -18,6 +18,12 @@ constexpr int64_t MaxSymbolSide = int64_t(1) << 22;
 constexpr int64_t MaxSymbolPosition = int64_t(1) << 28;
 // Elements of one pattern: each is a polygon to draw.
 constexpr int64_t MaxSymbolElements = 100000;
+// Characters of a text worth encoding: no symbology packs more than two characters into one
+// element, so a longer text cannot make a pattern the element limit allows.
+constexpr int64_t MaxSymbolCharacters = 2 * MaxSymbolElements;
+// Largest font of a symbol's text, in device pixels: font engines draw larger glyphs as
+// empty boxes, or not at all.
+constexpr int64_t MaxFontPixels = 16384;
 // A bitmap holds four bytes a pixel: 32 megapixels is 128 MB.
 constexpr int64_t MaxBitmapPixels = 32000000;
 
@@ -30,6 +36,11 @@ std::string FrameRefusal(int64_t Width, int64_t Height);
 std::string PositionRefusal(int64_t Left, int64_t Top);
 // "" when a pattern of Elements elements may be drawn, else why not.
 std::string ElementsRefusal(size_t Elements);
+// "" when a text of Characters characters may be encoded, else why not: asked before
+// encoding, so that a text far beyond the limits costs no time or memory.
+std::string CharactersRefusal(size_t Characters);
+// "" when a text font of Pixels device pixels (either sign) can be drawn, else why not.
+std::string FontRefusal(int64_t Pixels);
 // "" when a bitmap of Width x Height pixels may be made, else why not.
 std::string BitmapRefusal(int64_t Width, int64_t Height);
 

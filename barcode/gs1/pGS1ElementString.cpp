@@ -2,7 +2,9 @@
 
 #include "barcode/core/pCheck.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace stavora {
 
@@ -18,6 +20,22 @@ String Number(int32_t Value) {
 
 String TwoDigits(int32_t Value) {
     return String{char16_t(u'0' + Value / 10 % 10), char16_t(u'0' + Value % 10)};
+}
+
+// Text of the user's as a message repeats it: control characters (and the rest of the
+// single-byte range beyond ASCII) as %XX, '%' as "%%", so that nothing reaches a terminal raw.
+String Shown(const String& Text) {
+    static constexpr char16_t Hex[] = u"0123456789ABCDEF";
+    String shown;
+    for (char16_t c : Text) {
+        if (c == u'%')
+            shown += u"%%";
+        else if (c < 32 || (c >= 127 && c <= 0xFF))
+            shown += String{u'%', Hex[c >> 4], Hex[c & 15]};
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 bool IsDigit(char16_t c) {
@@ -36,6 +54,12 @@ bool InSet39(char16_t c) {
     return IsDigit(c) || (c >= u'A' && c <= u'Z') || c == u'#' || c == u'-' || c == u'/';
 }
 
+// GS1 character set 64: the file-safe base 64 alphabet, and '=' for padding.
+bool InSet64(char16_t c) {
+    return IsDigit(c) || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'-' || c == u'_' ||
+           c == u'=';
+}
+
 bool InCharSet(TGS1CharSet Set, char16_t c) {
     switch (Set) {
     case gcsNumeric:
@@ -44,6 +68,8 @@ bool InCharSet(TGS1CharSet Set, char16_t c) {
         return InSet82(c);
     case gcsSet39:
         return InSet39(c);
+    case gcsSet64:
+        return InSet64(c);
     }
     return false;
 }
@@ -56,14 +82,35 @@ const char16_t* CharSetWanted(TGS1CharSet Set) {
         return u"a character of GS1 set 82";
     case gcsSet39:
         return u"a character of GS1 set 39 (digits, capitals, # - /)";
+    case gcsSet64:
+        return u"a character of GS1 set 64 (digits, letters, - _ =)";
     }
     return u"";
 }
 
 int32_t DaysInMonth(int32_t Year, int32_t Month) {
     static constexpr int32_t days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    // Two-digit years lie within a century of today, where every fourth year is a leap year.
-    return Month == 2 && Year % 4 != 0 ? 28 : days[Month - 1];
+    // Two-digit years lie within a century of today, where every fourth year is a leap year;
+    // four-digit years follow the whole Gregorian rule.
+    const bool leap = Year % 4 == 0 && (Year < 100 || Year % 100 != 0 || Year % 400 == 0);
+    return Month == 2 && !leap ? 28 : days[Month - 1];
+}
+
+// "(01), (02) or (03)": the identifiers of a rule's list, as a message names them.
+String IdentifierList(std::string_view List, const char16_t* Last) {
+    String text;
+    size_t start = 0;
+    while (start <= List.size()) {
+        const size_t comma = std::min(List.find(',', start), List.size());
+        std::string_view item = List.substr(start, comma - start);
+        if (!text.empty()) text += comma == List.size() ? Last : u", ";
+        text += u"(";
+        for (char c : item)
+            text += c == '+' ? String(u") with (") : String(1, char16_t(c));
+        text += u")";
+        start = comma + 1;
+    }
+    return text;
 }
 
 // Reads and checks the text one element string after another; the first fault ends it.
@@ -93,7 +140,7 @@ public:
                 digits = digits && IsDigit(c);
             if (!digits) {
                 Fail(Pos(i + 1),
-                     u"an application identifier of two to four digits expected in brackets, not \"" + id +
+                     u"an application identifier of two to four digits expected in brackets, not \"" + Shown(id) +
                          u"\"");
                 break;
             }
@@ -112,6 +159,8 @@ public:
             CheckData(element, *identifier);
             i = next;
         }
+        if (FResult.Message.empty()) CheckSymbolLength();
+        if (FResult.Message.empty()) CheckPairings();
         return std::move(FResult);
     }
 
@@ -138,6 +187,86 @@ private:
         message += What;
     }
 
+    // A GS1-128 symbol holds at most 48 data characters: identifiers, data and the FNC1
+    // separating a variable-length field from the next. The fault is put on the first
+    // character beyond them.
+    void CheckSymbolLength() {
+        int32_t count = 0;
+        const auto& elements = FResult.Elements;
+        for (size_t k = 0; k < elements.size(); ++k) {
+            const TGS1Element& e = elements[k];
+            if (k > 0 && !IsPredefinedLengthGS1(elements[k - 1].AI)) ++count;
+            const int32_t before = count;
+            count += int32_t(e.AI.size() + e.Data.size());
+            if (before <= MaxGS1128DataCharacters && count > MaxGS1128DataCharacters) {
+                const int32_t into = MaxGS1128DataCharacters - before; // characters of e that fit
+                FExcessPosition = into < int32_t(e.AI.size()) ? e.AIPosition + into
+                                                              : e.DataPosition + into - int32_t(e.AI.size());
+            }
+        }
+        if (count > MaxGS1128DataCharacters)
+            Fail(FExcessPosition, u"a GS1-128 symbol holds at most " + Number(MaxGS1128DataCharacters) +
+                                      u" data characters, not " + Number(count));
+    }
+
+    // Every element string's pairing rules: the identifiers it needs beside it, and those it
+    // may not appear with.
+    void CheckPairings() {
+        const auto& elements = FResult.Elements;
+        const auto present = [&](std::string_view Pattern, size_t Except) {
+            for (size_t k = 0; k < elements.size(); ++k)
+                if (k != Except && GS1IdentifierMatches(Pattern, elements[k].AI)) return true;
+            return false;
+        };
+        for (size_t k = 0; k < elements.size() && FResult.Message.empty(); ++k) {
+            const TGS1Element& e = elements[k];
+            for (const TGS1Pairing* rule = GS1PairingsBegin(); rule != GS1PairingsEnd(); ++rule) {
+                if (!GS1IdentifierMatches(rule->AI, e.AI)) continue;
+                if (!rule->Requires.empty() && !AnyGroupPresent(rule->Requires, present, k)) {
+                    Fail(e.AIPosition,
+                         u"needs " + IdentifierList(rule->Requires, u" or ") + u" in the same symbol", e.AI);
+                    return;
+                }
+                for (std::string_view excluded : Items(rule->Excludes)) {
+                    // "*": the same identifier again, whatever its last digit.
+                    const std::string same = e.AI.substr(0, e.AI.size() - 1) + "n";
+                    const std::string_view pattern = excluded == "*" ? std::string_view(same) : excluded;
+                    if (!present(pattern, k)) continue;
+                    const String named = excluded == "*" ? u"another (" + Ascii(same) + u")"
+                                                         : IdentifierList(excluded, u"");
+                    Fail(e.AIPosition, u"not allowed with " + named + u" in the same symbol", e.AI);
+                    return;
+                }
+            }
+        }
+    }
+
+    // The items of a comma-separated list.
+    static std::vector<std::string_view> Items(std::string_view List) {
+        std::vector<std::string_view> items;
+        for (size_t start = 0; start < List.size();) {
+            const size_t comma = std::min(List.find(',', start), List.size());
+            items.push_back(List.substr(start, comma - start));
+            start = comma + 1;
+        }
+        return items;
+    }
+
+    // True when every identifier of at least one '+'-joined group of Requires is present.
+    template <class Present>
+    static bool AnyGroupPresent(std::string_view Requires, const Present& IsPresent, size_t Self) {
+        for (std::string_view group : Items(Requires)) {
+            bool all = true;
+            for (size_t start = 0; start < group.size() && all;) {
+                const size_t plus = std::min(group.find('+', start), group.size());
+                all = IsPresent(group.substr(start, plus - start), Self);
+                start = plus + 1;
+            }
+            if (all) return true;
+        }
+        return false;
+    }
+
     void CheckData(const TGS1Element& Element, const TGS1Identifier& Identifier) {
         const String& data = Element.Data;
         const auto fail = [&](size_t Offset, const String& What) {
@@ -162,7 +291,7 @@ private:
                 const char16_t c = data[offset + j];
                 if (!InCharSet(field.CharSet, c)) {
                     fail(offset + j,
-                         String(CharSetWanted(field.CharSet)) + u" expected, not '" + String(1, c) + u"'");
+                         String(CharSetWanted(field.CharSet)) + u" expected, not '" + Shown(String(1, c)) + u"'");
                     return;
                 }
             }
@@ -225,11 +354,38 @@ private:
                 fail(8, u"minute 00 to 59 expected, not " + TwoDigits(value(8)));
             return;
         }
+        case gfcDate8: {
+            const int32_t year = value(0) * 100 + value(2), month = value(4), day = value(6);
+            if (month < 1 || month > 12) {
+                fail(4, u"month 01 to 12 expected, not " + TwoDigits(month));
+                return;
+            }
+            const int32_t lastDay = DaysInMonth(year, month);
+            if (day < 1 || day > lastDay)
+                fail(6, u"day 01 to " + TwoDigits(lastDay) + u" expected, not " + TwoDigits(day));
+            return;
+        }
+        case gfcHourMinute:
+            if (value(0) > 23)
+                fail(0, u"hour 00 to 23 expected, not " + TwoDigits(value(0)));
+            else if (value(2) > 59)
+                fail(2, u"minute 00 to 59 expected, not " + TwoDigits(value(2)));
+            return;
+        case gfcMinute:
+        case gfcSecond:
+            if (value(0) > 59)
+                fail(0, String(Check == gfcMinute ? u"minute" : u"second") + u" 00 to 59 expected, not " +
+                            TwoDigits(value(0)));
+            return;
+        case gfcMinus:
+            if (Digits[0] != u'-') fail(0, u"'-' (a negative value) expected, not '" + Shown(String(1, Digits[0])) + u"'");
+            return;
         }
     }
 
     const String& FText;
     TGS1ElementStrings FResult;
+    int32_t FExcessPosition = 0;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace stavora {
 
@@ -23,6 +24,12 @@ constexpr TGS1Field XUpTo(uint8_t Length) { // X..n
 }
 constexpr TGS1Field YUpTo(uint8_t Length) { // set 39, ..n
     return {gcsSet39, 1, Length, gfcNone, false};
+}
+constexpr TGS1Field ZUpTo(uint8_t Length) { // set 64, ..n
+    return {gcsSet64, 1, Length, gfcNone, false};
+}
+constexpr TGS1Field Minus() { // a '-' after a value that may be negative
+    return {gcsSet82, 1, 1, gfcMinus, false};
 }
 constexpr TGS1Field Optional(TGS1Field Field) { // [ ... ]
     Field.Optional = true;
@@ -55,6 +62,7 @@ constexpr TGS1Field Measure = N(6);
 
 // GS1 General Specifications, Release 24.0 (January 2024), section 3.2, "GS1 Application
 // Identifiers in numerical order": identifiers, data titles and formats. In ascending order.
+constexpr TGS1Field Temperature = N(6);
 constexpr std::array kIdentifiers = {
     AI("00", "SSCC", N(18, gfcCheckDigit)),
     AI("01", "GTIN", N(14, gfcCheckDigit)),
@@ -188,6 +196,10 @@ constexpr std::array kIdentifiers = {
     AI("4324", "NBEF DEL DT", N(10, gfcDateTime)),
     AI("4325", "NAFT DEL DT", N(10, gfcDateTime)),
     AI("4326", "REL DATE", N(6, gfcDate)),
+    AI("4330", "MAX TEMP F.", Temperature, Optional(Minus())),
+    AI("4331", "MAX TEMP C.", Temperature, Optional(Minus())),
+    AI("4332", "MIN TEMP F.", Temperature, Optional(Minus())),
+    AI("4333", "MIN TEMP C.", Temperature, Optional(Minus())),
     AI("7001", "NSN", N(13)),
     AI("7002", "MEAT CUT", XUpTo(30)),
     AI("7003", "EXPIRY TIME", N(10, gfcDateTime)),
@@ -198,12 +210,14 @@ constexpr std::array kIdentifiers = {
     AI("7008", "AQUATIC SPECIES", XUpTo(3)),
     AI("7009", "FISHING GEAR TYPE", XUpTo(10)),
     AI("7010", "PROD METHOD", XUpTo(2)),
+    AI("7011", "TEST BY DATE", N(6, gfcDate), Optional(N(4, gfcHourMinute))),
     AI("7020", "REFURB LOT", XUpTo(20)),
     AI("7021", "FUNC STAT", XUpTo(20)),
     AI("7022", "REV STAT", XUpTo(20)),
     AI("7023", "GIAI - ASSEMBLY", XUpTo(30)),
     Run("7030", "7039", "PROCESSOR # s", N(3), XUpTo(27)),
     AI("7040", "UIC+EXT", N(1), X(3)),
+    AI("7041", "UFRGT UNIT TYPE", XUpTo(4)),
     AI("710", "NHRN PZN", XUpTo(20)),
     AI("711", "NHRN CIP", XUpTo(20)),
     AI("712", "NHRN CN", XUpTo(20)),
@@ -214,6 +228,16 @@ constexpr std::array kIdentifiers = {
     AI("7240", "PROTOCOL", XUpTo(20)),
     AI("7241", "AIDC MEDIA TYPE", N(2)),
     AI("7242", "VCN", XUpTo(25)),
+    AI("7250", "DOB", N(8, gfcDate8)),
+    AI("7251", "DOB TIME", N(8, gfcDate8), N(4, gfcHourMinute)),
+    AI("7252", "BIO SEX", N(1)),
+    AI("7253", "FAMILY NAME", XUpTo(40)),
+    AI("7254", "GIVEN NAME", XUpTo(40)),
+    AI("7255", "SUFFIX", XUpTo(10)),
+    AI("7256", "FULL NAME", XUpTo(90)),
+    AI("7257", "PERSON ADDR", XUpTo(70)),
+    AI("7258", "BIRTH SEQUENCE", X(3)),
+    AI("7259", "BABY", XUpTo(40)),
     AI("8001", "DIMENSIONS", N(14)),
     AI("8002", "CMT No.", XUpTo(20)),
     AI("8003", "GRAI", N(14, gfcCheckDigit), Optional(XUpTo(16))),
@@ -221,23 +245,150 @@ constexpr std::array kIdentifiers = {
     AI("8005", "PRICE PER UNIT", N(6)),
     AI("8006", "ITIP", N(14, gfcCheckDigit), N(2), N(2)),
     AI("8007", "IBAN", XUpTo(34)),
-    AI("8008", "PROD TIME", N(8, gfcDateHour), Optional(NUpTo(4))),
+    AI("8008", "PROD TIME", N(8, gfcDateHour), Optional(N(2, gfcMinute)), Optional(N(2, gfcSecond))),
     AI("8009", "OPTSEN", XUpTo(50)),
     AI("8010", "CPID", YUpTo(30)),
     AI("8011", "CPID SERIAL", NUpTo(12)),
     AI("8012", "VERSION", XUpTo(20)),
     AI("8013", "GMN", XUpTo(25)),
+    AI("8014", "MUDI", XUpTo(25)),
     AI("8017", "GSRN - PROVIDER", N(18, gfcCheckDigit)),
     AI("8018", "GSRN - RECIPIENT", N(18, gfcCheckDigit)),
     AI("8019", "SRIN", NUpTo(10)),
     AI("8020", "REF No.", XUpTo(25)),
     AI("8026", "ITIP CONTENT", N(14, gfcCheckDigit), N(2), N(2)),
+    AI("8030", "DIGSIG", ZUpTo(90)),
     AI("8110", "-", XUpTo(70)),
     AI("8111", "POINTS", N(4)),
     AI("8112", "-", XUpTo(70)),
     AI("8200", "PRODUCT URL", XUpTo(70)),
     AI("90", "INTERNAL", XUpTo(30)),
     Run("91", "99", "INTERNAL", XUpTo(90)),
+};
+
+// The same release, section 4.14, "Rules for the use of GS1 Application Identifiers":
+// the identifiers an element string needs beside it, and those it may not appear with.
+constexpr std::string_view kItem = "01,02,03,8006,8026";
+constexpr std::string_view kVariableMeasure = "01,02";
+constexpr std::string_view kLogistic = "00,01";
+constexpr std::string_view kMeasureGiven = "30,31nn,32nn,35nn,36nn";
+constexpr TGS1Pairing kPairings[] = {
+    {"01", "", "255,37"},
+    {"02", "37", "01,03"},
+    {"03", "", "01,02,37,235"},
+    {"10", kItem, ""},
+    {"11", kItem, ""},
+    {"12", "8020", ""},
+    {"13", kItem, ""},
+    {"15", kItem, ""},
+    {"16", kItem, ""},
+    {"17", "01,02,03,255,8006,8026", ""},
+    {"20", kItem, ""},
+    {"21", "01,03,8006", "235"},
+    {"22", "01", ""},
+    {"235", "01", ""},
+    {"240", kItem, ""},
+    {"241", kItem, ""},
+    {"242", "01,02,8006,8026", ""},
+    {"243", "01,03", ""},
+    {"250", "01+21,03+21,8006+21", ""},
+    {"251", "01,03,8006", ""},
+    {"254", "414", ""},
+    {"255", "", "01,02,415,8006,8020,8026"},
+    {"30", kVariableMeasure, ""},
+    // Each measure once, whatever its decimal point.
+    {"31nn", kVariableMeasure, "*"},
+    {"32nn", kVariableMeasure, "*"},
+    {"33nn", kLogistic, "*"},
+    {"3370", "01", "*"},
+    {"34nn", kLogistic, "*"},
+    {"350n", kVariableMeasure, "*"},
+    {"351n", kVariableMeasure, "*"},
+    {"352n", kVariableMeasure, "*"},
+    {"353n", kLogistic, "*"},
+    {"354n", kLogistic, "*"},
+    {"355n", kLogistic, "*"},
+    {"356n", kVariableMeasure, "*"},
+    {"357n", kVariableMeasure, "*"},
+    {"360n", kVariableMeasure, "*"},
+    {"361n", kVariableMeasure, "*"},
+    {"362n", kLogistic, "*"},
+    {"363n", kLogistic, "*"},
+    {"364n", kVariableMeasure, "*"},
+    {"365n", kVariableMeasure, "*"},
+    {"366n", kVariableMeasure, "*"},
+    {"367n", kLogistic, "*"},
+    {"368n", kLogistic, "*"},
+    {"369n", kLogistic, "*"},
+    {"37", "00+02,00+8026", ""},
+    {"390n", "255,8020", "390n,391n,394n,8111"},
+    {"391n", "8020", "391n"},
+    {"392n", "01+30,01+31nn,01+32nn,01+35nn,01+36nn", "392n,393n"},
+    {"393n", kMeasureGiven, "393n"},
+    {"394n", "255", "394n,8111"},
+    {"395n", kMeasureGiven, "392n,393n,395n,8005"},
+    {"403", "00", ""},
+    {"415", "8020", ""},
+    {"420", "", "421"},
+    {"421", "", "4307"},
+    {"422", kItem, "426"},
+    {"423", "01,02,03", "426"},
+    {"424", "01,02,03", "426"},
+    {"425", "01,02,03", "426"},
+    {"426", "01,02,03", ""},
+    {"427", "01+422,02+422,03+422", ""},
+    {"4303", "4302", ""},
+    {"4313", "4312", ""},
+    {"430n", "00", ""},
+    {"431n", "00", ""},
+    {"432n", "00", ""},
+    {"4330", "00", "4331"},
+    {"4331", "00", "4330"},
+    {"4332", "00", "4333"},
+    {"4333", "00", "4332"},
+    {"7001", "01,02,8006,8026", ""},
+    {"7004", "01+10,03+10", ""},
+    {"700n", "01,02", ""},
+    {"7003", "01,02,03", ""},
+    {"7010", "01,02,03", ""},
+    {"7011", "01,02,03", ""},
+    {"7020", "01+416,03+416,8006+416", ""},
+    {"7021", "01,03,8006", ""},
+    {"7022", "01+7021,03+7021,8006+7021", ""},
+    {"703n", "01,02", ""},
+    {"7041", "00", ""},
+    {"71n", "01", ""},
+    {"723n", "01,8004", ""},
+    {"7240", "01,8006", "03"},
+    {"7241", "8017,8018", ""},
+    {"7242", "8017,8018", ""},
+    {"7250", "8018", "7251"},
+    {"7251", "8018", "7250"},
+    {"7252", "8018", ""},
+    {"7253", "8017,8018", "7256,7259"},
+    {"7254", "8017,8018", "7256,7259"},
+    {"7255", "8017,8018", "7256,7259"},
+    {"7256", "8017,8018", ""},
+    {"7257", "8018", ""},
+    {"7258", "8018+7259", ""},
+    {"7259", "8018", "7256"},
+    {"8001", "01", ""},
+    {"8005", "01,02", ""},
+    {"8006", "", "01,03,37"},
+    {"8007", "415", ""},
+    {"8008", "01,02,03", ""},
+    {"8009", "00,01,03", ""},
+    {"8011", "8010", ""},
+    {"8012", "01,03,8006", ""},
+    {"8014", "01", ""},
+    {"8017", "", "8018"},
+    {"8018", "", "8017"},
+    {"8019", "8017,8018", ""},
+    {"8020", "415", ""},
+    {"8026", "37", "02,03,8006"},
+    {"8030", "00,01+21,03+21,253,255,8003,8004,8006+21,8010+8011,8017,8018", ""},
+    {"8111", "255", ""},
+    {"8200", "01", ""},
 };
 
 // The first two digits of the element strings whose length is predefined (General
@@ -257,6 +408,21 @@ const TGS1Identifier* FindGS1Identifier(std::string_view AI) {
 bool IsPredefinedLengthGS1(std::string_view AI) {
     return AI.size() >= 2 && std::find(kPredefinedLength.begin(), kPredefinedLength.end(), AI.substr(0, 2)) !=
                                  kPredefinedLength.end();
+}
+
+bool GS1IdentifierMatches(std::string_view Pattern, std::string_view AI) {
+    if (Pattern.size() != AI.size()) return false;
+    for (size_t i = 0; i < AI.size(); ++i)
+        if (Pattern[i] != AI[i] && Pattern[i] != 'n') return false;
+    return true;
+}
+
+const TGS1Pairing* GS1PairingsBegin() {
+    return std::begin(kPairings);
+}
+
+const TGS1Pairing* GS1PairingsEnd() {
+    return std::end(kPairings);
 }
 
 const TGS1Identifier* GS1IdentifiersBegin() {

@@ -9,9 +9,9 @@
 namespace stavora {
 
 // Characters a field may hold: digits only, the GS1 character set 82 (the 82 printable ASCII
-// characters GS1 allows in general fields) or the GS1 character set 39 (digits, capitals, '#',
-// '-' and '/').
-enum TGS1CharSet : uint8_t { gcsNumeric, gcsSet82, gcsSet39 };
+// characters GS1 allows in general fields), the GS1 character set 39 (digits, capitals, '#',
+// '-' and '/') or the GS1 character set 64 (the file-safe base 64 alphabet and '=').
+enum TGS1CharSet : uint8_t { gcsNumeric, gcsSet82, gcsSet39, gcsSet64 };
 
 // What a field is checked for beyond its characters and length.
 enum TGS1FieldCheck : uint8_t {
@@ -21,6 +21,11 @@ enum TGS1FieldCheck : uint8_t {
     gfcDateDay00,  // YYMMDD, where day 00 stands for "the month as a whole"
     gfcDateTime,   // YYMMDDHHMM
     gfcDateHour,   // YYMMDDHH
+    gfcDate8,      // YYYYMMDD
+    gfcHourMinute, // HHMM
+    gfcMinute,     // MM, 00 to 59
+    gfcSecond,     // SS, 00 to 59
+    gfcMinus,      // the minus sign '-'
 };
 
 struct TGS1Field {
@@ -47,6 +52,26 @@ const TGS1Identifier* FindGS1Identifier(std::string_view AI);
 // True when an element string with this identifier has a length fixed by its first two
 // digits, so that no separator has to follow it when another element string comes next.
 bool IsPredefinedLengthGS1(std::string_view AI);
+
+// Which other identifiers an element string needs or excludes in the same symbol, in GS1's
+// notation: Requires lists alternatives separated by ',' of identifiers joined by '+' (all of
+// them needed), Excludes identifiers separated by ','; 'n' in an identifier stands for any
+// digit ("31nn", "310n"), and the exclusion "*" is another element string of the same
+// identifier whatever its last digit (a measure given twice).
+struct TGS1Pairing {
+    std::string_view AI; // the identifier the rule is for, 'n' for any digit
+    std::string_view Requires;
+    std::string_view Excludes;
+};
+
+// The pairing rules, each for the identifiers its AI matches.
+const TGS1Pairing* GS1PairingsBegin();
+const TGS1Pairing* GS1PairingsEnd();
+// True when the identifier pattern (with 'n' for any digit) matches AI.
+bool GS1IdentifierMatches(std::string_view Pattern, std::string_view AI);
+
+// Data characters a GS1-128 symbol holds at most: identifiers, data and separating FNC1s.
+constexpr int32_t MaxGS1128DataCharacters = 48;
 
 // The whole table, for tests and listings.
 const TGS1Identifier* GS1IdentifiersBegin();

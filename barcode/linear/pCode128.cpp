@@ -93,6 +93,13 @@ String TBarcode1D_Code128::DataToText(const AnsiString& Data) {
 }
 
 int32_t TBarcode1D_Code128::FindInvalidChar(const TBarcodeText& BarcodeText, bool) {
+    // A character without a byte would be encoded as a stand-in: it is invalid instead (a
+    // program converting texts itself through OnEncode decides for its own bytes).
+    if (BarcodeText.Encoding == beUnicode && !OnEncode) {
+        const String& text = BarcodeText.Barcode;
+        for (size_t i = 0; i < text.size(); ++i)
+            if (!IsAnsiChar(text[i])) return int32_t(i) + 1;
+    }
     String fullEncoded;
     int32_t errorIndex = rcFailure; // validation run
     ParseBarcode(BarcodeText, fullEncoded, errorIndex);

@@ -53,13 +53,15 @@ String TBarcode1D_Clocked35::AddCheckDigit(const String& Barcode) {
 
 String TBarcode1D_Clocked35::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     TBarcode1D::Encode(Barcode, AutoCheckDigit, FullEncoded);
+    // The digits are laid out last to first; appended in that order, the pattern grows in
+    // linear time.
     String Pattern;
-    for (char16_t c : Barcode) {
+    Pattern.reserve(Barcode.size() * (kDigitPatterns[0].size() + 1) + kDigitPatterns[0].size());
+    for (auto It = Barcode.rbegin(); It != Barcode.rend(); ++It) {
         // Only validated text reaches here; a stray character is left out rather than guessed.
-        if (!IsDigit(c)) continue;
-        String Character(kDigitPatterns[c - u'0']);
-        Character += kSeparator;
-        Pattern.insert(0, Character);
+        if (!IsDigit(*It)) continue;
+        Pattern += kDigitPatterns[*It - u'0'];
+        Pattern += kSeparator;
     }
     if (AutoCheckDigit && !FullEncoded.empty() && IsDigit(FullEncoded.back()))
         Pattern += kDigitPatterns[FullEncoded.back() - u'0'];

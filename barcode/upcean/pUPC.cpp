@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace stavora {
@@ -114,8 +115,19 @@ int32_t TBarcode1D_UPC::DrawToComposite(TCanvas* ACanvas, int32_t AModule, int32
 // ---- Validation and encoding ----
 
 bool TBarcode1D_UPC::CheckLength(const String& Barcode, bool AutoCheckDigit) {
-    const int64_t Limit = GetDigitCount() - (AutoCheckDigit ? 1 : 0);
-    return int64_t(Barcode.size()) <= Limit;
+    const size_t Count = size_t(GetDigitCount());
+    if (!HasCheckDigit()) return Barcode.size() < Count;
+    // Zero-filling is a convenience of the computed check digit: a typed one comes with the
+    // whole number, or a different number would be drawn.
+    return AutoCheckDigit ? Barcode.size() <= Count : Barcode.size() == Count;
+}
+
+int32_t TBarcode1D_UPC::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
+    if (const int32_t Index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0) return Index;
+    const String& Barcode = BarcodeText.Barcode;
+    const char16_t Expected = ExpectedCheckDigit(Barcode);
+    if (Expected != 0 && Barcode.back() != Expected) return GetDigitCount();
+    return 0;
 }
 
 bool TBarcode1D_UPC::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
@@ -129,10 +141,34 @@ String TBarcode1D_UPC::AddCheckDigit(const String& Barcode) {
     return Digits + CheckDigitGS1(Digits);
 }
 
+char16_t TBarcode1D_UPC::ExpectedCheckDigit(const String& Barcode) {
+    const size_t Count = size_t(GetDigitCount());
+    if (!HasCheckDigit() || Barcode.size() != Count) return 0;
+    for (char16_t C : Barcode)
+        if (C < u'0' || C > u'9') return 0;
+    const String Full = AddCheckDigit(Barcode.substr(0, Count - 1));
+    return Full.empty() ? char16_t(0) : Full.back();
+}
+
+String TBarcode1D_UPC::InvalidCharReason(int32_t Index) {
+    const char16_t Expected = ExpectedCheckDigit(FBarcode.Barcode);
+    if (Expected == 0 || Index != GetDigitCount()) return String();
+    return u"check digit " + String(1, Expected) + u" expected";
+}
+
+String TBarcode1D_UPC::LengthRule() {
+    const String Count = Str(std::to_string(GetDigitCount()).c_str());
+    if (!HasCheckDigit()) return u"up to " + Str(std::to_string(GetDigitCount() - 1).c_str()) + u" digits";
+    if (!FAutoCheckDigit) return Count + u" digits";
+    return Str(std::to_string(GetDigitCount() - 1).c_str()) + u" or " + Count + u" digits";
+}
+
 String TBarcode1D_UPC::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
-    TBarcode1D::Encode(Barcode, AutoCheckDigit, FullEncoded);
-    // Typed in full, the last digit stands as the check digit unverified.
-    if (!AutoCheckDigit) FullEncoded = PadLeft(uint8_t(GetDigitCount()), Barcode, u'0');
+    // A full-length text has passed its check digit, so the computed one gives the same text;
+    // shorter texts are zero-filled and get theirs added.
+    (void)AutoCheckDigit;
+    const size_t Count = size_t(GetDigitCount());
+    FullEncoded = AddCheckDigit(Barcode.size() >= Count ? Barcode.substr(0, Count - 1) : Barcode);
     return String();
 }
 

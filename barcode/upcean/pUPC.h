@@ -89,9 +89,15 @@ public:
     void DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
                     TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop, TPoint& RightBottom,
                     int32_t*& PDx) override;
+    // Without AutoCheckDigit exactly the digit count; with it, up to one digit fewer
+    // (zero-filled, the check digit added) or the full number with its check digit.
     bool CheckLength(const String& Barcode, bool AutoCheckDigit) override;
+    // Digits only, and a full-length text ends in its right check digit.
+    int32_t FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) override;
     bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
     String AddCheckDigit(const String& Barcode) override;
+    String InvalidCharReason(int32_t Index) override;
+    String LengthRule() override;
     void GetQuietZones(TCanvas* Canvas, TFont* Font, const String& FullEncoded, TDisplayText DisplayText,
                        TTextAlignment TextAlignment, int32_t& LeftWidth, int32_t& RightWidth,
                        int32_t& LeftSpacing, int32_t& RightSpacing, int32_t& LeftTextHeight,
@@ -108,6 +114,11 @@ public:
                                     int32_t Module, TCustomAlignmentDefine& Define);
     // Digit positions of the symbology, the check digit included.
     virtual int32_t GetDigitCount() const = 0;
+    // Whether the last of those positions is a check digit the text may carry (not so for
+    // the add-ons, whose parities carry their checksum).
+    virtual bool HasCheckDigit() const { return true; }
+    // The check digit a full-length text must end in; 0 when Barcode is not that long.
+    char16_t ExpectedCheckDigit(const String& Barcode);
 
     // ---- Helpers of the family ----
     // The pattern of Digit in Set; empty for a character that is not a digit.

@@ -14,6 +14,7 @@ public:
 
     // At most GetDigitCount() - 1 digits whatever AutoCheckDigit says.
     bool CheckLength(const String& Barcode, bool AutoCheckDigit) override;
+    bool HasCheckDigit() const override { return false; }
     bool GetCustomAlignment(const String& Text, TDisplayText DisplayText, TTextAlignment TextAlignment,
                             const String& Pattern, double Ratio, int32_t Module,
                             TCustomAlignmentDefine& Define) override;

@@ -60,9 +60,9 @@ TEST_F(WindowTest, InvalidCharacterIsReportedWithItsPosition) {
 }
 
 TEST_F(WindowTest, InvalidLengthIsReportedWithTheLength) {
-    Choose(u"Leitcode"); // at most 13 digits, the check digit added
-    Edit(u"Barcode", u"12345678901234");
-    EXPECT_EQ(form->StatusText(5), u"Invalid barcode length: 14");
+    Choose(u"Leitcode"); // 13 digits, or 14 with the check digit
+    Edit(u"Barcode", u"123456789012345");
+    EXPECT_EQ(form->StatusText(5), u"Invalid barcode length: 15 (13 or 14 digits)");
 }
 
 TEST_F(WindowTest, ATabShowsEscapedInTheStatusBar) {

@@ -45,7 +45,7 @@ TEST(CliBatch, AThousandLinesWithTwoBadOnesWriteTheOtherNineHundredNinetyEight) 
         RunCli({"-s", "EAN-13", "--batch", Input, "-o", Folder.filePath("out/label-%05d.png")});
     EXPECT_EQ(Run.ExitCode, 1);
     EXPECT_EQ(Run.Err, "line 137: Invalid character(6): X\n"
-                       "line 904: Invalid barcode length: 16\n"
+                       "line 904: Invalid barcode length: 16 (12 or 13 digits)\n"
                        "2 of 1000 lines failed: 137, 904\n");
 
     const QStringList Files = FolderEntries(Folder.filePath("out"));
@@ -153,7 +153,7 @@ TEST(CliBatch, SeveralJobsWriteTheSameFilesAndReportsAsOne) {
         const Outcome One = Batch("1", Pattern);
         EXPECT_EQ(One.Run.ExitCode, 1);
         EXPECT_THAT(One.Run.Err, testing::MatchesRegex("line 3: [^\n]*\n"
-                                                       "line 250: the line is not UTF-8 text\n"
+                                                       "line 250: the line is not UTF-8 text: byte 1 [^\n]*\n"
                                                        "line 399: [^\n]*\n"
                                                        "3 of 399 lines failed: 3, 250, 399\n"));
         EXPECT_EQ(One.Files.size(), Pattern.startsWith("%") ? 396u : 37u);
@@ -167,4 +167,22 @@ TEST(CliBatch, SeveralJobsWriteTheSameFilesAndReportsAsOne) {
 
     EXPECT_EQ(RunCli({"-s", "EAN-13", "--batch", Input, "-o", "x%d.png", "--jobs", "0"}).ExitCode, 2);
     EXPECT_EQ(RunCli({"-s", "EAN-13", "-o", "x.png", "--jobs", "2"}).ExitCode, 2);
+}
+
+// A line that is not UTF-8 to its end is refused with the byte where it stops being so; no
+// line is shortened into another text.
+TEST(CliBatch, LinesThatAreNotUtf8AreRefusedWithTheirFaultyByte) {
+    QTemporaryDir Folder;
+    const QString Input = WriteInput(Folder, "AB\xc3\n\xe2\x82\nOK\n\xff\n");
+    ASSERT_FALSE(Input.isEmpty());
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("u"));
+    const CliResult Run = RunCli({"-s", "Code-128", "--batch", Input, "-o", Folder.filePath("u/{}-%d.png")});
+    EXPECT_EQ(Run.ExitCode, 1);
+    EXPECT_EQ(Run.Err, "line 1: the line is not UTF-8 text: byte 3 (0xC3) begins a sequence the text ends in "
+                       "the middle of\n"
+                       "line 2: the line is not UTF-8 text: byte 1 (0xE2) begins a sequence the text ends in "
+                       "the middle of\n"
+                       "line 4: the line is not UTF-8 text: byte 1 (0xFF) never begins a UTF-8 sequence\n"
+                       "3 of 4 lines failed: 1, 2, 4\n");
+    EXPECT_EQ(FolderEntries(Folder.filePath("u")), QStringList{"OK-3.png"});
 }

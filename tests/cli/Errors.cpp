@@ -4,11 +4,16 @@
 #include "export/pPendingFile.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <iterator>
+#include <random>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,18 +39,28 @@ TEST(CliErrors, InvalidBarcodesGiveTheWindowsMessagesAndLeaveNoFile) {
     struct Case {
         QString Symbology, Text, Extension;
         std::string Message;
+        QStringList Options = {};
     };
     const Case Cases[] = {
         {"EAN-13", "12345A789012", "png", "Invalid character(6): A"},
-        {"EAN-13", "12345678901234", "svg", "Invalid barcode length: 14"},
+        {"EAN-13", "12345678901234", "svg", "Invalid barcode length: 14 (12 or 13 digits)"},
+        {"EAN-13", "5901234123458", "png", "Invalid character(13): 8 (check digit 7 expected)"},
+        {"UPC-A", "03600029145", "png", "Invalid barcode length: 11 (12 digits)", {"--set", "AutoCheckDigit=False"}},
         {"Code39", "AB\tC", "pdf", "Invalid character(3): %09"},
+        // A font no engine draws is refused, not drawn as empty boxes.
+        {"Code-128", "AB", "svg", "Symbol too large: font size 20000 px (limit 16384 px)",
+         {"--dpi", "72", "--set", "DisplayText=dtBarcode", "--set", "TextFont=\"DejaVu Sans\", 20000"}},
         {"Code25Interleaved", "12x4", "bmp", "Invalid character(3): x"},
+        // A character without a byte is invalid, not encoded as '?'.
+        {"Code-128", QString::fromUtf8("AB\xC4\x80"), "png", "Invalid character(3): \xC4\x80"},
+        {"EAN-128", QString::fromUtf8("AB\xE2\x84\xA2\xC4\x80"), "png", "Invalid character(4): \xC4\x80"},
     };
     QTemporaryDir Folder;
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.Message);
-        const CliResult Run =
-            RunCli({"-s", c.Symbology, "-d", c.Text, "-o", Folder.filePath("out." + c.Extension)});
+        const CliResult Run = RunCli(QStringList{"-s", c.Symbology, "-d", c.Text, "-o",
+                                                 Folder.filePath("out." + c.Extension)} +
+                                     c.Options);
         EXPECT_EQ(Run.ExitCode, 1);
         EXPECT_EQ(Run.Err, c.Message + "\n");
         EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
@@ -138,6 +153,9 @@ TEST(CliErrors, WrongInvocationsExitWithTwoAndSayWhatIsWrong) {
         {{"-s", "Code39", "--print-params", "1,2,3", "-o", "x.pdf"}, "--print-params takes six values"},
         {{"-s", "Code39", "--print-params", "1,2,0.2,40,30,0", "-o", "x.png"}, "applies to .pdf output only"},
         {{"-s", "Code39", "--frobnicate"}, "Unknown option --frobnicate"},
+        // Text of the user's in a message never reaches the terminal as control characters.
+        {{"-s", "Code39", "--frob\x1B[2J"}, "Unknown option --frob%1B[2J"},
+        {{"-s", "Code39", "-d", "AB", "--set", "Module=\x1B[31m", "-o", "x.png"}, "Invalid property: Module: %1B[31m"},
         {{"-s", "Code39", "--batch", "-", "-d", "X", "-o", "%d.png"}, "leave out -d"},
     };
     QTemporaryDir Folder;
@@ -249,4 +267,84 @@ TEST(CliErrors, ASignalDuringAnExportLeavesNothingBehind) {
     std::string Error;
     ASSERT_TRUE(File.Create(Error)) << Error;
     EXPECT_THAT(File.TemporaryPath(), testing::MatchesRegex(".*/\\.label\\.png\\.[A-Za-z0-9]{6}\\.partial"));
+}
+
+// The real program in a batch, signalled at random moments while its jobs write files: no
+// run leaves a temporary file, whatever the number of jobs and whichever ending signal.
+TEST(CliErrors, ASignalDuringABatchOfSeveralJobsLeavesNoTemporaryFile) {
+    QTemporaryDir Folder;
+    QByteArray Lines;
+    for (int i = 1; i <= 20000; ++i)
+        Lines += "STV-" + QByteArray::number(i) + "\n";
+    const QString Input = Folder.filePath("in.txt");
+    {
+        QFile File(Input);
+        ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+        ASSERT_EQ(File.write(Lines), Lines.size());
+    }
+    const int Signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+    std::mt19937 Random(20260613);
+    int Run = 0;
+    for (const char* Jobs : {"1", "2", "8"})
+        for (int Repeat = 0; Repeat < 25; ++Repeat, ++Run) {
+            const int Signal = Signals[size_t(Run) % std::size(Signals)];
+            SCOPED_TRACE(std::string("--jobs ") + Jobs + ", signal " + std::to_string(Signal));
+            const QString Output = Folder.filePath("out" + QString::number(Run));
+            ASSERT_TRUE(QDir().mkpath(Output));
+            QProcess Process;
+            Process.start(QStringLiteral(STAVORA_CLI), {"-s", "Code-128", "--batch", Input, "--jobs", Jobs, "-o",
+                                                        Output + "/l-%05d.png"});
+            ASSERT_TRUE(Process.waitForStarted(30000));
+            // Once files are being written, at a random moment among them.
+            for (int Waited = 0; Waited < 10000 && FolderEntries(Output).size() < 2; Waited += 5)
+                QThread::msleep(5);
+            QThread::msleep(std::uniform_int_distribution<unsigned long>(0, 40)(Random));
+            ::kill(pid_t(Process.processId()), Signal);
+            ASSERT_TRUE(Process.waitForFinished(60000));
+            EXPECT_EQ(FolderEntries(Output).filter(".partial"), QStringList{});
+        }
+}
+
+// A file beyond the size limit (a full quota) fails like any unwritable file: a message,
+// status 1 and no temporary file, instead of the run ended by SIGXFSZ.
+TEST(CliErrors, AFileBeyondTheFileSizeLimitFailsAndLeavesNothing) {
+    QTemporaryDir Folder;
+    const std::string Output = Folder.filePath("big.svg").toStdString();
+    const std::string Text(3000, 'A');
+    const pid_t Child = ::fork();
+    ASSERT_GE(Child, 0);
+    if (Child == 0) {
+        const struct rlimit Limit {4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &Limit);
+        ::execl(STAVORA_CLI, STAVORA_CLI, "-s", "Code-128", "-d", Text.c_str(), "--set", "Module=3", "-o",
+                Output.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int Status = 0;
+    ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+    EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 1) << "status " << Status;
+    EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
+}
+
+// Any name the file system takes is a target: the temporary name beside it keeps within the
+// longest name, hidden and ending in .partial all the same.
+TEST(CliErrors, TheLongestFileNameIsWritten) {
+    QTemporaryDir Folder;
+    for (const QString& Name : {QString(251, 'a') + ".png", QString(124, QChar(0x00E9)) + "abc.svg"}) {
+        SCOPED_TRACE(Name.toStdString());
+        ASSERT_EQ(Name.toUtf8().size(), 255);
+        const QString Target = Folder.filePath(Name);
+        const CliResult Run = RunCli({"-s", "Code-128", "-d", "AB", "-o", Target});
+        EXPECT_EQ(Run.ExitCode, 0) << Run.Err;
+        EXPECT_EQ(FolderEntries(Folder.path()), QStringList{Name});
+        stavora::TPendingFile File(Target.toStdString());
+        std::string Error;
+        ASSERT_TRUE(File.Create(Error)) << Error;
+        const std::string Temporary = File.TemporaryPath().substr(File.TemporaryPath().rfind('/') + 1);
+        EXPECT_LE(Temporary.size(), 255u);
+        EXPECT_THAT(Temporary, testing::MatchesRegex("\\..*\\.[A-Za-z0-9]{6}\\.partial"));
+        // Cut at a character boundary: the name is still UTF-8.
+        EXPECT_EQ(QString::fromUtf8(Temporary.c_str()).toUtf8().toStdString(), Temporary);
+        QFile(Target).remove();
+    }
 }

@@ -194,6 +194,11 @@ TEST(CliExport, Code128AndEan13BitmapsDecode) {
     const Case Cases[] = {
         {"Code-128", "Stavora-42", "Code128", "Stavora-42"},
         {"EAN-13", "590123412345", "EAN-13", "5901234123457"},
+        // The number as printed on the product, its check digit included.
+        {"EAN-13", "5901234123457", "EAN-13", "5901234123457"},
+        {"UPC-A", "036000291452", "UPC-A", "036000291452"},
+        {"EAN-8", "96385074", "EAN-8", "96385074"},
+        {"ITF-14", "15400141288763", "ITF", "15400141288763"},
     };
     QTemporaryDir Folder;
     for (const Case& c : Cases) {
@@ -322,4 +327,55 @@ TEST(CliExport, PdfGoesThroughThePrintPathAsAVectorDocument) {
         EXPECT_TRUE(Facts.Fonts); // the human-readable text as text
         EXPECT_EQ(FolderEntries(Folder.path()), QStringList{"label.pdf"});
     }
+}
+
+// Quiet zones on request: the file grows by the standard's modules (or the number given)
+// before and after the symbol in its reading direction, in the space colour, and a reader
+// takes the file as it is.
+TEST(CliExport, QuietZonesWidenTheFileSoThatItDecodesAsItIs) {
+    struct Case {
+        QString Symbology, Text, Zones, Orientation;
+        int32_t Module, Before, After; // modules added
+        std::string Format, Expected;  // "" when not decoded
+    };
+    const Case Cases[] = {
+        {"Code-128", "Stavora-42", "standard", "boLeftRight", 2, 10, 10, "Code128", "Stavora-42"},
+        {"EAN-13", "590123412345", "standard", "boLeftRight", 2, 11, 7, "EAN-13", "5901234123457"},
+        {"UPC-A", "03600029145", "standard", "boLeftRight", 2, 9, 9, "UPC-A", "036000291452"},
+        {"Code39", "STAVORA", "standard", "boLeftRight", 2, 10, 10, "Code39", "STAVORAU"}, // the check character read as data
+        {"Code-128", "AB", "4", "boTopBottom", 3, 4, 4, "", ""},
+        {"Code-128", "AB", "0", "boLeftRight", 1, 0, 0, "", ""},
+        {"Code-128", "AB", "none", "boLeftRight", 1, 0, 0, "", ""},
+    };
+    QTemporaryDir Folder;
+    for (const Case& c : Cases) {
+        SCOPED_TRACE((c.Symbology + " " + c.Zones + " " + c.Orientation).toStdString());
+        const QString Module = "Module=" + QString::number(c.Module);
+        const QString Plain = Folder.filePath("plain.png"), Zoned = Folder.filePath("zoned.png");
+        const QStringList Common = {"-s", c.Symbology, "-d", c.Text, "--set", Module, "--set",
+                                    "Orientation=" + c.Orientation};
+        ASSERT_EQ(RunCli(Common + QStringList{"-o", Plain}).ExitCode, 0);
+        const CliResult Run = RunCli(Common + QStringList{"--quiet-zones", c.Zones, "-o", Zoned});
+        ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+        const QImage Before(Plain), After(Zoned);
+        const int32_t Added = (c.Before + c.After) * c.Module;
+        const bool Vertical = c.Orientation == "boTopBottom";
+        EXPECT_EQ(After.width(), Before.width() + (Vertical ? 0 : Added));
+        EXPECT_EQ(After.height(), Before.height() + (Vertical ? Added : 0));
+        // The symbol is where the zone before it ends, unchanged.
+        const QRect Symbol(Vertical ? 0 : c.Before * c.Module, Vertical ? c.Before * c.Module : 0, Before.width(),
+                           Before.height());
+        EXPECT_EQ(After.copy(Symbol).convertToFormat(QImage::Format_RGB32),
+                  Before.convertToFormat(QImage::Format_RGB32));
+        if (c.Format.empty()) continue;
+        TBitmap Bitmap;
+        ASSERT_TRUE(LoadBitmap(Zoned, Bitmap)); // no frame added: the file has its own quiet zones
+        const DecodedSymbol Read = ReadBarcode(Bitmap);
+        ASSERT_TRUE(Read.Valid);
+        EXPECT_EQ(Read.Format, c.Format);
+        EXPECT_EQ(Read.Text, c.Expected);
+    }
+    const CliResult Wrong = RunCli({"-s", "Code-128", "-d", "AB", "--quiet-zones", "-1", "-o", Folder.filePath("x.png")});
+    EXPECT_EQ(Wrong.ExitCode, 2);
+    EXPECT_NE(Wrong.Err.find("--quiet-zones takes none, standard or a number of modules"), std::string::npos);
 }

@@ -2,6 +2,7 @@
 // either laid out or refused with -2 and a message naming the size, never overflowed.
 // (The sanitizer build turns any overflow here into a failure.)
 #include "Fixture.h"
+#include "barcode/component/pBarcode1D.h"
 #include "barcode/core/pSymbolLimits.h"
 #include "platform/RecordingCanvas.h"
 
@@ -49,6 +50,9 @@ TEST(SymbolLimits, EveryOversizedRequestIsRefusedWithItsSize) {
          "Symbol too large: element width 4194308 px (limit 4194304 px)"},
         {"elements", [](auto& y, auto&) { y.PatternPerChar = u"5"; }, String(100001, u'1'), 0, 0, 0, 0,
          "Symbol too large: 100001 elements (limit 100000)"},
+        // Refused before encoding, where the elements would have been counted.
+        {"characters", [](auto& y, auto&) { y.PatternPerChar = u"5"; }, String(200001, u'1'), 0, 0, 0, 0,
+         "Symbol too large: 200001 characters (limit 200000)"},
         {"pattern width", [](auto&, auto& s) { s.Module = 1000; }, String(5000, u'1'), 0, 0, 0, 0,
          "Symbol too large: pattern width 10000000 px (limit 4194304 px)"},
         {"quiet zone", [](auto& y, auto& s) { y.LeftSpacing = INT_MAX, s.Module = 2; }, u"1", 0, 0, 0, 0,
@@ -108,4 +112,44 @@ TEST(SymbolLimits, JustifyingOverAnImplausibleRateStaysInRange) {
     std::vector<int32_t> one(1);
     JustifyText(canvas, u"1", INT_MAX - 5, 40, 0, start, one, 1e-300);
     EXPECT_EQ(start, INT_MAX);
+}
+
+// A text beyond the longest symbol the limits allow is refused before it is encoded, with its
+// length, by every symbology that takes a text that long; shorter texts are encoded in time
+// linear in their length (the suite's timeout catches one that is not).
+TEST(SymbolLimits, TextsBeyondEverySymbolAreRefusedBeforeEncoding) {
+    const String Digits(10000000, u'1');
+    for (const std::string& ClassName : RegisteredBarcodeClasses()) {
+        SCOPED_TRACE(ClassName);
+        std::unique_ptr<TBarcode1D> Symbol = CreateBarcode(ClassName);
+        ASSERT_NE(Symbol, nullptr);
+        bool LengthRefused = false;
+        Symbol->OnInvalidLength = [&](TComponent*, const String&) { LengthRefused = true; };
+        Symbol->SetBarcode(Digits);
+        int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
+        EXPECT_FALSE(Symbol->Size(Width, Height, SymbolWidth, SymbolHeight));
+        if (!LengthRefused) {
+            EXPECT_EQ(Symbol->SizeRefusal(), "Symbol too large: 10000000 characters (limit 200000)");
+        }
+        EXPECT_EQ(Symbol->FullEncoded(), u"");
+    }
+    // A hundred million characters cost no more than their copy.
+    std::unique_ptr<TBarcode1D> Code128 = CreateBarcode("TBarcode1D_Code128");
+    ASSERT_NE(Code128, nullptr);
+    Code128->SetBarcode(String(100000000, u'7'));
+    EXPECT_EQ(Code128->FullEncoded(), u"");
+    EXPECT_EQ(Code128->SizeRefusal(), "Symbol too large: 100000000 characters (limit 200000)");
+}
+
+TEST(SymbolLimits, TheLongestTextsWithinTheLimitsAreEncodedOrRefusedByElements) {
+    // Clocked-35 lays its digits out last to first: 80,000 of them make 960,011 elements.
+    std::unique_ptr<TBarcode1D> Clocked35 = CreateBarcode("TBarcode1D_Clocked35");
+    ASSERT_NE(Clocked35, nullptr);
+    Clocked35->SetBarcode(String(80000, u'3'));
+    int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
+    EXPECT_FALSE(Clocked35->Size(Width, Height, SymbolWidth, SymbolHeight));
+    EXPECT_EQ(Clocked35->SizeRefusal(), "Symbol too large: 960011 elements (limit 100000)");
+    Clocked35->SetBarcode(String(MaxSymbolCharacters, u'3'));
+    EXPECT_FALSE(Clocked35->Size(Width, Height, SymbolWidth, SymbolHeight));
+    EXPECT_EQ(Clocked35->SizeRefusal(), "Symbol too large: 2400011 elements (limit 100000)");
 }

@@ -92,7 +92,9 @@ TEST(Symbol, ErrorsCarryKindPositionAndMessage) {
         {[] { TSymbol("EAN-13").Set("Module", "x"); }, sekProperty, 0, "Invalid property: Module: x"},
         {[] { TSymbol("EAN-13").SetBarcode("12A4").Image(); }, sekBarcode, 3, "Invalid character(3): A"},
         {[] { TSymbol("EAN-13").SetBarcode("12345678901234").Svg(); }, sekBarcode, -1,
-         "Invalid barcode length: 14"},
+         "Invalid barcode length: 14 (12 or 13 digits)"},
+        {[] { TSymbol("EAN-13").SetBarcode("5901234123458").Svg(); }, sekBarcode, 13,
+         "Invalid character(13): 8 (check digit 7 expected)"},
         {[] { TSymbol("Code39").SetBarcode("AB\tC").Encoded(); }, sekBarcode, 3, "Invalid character(3): %09"},
         {[] { TSymbol("Code39").Save("label.gif"); }, sekOutput, 0, "label.gif"},
         {[] { TSymbol("Code39").Save("/nonexistent-folder/label.png"); }, sekOutput, 0,
@@ -107,6 +109,22 @@ TEST(Symbol, ErrorsCarryKindPositionAndMessage) {
     }
 }
 
+// A program's text is UTF-8 in full or refused with where it stops being so, never patched.
+TEST(Symbol, TextsThatAreNotUtf8AreRefused) {
+    for (const std::string Text : {"AB\xC3", "\xFF", "A\xE2\x82"}) {
+        try {
+            TSymbol("Code-128").SetBarcode(Text);
+            ADD_FAILURE() << "accepted";
+        } catch (const ESymbolError& e) {
+            EXPECT_EQ(e.Kind(), sekProperty);
+            EXPECT_THAT(e.Error().Message, HasSubstr("Invalid property: Barcode: the text is not UTF-8: byte "));
+        }
+    }
+    TSymbol Symbol("Code-128");
+    EXPECT_THROW(Symbol.Set("Barcode", "\xC3"), ESymbolError);
+    EXPECT_THAT(Symbol.SetBarcode("\xC3\xA9t\xC3\xA9").Encoded().Text, testing::StartsWith("\xC3\xA9t\xC3\xA9"));
+}
+
 TEST(Symbol, CheckReturnsTheErrorInsteadOfThrowing) {
     TSymbol Symbol("EAN-13");
     EXPECT_EQ(Symbol.Check(), std::nullopt);
@@ -118,6 +136,51 @@ TEST(Symbol, CheckReturnsTheErrorInsteadOfThrowing) {
     EXPECT_EQ(Error->Message, "Invalid character(6): A");
     Symbol.SetBarcode("590123412345");
     EXPECT_EQ(Symbol.Check(), std::nullopt);
+}
+
+// Check() says nothing exactly when Image() draws: for every symbology, with its default
+// text, with none, and at a size only vectors could hold.
+TEST(Symbol, CheckAgreesWithImage) {
+    for (const std::string& Name : TSymbol::Symbologies())
+        for (const char* Setting : {"Module=1", "Barcode=", "Module=99"}) {
+            SCOPED_TRACE(Name + " " + Setting);
+            TSymbol Symbol(Name);
+            const std::string Set = Setting;
+            const std::string Row = Set.substr(0, Set.find('='));
+            if (Set.empty() || !Symbol.HasProperty(Row)) continue;
+            Symbol.Set(Row, Set.substr(Set.find('=') + 1));
+            const std::optional<TSymbolError> Error = Symbol.Check();
+            std::optional<TSymbolError> Thrown;
+            try {
+                (void)Symbol.Image();
+            } catch (const ESymbolError& e) {
+                Thrown = e.Error();
+            }
+            ASSERT_EQ(Error.has_value(), Thrown.has_value()) << (Error ? Error->Message : Thrown->Message);
+            if (Error) {
+                EXPECT_EQ(Error->Kind, Thrown->Kind);
+                EXPECT_EQ(Error->Message, Thrown->Message);
+            }
+        }
+}
+
+TEST(Symbol, TakesResolutionsFromOneToAHundredThousandDPI) {
+    for (const int32_t DPI : {0, -20, 100001, 1000000}) {
+        SCOPED_TRACE(DPI);
+        try {
+            TSymbol Symbol("Code-128", DPI);
+            ADD_FAILURE() << "accepted";
+        } catch (const ESymbolError& e) {
+            EXPECT_EQ(e.Kind(), sekProperty);
+            EXPECT_EQ(e.Error().Message,
+                      "Invalid DPI: " + std::to_string(DPI) + " (outside 1 to 100000)");
+        }
+    }
+    for (const int32_t DPI : {1, 100000}) {
+        TSymbol Symbol("Code-128", DPI);
+        EXPECT_EQ(Symbol.DPI(), DPI);
+        EXPECT_THAT(Symbol.SetBarcode("AB").Svg(), HasSubstr("<svg"));
+    }
 }
 
 TEST(Symbol, EncodedGivesTheCheckedTextAndThePattern) {

@@ -42,7 +42,7 @@ TEST(GS1Identifiers, TableIsOrderedAndEachEntryIsWellFormed) {
                 EXPECT_TRUE(f.Optional);
             }
             optionalSeen = optionalSeen || f.Optional;
-            if (f.Check != gfcNone) {
+            if (f.Check != gfcNone && f.Check != gfcMinus) {
                 EXPECT_EQ(f.CharSet, gcsNumeric);
             }
             if (f.Check >= gfcDate) {
@@ -67,6 +67,12 @@ TEST(GS1Identifiers, FiguresOfTheCommonIdentifiers) {
         {"3925", gcsNumeric, 1, 15, gfcNone},      {"410", gcsNumeric, 13, 13, gfcCheckDigit},
         {"7006", gcsNumeric, 6, 6, gfcDate},       {"8010", gcsSet39, 1, 30, gfcNone},
         {"99", gcsSet82, 1, 90, gfcNone},
+        // Added in the latest releases.
+        {"4330", gcsNumeric, 6, 6, gfcNone},       {"4333", gcsNumeric, 6, 6, gfcNone},
+        {"7011", gcsNumeric, 6, 6, gfcDate},       {"7041", gcsSet82, 1, 4, gfcNone},
+        {"7250", gcsNumeric, 8, 8, gfcDate8},      {"7251", gcsNumeric, 8, 8, gfcDate8},
+        {"7256", gcsSet82, 1, 90, gfcNone},        {"7259", gcsSet82, 1, 40, gfcNone},
+        {"8014", gcsSet82, 1, 25, gfcNone},        {"8030", gcsSet64, 1, 90, gfcNone},
     };
     for (const Case& c : cases) {
         const TGS1Identifier* e = FindGS1Identifier(c.AI);
@@ -105,27 +111,32 @@ TEST(GS1ElementString, LabelContentsBecomeSymbolDataWithSeparatorsWhereRequired)
          u"21XYZ",
          u"(01)09501101530003(10)ABC(21)XYZ"},
         // Net weight in kg with three decimals, best before the whole month (day 00).
-        {u"(3103)001250(15)250100(10)L1",
+        {u"(01)09501101530003(3103)001250(15)250100(10)L1",
+         u"0109501101530003"
          u"3103001250"
          u"15250100"
          u"10L1",
-         u"(3103)001250(15)250100(10)L1"},
+         u"(01)09501101530003(3103)001250(15)250100(10)L1"},
         // A price with two decimals is not of predefined length: FNC1 after it.
-        {u"(3922)1234(10)X",
+        {u"(01)09501101530003(30)5(3922)1234(10)X",
+         u"0109501101530003"
+         u"305\\1"
          u"39221234\\1"
          u"10X",
-         u"(3922)1234(10)X"},
+         u"(01)09501101530003(30)5(3922)1234(10)X"},
         // Square brackets leave parentheses to the data.
-        {u"[10]A(B)C[21]1",
+        {u"[01]09501101530003[10]A(B)C[21]1",
+         u"0109501101530003"
          u"10A(B)C\\1"
          u"211",
-         u"(10)A(B)C(21)1"},
-        // A GLN with its check digit, then a count and a variable count.
-        {u"(410)9501101530003(37)12(30)5",
-         u"4109501101530003"
+         u"(01)09501101530003(10)A(B)C(21)1"},
+        // An SSCC, the GTIN of the contents, their count and a variable count.
+        {u"(00)095011010000000001(02)09501101530003(37)12(30)5",
+         u"00095011010000000001"
+         u"0209501101530003"
          u"3712\\1"
          u"305",
-         u"(410)9501101530003(37)12(30)5"},
+         u"(00)095011010000000001(02)09501101530003(37)12(30)5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Utf8(c.Text));
@@ -157,6 +168,10 @@ TEST(GS1ElementString, FaultsNameTheIdentifierThePositionAndWhatWasExpected) {
         {u"(10)ABCDEFGHIJKLMNOPQRSTU", 25,
          "AI (10) at character 25: at most 20 characters expected, 21 found"},
         {u"(01)0950110153000A", 18, "AI (01) at character 18: a digit expected, not 'A'"},
+        // A control character is named escaped, never written to the terminal as it is.
+        {u"(10)\x1B[31m", 5, "AI (10) at character 5: a character of GS1 set 82 expected, not '%1B'"},
+        {u"(1\x7F)X", 2,
+         "Character 2: an application identifier of two to four digits expected in brackets, not \"1%7F\""},
         {u"(17)141304", 7, "AI (17) at character 7: month 01 to 12 expected, not 13"},
         {u"(17)140231", 9, "AI (17) at character 9: day 00 to 28 expected, not 31"},
         {u"(7006)160200", 11, "AI (7006) at character 11: day 01 to 29 expected, not 00"},
@@ -173,6 +188,37 @@ TEST(GS1ElementString, FaultsNameTheIdentifierThePositionAndWhatWasExpected) {
         {u"0109501101530003", 1, "Character 1: an application identifier in brackets expected, such as (01)"},
         {u"", 1, "Character 1: an application identifier in brackets expected, such as (01)"},
         {u"(01)0950110153000", 5, "AI (01) at character 5: 14 digits expected, 13 found"},
+        // A GS1-128 symbol holds 48 data characters: the 49th is the fault (here the eighth
+        // character of the serial, after 16 + 22 + FNC1 + 2 + 7).
+        {u"(01)09501101530003(10)ABCDEFGHIJKLMNOPQRST(21)ABCDEFGHIJ", 54,
+         "Character 54: a GS1-128 symbol holds at most 48 data characters, not 51"},
+        // The production time's minutes and seconds come in pairs, each at most 59.
+        {u"(01)09501101530003(8008)240101125", 33, "AI (8008) at character 33: 2 digits expected, 1 found"},
+        {u"(01)09501101530003(8008)2401011259301", 37,
+         "AI (8008) at character 37: 2 digits expected, 3 found"},
+        {u"(01)09501101530003(8008)2401011299", 33,
+         "AI (8008) at character 33: minute 00 to 59 expected, not 99"},
+        {u"(01)09501101530003(8008)240101125960", 35,
+         "AI (8008) at character 35: second 00 to 59 expected, not 60"},
+        // Identifiers of the latest release, with their own checks.
+        {u"(00)095011010000000001(4330)001234+", 35,
+         "AI (4330) at character 35: '-' (a negative value) expected, not '+'"},
+        {u"(01)09501101530003(7011)2401012460", 31,
+         "AI (7011) at character 31: hour 00 to 23 expected, not 24"},
+        {u"(8018)095011015300000003(7250)19000229", 37,
+         "AI (7250) at character 37: day 01 to 28 expected, not 29"},
+        {u"(00)095011010000000001(8030)AB+C", 31,
+         "AI (8030) at character 31: a character of GS1 set 64 (digits, letters, - _ =) expected, not '+'"},
+        // Pairing rules: what an element string needs beside it, and what it excludes.
+        {u"(10)AB-123", 2, "AI (10) at character 2: needs (01), (02), (03), (8006) or (8026) in the same symbol"},
+        {u"(01)09501101530003(250)X", 20,
+         "AI (250) at character 20: needs (01) with (21), (03) with (21) or (8006) with (21) in the same symbol"},
+        {u"(01)09501101530003(02)09501101530003(37)5", 2,
+         "AI (01) at character 2: not allowed with (37) in the same symbol"},
+        {u"(01)09501101530003(3100)000123(3102)000456", 20,
+         "AI (3100) at character 20: not allowed with another (310n) in the same symbol"},
+        {u"(00)095011010000000001(4330)001234(4331)001234", 24,
+         "AI (4330) at character 24: not allowed with (4331) in the same symbol"},
         {u"(01)095011015300031", 19, "AI (01) at character 19: 14 digits expected, 15 found"},
         {u"(10)AB#1", 7, "AI (10) at character 7: a character of GS1 set 82 expected, not '#'"},
         {u"(8010)AB-c", 10,

@@ -398,14 +398,16 @@ TEST(EAN128, BracketedLabelContentsReadBackAsGS1ElementStrings) {
         {u"(01)09501101530003(10)ABC(21)XYZ", "0109501101530003"
                                               "10ABC\x1D"
                                               "21XYZ"},
-        // Count in the middle, then an order number with lower case letters.
-        {u"(02)09501101530003(37)12(400)PO-4711/b", "0209501101530003"
-                                                    "3712\x1D"
-                                                    "400PO-4711/b"},
+        // Contents and their count in the middle, then an order number with lower case letters.
+        {u"(00)095011010000000001(02)09501101530003(37)12(400)P/b", "00095011010000000001"
+                                                                   "0209501101530003"
+                                                                   "3712\x1D"
+                                                                   "400P/b"},
         // Square brackets; a price with decimals is variable, so GS follows it.
-        {u"[01]09501101530003[3922]1234[10]X", "0109501101530003"
-                                               "39221234\x1D"
-                                               "10X"},
+        {u"[01]09501101530003[30]5[3922]1234[10]X", "0109501101530003"
+                                                     "305\x1D"
+                                                     "39221234\x1D"
+                                                     "10X"},
         // A location number and its extension.
         {u"(414)9501101530003(254)A1", "4149501101530003"
                                        "254A1"},
@@ -490,9 +492,9 @@ TEST(EAN128, BadBracketedTextsFireTheEventsWithTheirPosition) {
     TBarcode1D_EAN128 manual;
     manual.SetEncodeMode(cemManual);
     manual.SetInitialSubSet(cssSubSetC);
-    manual.SetBarcode(u"(10)AB");
+    manual.SetBarcode(u"(01)09501101530003(10)AB");
     const TInvalid r = Reported(manual);
-    EXPECT_EQ(r.Index, 5);
+    EXPECT_EQ(r.Index, 23);
     EXPECT_EQ(r.Char, u'A');
     EXPECT_EQ(manual.GS1Message(), u"");
 }

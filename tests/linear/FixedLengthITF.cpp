@@ -34,15 +34,17 @@ const LengthCase kLengths[] = {
     // 1*4 + 2*9 + 3*4 = 34 on positions 11 to 13: check 6.
     {"TBarcode1D_Leitcode", u"123", true, u"00000000001236"},
     {"TBarcode1D_Leitcode", u"", true, u"00000000000000"},
-    {"TBarcode1D_Leitcode", u"21348075016401", true, nullptr},
-    // Typed with its check digit: encoded as typed, the digit not verified.
-    {"TBarcode1D_Leitcode", u"21348075016409", false, u"21348075016409"},
-    {"TBarcode1D_Leitcode", u"55", false, u"00000000000055"},
+    // The full number with its check digit, computed or typed; without the computed digit a
+    // shorter text is refused rather than zero-filled into another number.
+    {"TBarcode1D_Leitcode", u"21348075016401", true, u"21348075016401"},
+    {"TBarcode1D_Leitcode", u"21348075016401", false, u"21348075016401"},
+    {"TBarcode1D_Leitcode", u"55", false, nullptr},
     {"TBarcode1D_Leitcode", u"213480750164011", false, nullptr},
     // 187, check 3.
     {"TBarcode1D_Identcode", u"56310243031", true, u"563102430313"},
     {"TBarcode1D_Identcode", u"7", true, u"000000000072"},
-    {"TBarcode1D_Identcode", u"563102430313", true, nullptr},
+    {"TBarcode1D_Identcode", u"563102430313", true, u"563102430313"},
+    {"TBarcode1D_Identcode", u"5631024303130", true, nullptr},
     {"TBarcode1D_Identcode", u"563102430313", false, u"563102430313"},
     {"TBarcode1D_Identcode", u"5631024303130", false, nullptr},
     {"TBarcode1D_ITF6", u"123", false, u"000123"},
@@ -54,12 +56,13 @@ const LengthCase kLengths[] = {
     {"TBarcode1D_ITF6", u"1234567", true, nullptr},
     {"TBarcode1D_ITF14", u"1234567890123", true, u"12345678901231"},
     {"TBarcode1D_ITF14", u"", true, u"00000000000000"},
-    {"TBarcode1D_ITF14", u"12345678901231", true, nullptr},
-    {"TBarcode1D_ITF14", u"12345678901239", false, u"12345678901239"},
-    {"TBarcode1D_ITF14", u"123", false, u"00000000000123"},
+    {"TBarcode1D_ITF14", u"12345678901231", true, u"12345678901231"},
+    {"TBarcode1D_ITF14", u"12345678901231", false, u"12345678901231"},
+    {"TBarcode1D_ITF14", u"123456789012310", true, nullptr},
+    {"TBarcode1D_ITF14", u"123", false, nullptr},
     {"TBarcode1D_ITF14", u"123456789012310", false, nullptr},
     {"TBarcode1D_ITF16", u"123456789012345", true, u"1234567890123452"},
-    {"TBarcode1D_ITF16", u"1234567890123452", true, nullptr},
+    {"TBarcode1D_ITF16", u"1234567890123452", true, u"1234567890123452"},
     {"TBarcode1D_ITF16", u"1234567890123452", false, u"1234567890123452"},
     {"TBarcode1D_ITF16", u"12345678901234520", false, nullptr},
 };
@@ -70,9 +73,10 @@ TEST(FixedLengthITF, PadsToItsLengthAndAddsTheCheckDigit) {
         std::unique_ptr<TBarcode1D> b = CreateBarcode(c.ClassName);
         ASSERT_NE(b, nullptr);
         int32_t lengthErrors = 0;
+        String refused;
         b->OnInvalidLength = [&](TComponent*, const String& barcode) {
             ++lengthErrors;
-            EXPECT_EQ(barcode, String(c.Text));
+            refused = barcode;
         };
         b->SetAutoCheckDigit(c.AutoCheckDigit);
         b->SetBarcode(c.Text);
@@ -88,6 +92,7 @@ TEST(FixedLengthITF, PadsToItsLengthAndAddsTheCheckDigit) {
         } else {
             EXPECT_EQ(b->FullEncoded(), u"");
             EXPECT_EQ(lengthErrors, 1);
+            EXPECT_EQ(refused, String(c.Text));
         }
     }
 }
@@ -117,6 +122,31 @@ TEST(FixedLengthITF, ReportsNonDigitsByPosition) {
     }
 }
 
+// A wrong typed check digit is an invalid character at its position, whether the
+// check digit is computed or typed.
+TEST(FixedLengthITF, VerifiesATypedCheckDigit) {
+    struct Case {
+        const char* ClassName;
+        const char16_t* Text;
+        bool AutoCheckDigit;
+    };
+    for (const Case& c : {Case{"TBarcode1D_ITF14", u"12345678901239", true},
+                          Case{"TBarcode1D_ITF14", u"12345678901239", false},
+                          Case{"TBarcode1D_ITF16", u"1234567890123450", false},
+                          Case{"TBarcode1D_Leitcode", u"21348075016409", false},
+                          Case{"TBarcode1D_Identcode", u"563102430310", true}}) {
+        SCOPED_TRACE(std::string(c.ClassName) + " " + StringToAnsi(c.Text));
+        std::unique_ptr<TBarcode1D> b = CreateBarcode(c.ClassName);
+        ASSERT_NE(b, nullptr);
+        int32_t index = 0;
+        b->OnInvalidChar = [&](TComponent*, int32_t i, char16_t) { index = i; };
+        b->SetAutoCheckDigit(c.AutoCheckDigit);
+        b->SetBarcode(c.Text);
+        EXPECT_EQ(b->FullEncoded(), u"");
+        EXPECT_EQ(index, int32_t(std::char_traits<char16_t>::length(c.Text)));
+    }
+}
+
 struct TextCase {
     const char* ClassName;
     const char16_t* Text;
@@ -142,8 +172,8 @@ const TextCase kTexts[] = {
     {"TBarcode1D_Identcode", u"56310243031", true, dtBarcode, true, u"563.10 243.031"},
     {"TBarcode1D_Identcode", u"56310243031", true, dtBarcode, false, u"56310243031"},
     {"TBarcode1D_Identcode", u"56310243031", true, dtFullEncoded, false, u"563102430313"},
-    {"TBarcode1D_Identcode", u"1", false, dtBarcode, false, u"00000000000"},
-    {"TBarcode1D_Identcode", u"1", false, dtFullEncoded, true, u"000.00 000.000 1"},
+    {"TBarcode1D_Identcode", u"000000000000", false, dtBarcode, false, u"00000000000"},
+    {"TBarcode1D_Identcode", u"000000000000", false, dtFullEncoded, true, u"000.00 000.000 0"},
     {"TBarcode1D_ITF14", u"1234567890123", true, dtFullEncoded, true, u"1 23 45678 90123 1"},
     {"TBarcode1D_ITF14", u"1234567890123", true, dtBarcode, true, u"1 23 45678 90123"},
     {"TBarcode1D_ITF14", u"1234567890123", true, dtBarcode, false, u"1234567890123"},

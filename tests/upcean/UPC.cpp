@@ -477,10 +477,13 @@ TEST(FullSizeSymbols, FullEncodedTextIsZeroFilledWithTheCheckDigit) {
         {"TBarcode1D_UPCA", "1234", true, "000000012348"},
         {"TBarcode1D_UPCA", "", true, "000000000000"},
         {"TBarcode1D_EAN13", "400638133393", true, "4006381333931"},
-        // Typed in full, the last digit is the check digit, right or wrong.
-        {"TBarcode1D_EAN13", "4006381333932", false, "4006381333932"},
-        {"TBarcode1D_EAN8", "123", false, "00000123"},
-        {"TBarcode1D_UPCA", "", false, "000000000000"},
+        // The number as printed, check digit included, with the digit computed or typed.
+        {"TBarcode1D_EAN13", "5901234123457", true, "5901234123457"},
+        {"TBarcode1D_EAN13", "4006381333931", false, "4006381333931"},
+        {"TBarcode1D_UPCA", "036000291452", true, "036000291452"},
+        {"TBarcode1D_UPCA", "036000291452", false, "036000291452"},
+        {"TBarcode1D_EAN8", "96385074", true, "96385074"},
+        {"TBarcode1D_EAN8", "96385074", false, "96385074"},
     };
     for (const test::FullEncodedCase& C : Cases)
         test::ExpectFullEncoded(C);
@@ -488,10 +491,19 @@ TEST(FullSizeSymbols, FullEncodedTextIsZeroFilledWithTheCheckDigit) {
 
 TEST(FullSizeSymbols, InvalidTextsAreReportedWithTheirPosition) {
     const test::InvalidTextCase Cases[] = {
-        {"TBarcode1D_EAN13", "1234567890128", true, -1, 0},
+        {"TBarcode1D_EAN13", "12345678901280", true, -1, 0},
         {"TBarcode1D_EAN13", "12345678901285", false, -1, 0},
-        {"TBarcode1D_UPCA", "123456789012", true, -1, 0},
-        {"TBarcode1D_EAN8", "12345678", true, -1, 0},
+        {"TBarcode1D_UPCA", "1234567890123", true, -1, 0},
+        {"TBarcode1D_EAN8", "123456700", true, -1, 0},
+        // A typed check digit is verified and reported at its position, and a shorter text
+        // without the computed check digit is not zero-filled into another number.
+        {"TBarcode1D_EAN13", "5901234123458", true, 13, u'8'},
+        {"TBarcode1D_EAN13", "4006381333932", false, 13, u'2'},
+        {"TBarcode1D_UPCA", "036000291453", true, 12, u'3'},
+        {"TBarcode1D_EAN8", "12345678", true, 8, u'8'},
+        {"TBarcode1D_EAN8", "123", false, -1, 0},
+        {"TBarcode1D_UPCA", "", false, -1, 0},
+        {"TBarcode1D_EAN13", "590123412345", false, -1, 0},
         {"TBarcode1D_EAN13", "A23", true, 1, u'A'},
         {"TBarcode1D_EAN13", "12345678901x", true, 12, u'x'},
         {"TBarcode1D_UPCA", "123 5", true, 4, u' '},
@@ -536,13 +548,13 @@ TEST(FullSizeSymbols, AnEan13WithFirstDigitZeroIsAUpcA) {
     EXPECT_EQ(EanText, u"0" + UpcText);
 }
 
-TEST(FullSizeSymbols, TypedCheckDigitIsDrawnUnverified) {
-    TBarcode1D_UPCA Upc;
-    String FullEncoded;
-    const String Pattern = Upc.Encode(u"123456789011", false, FullEncoded);
-    EXPECT_EQ(FullEncoded, u"123456789011");
-    // The last digit, a 1 in set C, just before the end guard.
-    EXPECT_EQ(Pattern.substr(Pattern.size() - 7), u"6160505");
+TEST(FullSizeSymbols, TheNumberAsPrintedDrawsTheSameBarsAsItsDigitsWithoutTheCheckDigit) {
+    for (bool AutoCheckDigit : {true, false}) {
+        TBarcode1D_UPCA Upc;
+        String Typed, Computed;
+        EXPECT_EQ(Upc.Encode(u"036000291452", AutoCheckDigit, Typed), Upc.Encode(u"03600029145", true, Computed));
+        EXPECT_EQ(Typed, Computed);
+    }
 }
 
 TEST(FullSizeSymbols, CustomLayoutDescribesAreasAndTexts) {

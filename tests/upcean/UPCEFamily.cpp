@@ -38,10 +38,12 @@ TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
         {"TBarcode1D_UPCE0", "123456", true, "01234565"},
         {"TBarcode1D_UPCE1", "123456", true, "11234562"},
         {"TBarcode1D_UPCE0", "", true, "00000000"},
-        // Typed in full, the last digit is the check digit, unverified.
-        {"TBarcode1D_UPCE", "01234569", false, "01234569"},
+        // Typed in full, with the check digit computed or not, the last digit is the check digit.
+        {"TBarcode1D_UPCE", "01234565", false, "01234565"},
+        {"TBarcode1D_UPCE", "04252614", true, "04252614"},
         {"TBarcode1D_UPCE0", "1234565", false, "01234565"},
-        {"TBarcode1D_UPCE1", "1234560", false, "11234560"},
+        {"TBarcode1D_UPCE0", "1234565", true, "01234565"},
+        {"TBarcode1D_UPCE1", "1234562", false, "11234562"},
     };
     for (const test::FullEncodedCase& C : Cases)
         test::ExpectFullEncoded(C);
@@ -51,9 +53,12 @@ TEST(UPCE, InvalidTextsAreReportedWithTheirPosition) {
     const test::InvalidTextCase Cases[] = {
         // Only number systems 0 and 1 exist, and only a full-length text has one.
         {"TBarcode1D_UPCE", "2123456", true, 1, u'2'},  {"TBarcode1D_UPCE", "21234565", false, 1, u'2'},
-        {"TBarcode1D_UPCE", "2123456", false, 0, 0},    {"TBarcode1D_UPCE", "12345678", true, -1, 0},
+        {"TBarcode1D_UPCE", "2123456", false, -1, 0},   {"TBarcode1D_UPCE", "123456789", true, -1, 0},
         {"TBarcode1D_UPCE", "012345678", false, -1, 0}, {"TBarcode1D_UPCE", "01234x", true, 6, u'x'},
-        {"TBarcode1D_UPCE0", "1234567", true, -1, 0},   {"TBarcode1D_UPCE0", "12345678", false, -1, 0},
+        {"TBarcode1D_UPCE0", "12345678", true, -1, 0},  {"TBarcode1D_UPCE0", "12345678", false, -1, 0},
+        // The check digit of the expanded number is verified wherever it is typed.
+        {"TBarcode1D_UPCE", "01234569", false, 8, u'9'}, {"TBarcode1D_UPCE", "12345678", true, 8, u'8'},
+        {"TBarcode1D_UPCE0", "1234567", true, 7, u'7'},  {"TBarcode1D_UPCE1", "1234560", false, 7, u'0'},
         {"TBarcode1D_UPCE0", "923456", true, 0, 0},     {"TBarcode1D_UPCE1", "12.456", true, 3, u'.'},
     };
     for (const test::InvalidTextCase& C : Cases)

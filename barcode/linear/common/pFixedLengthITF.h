@@ -7,6 +7,8 @@
 #include "barcode/core/pCommon1D.h"
 #include "barcode/linear/pCode25Interleaved.h"
 
+#include <string>
+
 namespace stavora {
 
 template <class Self, class Base> class TFixedLengthITF : public Base {
@@ -33,17 +35,49 @@ public:
                 Parameters.Text, Settings.DisplayText, Settings.AutoCheckDigit, FSplitText, Self::TextFormat);
         Base::DoDrawText(Canvas, Step, Settings, Parameters, Continue, LeftTop, RightBottom, PDx);
     }
+    // Without AutoCheckDigit exactly the full length; with it, up to one digit fewer (padded,
+    // the check digit added) or the full number with its check digit, which is verified.
     bool CheckLength(const String& Barcode, bool AutoCheckDigit) override {
-        return Barcode.size() <= Length(AutoCheckDigit);
+        return AutoCheckDigit ? Barcode.size() <= FullLength() : Barcode.size() == FullLength();
+    }
+    int32_t FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) override {
+        if (const int32_t Index = Base::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0) return Index;
+        const char16_t Expected = ExpectedCheckDigit(BarcodeText.Barcode);
+        if (Expected != 0 && BarcodeText.Barcode.back() != Expected) return int32_t(FullLength());
+        return 0;
     }
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override {
+        // A full-length text has passed its check digit: the computed one is the same.
+        if (Barcode.size() == FullLength())
+            return Base::Encode(Barcode.substr(0, FullLength() - 1), true, FullEncoded);
         return Base::Encode(PadLeft(Length(AutoCheckDigit), Barcode, u'0'), AutoCheckDigit, FullEncoded);
+    }
+    String InvalidCharReason(int32_t Index) override {
+        const char16_t Expected = ExpectedCheckDigit(this->FBarcode.Barcode);
+        if (Expected == 0 || size_t(Index) != FullLength()) return String();
+        return u"check digit " + String(1, Expected) + u" expected";
+    }
+    String LengthRule() override {
+        const String Full = Str(std::to_string(FullLength()).c_str());
+        if (!this->FAutoCheckDigit) return Full + u" digits";
+        return Str(std::to_string(FullLength() - 1).c_str()) + u" or " + Full + u" digits";
     }
 
 protected:
     // The digits typed: one fewer when the check digit is added.
     static uint8_t Length(bool AutoCheckDigit) {
         return AutoCheckDigit ? Self::TextFormat.PaddedWithCheck : Self::TextFormat.PaddedWithoutCheck;
+    }
+
+    // The number with its check digit.
+    static size_t FullLength() { return Self::TextFormat.PaddedWithoutCheck; }
+    // The check digit a full-length text of digits must end in; 0 for any other text.
+    char16_t ExpectedCheckDigit(const String& Barcode) {
+        if (Barcode.size() != FullLength()) return 0;
+        for (char16_t C : Barcode)
+            if (C < u'0' || C > u'9') return 0;
+        const String Full = this->AddCheckDigit(Barcode.substr(0, FullLength() - 1));
+        return Full.size() == FullLength() ? Full.back() : char16_t(0);
     }
 
     bool FSplitText = false;

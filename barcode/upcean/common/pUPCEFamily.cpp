@@ -78,8 +78,6 @@ template <char16_t NumberSystem>
 String TUPCEFixedSystem<NumberSystem>::Encode(const String& Barcode, bool AutoCheckDigit,
                                               String& FullEncoded) {
     TBarcode1D_UPC::Encode(Barcode, AutoCheckDigit, FullEncoded);
-    // Typed in full, the text holds the data and check digits but not the number system.
-    if (!AutoCheckDigit) FullEncoded = NumberSystem + FullEncoded;
     return EncodeUPCE(FullEncoded);
 }
 
