@@ -1,6 +1,6 @@
 #include "cli/pBatch.h"
 
-#include <QStringDecoder>
+#include "platform/Utf8.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -130,10 +130,9 @@ namespace {
 // Writes the file of one line; the reason it failed, or "" when written.
 std::string WriteLine(TExportSymbol& Symbol, const std::string& Line, size_t LineNumber,
                       const TOutputPattern& Pattern, TExportFormat Format, const TPrintParameters& Print) {
-    QStringDecoder Decoder(QStringDecoder::Utf8);
-    const QString Decoded = Decoder.decode(QByteArrayView(Line.data(), qsizetype(Line.size())));
-    if (Decoder.hasError()) return "the line is not UTF-8 text";
-    const String Text = Decoded.toStdU16String();
+    bool Valid = true;
+    const String Text = FromUtf8(Line, &Valid);
+    if (!Valid) return "the line is not UTF-8 text";
     std::string Message;
     try {
         Symbol.SetBarcode(Text);

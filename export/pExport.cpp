@@ -1,12 +1,11 @@
 #include "export/pExport.h"
 
 #include "barcode/core/pSymbolLimits.h"
-#include "export/pImageFile.h"
 #include "export/pPendingFile.h"
 #include "export/pSvgCanvas.h"
 #include "platform/Printer.h"
-#include "platform/qt/BitmapPrivate.h"
-#include "platform/qt/RasterCanvas.h"
+#include "platform/ImageFile.h"
+#include "platform/RasterCanvas.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,9 +58,7 @@ bool DrawSymbol(TExportSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, s
 // Draws into Bitmap the pixels its own canvas would, writing rectangles and text at right
 // angles straight into the image.
 bool DrawIntoBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, const TDrawPlan& Plan, std::string& Message) {
-    TRasterCanvas Canvas;
-    Canvas.SetImage(&Bitmap.Private().Image);
-    Canvas.SetResolution(Bitmap.DPI(), Bitmap.DPI());
+    TRasterCanvas Canvas(&Bitmap);
     return DrawSymbol(Symbol, Canvas, Plan, Message);
 }
 
@@ -91,8 +88,7 @@ bool WriteBytes(const std::string& Bytes, const std::string& FileName, std::stri
 
 bool WriteBitmap(const TBitmap& Bitmap, const std::string& FileName, TExportFormat Format,
                  std::string& Message) {
-    const QImage& Image = Bitmap.Private().Image;
-    const std::string Bytes = Format == efPng ? EncodePng(Image) : EncodeBmp(Image);
+    const std::string Bytes = Format == efPng ? EncodePng(Bitmap) : EncodeBmp(Bitmap);
     if (Bytes.empty()) {
         Message = CannotWrite(FileName, "the image cannot be encoded");
         return false;

@@ -1,7 +1,6 @@
 #include "export/pSymbol.h"
 
 #include "export/pExport.h"
-#include "platform/qt/BitmapPrivate.h"
 
 namespace stavora {
 
@@ -111,12 +110,12 @@ std::optional<TSymbolError> TSymbol::Check() {
     return TSymbolError{sekBarcode, FPosition, Message};
 }
 
-QImage TSymbol::Image() {
+TBitmap TSymbol::Image() {
     if (const auto Error = Check()) throw ESymbolError(*Error);
     TBitmap Bitmap;
     std::string Message;
     if (!RenderBitmap(*FSymbol, Bitmap, Message)) throw ESymbolError({sekOutput, 0, Message});
-    return Bitmap.Private().Image;
+    return Bitmap;
 }
 
 std::string TSymbol::Svg() {

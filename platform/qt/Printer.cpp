@@ -3,7 +3,10 @@
 #include "PrinterPrivate.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
+
+#include <cstdio>
 
 namespace stavora {
 
@@ -14,7 +17,24 @@ constexpr int32_t PdfResolution = 300;
 
 } // namespace
 
+// Programs without a Qt application of their own (the command line, TSymbol) still print
+// through Qt for now: they get an offscreen one, made once, when a printer is first needed.
+void EnsureApplication() {
+    if (QCoreApplication::instance()) return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int Argc = 1;
+    static char Name[] = "stavora";
+    static char* Argv[] = {Name, nullptr};
+    // Qt's own chatter (platform plugin notes, font fallbacks) is not for a script's stderr.
+    qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext&, const QString& Message) {
+        if (Type == QtCriticalMsg || Type == QtFatalMsg) fprintf(stderr, "%s\n", qPrintable(Message));
+    });
+    static QGuiApplication* Application = new QGuiApplication(Argc, Argv);
+    (void)Application;
+}
+
 QPrinter& TPrinterPrivate::Qt() {
+    EnsureApplication();
     if (!Device) {
         Device = std::make_unique<QPrinter>(QPrinter::HighResolution);
         // Without an installed printer Qt falls back to PDF output.

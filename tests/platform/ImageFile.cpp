@@ -2,7 +2,7 @@
 // readers give back every pixel and the resolution exactly as drawn.
 #include "catalogue/pCatalogue.h"
 #include "export/pExport.h"
-#include "export/pImageFile.h"
+#include "platform/ImageFile.h"
 #include "platform/qt/BitmapPrivate.h"
 
 #include <QFile>
