@@ -190,9 +190,9 @@ void TRasterCanvas::FillPolygon(std::span<const double> Xs, std::span<const doub
         }
         std::sort(Crossings.begin(), Crossings.end());
         for (size_t i = 0; i + 1 < Crossings.size(); i += 2) {
-            // Columns whose centre lies in [left, right).
-            const int32_t x0 = std::max(0, int32_t(std::ceil(Crossings[i] - 0.5)));
-            const int32_t x1 = std::min(FTarget->FWidth - 1, int32_t(std::ceil(Crossings[i + 1] - 0.5)) - 1);
+            // Columns whose centre lies in (left, right].
+            const int32_t x0 = std::max(0, int32_t(std::floor(Crossings[i] - 0.5)) + 1);
+            const int32_t x1 = std::min(FTarget->FWidth - 1, int32_t(std::floor(Crossings[i + 1] - 0.5)));
             if (Xor)
                 for (int32_t x = x0; x <= x1; ++x)
                     Put(x, y, Pixel, true);
@@ -208,25 +208,21 @@ void TRasterCanvas::Outline(std::span<const TPoint> Points, int32_t Width, uint3
     std::vector<TPoint> Covered;
     const int32_t Half = Width > 1 ? Width / 2 : 0, Extra = Width > 1 ? Width - 1 - Half : 0;
     for (size_t i = 0; i < Points.size(); ++i) {
-        TPoint a = Points[i];
-        const TPoint b = Points[(i + 1) % Points.size()];
-        const int32_t dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
-        const int32_t sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
-        int32_t Error = dx + dy;
-        while (true) {
+        // Along the longer axis every pixel from end to end; across it the pixel the line
+        // passes at that whole coordinate, rounded down, counted from the end nearer the
+        // origin so that a line is the same both ways.
+        TPoint a = Points[i], b = Points[(i + 1) % Points.size()];
+        const bool Steep = std::abs(b.y - a.y) > std::abs(b.x - a.x);
+        if (Steep ? a.y > b.y : a.x > b.x) std::swap(a, b);
+        const int64_t Major = Steep ? b.y - a.y : b.x - a.x, Minor = Steep ? b.x - a.x : b.y - a.y;
+        for (int64_t t = 0; t <= Major; ++t) {
+            const int64_t Step = t * Minor;
+            const int64_t Across = Major == 0 ? 0 : Step >= 0 ? Step / Major : -((-Step + Major - 1) / Major);
+            const int32_t x = Steep ? a.x + int32_t(Across) : a.x + int32_t(t);
+            const int32_t y = Steep ? a.y + int32_t(t) : a.y + int32_t(Across);
             for (int32_t oy = -Half; oy <= Extra; ++oy)
                 for (int32_t ox = -Half; ox <= Extra; ++ox)
-                    Covered.push_back({a.x + ox, a.y + oy});
-            if (a == b) break;
-            const int32_t e2 = 2 * Error;
-            if (e2 >= dy) {
-                Error += dy;
-                a.x += sx;
-            }
-            if (e2 <= dx) {
-                Error += dx;
-                a.y += sy;
-            }
+                    Covered.push_back({x + ox, y + oy});
         }
     }
     std::sort(Covered.begin(), Covered.end(),

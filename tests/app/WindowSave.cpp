@@ -4,7 +4,7 @@
 #include "WindowFixture.h"
 #include "app/pSaveFormats.h"
 #include "platform/Printer.h"
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/qt/QtImage.h"
 
 #include <QFile>
 #include <QImage>
@@ -27,7 +27,7 @@ protected:
         int32_t w = 0, h = 0, sw = 0, sh = 0;
         TBarcode1D& c = *form->BarcodeComponent();
         EXPECT_TRUE(c.Size(w, h, sw, sh));
-        return form->Image().Bitmap().Private().Image.copy(c.LeftMargin(), c.TopMargin(), w, h);
+        return QImageView(form->Image().Bitmap()).copy(c.LeftMargin(), c.TopMargin(), w, h);
     }
     static QImage Rgb(const QImage& Picture) { return Picture.convertToFormat(QImage::Format_RGB32); }
 };
