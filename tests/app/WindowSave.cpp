@@ -3,6 +3,7 @@
 // cancelled save writes nothing, and a failing one names the path and the reason.
 #include "WindowFixture.h"
 #include "app/pSaveFormats.h"
+#include "catalogue/pCatalogue.h"
 #include "platform/Printer.h"
 #include "platform/qt/QtImage.h"
 
@@ -100,6 +101,27 @@ TEST_F(WindowSave, EachFormatHoldsTheSymbolTheWindowShows) {
     EXPECT_TRUE(Data.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(Data.count("/Type /Page\n") + Data.count("/Type /Page "), 1);
     EXPECT_FALSE(Data.contains("/Subtype /Image")); // bars as vectors, not a picture of them
+}
+
+TEST_F(WindowSave, EverySymbologyAtEveryRightAngleWithAndWithoutTextSavesThePictureShown) {
+    // The window's picture and the exporter's file come from the same raster canvas.
+    const std::vector<const TBarcodeComponent*> Rows = AvailableComponents();
+    ASSERT_EQ(Rows.size(), 52u);
+    for (const TBarcodeComponent* Row : Rows) {
+        Choose(Row->Name.c_str());
+        for (const char16_t* Orientation : {u"boLeftRight", u"boRightLeft", u"boTopBottom", u"boBottomTop"}) {
+            if (form->prpProperties->FindRow(u"Orientation") >= 0) Edit(u"Orientation", Orientation);
+            for (const char16_t* Text : {u"dtNone", u"dtBarcode"}) {
+                const std::string Case = StringToUtf8(Row->Name) + " " + StringToUtf8(Orientation) + " " +
+                                         StringToUtf8(Text);
+                if (form->prpProperties->FindRow(u"DisplayText") >= 0) Edit(u"DisplayText", Text);
+                const QImage Symbol = Rgb(Shown());
+                ASSERT_FALSE(Symbol.isNull()) << Case;
+                Save(Path("every.png"));
+                EXPECT_EQ(Rgb(QImage(Path("every.png"))), Symbol) << Case;
+            }
+        }
+    }
 }
 
 TEST_F(WindowSave, TheDialogAnswerChoosesTheFormat) {
