@@ -5,6 +5,7 @@
 #include "platform/VectorWriters.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 namespace stavora {
@@ -13,9 +14,14 @@ namespace {
 
 // Files are drawn at this resolution unless told otherwise.
 constexpr int32_t FileResolution = 300;
-// The paper of a PDF page: A4, in points.
-constexpr double PageWidth = 210 / 25.4 * 72;
-constexpr double PageHeight = 297 / 25.4 * 72;
+// The paper: A4.
+constexpr double PaperWidth = 210, PaperHeight = 297; // mm
+
+// A side of the paper in points, made a whole number of units: a printer (or renderer) whose
+// resolution is a multiple of the job's places the top edge, and so every unit, on its dots.
+double PageSide(double Millimetres, int32_t DPI) {
+    return std::round(Millimetres / 25.4 * DPI) * 72.0 / DPI;
+}
 
 TPrinterBackendMaker BackendMaker = nullptr;
 
@@ -136,9 +142,9 @@ bool TPrinter::EndDoc() {
 
     TVectorDocument Document;
     Document.Pages = d->Canvas.Pages();
-    Document.PageWidth = PageWidth;
-    Document.PageHeight = PageHeight;
     Document.DPI = d->FileDPI();
+    Document.PageWidth = PageSide(PaperWidth, Document.DPI);
+    Document.PageHeight = PageSide(PaperHeight, Document.DPI);
     d->Canvas.Restart();
     // An EPS file holds one page: a longer job cannot be one.
     const std::string Bytes = d->Eps ? (Document.Pages.size() == 1 ? EpsFromPage(Document) : std::string())

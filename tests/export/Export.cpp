@@ -7,12 +7,10 @@
 #include <ZXing/ImageView.h>
 #include <ZXing/ReadBarcode.h>
 
+#include "tests/support/PrintedFile.h"
+
 #include <gtest/gtest.h>
 #include <zlib.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -21,7 +19,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+using namespace stavora::test;
 
 namespace {
 
@@ -29,16 +27,9 @@ namespace fs = std::filesystem;
 
 constexpr int RenderDPI = 600;
 
-// Runs a program with its arguments (no shell); true when it exits with status 0.
-bool RunProgram(const std::vector<std::string>& Command) {
-    std::vector<char*> Argv;
-    for (const std::string& a : Command)
-        Argv.push_back(const_cast<char*>(a.c_str()));
-    Argv.push_back(nullptr);
-    pid_t Child = 0;
-    if (posix_spawnp(&Child, Argv[0], nullptr, nullptr, Argv.data(), environ) != 0) return false;
-    int Status = 0;
-    return waitpid(Child, &Status, 0) == Child && WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+// The page (or, for EPS, its bounding box) at 600 dpi, black on white.
+TRenderedPage Render(const fs::path& File, TRenderer Renderer) {
+    return RenderPrintedFile(File, Renderer, RenderDPI);
 }
 
 std::string ReadFile(const fs::path& Path) {
@@ -48,67 +39,16 @@ std::string ReadFile(const fs::path& Path) {
     return Bytes.str();
 }
 
-// A binary greymap (P5, 8 bits), as both renderers write it.
-struct TGreyImage {
-    int Width = 0, Height = 0;
-    std::vector<uint8_t> Pixels;
-    bool Dark(int x, int y) const { return Pixels[size_t(y) * size_t(Width) + size_t(x)] < 128; }
-};
-
-TGreyImage ReadGreymap(const fs::path& Path) {
-    TGreyImage Image;
-    std::ifstream In(Path, std::ios::binary);
-    std::string Magic;
-    int MaxValue = 0;
-    In >> Magic;
-    // Comment lines may stand between the fields.
-    auto Field = [&In](int& Value) {
-        In >> std::ws;
-        while (In.peek() == '#') {
-            std::string Comment;
-            std::getline(In, Comment);
-            In >> std::ws;
-        }
-        In >> Value;
-    };
-    Field(Image.Width);
-    Field(Image.Height);
-    Field(MaxValue);
-    In.get();
-    if (Magic != "P5" || MaxValue != 255 || Image.Width <= 0 || Image.Height <= 0) return {};
-    Image.Pixels.resize(size_t(Image.Width) * size_t(Image.Height));
-    In.read(reinterpret_cast<char*>(Image.Pixels.data()), std::streamsize(Image.Pixels.size()));
-    return In ? Image : TGreyImage{};
-}
-
-enum TRenderer { rGhostscript, rPoppler };
-
-// The page (or, for EPS, its bounding box) at 600 dpi, black on white.
-TGreyImage Render(const fs::path& File, TRenderer Renderer) {
-    const fs::path Out = File.string() + ".pgm";
-    const std::string Dpi = std::to_string(RenderDPI);
-    bool Done = false;
-    if (Renderer == rGhostscript) {
-        Done = RunProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pgmraw", "-r" + Dpi,
-                    "-sOutputFile=" + Out.string(), File.string()});
-    } else {
-        const fs::path Root = File.string() + ".poppler";
-        Done = RunProgram({"pdftoppm", "-r", Dpi, "-gray", "-singlefile", File.string(), Root.string()});
-        fs::rename(Root.string() + ".pgm", Out);
-    }
-    return Done ? ReadGreymap(Out) : TGreyImage{};
-}
-
 struct TInk {
     int Left = 0, Top = 0, Right = -1, Bottom = -1; // inclusive
 };
 
 // The box of the dark pixels, or (Threshold 255) of everything not white.
-TInk InkBox(const TGreyImage& Image, uint8_t Threshold = 128) {
+TInk InkBox(const TRenderedPage& Image, uint8_t Threshold = 128) {
     TInk Box{Image.Width, Image.Height, -1, -1};
     for (int y = 0; y < Image.Height; ++y)
         for (int x = 0; x < Image.Width; ++x)
-            if (Image.Pixels[size_t(y) * size_t(Image.Width) + size_t(x)] < Threshold) {
+            if (Image.At(x, y) < Threshold) {
                 Box.Left = std::min(Box.Left, x);
                 Box.Right = std::max(Box.Right, x);
                 Box.Top = std::min(Box.Top, y);
@@ -120,7 +60,7 @@ TInk InkBox(const TGreyImage& Image, uint8_t Threshold = 128) {
 // The narrowest dark run across the bars: along a row a quarter down the ink (bars
 // upright), or along a column a quarter in from the left (bars turned by 90 degrees, their
 // tops to the left).
-int NarrowestBar(const TGreyImage& Image, const TInk& Ink, bool Upright) {
+int NarrowestBar(const TRenderedPage& Image, const TInk& Ink, bool Upright) {
     const int Line = Upright ? Ink.Top + (Ink.Bottom - Ink.Top) / 4 : Ink.Left + (Ink.Right - Ink.Left) / 4;
     const int From = Upright ? Ink.Left : Ink.Top, To = Upright ? Ink.Right : Ink.Bottom;
     int Narrowest = 1 << 30, Run = 0;
@@ -137,7 +77,7 @@ int NarrowestBar(const TGreyImage& Image, const TInk& Ink, bool Upright) {
 }
 
 // What ZXing reads in the ink box with a margin of white around it.
-std::string Decode(const TGreyImage& Image, const TInk& Ink) {
+std::string Decode(const TRenderedPage& Image, const TInk& Ink) {
     const int Margin = 200;
     const int Width = Ink.Right - Ink.Left + 1 + 2 * Margin, Height = Ink.Bottom - Ink.Top + 1 + 2 * Margin;
     std::vector<uint8_t> Crop(size_t(Width) * size_t(Height), 255);
@@ -213,7 +153,7 @@ TEST_F(PrintedFiles, DecodeAndMeasureTheModuleAskedFor) {
             ASSERT_TRUE(RunProgram({Cli, "-s", c.Symbology, "-d", c.Data, "--print-params",
                              std::string("10,15,") + c.Module + ",0,0," + std::to_string(c.Angle), "-o",
                              File.string()}));
-            const TGreyImage Image = Render(File, o.Renderer);
+            const TRenderedPage Image = Render(File, o.Renderer);
             ASSERT_GT(Image.Width, 0) << "not rendered";
             const TInk Ink = InkBox(Image);
             ASSERT_GE(Ink.Right, Ink.Left) << "nothing drawn";
@@ -232,7 +172,7 @@ TEST_F(PrintedFiles, ThePageMeasuresFromThePapersEdge) {
             ASSERT_TRUE(RunProgram({std::string(STAVORA_CLI), "-s", "EAN-13", "-d", "590123412345", "--set", "SpaceColor=clSilver",
                                     "--print-params", std::string("12.5,30,0.33,0,0,") + Angle, "-o",
                                     File.string()}));
-            const TGreyImage Page = Render(File, Renderer);
+            const TRenderedPage Page = Render(File, Renderer);
             // A4 at 600 dpi.
             EXPECT_NEAR(Page.Width, 210 / 25.4 * RenderDPI, 1.0);
             EXPECT_NEAR(Page.Height, 297 / 25.4 * RenderDPI, 1.0);
