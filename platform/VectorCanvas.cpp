@@ -186,6 +186,15 @@ void TVectorCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<
     Mark.Color = ColorToRGB(TextColor());
     TTextPath Glyphs(Mark.Path, X, Y, Font.Escapement / 10.0);
 
+    auto Characters = std::make_shared<TVectorText>();
+    Characters->FontFile = Face->FileName();
+    Characters->FaceIndex = Face->FaceIndex();
+    Characters->Bold = Font.Style.Contains(fsBold);
+    Characters->Italic = Font.Style.Contains(fsItalic);
+    Characters->Size = Face->PixelSize();
+    Characters->Angle = Font.Escapement / 10.0;
+    Characters->Origin = Glyphs.Turn(0, Face->Ascent());
+
     // Each character starts where the advances before it end.
     int32_t Pen = 0;
     for (size_t i = 0; i < Text.size();) {
@@ -193,6 +202,8 @@ void TVectorCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<
         const char32_t Code = CharacterAt(Text, i, Length);
         Glyphs.SetPen(Pen, Face->Ascent());
         Face->Outline(Code, Glyphs);
+        Characters->Codes.push_back(Code);
+        Characters->Pens.push_back(Pen);
         int32_t Advance = 0;
         for (size_t k = i; k < i + Length; ++k)
             Advance += k < Dx.size() ? Dx[k] : (k == i ? Face->Advance(Code) : 0);
@@ -211,6 +222,8 @@ void TVectorCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<
     };
     if (Font.Style.Contains(fsUnderline)) Line(Face->UnderlinePosition());
     if (Font.Style.Contains(fsStrikeOut)) Line(Face->StrikeOutPosition());
+    // Lines are no characters: such text stays outlines only.
+    if (!Font.Style.Contains(fsUnderline) && !Font.Style.Contains(fsStrikeOut)) Mark.Text = std::move(Characters);
     if (!Mark.Path.Empty()) Page().Marks.push_back(std::move(Mark));
 }
 

@@ -6,6 +6,7 @@
 #include "Types.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,20 @@ struct TVectorImage {
     std::vector<uint8_t> Rgb;
 };
 
+// Text as characters of a font file, for writers that set text in an embedded font: each
+// character's pen position along the baseline, which starts at Origin and is turned Angle
+// degrees counter-clockwise.
+struct TVectorText {
+    std::string FontFile;
+    int32_t FaceIndex = 0;
+    bool Bold = false, Italic = false; // the style asked for (a face may have to fake it)
+    double Size = 0;                   // the em, in units
+    double Angle = 0;
+    TVectorPoint Origin;
+    std::vector<char32_t> Codes;
+    std::vector<double> Pens;
+};
+
 struct TVectorMark {
     TMarkKind Kind = mkRect;
     TColor Color = clBlack;     // an RGB colour (system colours already resolved)
@@ -46,6 +61,7 @@ struct TVectorMark {
     double Width = 0, Height = 0; // mkRect and mkImage: size
     double LineWidth = 1;       // mkStroke
     TVectorPath Path;           // mkFill (non-zero winding) and mkStroke
+    std::shared_ptr<const TVectorText> Text; // mkFill of text: the same glyphs as characters
     int32_t Image = -1;         // mkImage: index into TVectorPage::Images
 };
 

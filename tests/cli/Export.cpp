@@ -250,7 +250,7 @@ struct PdfFacts {
     int Pages = 0;
     int Paths = 0;       // filled paths in the page content
     bool Images = false; // an image anywhere would mean a rasterised symbol
-    bool Glyphs = false; // curves in the content: the text's glyph outlines
+    bool Fonts = false;
 };
 
 // Checks the file's structure (header, cross-reference table and trailer, every listed object
@@ -282,6 +282,7 @@ PdfFacts ParsePdf(const QString& FileName) {
 
     Facts.Pages = int(Data.count("/Type /Page\n") + Data.count("/Type /Page\r") + Data.count("/Type /Page "));
     Facts.Images = Data.contains("/Subtype /Image");
+    Facts.Fonts = Data.contains("/FontFile2") || Data.contains("/FontFile3");
     // Content streams are deflated; qUncompress wants a four-byte size hint first.
     static const QRegularExpression Stream("stream\r?\n");
     qsizetype At = 0;
@@ -296,7 +297,6 @@ PdfFacts ParsePdf(const QString& FileName) {
                 qUncompress(QByteArray("\x00\x10\x00\x00", 4) + Data.mid(Begin, End - Begin));
             Facts.Paths += int(Inflated.count("\nB*\n") + Inflated.count("\nf\n") + Inflated.count("\nf*\n") +
                                Inflated.count(" re\nf"));
-            Facts.Glyphs = Facts.Glyphs || Inflated.contains(" c\n");
         }
         At = End + 9; // past "endstream"
     }
@@ -319,7 +319,7 @@ TEST(CliExport, PdfGoesThroughThePrintPathAsAVectorDocument) {
         EXPECT_EQ(Facts.Pages, 1);
         EXPECT_GT(Facts.Paths, 20); // every bar a filled path
         EXPECT_FALSE(Facts.Images);
-        EXPECT_TRUE(Facts.Glyphs); // the human-readable text as the outlines of its glyphs
+        EXPECT_TRUE(Facts.Fonts); // the human-readable text as text
         EXPECT_EQ(FolderEntries(Folder.path()), QStringList{"label.pdf"});
     }
 }

@@ -182,7 +182,7 @@ TEST_F(PrintedFiles, ThePageMeasuresFromThePapersEdge) {
         }
 }
 
-TEST_F(PrintedFiles, BarsAreVectorPathsAndTextIsGlyphOutlines) {
+TEST_F(PrintedFiles, BarsAreVectorRectanglesAndTextIsText) {
     const fs::path Pdf = Folder / "label.pdf", Eps = Folder / "label.eps";
     for (const fs::path& File : {Pdf, Eps})
         ASSERT_TRUE(RunProgram({std::string(STAVORA_CLI), "-s", "Code39", "-d", "VECTOR", "--print-params", "20,20,0.25,0,0,0", "-o",
@@ -198,7 +198,15 @@ TEST_F(PrintedFiles, BarsAreVectorPathsAndTextIsGlyphOutlines) {
     for (size_t At = Content.find(" re\nf\n"); At != std::string::npos; At = Content.find(" re\nf\n", At + 1))
         ++Rectangles;
     EXPECT_GE(Rectangles, 8u * 5u);
-    EXPECT_NE(Content.find(" c\n"), std::string::npos) << "the text's curves";
+    // The text is set in the embedded font, and reads back as text.
+    EXPECT_NE(Document.find("/FontFile2"), std::string::npos);
+    EXPECT_NE(Content.find("> Tj\n"), std::string::npos);
+    const fs::path Extracted = Folder / "label.txt";
+    ASSERT_TRUE(RunProgram({"pdftotext", Pdf.string(), Extracted.string()}));
+    // Spread over the bars the characters may come back with gaps between them.
+    std::string Letters = ReadFile(Extracted);
+    std::erase_if(Letters, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
+    EXPECT_NE(Letters.find("*VECTOR*"), std::string::npos) << Letters;
     EXPECT_EQ(Content.find(" Do\n"), std::string::npos) << "no picture drawn";
     EXPECT_EQ(Content.find("BI\n"), std::string::npos) << "no inline picture";
 
@@ -206,5 +214,5 @@ TEST_F(PrintedFiles, BarsAreVectorPathsAndTextIsGlyphOutlines) {
     EXPECT_EQ(Encapsulated.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
     EXPECT_EQ(Encapsulated.find("image"), std::string::npos);
     EXPECT_NE(Encapsulated.find(" rectfill\n"), std::string::npos);
-    EXPECT_NE(Encapsulated.find(" curveto\n"), std::string::npos);
+    EXPECT_NE(Encapsulated.find(" curveto\n"), std::string::npos) << "the text as glyph outlines";
 }

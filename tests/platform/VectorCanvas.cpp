@@ -114,16 +114,19 @@ TBox DarkBox(const TRenderedPage& Page) {
 
 TEST_F(VectorCanvas, TextIsTurnedAboutItsReferencePointByTheEscapement) {
     // The reference point is the unturned text's top-left corner; turned by 90 degrees the
-    // text runs upwards from it and its baseline lies to the right.
+    // text runs upwards from it and its baseline lies to the right. Plain text is set in
+    // the embedded font; underlined text is drawn as outlines.
     const int32_t X = 600, Y = 900;
+    for (const bool Underlined : {false, true})
     for (const int32_t Escapement : {0, 900, 1800}) {
-        SCOPED_TRACE(Escapement);
+        SCOPED_TRACE(std::to_string(Escapement) + (Underlined ? " underlined" : ""));
         int32_t Width = 0, Height = 0;
         const fs::path File = Folder / "text.pdf";
         Print(File, 300, [&](TCanvas& c) {
             TDeviceFont Font;
             Font.Height = -100;
             Font.Escapement = Escapement;
+            if (Underlined) Font.Style.Include(fsUnderline);
             c.SelectFont(Font);
             c.SetBkMode(bkTransparent);
             c.SetTextColor(clBlack);
