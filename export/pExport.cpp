@@ -96,8 +96,9 @@ bool WriteBitmap(const TBitmap& Bitmap, const std::string& FileName, TExportForm
     return WriteBytes(Bytes, FileName, Message);
 }
 
-bool WritePdf(TExportSymbol& Symbol, const std::string& FileName, const TPrintParameters& Print,
-              std::string& Message) {
+// A PDF or EPS file printed at the print parameters' millimetres.
+bool WritePrinted(TExportSymbol& Symbol, const std::string& FileName, TExportFormat Format,
+                  const TPrintParameters& Print, std::string& Message) {
     Message = PrintParametersRefusal(Print);
     if (!Message.empty()) return false;
     int32_t Width = 0, Height = 0;
@@ -108,24 +109,31 @@ bool WritePdf(TExportSymbol& Symbol, const std::string& FileName, const TPrintPa
         Message = CannotWrite(FileName, Reason);
         return false;
     }
+    const char* const Kind = Format == efEps ? "EPS" : "PDF";
     TPrinter& Job = Printer();
+    // The temporary name says nothing of the format: it is named.
     Job.SetOutputFileName(File.TemporaryPath());
-    if (!Job.BeginDoc()) {
+    Job.SetOutputFormat(Format == efEps ? pffEps : pffPdf);
+    auto Release = [&Job] {
         Job.SetOutputFileName("");
-        Message = CannotWrite(FileName, "the PDF document cannot be started");
+        Job.SetOutputFormat(pffByExtension);
+    };
+    if (!Job.BeginDoc()) {
+        Release();
+        Message = CannotWrite(FileName, std::string("the ") + Kind + " document cannot be started");
         return false;
     }
     const int32_t Code =
         Symbol.Component().Print(Print.Left, Print.Top, Print.Module, Print.Width, Print.Height, Print.Angle);
     const bool Ended = Job.EndDoc();
-    Job.SetOutputFileName("");
+    Release();
     if (Code != 0) {
         Message = Symbol.TakeMessage();
         if (Message.empty()) Message = "The barcode cannot be printed";
         return false;
     }
     if (!Ended) {
-        Message = CannotWrite(FileName, "the PDF document cannot be finished");
+        Message = CannotWrite(FileName, std::string("the ") + Kind + " document cannot be finished");
         return false;
     }
     if (!File.Commit(Reason)) {
@@ -147,6 +155,7 @@ std::optional<TExportFormat> FormatOfFileName(const std::string& FileName) {
     if (Extension == "bmp") return efBmp;
     if (Extension == "svg") return efSvg;
     if (Extension == "pdf") return efPdf;
+    if (Extension == "eps") return efEps;
     return std::nullopt;
 }
 
@@ -189,7 +198,8 @@ bool ExportSymbol(TExportSymbol& Symbol, const std::string& FileName, TExportFor
         return RenderSvg(Symbol, Document, Message) && WriteBytes(Document, FileName, Message);
     }
     case efPdf:
-        return WritePdf(Symbol, FileName, Print, Message);
+    case efEps:
+        return WritePrinted(Symbol, FileName, Format, Print, Message);
     }
     return false;
 }

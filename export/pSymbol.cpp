@@ -141,7 +141,7 @@ void TSymbol::Save(const std::string& FileName) {
 void TSymbol::Save(const std::string& FileName, const TPrintParameters& Page) {
     const std::optional<TExportFormat> Format = FormatOfFileName(FileName);
     if (!Format)
-        throw ESymbolError({sekOutput, 0, "Cannot write " + FileName + ": the name must end in .png, .bmp, .svg or .pdf"});
+        throw ESymbolError({sekOutput, 0, "Cannot write " + FileName + ": the name must end in .png, .bmp, .svg, .pdf or .eps"});
     if (const auto Error = Check()) throw ESymbolError(*Error);
     std::string Message;
     if (!ExportSymbol(*FSymbol, FileName, *Format, Page, Message)) throw ESymbolError({sekOutput, 0, Message});

@@ -92,8 +92,8 @@ public:
     TBitmap Image();
     std::string Svg();
     TEncodedSymbol Encoded();
-    // Writes FileName, in the format its extension names (.png, .bmp, .svg, .pdf); the file
-    // appears complete or not at all. Page places a .pdf's symbol on its page; without it,
+    // Writes FileName, in the format its extension names (.png, .bmp, .svg, .pdf, .eps); the
+    // file appears complete or not at all. Page places a .pdf's or .eps's symbol on its page; without it,
     // the window's default print parameters.
     void Save(const std::string& FileName);
     void Save(const std::string& FileName, const TPrintParameters& Page);

@@ -1,5 +1,5 @@
 // Save from the real window: the format follows the typed extension or the chosen filter,
-// the file holds the symbol (read back as pixels, as SVG rectangles, as a PDF page), a
+// the file holds the symbol (read back as pixels, as SVG rectangles, as a PDF page, as an EPS drawing), a
 // cancelled save writes nothing, and a failing one names the path and the reason.
 #include "WindowFixture.h"
 #include "app/pSaveFormats.h"
@@ -101,6 +101,14 @@ TEST_F(WindowSave, EachFormatHoldsTheSymbolTheWindowShows) {
     EXPECT_TRUE(Data.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(Data.count("/Type /Page\n") + Data.count("/Type /Page "), 1);
     EXPECT_FALSE(Data.contains("/Subtype /Image")); // bars as vectors, not a picture of them
+
+    Save(Path("label.eps"));
+    EXPECT_EQ(form->StatusText(5), u"Saved: " + FromQString(Path("label.eps")) + Size);
+    QFile Eps(Path("label.eps"));
+    ASSERT_TRUE(Eps.open(QIODevice::ReadOnly));
+    const QByteArray Drawing = Eps.readAll();
+    EXPECT_TRUE(Drawing.startsWith("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: "));
+    EXPECT_TRUE(Drawing.contains(" rectfill\n"));
 }
 
 TEST_F(WindowSave, EverySymbologyAtEveryRightAngleWithAndWithoutTextSavesThePictureShown) {
@@ -134,6 +142,7 @@ TEST_F(WindowSave, TheDialogAnswerChoosesTheFormat) {
         {"label.png", "Bitmap file (*.bmp)", "label.png"}, // a typed extension wins
         {"label.PDF", "PNG image (*.png)", "label.PDF"},
         {"label", "SVG drawing (*.svg)", "label.svg"},
+        {"label", "EPS drawing (*.eps)", "label.eps"},
         {"label", "", "label.png"}, // PNG by default
         {"label.txt", "Bitmap file (*.bmp)", "label.txt.bmp"},
         {"", "PNG image (*.png)", ""}, // cancelled
@@ -143,7 +152,7 @@ TEST_F(WindowSave, TheDialogAnswerChoosesTheFormat) {
                   QString::fromUtf8(c.Written))
             << c.Typed << " / " << c.Filter;
     EXPECT_EQ(SaveFilters().front(), QStringLiteral("PNG image (*.png)"));
-    EXPECT_EQ(SaveFilters().size(), 4);
+    EXPECT_EQ(SaveFilters().size(), 5);
 }
 
 TEST_F(WindowSave, ACancelledSaveWritesNothingAndSaysNothing) {
