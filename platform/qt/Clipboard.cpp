@@ -1,8 +1,9 @@
 // The clipboard of a Qt application, installed as the core's clipboard when this library
 // is loaded.
-#include "platform/Clipboard.h"
+#include "QtClipboard.h"
 
 #include "QtImage.h"
+#include "platform/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,10 +31,14 @@ public:
 TQtClipboard QtClipboard;
 
 const bool Installed = [] {
-    TClipboard::SetBackend(&QtClipboard);
+    InstallQtClipboard();
     return true;
 }();
 
 } // namespace
+
+void InstallQtClipboard() {
+    TClipboard::SetBackend(&QtClipboard);
+}
 
 } // namespace stavora

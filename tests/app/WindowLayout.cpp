@@ -135,7 +135,9 @@ TEST_F(WindowLayout, ALargeSymbolScrollsOrFitsAndIsSavedTheSameEitherWay) {
     const int Columns = DarkColumns(Fitted);
     EXPECT_GT(Columns, int(w * form->imgBarcode->Scale() * 0.5)); // bars across the whole symbol's width
     EXPECT_LE(Columns, Fitted.width());
-    EXPECT_EQ(QImageView(form->Image().Bitmap()), Picture); // the picture itself is untouched
+    // The symbol in the picture is untouched (the picture may grow with the view, which lost
+    // its scroll bar).
+    EXPECT_EQ(QImageView(form->Image().Bitmap()).copy(c.LeftMargin(), c.TopMargin(), w, h), Whole);
     Screenshot(form->grab().toImage(), "window-large-symbol-fit.png");
     form->ChooseSaveFile = [this] { return FromQString(Path("after.png")); };
     form->btnSaveClick();
