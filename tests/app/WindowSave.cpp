@@ -113,9 +113,9 @@ TEST_F(WindowSave, EachFormatHoldsTheSymbolTheWindowShows) {
 
 TEST_F(WindowSave, EverySymbologyAtEveryRightAngleWithAndWithoutTextSavesThePictureShown) {
     // The window's picture and the exporter's file come from the same raster canvas.
-    const std::vector<const TBarcodeComponent*> Rows = AvailableComponents();
+    const std::vector<const TCatalogueEntry*> Rows = AvailableComponents();
     ASSERT_EQ(Rows.size(), 52u);
-    for (const TBarcodeComponent* Row : Rows) {
+    for (const TCatalogueEntry* Row : Rows) {
         Choose(Row->Name.c_str());
         for (const char16_t* Orientation : {u"boLeftRight", u"boRightLeft", u"boTopBottom", u"boBottomTop"}) {
             if (form->prpProperties->FindRow(u"Orientation") >= 0) Edit(u"Orientation", Orientation);

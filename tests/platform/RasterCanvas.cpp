@@ -110,7 +110,7 @@ TBothCanvases DrawBoth(TExportSymbol& Symbol, int32_t Angle = -1) {
     return Result;
 }
 
-std::unique_ptr<TExportSymbol> MakeSymbol(const TBarcodeComponent& Row, const Sets& Settings, int32_t DPI = 96) {
+std::unique_ptr<TExportSymbol> MakeSymbol(const TCatalogueEntry& Row, const Sets& Settings, int32_t DPI = 96) {
     auto Symbol = std::make_unique<TExportSymbol>(Row, DPI);
     for (const auto& [Name, Value] : Settings)
         if (Symbol->HasRow(Name)) Symbol->SetRowValue(Name, Value);
@@ -135,9 +135,9 @@ std::string Utf8(const String& Text) {
 } // namespace
 
 TEST(RasterCanvas, EverySymbologyAtEveryRightAngleWithAndWithoutTextHasTheQtCanvasBarsAndSpaces) {
-    const std::vector<const TBarcodeComponent*> Rows = AvailableComponents();
+    const std::vector<const TCatalogueEntry*> Rows = AvailableComponents();
     EXPECT_EQ(Rows.size(), 52u);
-    for (const TBarcodeComponent* Row : Rows) {
+    for (const TCatalogueEntry* Row : Rows) {
         for (const String& Orientation : Orientations) {
             for (const bool Text : {false, true}) {
                 auto Symbol = MakeSymbol(*Row, {{u"Orientation", Orientation}});
