@@ -8,7 +8,7 @@
 #include "catalogue/pMessages.h"
 #include "platform/Printer.h"
 #include "platform/Published.h"
-#include "platform/qt/PrinterPrivate.h"
+#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
@@ -114,7 +114,7 @@ TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
         return FromQString(SaveFileName(dialog.selectedFiles().front(), dialog.selectedNameFilter()));
     };
     ConfirmPrint = [this]() {
-        QPrintDialog dialog(&Printer().Private().Qt(), this);
+        QPrintDialog dialog(&QtPrinter(), this);
         return dialog.exec() == QDialog::Accepted;
     };
     BuildLayout();
@@ -218,7 +218,7 @@ void TfrmDemo::BuildLayout() {
     btnPrint = MakeButton("&Print", panRight);
     btnExit = MakeButton("&Exit", panRight);
     btnCopy->setToolTip(QStringLiteral("Copy the symbol to the clipboard (Ctrl+C)"));
-    btnSave->setToolTip(QStringLiteral("Save the symbol as PNG, SVG, PDF or BMP (Ctrl+S)"));
+    btnSave->setToolTip(QStringLiteral("Save the symbol as PNG, SVG, PDF, EPS or BMP (Ctrl+S)"));
     btnPrint->setToolTip(QStringLiteral("Print the symbol with the print parameters (Ctrl+P)"));
     for (QPushButton* b : {btnClear, btnDraw, btnCopy, btnSave, btnPrint})
         buttons->addWidget(b);
@@ -693,8 +693,7 @@ void TfrmDemo::btnPrintClick() {
         SetNotice(problem);
         return;
     }
-    Printer().Private().Qt().setDocName(cmbBarcode->currentText() + QStringLiteral(" (") + windowTitle() +
-                                        QStringLiteral(")"));
+    QtPrinter().setDocName(cmbBarcode->currentText() + QStringLiteral(" (") + windowTitle() + QStringLiteral(")"));
     if (!Printer().BeginDoc()) {
         SetNotice(u"The printer cannot start the job");
         return;

@@ -7,6 +7,7 @@ const std::vector<TSaveFormat>& SaveFormats() {
         {"PNG image (*.png)", "png", efPng},
         {"SVG drawing (*.svg)", "svg", efSvg},
         {"PDF document (*.pdf)", "pdf", efPdf},
+        {"EPS drawing (*.eps)", "eps", efEps},
         {"Bitmap file (*.bmp)", "bmp", efBmp},
     };
     return Formats;

@@ -1,6 +1,6 @@
 #include "app/pSymbolPreview.h"
 
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/qt/QtImage.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,7 +20,7 @@ protected:
         QPainter Painter(this);
         Painter.fillRect(Event->rect(), palette().window());
         if (!FImage || FImage->Bitmap().Empty()) return;
-        const QImage& Picture = FImage->Bitmap().Private().Image;
+        const QImage Picture = QImageView(FImage->Bitmap());
         const double Scale = FPreview.Scale();
         if (Scale >= 1) {
             Painter.drawImage(0, 0, Picture);

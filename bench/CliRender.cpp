@@ -2,10 +2,8 @@
 // for every file, and making the PNG file's bytes of that bitmap: Code 128 and EAN-13 with
 // their catalogue defaults.
 #include "export/pExport.h"
-#include "export/pImageFile.h"
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/ImageFile.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -59,7 +57,7 @@ void Png(benchmark::State& State, const std::string& Symbology) {
     TBitmap Bitmap;
     if (!RenderBitmap(Symbol, Bitmap, Message)) State.SkipWithError(Message.c_str());
     for (auto _ : State) {
-        const std::string File = EncodePng(Bitmap.Private().Image);
+        const std::string File = EncodePng(Bitmap);
         benchmark::DoNotOptimize(File.data());
     }
 }
@@ -74,9 +72,6 @@ BENCHMARK_CAPTURE(Png, EAN13, std::string("EAN-13"));
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int QtArgc = 1;
-    QGuiApplication Application(QtArgc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

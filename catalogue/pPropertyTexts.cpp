@@ -2,7 +2,7 @@
 
 #include "platform/Published.h"
 
-#include <QString>
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -122,7 +122,7 @@ String Trim(const String& Text) {
 }
 
 bool SameText(const String& a, std::u16string_view b) {
-    return QStringView(a).compare(QStringView(b.data(), qsizetype(b.size())), Qt::CaseInsensitive) == 0;
+    return SameTextIgnoringCase(a, b);
 }
 
 bool SameText(const String& a, const String& b) {
@@ -134,11 +134,11 @@ String AsciiToString(std::string_view Text) {
 }
 
 std::string StringToUtf8(const String& Text) {
-    return QString::fromStdU16String(Text).toStdString();
+    return ToUtf8(Text);
 }
 
 String Utf8ToString(const std::string& Text) {
-    return QString::fromStdString(Text).toStdU16String();
+    return FromUtf8(Text);
 }
 
 // ---- Comma lists ----

@@ -240,7 +240,7 @@ bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, cons
               const TBatchJobs& Jobs) {
     TBatchReport Report(Lines, Errors, Progress);
     const size_t JobCount =
-        Format == efPdf || !Jobs.MakeSymbol
+        Format == efPdf || Format == efEps || !Jobs.MakeSymbol
             ? 1
             : std::min<size_t>(size_t(std::max(Jobs.Count, 1)), std::max<size_t>(Report.Texts(), 1));
 

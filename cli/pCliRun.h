@@ -1,5 +1,5 @@
 #pragma once
-// stavora-cli from its arguments to its exit status. Needs a QGuiApplication (fonts).
+// stavora-cli from its arguments to its exit status.
 
 #include <istream>
 #include <ostream>

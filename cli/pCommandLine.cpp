@@ -64,7 +64,7 @@ TPrintParameters ParsePrintParameters(const std::string& Text) {
 
 TExportFormat OutputFormat(const std::string& FileName, const char* What) {
     const auto Format = FormatOfFileName(FileName);
-    if (!Format) Usage(std::string(What) + " \"" + FileName + "\" must end in .png, .bmp, .svg or .pdf");
+    if (!Format) Usage(std::string(What) + " \"" + FileName + "\" must end in .png, .bmp, .svg, .pdf or .eps");
     return *Format;
 }
 
@@ -218,7 +218,8 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
         Options.Format = OutputFormat(Options.Output, "The output file");
         Options.Action = caExport;
     }
-    if (Given.HasPrint && Options.Format != efPdf) Usage("--print-params applies to .pdf output only");
+    if (Given.HasPrint && Options.Format != efPdf && Options.Format != efEps)
+        Usage("--print-params applies to .pdf and .eps output only");
 }
 
 } // namespace
@@ -253,16 +254,18 @@ Options:
                          colour names or $BBGGRR, value names such as boTopBottom, True or
                          False, font texts such as "Tahoma, 10, clBlack, 1, fsBold"
                          (a face name with blanks in double quotes: '"DejaVu Sans", 10')
-  -o, --output FILE      writes the symbol, margins not included, as .png, .bmp, .svg or .pdf;
-                         the file appears complete or not at all
+  -o, --output FILE      writes the symbol, margins not included, as .png, .bmp, .svg, .pdf
+                         or .eps; the file appears complete or not at all
   --dpi N                resolution of .png and .bmp files (written into them) and of the
                          text in .svg files; default 96
   --quiet-zones Q        blank space before and after the symbol in every file: none (the
                          default), standard (the symbology's minimum, e.g. 10 modules for
                          Code 128, 11 and 7 for EAN-13) or a number of modules
   --print-params L,T,M,W,H,A
-                         for .pdf: left, top, module, width and height in millimetres
-                         (decimal point) and the angle in degrees; default 20,20,0.2,40,30,0
+                         for .pdf and .eps: left, top, module, width and height in
+                         millimetres (decimal point) and the angle in degrees; default
+                         20,20,0.2,40,30,0. The symbol is placed on an A4 page from its
+                         top-left corner; an .eps file's bounding box is the symbol's
   --jobs N               writes a batch with N threads (default: one per core); the files,
                          the reports and the exit status are those of one job
   --encoded              prints "FullEncoded: TEXT" (control characters as %XX) and

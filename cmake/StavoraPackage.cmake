@@ -1,10 +1,12 @@
-# The installed package: StavoraConfig.cmake with the imported targets Stavora::platform,
-# Stavora::barcode, Stavora::qt, Stavora::catalogue, Stavora::export and Stavora::widgets,
-# its version file, and stavora.pc for pkg-config (the exporter's entry point and all it needs).
+# The installed package: StavoraConfig.cmake with the imported targets Stavora::core (and
+# its older names Stavora::platform, ::barcode, ::catalogue, ::export), and, when Qt 6 is
+# found, Stavora::qt and Stavora::widgets; its version file; stavora.pc for pkg-config (the
+# core).
 include(CMakePackageConfigHelpers)
 
 set(STAVORA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Stavora)
 install(EXPORT StavoraTargets NAMESPACE Stavora:: DESTINATION ${STAVORA_CMAKE_DIR})
+install(EXPORT StavoraQtTargets NAMESPACE Stavora:: DESTINATION ${STAVORA_CMAKE_DIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/StavoraConfig.cmake.in
   ${PROJECT_BINARY_DIR}/StavoraConfig.cmake INSTALL_DESTINATION ${STAVORA_CMAKE_DIR})
 # The libraries carry the major version in their SONAME: a new major version is a new ABI.

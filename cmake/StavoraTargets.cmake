@@ -20,8 +20,13 @@ function(stavora_target_options target)
 endfunction()
 
 # A library that is part of the installed package: the shared-library version, the name of
-# its imported target (Stavora::<export_name>) and a place in the export set.
+# its imported target (Stavora::<export_name>) and a place in an export set: the core's
+# (StavoraTargets) unless a third argument names another (StavoraQtTargets for Qt's side).
 function(stavora_package_library target export_name)
+  set(export_set StavoraTargets)
+  if(ARGC GREATER 2)
+    set(export_set ${ARGV2})
+  endif()
   stavora_target_options(${target})
   set_target_properties(${target} PROPERTIES
     VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR} EXPORT_NAME ${export_name})
@@ -33,9 +38,38 @@ function(stavora_package_library target export_name)
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/stavora>)
-  install(TARGETS ${target} EXPORT StavoraTargets
+  install(TARGETS ${target} EXPORT ${export_set}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# The objects of one folder of the core library (stavora_core): compiled with the project's
+# options, position-independent, with the tree's root on the include path.
+function(stavora_core_objects target)
+  stavora_target_options(${target})
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+  set_property(GLOBAL APPEND PROPERTY STAVORA_CORE_OBJECTS ${target})
+endfunction()
+
+# The core library made of every folder's objects, and the names programs linked before the
+# core was one library (Stavora::platform, ::barcode, ::catalogue, ::export), which now all
+# stand for it.
+function(stavora_core_library)
+  get_property(parts GLOBAL PROPERTY STAVORA_CORE_OBJECTS)
+  set(objects)
+  foreach(part ${parts})
+    list(APPEND objects $<TARGET_OBJECTS:${part}>)
+  endforeach()
+  add_library(stavora_core SHARED ${objects})
+  stavora_package_library(stavora_core core)
+  target_link_libraries(stavora_core PRIVATE Freetype::Freetype ZLIB::ZLIB ${CMAKE_DL_LIBS})
+  foreach(name platform barcode catalogue export)
+    add_library(stavora_${name} INTERFACE)
+    target_link_libraries(stavora_${name} INTERFACE stavora_core)
+    set_target_properties(stavora_${name} PROPERTIES EXPORT_NAME ${name})
+    add_library(Stavora::${name} ALIAS stavora_${name})
+    install(TARGETS stavora_${name} EXPORT StavoraTargets)
+  endforeach()
 endfunction()
 
 # The headers of a source folder, installed under include/stavora/<folder>/.

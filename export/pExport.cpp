@@ -1,12 +1,11 @@
 #include "export/pExport.h"
 
 #include "barcode/core/pSymbolLimits.h"
-#include "export/pImageFile.h"
 #include "export/pPendingFile.h"
 #include "export/pSvgCanvas.h"
 #include "platform/Printer.h"
-#include "platform/qt/BitmapPrivate.h"
-#include "platform/qt/RasterCanvas.h"
+#include "platform/ImageFile.h"
+#include "platform/RasterCanvas.h"
 
 #include <algorithm>
 #include <cctype>
@@ -91,9 +90,7 @@ bool DrawSymbol(TExportSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, i
 // angles straight into the image.
 bool DrawIntoBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, const TDrawPlan& Plan, int32_t Left, int32_t Top,
                     std::string& Message) {
-    TRasterCanvas Canvas;
-    Canvas.SetImage(&Bitmap.Private().Image);
-    Canvas.SetResolution(Bitmap.DPI(), Bitmap.DPI());
+    TRasterCanvas Canvas(&Bitmap);
     return DrawSymbol(Symbol, Canvas, Plan, Left, Top, Message);
 }
 
@@ -131,8 +128,7 @@ bool WriteBytes(const std::string& Bytes, const std::string& FileName, std::stri
 
 bool WriteBitmap(const TBitmap& Bitmap, const std::string& FileName, TExportFormat Format,
                  std::string& Message) {
-    const QImage& Image = Bitmap.Private().Image;
-    const std::string Bytes = Format == efPng ? EncodePng(Image) : EncodeBmp(Image);
+    const std::string Bytes = Format == efPng ? EncodePng(Bitmap) : EncodeBmp(Bitmap);
     if (Bytes.empty()) {
         Message = CannotWrite(FileName, "the image cannot be encoded");
         return false;
@@ -140,8 +136,9 @@ bool WriteBitmap(const TBitmap& Bitmap, const std::string& FileName, TExportForm
     return WriteBytes(Bytes, FileName, Message);
 }
 
-bool WritePdf(TExportSymbol& Symbol, const std::string& FileName, const TPrintParameters& Print,
-              std::string& Message) {
+// A PDF or EPS file printed at the print parameters' millimetres.
+bool WritePrinted(TExportSymbol& Symbol, const std::string& FileName, TExportFormat Format,
+                  const TPrintParameters& Print, std::string& Message) {
     Message = PrintParametersRefusal(Print);
     if (!Message.empty()) return false;
     int32_t Width = 0, Height = 0;
@@ -152,11 +149,18 @@ bool WritePdf(TExportSymbol& Symbol, const std::string& FileName, const TPrintPa
         Message = CannotWrite(FileName, Reason);
         return false;
     }
+    const char* const Kind = Format == efEps ? "EPS" : "PDF";
     TPrinter& Job = Printer();
+    // The temporary name says nothing of the format: it is named.
     Job.SetOutputFileName(File.TemporaryPath());
-    if (!Job.BeginDoc()) {
+    Job.SetOutputFormat(Format == efEps ? pffEps : pffPdf);
+    auto Release = [&Job] {
         Job.SetOutputFileName("");
-        Message = CannotWrite(FileName, "the PDF document cannot be started");
+        Job.SetOutputFormat(pffByExtension);
+    };
+    if (!Job.BeginDoc()) {
+        Release();
+        Message = CannotWrite(FileName, std::string("the ") + Kind + " document cannot be started");
         return false;
     }
     // The page around the symbol is blank: a quiet zone moves the symbol away from its edge.
@@ -167,14 +171,14 @@ bool WritePdf(TExportSymbol& Symbol, const std::string& FileName, const TPrintPa
     const int32_t Code = c.Print(Print.Left + Zones.Left * ModuleMM, Print.Top + Zones.Top * ModuleMM, Print.Module,
                                  Print.Width, Print.Height, Print.Angle);
     const bool Ended = Job.EndDoc();
-    Job.SetOutputFileName("");
+    Release();
     if (Code != 0) {
         Message = Symbol.TakeMessage();
         if (Message.empty()) Message = "The barcode cannot be printed";
         return false;
     }
     if (!Ended) {
-        Message = CannotWrite(FileName, "the PDF document cannot be finished");
+        Message = CannotWrite(FileName, std::string("the ") + Kind + " document cannot be finished");
         return false;
     }
     if (!File.Commit(Reason)) {
@@ -196,6 +200,7 @@ std::optional<TExportFormat> FormatOfFileName(const std::string& FileName) {
     if (Extension == "bmp") return efBmp;
     if (Extension == "svg") return efSvg;
     if (Extension == "pdf") return efPdf;
+    if (Extension == "eps") return efEps;
     return std::nullopt;
 }
 
@@ -255,7 +260,8 @@ bool ExportSymbol(TExportSymbol& Symbol, const std::string& FileName, TExportFor
         return RenderSvg(Symbol, Document, Message) && WriteBytes(Document, FileName, Message);
     }
     case efPdf:
-        return WritePdf(Symbol, FileName, Print, Message);
+    case efEps:
+        return WritePrinted(Symbol, FileName, Format, Print, Message);
     }
     return false;
 }

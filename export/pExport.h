@@ -1,7 +1,7 @@
 #pragma once
 // Writing a symbol into a file: PNG or BMP (a bitmap of exactly the size Size reports, at
-// the chosen resolution), SVG (the same geometry as vectors) or PDF (through the print path
-// with lengths in millimetres). Files appear complete or not at all.
+// the chosen resolution), SVG (the same geometry as vectors), or PDF and EPS (vector files
+// through the print path, with lengths in millimetres). Files appear complete or not at all.
 
 #include "catalogue/pPrintParameters.h"
 #include "export/pExportSymbol.h"
@@ -12,7 +12,7 @@
 
 namespace stavora {
 
-enum TExportFormat : uint8_t { efPng, efBmp, efSvg, efPdf };
+enum TExportFormat : uint8_t { efPng, efBmp, efSvg, efPdf, efEps };
 
 // The format a file name asks for by its extension (case-insensitive).
 std::optional<TExportFormat> FormatOfFileName(const std::string& FileName);

@@ -5,8 +5,6 @@
 #include "catalogue/pMessages.h"
 #include "platform/Published.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

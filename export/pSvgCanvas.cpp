@@ -1,10 +1,7 @@
 #include "export/pSvgCanvas.h"
 
-#include "platform/qt/BitmapPrivate.h"
-
-#include <QBuffer>
-#include <QFontInfo>
-#include <QFontMetrics>
+#include "platform/FontFace.h"
+#include "platform/ImageFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -29,10 +26,30 @@ std::string ColorText(TColor Color) {
     return Buffer;
 }
 
+void AppendUtf8(std::string& Out, char32_t Code) {
+    if (Code < 0x80) {
+        Out += char(Code);
+    } else if (Code < 0x800) {
+        Out += char(0xC0 | Code >> 6);
+        Out += char(0x80 | (Code & 0x3F));
+    } else if (Code < 0x10000) {
+        Out += char(0xE0 | Code >> 12);
+        Out += char(0x80 | (Code >> 6 & 0x3F));
+        Out += char(0x80 | (Code & 0x3F));
+    } else {
+        Out += char(0xF0 | Code >> 18);
+        Out += char(0x80 | (Code >> 12 & 0x3F));
+        Out += char(0x80 | (Code >> 6 & 0x3F));
+        Out += char(0x80 | (Code & 0x3F));
+    }
+}
+
 // Escapes the five XML specials; characters XML cannot hold are dropped.
-std::string XmlText(const QString& Text) {
+std::string XmlText(const String& Text) {
     std::string Result;
-    for (const char32_t Code : Text.toUcs4()) {
+    size_t Length = 1;
+    for (size_t i = 0; i < Text.size(); i += Length) {
+        const char32_t Code = CharacterAt(Text, i, Length);
         const bool Allowed = Code == 0x09 || Code == 0x0A || Code == 0x0D ||
                              (Code >= 0x20 && Code <= 0xD7FF) || (Code >= 0xE000 && Code <= 0xFFFD) ||
                              (Code >= 0x10000 && Code <= 0x10FFFF);
@@ -54,18 +71,27 @@ std::string XmlText(const QString& Text) {
             Result += "&apos;";
             break;
         default:
-            Result += QString::fromUcs4(&Code, 1).toStdString();
+            AppendUtf8(Result, Code);
             break;
         }
     }
     return Result;
 }
 
-size_t CharacterLength(const String& Text, size_t Index) {
-    return QChar::isHighSurrogate(Text[Index]) && Index + 1 < Text.size() &&
-                   QChar::isLowSurrogate(Text[Index + 1])
-               ? 2
-               : 1;
+std::string Base64(const std::string& Bytes) {
+    static const char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string Result;
+    for (size_t i = 0; i < Bytes.size(); i += 3) {
+        const size_t Left = Bytes.size() - i;
+        const uint32_t Group = uint32_t(uint8_t(Bytes[i])) << 16 |
+                               (Left > 1 ? uint32_t(uint8_t(Bytes[i + 1])) << 8 : 0) |
+                               (Left > 2 ? uint32_t(uint8_t(Bytes[i + 2])) : 0);
+        Result += Digits[Group >> 18 & 63];
+        Result += Digits[Group >> 12 & 63];
+        Result += Left > 1 ? Digits[Group >> 6 & 63] : '=';
+        Result += Left > 2 ? Digits[Group & 63] : '=';
+    }
+    return Result;
 }
 
 // True when every corner lies on the bounding box and every edge is vertical or
@@ -179,18 +205,17 @@ void TSvgCanvas::Polygon(std::span<const TPoint> Points) {
 
 void TSvgCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<const int32_t> Dx) {
     if (Text.empty()) return;
-    Measuring();
-    const QFont Font = TQtCanvas::ToQFont(SelectedFont());
-    const QFontMetrics Metrics(Font, &FMeasure.Private().Image);
+    const std::shared_ptr<const TFontFace> Face = FindFontFace(SelectedFont());
+    const TFontStyles Style = SelectedFont().Style;
     const double Angle = SelectedFont().Escapement / 10.0;
 
     // Each character starts where the advances before it end, as on a bitmap.
     std::string Positions, Characters;
     int32_t Position = 0, Right = 0;
-    for (size_t i = 0; i < Text.size();) {
-        const size_t Length = CharacterLength(Text, i);
-        const QString Piece = QString::fromStdU16String(Text.substr(i, Length));
-        const int32_t Natural = Metrics.horizontalAdvance(Piece);
+    size_t Length = 1;
+    for (size_t i = 0; i < Text.size(); i += Length) {
+        const int32_t Natural = Face->Advance(CharacterAt(Text, i, Length));
+        const String Piece = Text.substr(i, Length);
         int32_t Advance = 0;
         for (size_t k = i; k < i + Length; ++k)
             Advance += k < Dx.size() ? Dx[k] : (k == i ? Natural : 0);
@@ -200,26 +225,32 @@ void TSvgCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<con
             Characters += Shown;
         }
         Position += Advance;
-        i += Length;
     }
 
     FBody += "<g transform=\"translate(" + Number(X) + " " + Number(Y) + ")";
     if (Angle != 0) FBody += " rotate(" + Number(-Angle) + ")";
     FBody += "\">\n";
-    if (GetBkMode() == bkOpaque) AddRect(0, 0, Right, Metrics.height(), Brush.Color);
+    if (GetBkMode() == bkOpaque) AddRect(0, 0, Right, Face->Height(), Brush.Color);
     if (!Characters.empty()) {
         // The face asked for first, then the one the measurements were taken with.
-        std::string Family = "'" + XmlText(QString::fromStdU16String(SelectedFont().Name)) + "'";
-        const QString Resolved = QFontInfo(Font).family();
-        if (Resolved.compare(QString::fromStdU16String(SelectedFont().Name), Qt::CaseInsensitive) != 0)
-            Family += ", '" + XmlText(Resolved) + "'";
+        const std::string Asked = XmlText(SelectedFont().Name);
+        std::string Family = "'" + Asked + "'";
+        std::string Resolved;
+        for (const char c : Face->FamilyName())
+            Resolved += c == '\'' ? ' ' : c;
+        const auto Lower = [](std::string Text) {
+            for (char& c : Text)
+                c = char(std::tolower(static_cast<unsigned char>(c)));
+            return Text;
+        };
+        if (!Resolved.empty() && Lower(Resolved) != Lower(Asked)) Family += ", '" + XmlText(String(Resolved.begin(), Resolved.end())) + "'";
         std::string Decoration;
-        if (Font.underline()) Decoration += " underline";
-        if (Font.strikeOut()) Decoration += " line-through";
-        FBody += "<text xml:space=\"preserve\" x=\"" + Positions + "\" y=\"" + Number(Metrics.ascent()) +
-                 "\" font-family=\"" + Family + "\" font-size=\"" + Number(Font.pixelSize()) + "\"";
-        if (Font.bold()) FBody += " font-weight=\"bold\"";
-        if (Font.italic()) FBody += " font-style=\"italic\"";
+        if (Style.Contains(fsUnderline)) Decoration += " underline";
+        if (Style.Contains(fsStrikeOut)) Decoration += " line-through";
+        FBody += "<text xml:space=\"preserve\" x=\"" + Positions + "\" y=\"" + Number(Face->Ascent()) +
+                 "\" font-family=\"" + Family + "\" font-size=\"" + Number(Face->PixelSize()) + "\"";
+        if (Style.Contains(fsBold)) FBody += " font-weight=\"bold\"";
+        if (Style.Contains(fsItalic)) FBody += " font-style=\"italic\"";
         if (!Decoration.empty()) FBody += " text-decoration=\"" + Decoration.substr(1) + "\"";
         FBody += " fill=\"" + ColorText(TextColor()) + "\">" + Characters + "</text>\n";
     }
@@ -227,19 +258,21 @@ void TSvgCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<con
 }
 
 void TSvgCanvas::StretchDraw(const TRect& Dest, const TBitmap& Source) {
-    const QImage& Picture = Source.Private().Image;
     const int32_t W = Dest.Width(), H = Dest.Height();
-    if (Picture.isNull() || W == 0 || H == 0) return;
+    if (Source.Empty() || W == 0 || H == 0) return;
     // A negative extent mirrors the copy, which then ends at the given edge.
     const int32_t Left = W > 0 ? Dest.Left : Dest.Right + 1, Top = H > 0 ? Dest.Top : Dest.Bottom + 1;
-    QByteArray Png;
-    QBuffer Buffer(&Png);
-    Buffer.open(QIODevice::WriteOnly);
-    Picture.mirrored(W < 0, H < 0).save(&Buffer, "PNG");
+    TBitmap Mirrored;
+    Mirrored.SetDPI(Source.DPI());
+    Mirrored.SetSize(Source.Width(), Source.Height());
+    Mirrored.Canvas().StretchDraw(TRect{W > 0 ? 0 : Source.Width() - 1, H > 0 ? 0 : Source.Height() - 1,
+                                        W > 0 ? Source.Width() : -1, H > 0 ? Source.Height() : -1},
+                                  Source);
+    const std::string Png = EncodePng(Mirrored);
     FBody += "<image x=\"" + Number(Left) + "\" y=\"" + Number(Top) + "\" width=\"" + Number(std::abs(W)) +
              "\" height=\"" + Number(std::abs(H)) +
              "\" preserveAspectRatio=\"none\" image-rendering=\"pixelated\" href=\"data:image/png;base64," +
-             Png.toBase64().toStdString() + "\"/>\n";
+             Base64(Png) + "\"/>\n";
 }
 
 std::string TSvgCanvas::Document() const {

@@ -3,7 +3,6 @@
 #include "catalogue/pPropertyTexts.h"
 #include "catalogue/pUtf8.h"
 #include "export/pExport.h"
-#include "platform/qt/BitmapPrivate.h"
 
 #include <string>
 
@@ -146,12 +145,12 @@ std::optional<TSymbolError> TSymbol::Check() {
     return TSymbolError{sekOutput, 0, Message};
 }
 
-QImage TSymbol::Image() {
+TBitmap TSymbol::Image() {
     if (const auto Error = Check()) throw ESymbolError(*Error);
     TBitmap Bitmap;
     std::string Message;
     if (!RenderBitmap(*FSymbol, Bitmap, Message)) throw ESymbolError({sekOutput, 0, Message});
-    return Bitmap.Private().Image;
+    return Bitmap;
 }
 
 std::string TSymbol::Svg() {
@@ -177,7 +176,8 @@ void TSymbol::Save(const std::string& FileName) {
 void TSymbol::Save(const std::string& FileName, const TPrintParameters& Page) {
     const std::optional<TExportFormat> Format = FormatOfFileName(FileName);
     if (!Format)
-        throw ESymbolError({sekOutput, 0, "Cannot write " + FileName + ": the name must end in .png, .bmp, .svg or .pdf"});
+        throw ESymbolError(
+            {sekOutput, 0, "Cannot write " + FileName + ": the name must end in .png, .bmp, .svg, .pdf or .eps"});
     if (const auto Error = CheckBarcode()) throw ESymbolError(*Error);
     std::string Message;
     if (!ExportSymbol(*FSymbol, FileName, *Format, Page, Message)) throw ESymbolError({sekOutput, 0, Message});

@@ -1,13 +1,14 @@
 #pragma once
 // TSymbol: the short way to a barcode. A symbology chosen by its display name, its property
-// rows set by name with the generator's value texts (UTF-8), and the result as a QImage, an
+// rows set by name with the generator's value texts (UTF-8), and the result as a bitmap, an
 // SVG document, a PNG, BMP, SVG or PDF file, or the encoded text and element pattern.
 // Everything starts from the catalogue's defaults, exactly as the generator window does.
 //
 // TBarcode1D (barcode/component/pBarcode1D.h) is the full component API; Component() hands
-// out the one behind a TSymbol. A QGuiApplication must exist (fonts) before anything draws.
+// out the one behind a TSymbol. No toolkit is needed; a Qt program gets a QImage of the
+// bitmap with ToQImage (platform/qt/QtImage.h).
 
-#include <QImage>
+#include "platform/Bitmap.h"
 
 #include <cstdint>
 #include <memory>
@@ -96,12 +97,13 @@ public:
 
     // The outputs throw ESymbolError: sekProperty when a row is refused by the component,
     // sekBarcode for an invalid barcode, sekOutput when the image or file cannot be made.
-    // The symbol rectangle the generator's Size reports, margins not included, at DPI().
-    QImage Image();
+    // The symbol rectangle the generator's Size reports, margins not included, at DPI():
+    // its pixels, size and resolution.
+    TBitmap Image();
     std::string Svg();
     TEncodedSymbol Encoded();
-    // Writes FileName, in the format its extension names (.png, .bmp, .svg, .pdf); the file
-    // appears complete or not at all. Page places a .pdf's symbol on its page; without it,
+    // Writes FileName, in the format its extension names (.png, .bmp, .svg, .pdf, .eps); the
+    // file appears complete or not at all. Page places a .pdf's or .eps's symbol on its page; without it,
     // the window's default print parameters.
     void Save(const std::string& FileName);
     void Save(const std::string& FileName, const TPrintParameters& Page);

@@ -1,6 +1,9 @@
 #pragma once
-// TPrinter: the print job. Pages go to the chosen printer or, with an output file name,
-// into a PDF file, which works with no printer installed.
+// TPrinter: the print job. With an output file name the pages become a vector file of
+// their own (PDF, or EPS for a one-page job), which needs no printer and no toolkit;
+// without one they go to the printer of the installed printer backend (the Qt layer
+// installs one). With neither, a job cannot start and the resolution is left to the
+// caller's default.
 
 #include "Canvas.h"
 
@@ -9,23 +12,31 @@
 
 namespace stavora {
 
-class TPrinterPrivate;
+class TPrinterBackend;
+
+// Which file an output file name gets: by its extension (".eps" for EPS, anything else PDF),
+// or the one named, whatever the name (a temporary name, say).
+enum TPrintFileFormat : uint8_t { pffByExtension, pffPdf, pffEps };
 
 class TPrinter {
 public:
     TPrinter();
     ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
 
-    // Print into this PDF file instead of a printer ("" = the printer).
+    // Print into this file instead of a printer ("" = the printer).
     void SetOutputFileName(const std::string& FileName);
     const std::string& OutputFileName() const;
-    // Resolution of the page in dots per inch (both directions).
+    void SetOutputFormat(TPrintFileFormat Format);
+    TPrintFileFormat OutputFormat() const;
+    // Resolution of the page in dots per inch (both directions); 300 for files by default.
     void SetResolution(int32_t DPI);
 
     bool Printing() const;
     bool BeginDoc(); // False when the job cannot start
     void NewPage();
-    bool EndDoc();
+    bool EndDoc();   // False when the job's file or print-out cannot be completed
     void Abort();
 
     // The page canvas; valid between BeginDoc and EndDoc, a measuring canvas otherwise.
@@ -34,10 +45,12 @@ public:
     int32_t HorizontalDPI() const;
     int32_t VerticalDPI() const;
 
-    TPrinterPrivate& Private() const { return *d; }
+    // The printer backend of this printer (made on first use), null when none is installed.
+    TPrinterBackend* Backend() const;
 
 private:
-    std::unique_ptr<TPrinterPrivate> d;
+    struct TState;
+    std::unique_ptr<TState> d;
 };
 
 // The current printer, created on first use.

@@ -1,7 +1,10 @@
 #include "Published.h"
 
-#include <QLocale>
-#include <QString>
+#include "Utf8.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <langinfo.h>
 
 #include <charconv>
 #include <cmath>
@@ -45,6 +48,22 @@ std::vector<const TPropInfo*> TPropertyTable::All() const {
 
 namespace {
 
+// The decimal point of the user's locale (LC_ALL, LC_NUMERIC, LANG), '.' when none is set.
+char16_t SystemDecimalPoint() {
+    const char* Name = nullptr;
+    for (const char* Variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char* Set = std::getenv(Variable); Set && *Set) {
+            Name = Set;
+            break;
+        }
+    if (!Name) return u'.';
+    const locale_t Locale = newlocale(LC_NUMERIC_MASK, Name, locale_t(nullptr));
+    if (!Locale) return u'.';
+    const String Point = FromUtf8(nl_langinfo_l(RADIXCHAR, Locale));
+    freelocale(Locale);
+    return Point.size() == 1 ? Point[0] : u'.';
+}
+
 std::optional<char16_t>& SeparatorOverride() {
     static std::optional<char16_t> Value;
     return Value;
@@ -55,8 +74,7 @@ std::optional<char16_t>& SeparatorOverride() {
 char16_t DecimalSeparator() {
     auto& Value = SeparatorOverride();
     if (!Value) {
-        const QString Point = QLocale::system().decimalPoint();
-        Value = Point.isEmpty() ? u'.' : char16_t(Point.at(0).unicode());
+        Value = SystemDecimalPoint();
     }
     return *Value;
 }
@@ -68,10 +86,6 @@ void SetDecimalSeparator(char16_t Separator) {
 // ---- Text conversions ----
 
 namespace {
-
-std::string ToUtf8(const String& Text) {
-    return QString::fromStdU16String(Text).toStdString();
-}
 
 String FromAscii(std::string_view Text) {
     return String(Text.begin(), Text.end());

@@ -3,13 +3,9 @@
 //   code128-png [TEXT [FILE]]
 #include <stavora/export/pSymbol.h>
 
-#include <QGuiApplication>
-
 #include <iostream>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication Application(argc, argv); // the fonts of the human-readable text
     const std::string Text = argc > 1 ? argv[1] : "STAVORA-128";
     const std::string File = argc > 2 ? argv[2] : "code128.png";
     try {

@@ -1,25 +1,44 @@
-#include "platform/Clipboard.h"
+// The clipboard of a Qt application, installed as the core's clipboard when this library
+// is loaded.
+#include "QtClipboard.h"
 
-#include "BitmapPrivate.h"
+#include "QtImage.h"
+#include "platform/Clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 namespace stavora {
 
-bool TClipboard::SetBitmap(const TBitmap& Bitmap) {
-    if (!qGuiApp || Bitmap.Empty()) return false;
-    QClipboard* Clipboard = QGuiApplication::clipboard();
-    if (!Clipboard) return false;
-    Clipboard->setImage(Bitmap.Private().Image);
-    return true;
-}
+namespace {
 
-bool TClipboard::GetBitmap(TBitmap& Bitmap) {
-    QClipboard* Clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
-    const QImage Picture = Clipboard ? Clipboard->image() : QImage();
-    Bitmap.Private().SetImage(Picture);
-    return !Picture.isNull();
+class TQtClipboard final : public TClipboardBackend {
+public:
+    bool SetBitmap(const TBitmap& Bitmap) override {
+        QClipboard* Clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
+        if (!Clipboard) return false;
+        Clipboard->setImage(ToQImage(Bitmap));
+        return true;
+    }
+    bool GetBitmap(TBitmap& Bitmap) override {
+        QClipboard* Clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
+        const QImage Picture = Clipboard ? Clipboard->image() : QImage();
+        AssignQImage(Bitmap, Picture);
+        return !Picture.isNull();
+    }
+};
+
+TQtClipboard QtClipboard;
+
+const bool Installed = [] {
+    InstallQtClipboard();
+    return true;
+}();
+
+} // namespace
+
+void InstallQtClipboard() {
+    TClipboard::SetBackend(&QtClipboard);
 }
 
 } // namespace stavora

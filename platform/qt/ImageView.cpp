@@ -1,6 +1,6 @@
 #include "ImageView.h"
 
-#include "BitmapPrivate.h"
+#include "QtImage.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -64,7 +64,7 @@ void TImageView::paintEvent(QPaintEvent* Event) {
     QPainter Painter(this);
     Painter.fillRect(Event->rect(), palette().window());
     if (TImage* Image = FWatcher->Image(); Image && !Image->Bitmap().Empty())
-        Painter.drawImage(0, 0, Image->Bitmap().Private().Image);
+        Painter.drawImage(0, 0, QImageView(Image->Bitmap()));
 }
 
 void TImageView::resizeEvent(QResizeEvent* Event) {

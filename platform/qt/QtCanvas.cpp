@@ -1,8 +1,8 @@
 #include "QtCanvas.h"
 
-#include "BitmapPrivate.h"
 #include "QtConvert.h"
 #include "QtFontCache.h"
+#include "QtImage.h"
 #include "platform/Bitmap.h"
 
 #include <QFontMetrics>
@@ -194,7 +194,7 @@ void TQtCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<cons
 }
 
 void TQtCanvas::StretchDraw(const TRect& Dest, const TBitmap& Source) {
-    const QImage& Picture = Source.Private().Image;
+    const QImage Picture = QImageView(Source);
     const int W = Dest.Width(), H = Dest.Height();
     if (Picture.isNull() || W == 0 || H == 0) return;
     // A negative extent mirrors the copy, which then ends at the given edge.

@@ -3,7 +3,7 @@
 // than the view without changing what is saved. The screenshots for the documentation are
 // taken here, into the build tree, and checked for what they must show.
 #include "WindowFixture.h"
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/qt/QtImage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -112,7 +112,7 @@ TEST_F(WindowLayout, ALargeSymbolScrollsOrFitsAndIsSavedTheSameEitherWay) {
     ASSERT_TRUE(c.Size(w, h, sw, sh));
     ASSERT_GT(w, form->imgBarcode->viewport()->width()); // larger than the view
     // The picture holds the whole symbol: its last module is drawn, not cut.
-    const QImage& Picture = form->Image().Bitmap().Private().Image;
+    const QImage Picture = ToQImage(form->Image().Bitmap());
     ASSERT_GE(Picture.width(), c.LeftMargin() + w);
     const QImage Whole = Picture.copy(c.LeftMargin(), c.TopMargin(), w, h);
     EXPECT_LT(qGray(Whole.pixel(w - 1, h / 3)), 100); // Code 128 ends on a bar
@@ -135,7 +135,9 @@ TEST_F(WindowLayout, ALargeSymbolScrollsOrFitsAndIsSavedTheSameEitherWay) {
     const int Columns = DarkColumns(Fitted);
     EXPECT_GT(Columns, int(w * form->imgBarcode->Scale() * 0.5)); // bars across the whole symbol's width
     EXPECT_LE(Columns, Fitted.width());
-    EXPECT_EQ(form->Image().Bitmap().Private().Image, Picture); // the picture itself is untouched
+    // The symbol in the picture is untouched (the picture may grow with the view, which lost
+    // its scroll bar).
+    EXPECT_EQ(QImageView(form->Image().Bitmap()).copy(c.LeftMargin(), c.TopMargin(), w, h), Whole);
     Screenshot(form->grab().toImage(), "window-large-symbol-fit.png");
     form->ChooseSaveFile = [this] { return FromQString(Path("after.png")); };
     form->btnSaveClick();
@@ -156,7 +158,7 @@ TEST_F(WindowLayout, ASymbolOverTheBitmapLimitIsNamedAndNotBuilt) {
     int32_t w = 0, h = 0, sw = 0, sh = 0;
     ASSERT_TRUE(form->BarcodeComponent()->Size(w, h, sw, sh));
     ASSERT_GT(int64_t(w) * h, MaxWindowBitmapPixels);
-    const QImage& Picture = form->Image().Bitmap().Private().Image;
+    const QImage Picture = ToQImage(form->Image().Bitmap());
     EXPECT_LE(int64_t(Picture.width()) * Picture.height(), MaxWindowBitmapPixels);
     EXPECT_EQ(form->StatusText(5).rfind(u"Not shown whole: Symbol too large: ", 0), 0u)
         << StringToUtf8(form->StatusText(5));

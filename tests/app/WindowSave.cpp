@@ -1,10 +1,11 @@
 // Save from the real window: the format follows the typed extension or the chosen filter,
-// the file holds the symbol (read back as pixels, as SVG rectangles, as a PDF page), a
+// the file holds the symbol (read back as pixels, as SVG rectangles, as a PDF page, as an EPS drawing), a
 // cancelled save writes nothing, and a failing one names the path and the reason.
 #include "WindowFixture.h"
 #include "app/pSaveFormats.h"
+#include "catalogue/pCatalogue.h"
 #include "platform/Printer.h"
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/qt/QtImage.h"
 
 #include <QFile>
 #include <QImage>
@@ -27,7 +28,7 @@ protected:
         int32_t w = 0, h = 0, sw = 0, sh = 0;
         TBarcode1D& c = *form->BarcodeComponent();
         EXPECT_TRUE(c.Size(w, h, sw, sh));
-        return form->Image().Bitmap().Private().Image.copy(c.LeftMargin(), c.TopMargin(), w, h);
+        return QImageView(form->Image().Bitmap()).copy(c.LeftMargin(), c.TopMargin(), w, h);
     }
     static QImage Rgb(const QImage& Picture) { return Picture.convertToFormat(QImage::Format_RGB32); }
 };
@@ -100,6 +101,35 @@ TEST_F(WindowSave, EachFormatHoldsTheSymbolTheWindowShows) {
     EXPECT_TRUE(Data.trimmed().endsWith("%%EOF"));
     EXPECT_EQ(Data.count("/Type /Page\n") + Data.count("/Type /Page "), 1);
     EXPECT_FALSE(Data.contains("/Subtype /Image")); // bars as vectors, not a picture of them
+
+    Save(Path("label.eps"));
+    EXPECT_EQ(form->StatusText(5), u"Saved: " + FromQString(Path("label.eps")) + Size);
+    QFile Eps(Path("label.eps"));
+    ASSERT_TRUE(Eps.open(QIODevice::ReadOnly));
+    const QByteArray Drawing = Eps.readAll();
+    EXPECT_TRUE(Drawing.startsWith("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: "));
+    EXPECT_TRUE(Drawing.contains(" rectfill\n"));
+}
+
+TEST_F(WindowSave, EverySymbologyAtEveryRightAngleWithAndWithoutTextSavesThePictureShown) {
+    // The window's picture and the exporter's file come from the same raster canvas.
+    const std::vector<const TCatalogueEntry*> Rows = AvailableComponents();
+    ASSERT_EQ(Rows.size(), 52u);
+    for (const TCatalogueEntry* Row : Rows) {
+        Choose(Row->Name.c_str());
+        for (const char16_t* Orientation : {u"boLeftRight", u"boRightLeft", u"boTopBottom", u"boBottomTop"}) {
+            if (form->prpProperties->FindRow(u"Orientation") >= 0) Edit(u"Orientation", Orientation);
+            for (const char16_t* Text : {u"dtNone", u"dtBarcode"}) {
+                const std::string Case = StringToUtf8(Row->Name) + " " + StringToUtf8(Orientation) + " " +
+                                         StringToUtf8(Text);
+                if (form->prpProperties->FindRow(u"DisplayText") >= 0) Edit(u"DisplayText", Text);
+                const QImage Symbol = Rgb(Shown());
+                ASSERT_FALSE(Symbol.isNull()) << Case;
+                Save(Path("every.png"));
+                EXPECT_EQ(Rgb(QImage(Path("every.png"))), Symbol) << Case;
+            }
+        }
+    }
 }
 
 TEST_F(WindowSave, TheDialogAnswerChoosesTheFormat) {
@@ -112,6 +142,7 @@ TEST_F(WindowSave, TheDialogAnswerChoosesTheFormat) {
         {"label.png", "Bitmap file (*.bmp)", "label.png"}, // a typed extension wins
         {"label.PDF", "PNG image (*.png)", "label.PDF"},
         {"label", "SVG drawing (*.svg)", "label.svg"},
+        {"label", "EPS drawing (*.eps)", "label.eps"},
         {"label", "", "label.png"}, // PNG by default
         {"label.txt", "Bitmap file (*.bmp)", "label.txt.bmp"},
         {"", "PNG image (*.png)", ""}, // cancelled
@@ -121,7 +152,7 @@ TEST_F(WindowSave, TheDialogAnswerChoosesTheFormat) {
                   QString::fromUtf8(c.Written))
             << c.Typed << " / " << c.Filter;
     EXPECT_EQ(SaveFilters().front(), QStringLiteral("PNG image (*.png)"));
-    EXPECT_EQ(SaveFilters().size(), 4);
+    EXPECT_EQ(SaveFilters().size(), 5);
 }
 
 TEST_F(WindowSave, ACancelledSaveWritesNothingAndSaysNothing) {

@@ -3,7 +3,7 @@
 
 #include "export/pExportSymbol.h"
 #include "platform/Bitmap.h"
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/qt/QtImage.h"
 
 #include <QDir>
 #include <QImage>
@@ -68,7 +68,7 @@ inline bool LoadBitmap(const QString& FileName, TBitmap& Bitmap, int32_t QuietZo
     for (int y = 0; y < Picture.height(); ++y)
         for (int x = 0; x < Picture.width(); ++x)
             Framed.setPixel(x + QuietZone, y + QuietZone, Picture.pixel(x, y));
-    Bitmap.Private().SetImage(Framed);
+    AssignQImage(Bitmap, Framed);
     return true;
 }
 

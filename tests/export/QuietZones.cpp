@@ -2,6 +2,7 @@
 // zones lie for each reading direction.
 #include "export/pQuietZones.h"
 #include "export/pSymbol.h"
+#include "platform/qt/QtImage.h"
 
 #include <QImage>
 
@@ -56,7 +57,7 @@ TEST(QuietZones, TheShortEntryPointDrawsThemInImagesAndDocuments) {
     Plain.SetBarcode("590123412345").Set("Module", "2");
     Zoned.SetBarcode("590123412345").Set("Module", "2").SetQuietZones({qzStandard, 0});
     EXPECT_EQ(Zoned.QuietZones(), (TQuietZones{qzStandard, 0}));
-    const QImage Without = Plain.Image(), With = Zoned.Image();
+    const QImage Without = ToQImage(Plain.Image()), With = ToQImage(Zoned.Image());
     EXPECT_EQ(With.width(), Without.width() + (11 + 7) * 2);
     EXPECT_EQ(With.height(), Without.height());
     // The zones are blank.

@@ -4,7 +4,7 @@
 
 #include "barcode/component/pBarcode1D.h"
 #include "export/pExport.h"
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/qt/QtImage.h"
 #include "tests/support/ZXingReader.h"
 
 #include <QFile>
@@ -23,11 +23,12 @@ test::DecodedSymbol Decode(const QImage& Image) {
     TBitmap Bitmap;
     // ZXing wants a quiet zone; the image holds the symbol rectangle only.
     Bitmap.SetSize(Image.width() + 40, Image.height() + 40);
-    QImage& Canvas = Bitmap.Private().Image;
+    QImage Canvas(Image.width() + 40, Image.height() + 40, QImage::Format_RGB32);
     Canvas.fill(Qt::white);
     for (int y = 0; y < Image.height(); ++y)
         for (int x = 0; x < Image.width(); ++x)
             Canvas.setPixel(x + 20, y + 20, Image.pixel(x, y));
+    AssignQImage(Bitmap, Canvas);
     return test::ReadBarcode(Bitmap);
 }
 
@@ -56,7 +57,7 @@ TEST(Symbol, ImagesAreReadBackAsTheirText) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.Symbology);
         TSymbol Symbol(c.Symbology);
-        const QImage Image = Symbol.SetBarcode(c.Text).Set("Module", "2").Image();
+        const QImage Image = ToQImage(Symbol.SetBarcode(c.Text).Set("Module", "2").Image());
         ASSERT_FALSE(Image.isNull());
         int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
         ASSERT_TRUE(Symbol.Component().Size(Width, Height, SymbolWidth, SymbolHeight));
@@ -71,11 +72,11 @@ TEST(Symbol, ImagesAreReadBackAsTheirText) {
 TEST(Symbol, ChangingARowAfterDrawingRedrawsWithIt) {
     TSymbol Symbol("Code-128");
     Symbol.SetBarcode("ABC");
-    const int Narrow = Symbol.Image().width();
+    const int Narrow = Symbol.Image().Width();
     Symbol.Set("Module", "3");
-    EXPECT_EQ(Symbol.Image().width(), 3 * Narrow);
+    EXPECT_EQ(Symbol.Image().Width(), 3 * Narrow);
     Symbol.SetBarcode("ABCABC"); // on the applied component: Module stays
-    EXPECT_GT(Symbol.Image().width(), 3 * Narrow);
+    EXPECT_GT(Symbol.Image().Width(), 3 * Narrow);
     EXPECT_EQ(Symbol.Component().Module(), 3);
 }
 
@@ -209,7 +210,7 @@ TEST(Symbol, SavesEveryFormatCompletely) {
             << Head.toStdString();
     }
     const QImage Png(Folder.filePath("label.png"));
-    EXPECT_EQ(Png.size(), Symbol.Image().size());
+    EXPECT_EQ(Png.size(), ToQImage(Symbol.Image()).size());
     EXPECT_EQ(std::lround(Png.dotsPerMeterX() * 0.0254), 300);
     EXPECT_THAT(Symbol.Svg(), HasSubstr("<svg"));
 }
@@ -217,7 +218,7 @@ TEST(Symbol, SavesEveryFormatCompletely) {
 TEST(Symbol, DrawsOnWorkerThreadsAsOnTheMainThread) {
     const auto Draw = [](const std::string& Text) {
         TSymbol Symbol("Code-128");
-        return Symbol.SetBarcode(Text).Image();
+        return ToQImage(Symbol.SetBarcode(Text).Image());
     };
     std::vector<std::string> Texts;
     for (int i = 0; i < 8; ++i)

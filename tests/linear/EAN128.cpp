@@ -5,7 +5,7 @@
 #include "barcode/core/pCheck.h"
 #include "barcode/linear/pEAN128.h"
 #include "platform/Bitmap.h"
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/qt/QtImage.h"
 #include "tests/linear/LinearTestSupport.h"
 #include "tests/support/Render.h"
 #include "tests/support/Utf8.h"
@@ -74,7 +74,7 @@ struct TGS1Read {
 
 TGS1Read ReadGS1(const TBitmap& Bitmap) {
     TGS1Read read;
-    const QImage gray = Bitmap.Private().Image.convertToFormat(QImage::Format_Grayscale8);
+    const QImage gray = QImageView(Bitmap).convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
                                 int(gray.bytesPerLine()));
     ZXing::DecodeHints hints;

@@ -1,5 +1,7 @@
-// Printing into a PDF file, which needs no installed printer.
+// Printing into a PDF or EPS file, which needs no installed printer, and what a printer
+// with neither a file nor a printer backend does.
 #include "platform/Printer.h"
+#include "platform/PrinterBackend.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,4 +94,70 @@ TEST(Printer, TheCurrentPrinterIsOneInstance) {
     // With or without an installed printer its resolution can be asked for.
     EXPECT_GE(Printer().HorizontalDPI(), 0);
     EXPECT_GT(Printer().Canvas().HorizontalDPI(), 0);
+}
+
+TEST(Printer, AnEpsFileHoldsOnePageInsideItsBoundingBox) {
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    struct Case {
+        const char* Name;
+        TPrintFileFormat Format;
+        bool Eps;
+    };
+    const Case Cases[] = {
+        {"job.eps", pffByExtension, true},
+        {"job.EPS", pffByExtension, true},
+        {"job.pdf", pffEps, true}, // a named format wins over the name
+        {".job.eps.Xy12.partial", pffEps, true},
+        {"job.eps", pffPdf, false},
+    };
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Name);
+        const QString Path = QDir(Dir.path()).filePath(c.Name);
+        TPrinter Printer;
+        Printer.SetOutputFileName(Path.toStdString());
+        Printer.SetOutputFormat(c.Format);
+        ASSERT_TRUE(Printer.BeginDoc());
+        TCanvas& Canvas = Printer.Canvas();
+        Canvas.Brush = TBrush{clBlack, bsSolid};
+        // 300 units an inch: one to two inches from the left, one to three from the top.
+        Canvas.FillRect(Rect(300, 300, 600, 900));
+        ASSERT_TRUE(Printer.EndDoc());
+        const QByteArray File = ReadFile(Path);
+        if (!c.Eps) {
+            EXPECT_TRUE(File.startsWith("%PDF-"));
+            continue;
+        }
+        ASSERT_TRUE(File.startsWith("%!PS-Adobe-3.0 EPSF-3.0\n")) << File.left(40).toStdString();
+        // Points up from the bottom edge of the A4 paper, 3508 units or 841.92 points high.
+        EXPECT_TRUE(File.contains("\n%%BoundingBox: 72 625 144 770\n")) << File.left(200).toStdString();
+        EXPECT_TRUE(File.trimmed().endsWith("%%EOF"));
+    }
+
+    // Two pages cannot be one EPS drawing: the job fails and leaves no file.
+    const QString Path = QDir(Dir.path()).filePath("two.eps");
+    TPrinter Printer;
+    Printer.SetOutputFileName(Path.toStdString());
+    ASSERT_TRUE(Printer.BeginDoc());
+    Printer.Canvas().FillRect(Rect(0, 0, 10, 10));
+    Printer.NewPage();
+    EXPECT_FALSE(Printer.EndDoc());
+    EXPECT_FALSE(QFile::exists(Path));
+}
+
+TEST(Printer, WithoutAFileOrAPrinterBackendNoJobStarts) {
+    const TPrinterBackendMaker Installed = PrinterBackendMaker();
+    SetPrinterBackendMaker(nullptr);
+    {
+        TPrinter Printer;
+        EXPECT_EQ(Printer.Backend(), nullptr);
+        EXPECT_FALSE(Printer.BeginDoc());
+        EXPECT_FALSE(Printer.Printing());
+        EXPECT_FALSE(Printer.EndDoc());
+        // The resolution cannot be asked for; the canvas still measures, at 300 dpi.
+        EXPECT_EQ(Printer.HorizontalDPI(), 0);
+        EXPECT_EQ(Printer.Canvas().HorizontalDPI(), 300);
+        EXPECT_GT(Printer.Canvas().TextWidth(u"Stavora"), 0);
+    }
+    SetPrinterBackendMaker(Installed);
 }

@@ -1,6 +1,6 @@
 #include "ZXingReader.h"
 
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/qt/QtImage.h"
 
 #define ZX_USE_UTF8
 #include <ZXing/BarcodeFormat.h>
@@ -15,7 +15,7 @@ namespace stavora::test {
 DecodedSymbol ReadBarcode(const TBitmap& Bitmap) {
     DecodedSymbol Symbol;
     if (Bitmap.Empty()) return Symbol;
-    const QImage Gray = Bitmap.Private().Image.convertToFormat(QImage::Format_Grayscale8);
+    const QImage Gray = QImageView(Bitmap).convertToFormat(QImage::Format_Grayscale8);
     const ZXing::ImageView View(Gray.constBits(), Gray.width(), Gray.height(), ZXing::ImageFormat::Lum,
                                 int(Gray.bytesPerLine()));
     ZXing::DecodeHints Hints;

@@ -1,6 +1,6 @@
 // stavora-decode IMAGE: reads the barcode in an image file with ZXing and prints its format
 // and text ("Code128 STV-42"); exit status 1 when nothing can be read.
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/qt/QtImage.h"
 #include "tests/support/ZXingReader.h"
 
 #include <QGuiApplication>
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     stavora::TBitmap Bitmap;
-    Bitmap.Private().SetImage(Image);
+    AssignQImage(Bitmap, Image);
     const stavora::test::DecodedSymbol Symbol = stavora::test::ReadBarcode(Bitmap);
     if (!Symbol.Valid) {
         std::cerr << "stavora-decode: no barcode found in " << argv[1] << "\n";

@@ -7,13 +7,14 @@
 
 #include <string>
 
-class QImage;
+
 
 namespace stavora {
 
-// The whole file of Image (a TBitmap's 32-bit image; other formats are converted, without
-// transparency); empty for an empty image or when compression fails.
-std::string EncodePng(const QImage& Image);
-std::string EncodeBmp(const QImage& Image);
+class TBitmap;
+
+// The whole file of Image; empty for an empty image or when compression fails.
+std::string EncodePng(const TBitmap& Image);
+std::string EncodeBmp(const TBitmap& Image);
 
 } // namespace stavora

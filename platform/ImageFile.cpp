@@ -1,16 +1,31 @@
-#include "export/pImageFile.h"
+#include "ImageFile.h"
 
-#include <QImage>
+#include "Bitmap.h"
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
 namespace stavora {
 
 namespace {
+
+using TPixel = uint32_t; // 0xAARRGGBB, as the bitmap holds it
+constexpr int RedOf(TPixel c) { return int(c >> 16 & 0xFF); }
+constexpr int GreenOf(TPixel c) { return int(c >> 8 & 0xFF); }
+constexpr int BlueOf(TPixel c) { return int(c & 0xFF); }
+
+// The resolution in the files' unit.
+uint32_t DotsPerMeter(const TBitmap& Image) {
+    return uint32_t(std::lround(Image.DPI() / 0.0254));
+}
+
+const TPixel* Row(const TBitmap& Image, int32_t y) {
+    return Image.Bits() + size_t(y) * size_t(Image.Width());
+}
 
 constexpr size_t MaxPaletteColors = 256;
 // Measured on batches of labels (whole-process CPU time, alternating runs): level 1 with a
@@ -23,24 +38,24 @@ constexpr int DeflateMemoryLevel = 2;
 // kept only once: RowOf[y] is the stored row that row y repeats.
 struct TIndexedImage {
     int32_t Width = 0, Height = 0;
-    std::vector<QRgb> Palette;
+    std::vector<TPixel> Palette;
     std::vector<uint8_t> Indexes;
     std::vector<int32_t> RowOf;
 };
 
 // False when the image has more colours than a palette holds.
-bool IndexColors(const QImage& Image, TIndexedImage& Result) {
-    Result.Width = Image.width();
-    Result.Height = Image.height();
+bool IndexColors(const TBitmap& Image, TIndexedImage& Result) {
+    Result.Width = Image.Width();
+    Result.Height = Image.Height();
     Result.RowOf.resize(size_t(Result.Height));
     Result.Indexes.clear();
-    const size_t RowBytes = size_t(Result.Width) * sizeof(QRgb);
+    const size_t RowBytes = size_t(Result.Width) * sizeof(TPixel);
     int32_t Stored = -1;
-    QRgb Last = 0;
+    TPixel Last = 0;
     uint8_t LastIndex = 0;
     for (int32_t y = 0; y < Result.Height; ++y) {
-        const auto* Row = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
-        if (y > 0 && std::memcmp(Row, Image.constScanLine(y - 1), RowBytes) == 0) {
+        const TPixel* Pixels = Row(Image, y);
+        if (y > 0 && std::memcmp(Pixels, Row(Image, y - 1), RowBytes) == 0) {
             Result.RowOf[size_t(y)] = Stored;
             continue;
         }
@@ -49,7 +64,7 @@ bool IndexColors(const QImage& Image, TIndexedImage& Result) {
         Result.Indexes.resize(Start + size_t(Result.Width));
         uint8_t* Out = Result.Indexes.data() + Start;
         for (int32_t x = 0; x < Result.Width; ++x) {
-            const QRgb Color = Row[x] | 0xFF000000u;
+            const TPixel Color = Pixels[x] | 0xFF000000u;
             // Last starts transparent, which no pixel here is.
             if (Color != Last) {
                 auto Found = std::find(Result.Palette.begin(), Result.Palette.end(), Color);
@@ -91,17 +106,13 @@ void PackRow(const uint8_t* Indexes, int32_t Width, int32_t Bits, uint8_t* Out) 
         Out[x / PerByte] |= uint8_t(Indexes[x] << (8 - Bits * (x % PerByte + 1)));
 }
 
-void RgbRow(const QRgb* Row, int32_t Width, bool Bgr, uint8_t* Out) {
+void RgbRow(const TPixel* Row, int32_t Width, bool Bgr, uint8_t* Out) {
     for (int32_t x = 0; x < Width; ++x) {
-        const QRgb c = Row[x];
-        Out[3 * x + 0] = uint8_t(Bgr ? qBlue(c) : qRed(c));
-        Out[3 * x + 1] = uint8_t(qGreen(c));
-        Out[3 * x + 2] = uint8_t(Bgr ? qRed(c) : qBlue(c));
+        const TPixel c = Row[x];
+        Out[3 * x + 0] = uint8_t(Bgr ? BlueOf(c) : RedOf(c));
+        Out[3 * x + 1] = uint8_t(GreenOf(c));
+        Out[3 * x + 2] = uint8_t(Bgr ? RedOf(c) : BlueOf(c));
     }
-}
-
-QImage Opaque32(const QImage& Image) {
-    return Image.format() == QImage::Format_RGB32 ? Image : Image.convertToFormat(QImage::Format_RGB32);
 }
 
 // ---- PNG ----
@@ -161,23 +172,23 @@ private:
 
 // The filtered scanlines: a row repeating the one above as the "up" filter (all zeros,
 // which compress to next to nothing), any other row unfiltered.
-std::vector<uint8_t> PngScanlines(const QImage& Image, const TIndexedImage* Indexed, int32_t Bits) {
-    const int32_t Width = Image.width(), Height = Image.height();
+std::vector<uint8_t> PngScanlines(const TBitmap& Image, const TIndexedImage* Indexed, int32_t Bits) {
+    const int32_t Width = Image.Width(), Height = Image.Height();
     const size_t RowBytes = Indexed ? PackedBytes(Width, Bits) : size_t(Width) * 3;
     std::vector<uint8_t> Lines(size_t(Height) * (RowBytes + 1), 0);
     for (int32_t y = 0; y < Height; ++y) {
         uint8_t* Line = Lines.data() + size_t(y) * (RowBytes + 1);
         const bool Repeated = Indexed
                                   ? y > 0 && Indexed->RowOf[size_t(y)] == Indexed->RowOf[size_t(y) - 1]
-                                  : y > 0 && std::memcmp(Image.constScanLine(y), Image.constScanLine(y - 1),
-                                                         size_t(Width) * sizeof(QRgb)) == 0;
+                                  : y > 0 && std::memcmp(Row(Image, y), Row(Image, y - 1),
+                                                         size_t(Width) * sizeof(TPixel)) == 0;
         if (Repeated) {
             Line[0] = 2; // up: the bytes stay zero
         } else if (Indexed) {
             PackRow(Indexed->Indexes.data() + size_t(Indexed->RowOf[size_t(y)]) * size_t(Width), Width, Bits,
                     Line + 1);
         } else {
-            RgbRow(reinterpret_cast<const QRgb*>(Image.constScanLine(y)), Width, false, Line + 1);
+            RgbRow(Row(Image, y), Width, false, Line + 1);
         }
     }
     return Lines;
@@ -192,37 +203,34 @@ void PutLittleEndian(std::string& Out, uint32_t Value, int Bytes) {
 
 } // namespace
 
-std::string EncodePng(const QImage& Picture) {
-    if (Picture.isNull()) return {};
-    const QImage Image = Opaque32(Picture);
+std::string EncodePng(const TBitmap& Image) {
+    if (Image.Empty()) return {};
     TIndexedImage Indexed;
     const bool Paletted = IndexColors(Image, Indexed);
     const int32_t Bits = Paletted ? IndexBits(Indexed.Palette.size(), true) : 8; // a byte per channel
 
     std::string Out("\x89PNG\r\n\x1a\n", 8);
     size_t Data = BeginChunk(Out, "IHDR");
-    PutBigEndian(Out, uint32_t(Image.width()));
-    PutBigEndian(Out, uint32_t(Image.height()));
+    PutBigEndian(Out, uint32_t(Image.Width()));
+    PutBigEndian(Out, uint32_t(Image.Height()));
     Out += char(Bits);
     Out += char(Paletted ? 3 : 2); // palette, or RGB
     Out.append(3, '\0');           // deflate, adaptive filtering, no interlace
     EndChunk(Out, Data);
     if (Paletted) {
         Data = BeginChunk(Out, "PLTE");
-        for (const QRgb c : Indexed.Palette) {
-            Out += char(qRed(c));
-            Out += char(qGreen(c));
-            Out += char(qBlue(c));
+        for (const TPixel c : Indexed.Palette) {
+            Out += char(RedOf(c));
+            Out += char(GreenOf(c));
+            Out += char(BlueOf(c));
         }
         EndChunk(Out, Data);
     }
-    if (Image.dotsPerMeterX() > 0 && Image.dotsPerMeterY() > 0) {
-        Data = BeginChunk(Out, "pHYs");
-        PutBigEndian(Out, uint32_t(Image.dotsPerMeterX()));
-        PutBigEndian(Out, uint32_t(Image.dotsPerMeterY()));
-        Out += char(1); // per metre
-        EndChunk(Out, Data);
-    }
+    Data = BeginChunk(Out, "pHYs");
+    PutBigEndian(Out, DotsPerMeter(Image));
+    PutBigEndian(Out, DotsPerMeter(Image));
+    Out += char(1); // per metre
+    EndChunk(Out, Data);
     Data = BeginChunk(Out, "IDAT");
     thread_local TDeflater Deflater;
     if (!Deflater.Compress(PngScanlines(Image, Paletted ? &Indexed : nullptr, Bits), Out)) return {};
@@ -231,13 +239,12 @@ std::string EncodePng(const QImage& Picture) {
     return Out;
 }
 
-std::string EncodeBmp(const QImage& Picture) {
-    if (Picture.isNull()) return {};
-    const QImage Image = Opaque32(Picture);
+std::string EncodeBmp(const TBitmap& Image) {
+    if (Image.Empty()) return {};
     TIndexedImage Indexed;
     const bool Paletted = IndexColors(Image, Indexed);
     const int32_t Bits = Paletted ? IndexBits(Indexed.Palette.size(), false) : 24;
-    const int32_t Width = Image.width(), Height = Image.height();
+    const int32_t Width = Image.Width(), Height = Image.Height();
     const uint32_t Stride = uint32_t((size_t(Width) * size_t(Bits) + 31) / 32 * 4);
     const uint32_t PaletteBytes = Paletted ? uint32_t(4 << Bits) : 0;
     const uint32_t Offset = 14 + 40 + PaletteBytes;
@@ -256,14 +263,14 @@ std::string EncodeBmp(const QImage& Picture) {
     PutLittleEndian(Out, uint32_t(Bits), 2);
     PutLittleEndian(Out, 0, 4); // no compression
     PutLittleEndian(Out, PixelBytes, 4);
-    PutLittleEndian(Out, uint32_t(std::max(Image.dotsPerMeterX(), 0)), 4);
-    PutLittleEndian(Out, uint32_t(std::max(Image.dotsPerMeterY(), 0)), 4);
+    PutLittleEndian(Out, DotsPerMeter(Image), 4);
+    PutLittleEndian(Out, DotsPerMeter(Image), 4);
     PutLittleEndian(Out, Paletted ? uint32_t(1 << Bits) : 0, 4);
     PutLittleEndian(Out, 0, 4);
     if (Paletted)
         for (size_t i = 0; i < size_t(1) << Bits; ++i) {
-            const QRgb c = i < Indexed.Palette.size() ? Indexed.Palette[i] : 0;
-            PutLittleEndian(Out, uint32_t(qBlue(c)) | uint32_t(qGreen(c)) << 8 | uint32_t(qRed(c)) << 16, 4);
+            const TPixel c = i < Indexed.Palette.size() ? Indexed.Palette[i] : 0;
+            PutLittleEndian(Out, uint32_t(BlueOf(c)) | uint32_t(GreenOf(c)) << 8 | uint32_t(RedOf(c)) << 16, 4);
         }
     const size_t Rows = Out.size();
     Out.resize(Rows + PixelBytes, '\0');
@@ -273,7 +280,7 @@ std::string EncodeBmp(const QImage& Picture) {
             PackRow(Indexed.Indexes.data() + size_t(Indexed.RowOf[size_t(y)]) * size_t(Width), Width, Bits,
                     Line);
         else
-            RgbRow(reinterpret_cast<const QRgb*>(Image.constScanLine(y)), Width, true, Line);
+            RgbRow(Row(Image, y), Width, true, Line);
     }
     return Out;
 }

@@ -2,8 +2,8 @@
 // readers give back every pixel and the resolution exactly as drawn.
 #include "catalogue/pCatalogue.h"
 #include "export/pExport.h"
-#include "export/pImageFile.h"
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/ImageFile.h"
+#include "platform/qt/QtImage.h"
 
 #include <QFile>
 #include <QImage>
@@ -28,7 +28,7 @@ QImage Picture(int Width, int Colors) {
             Image.setPixel(x, y, qRgb(Index * 7 % 256, Index / 37 * 11 % 256, 255 - Index % 256));
         }
     Image.setDotsPerMeterX(11811); // 300 dpi
-    Image.setDotsPerMeterY(5906);  // 150 dpi
+    Image.setDotsPerMeterY(11811);
     return Image;
 }
 
@@ -70,15 +70,18 @@ TEST(ImageFile, PicturesReadBackAsDrawnInTheFewestBitsTheirColoursNeed) {
             const QImage Drawn = Picture(Width, c.Colors);
             const std::string Name =
                 std::to_string(c.Colors) + " colours, " + std::to_string(Width) + " wide";
-            const std::string Png = EncodePng(Drawn), Bmp = EncodeBmp(Drawn);
+            TBitmap Bitmap;
+            Bitmap.SetDPI(300);
+            AssignQImage(Bitmap, Drawn);
+            const std::string Png = EncodePng(Bitmap), Bmp = EncodeBmp(Bitmap);
             EXPECT_EQ(Difference(ReadBack(Png), Drawn), "") << Name << " PNG";
             EXPECT_EQ(Difference(ReadBack(Bmp), Drawn), "") << Name << " BMP";
             EXPECT_EQ(StoredBits(Png), c.PngBits) << Name;
             EXPECT_EQ(StoredBits(Bmp), c.BmpBits) << Name;
         }
     }
-    EXPECT_EQ(EncodePng(QImage()), "");
-    EXPECT_EQ(EncodeBmp(QImage()), "");
+    EXPECT_EQ(EncodePng(TBitmap()), "");
+    EXPECT_EQ(EncodeBmp(TBitmap()), "");
 }
 
 TEST(ImageFile, ExportedSymbolsReadBackAsTheDrawnBitmap) {
@@ -111,7 +114,7 @@ TEST(ImageFile, ExportedSymbolsReadBackAsTheDrawnBitmap) {
             ASSERT_TRUE(File.open(QIODevice::ReadOnly));
             const QByteArray Bytes = File.readAll();
             const std::string Stored(Bytes.constData(), size_t(Bytes.size()));
-            EXPECT_EQ(Difference(ReadBack(Stored), Drawn.Private().Image), "")
+            EXPECT_EQ(Difference(ReadBack(Stored), QImageView(Drawn)), "")
                 << c.Symbology << " " << Extension;
             EXPECT_EQ(ReadBack(Stored).dotsPerMeterX(), qRound(c.DPI / 0.0254)) << c.Symbology;
             EXPECT_EQ(StoredBits(Stored), Extension == std::string("png") ? c.PngBits : c.BmpBits)

@@ -1,0 +1,124 @@
+#include "Bitmap.h"
+
+#include "ImageFile.h"
+#include "RasterCanvas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+namespace stavora {
+
+namespace {
+
+constexpr uint32_t WhitePixel = 0xFFFFFFFFu;
+
+std::string LowerExtension(const std::string& FileName) {
+    const size_t Dot = FileName.rfind('.');
+    const size_t Slash = FileName.find_last_of("/\\");
+    if (Dot == std::string::npos || (Slash != std::string::npos && Dot < Slash)) return {};
+    std::string Extension = FileName.substr(Dot + 1);
+    std::transform(Extension.begin(), Extension.end(), Extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return Extension;
+}
+
+} // namespace
+
+TBitmap::TBitmap() : FCanvas(std::make_unique<TRasterCanvas>()) {
+    FCanvas->SetTarget(this);
+    FCanvas->SetResolution(FDPI, FDPI);
+}
+
+TBitmap::TBitmap(TBitmap&& Other) : TBitmap() {
+    *this = std::move(Other);
+}
+
+TBitmap& TBitmap::operator=(TBitmap&& Other) {
+    if (this == &Other) return *this;
+    FCanvas->Flush();
+    Other.FCanvas->Flush();
+    FPixels = std::move(Other.FPixels);
+    FWidth = std::exchange(Other.FWidth, 0);
+    FHeight = std::exchange(Other.FHeight, 0);
+    Other.FPixels.clear();
+    SetDPI(Other.FDPI);
+    return *this;
+}
+
+TBitmap::~TBitmap() {
+    FCanvas->SetTarget(nullptr);
+}
+
+void TBitmap::SetSize(int32_t Width, int32_t Height) {
+    if (Width == FWidth && Height == FHeight) return;
+    FCanvas->Flush();
+    if (Width <= 0 || Height <= 0) {
+        FWidth = FHeight = 0;
+        FPixels.clear();
+        FPixels.shrink_to_fit();
+        return;
+    }
+    std::vector<uint32_t> Resized(size_t(Width) * size_t(Height), WhitePixel);
+    const int32_t KeptWidth = std::min(Width, FWidth), KeptHeight = std::min(Height, FHeight);
+    for (int32_t y = 0; y < KeptHeight; ++y)
+        std::memcpy(Resized.data() + size_t(y) * size_t(Width), FPixels.data() + size_t(y) * size_t(FWidth),
+                    size_t(KeptWidth) * sizeof(uint32_t));
+    FPixels = std::move(Resized);
+    FWidth = Width;
+    FHeight = Height;
+}
+
+void TBitmap::SetDPI(int32_t DPI) {
+    if (DPI <= 0) return;
+    FDPI = DPI;
+    FCanvas->SetResolution(DPI, DPI);
+}
+
+TCanvas& TBitmap::Canvas() {
+    return *FCanvas;
+}
+
+TColor TBitmap::Pixel(int32_t X, int32_t Y) const {
+    if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return clNone;
+    const uint32_t Value = Bits()[size_t(Y) * size_t(FWidth) + size_t(X)];
+    return RGB(int32_t(Value >> 16 & 0xFF), int32_t(Value >> 8 & 0xFF), int32_t(Value & 0xFF));
+}
+
+const uint32_t* TBitmap::Bits() const {
+    FCanvas->Flush();
+    return FPixels.empty() ? nullptr : FPixels.data();
+}
+
+uint32_t* TBitmap::Bits() {
+    FCanvas->Flush();
+    return FPixels.empty() ? nullptr : FPixels.data();
+}
+
+void TBitmap::Assign(int32_t Width, int32_t Height, const uint32_t* Pixels, size_t Stride) {
+    FCanvas->Flush();
+    if (Width <= 0 || Height <= 0 || !Pixels) {
+        SetSize(0, 0);
+        return;
+    }
+    FPixels.resize(size_t(Width) * size_t(Height));
+    for (int32_t y = 0; y < Height; ++y)
+        for (int32_t x = 0; x < Width; ++x)
+            FPixels[size_t(y) * size_t(Width) + size_t(x)] = Pixels[size_t(y) * Stride + size_t(x)] | 0xFF000000u;
+    FWidth = Width;
+    FHeight = Height;
+}
+
+bool TBitmap::SaveToFile(const std::string& FileName) const {
+    const std::string Extension = LowerExtension(FileName);
+    if (Empty() || (Extension != "png" && Extension != "bmp")) return false;
+    const std::string Bytes = Extension == "png" ? EncodePng(*this) : EncodeBmp(*this);
+    if (Bytes.empty()) return false;
+    std::ofstream File(FileName, std::ios::binary | std::ios::trunc);
+    File.write(Bytes.data(), std::streamsize(Bytes.size()));
+    File.close();
+    return bool(File);
+}
+
+} // namespace stavora
