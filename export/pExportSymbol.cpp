@@ -95,16 +95,16 @@ std::string NumberText(double Value) {
 
 // ---- Finding a symbology ----
 
-const TBarcodeComponent& FindSymbology(const std::string& Name) {
+const TCatalogueEntry& FindSymbology(const std::string& Name) {
     const String Wanted = Utf8ToString(Name);
-    const std::vector<const TBarcodeComponent*> Available = AvailableComponents();
-    for (const TBarcodeComponent* Row : Available)
+    const std::vector<const TCatalogueEntry*> Available = AvailableComponents();
+    for (const TCatalogueEntry* Row : Available)
         if (SameText(Row->Name, Wanted)) return *Row;
-    if (const TBarcodeComponent* Row = FindCatalogueRow(Wanted))
+    if (const TCatalogueEntry* Row = FindCatalogueRow(Wanted))
         throw EExportError("Symbology \"" + Utf8(Row->Name) + "\" is not available in this build", eekSymbology);
 
     std::string Close;
-    for (const TBarcodeComponent* Row : Available)
+    for (const TCatalogueEntry* Row : Available)
         if (IsCloseName(Name, Utf8(Row->Name))) Close += (Close.empty() ? "" : ", ") + Utf8(Row->Name);
     std::string Message = "Unknown symbology \"" + Name + "\"";
     Message += Close.empty() ? "; stavora-cli --list shows every name" : ". Close names: " + Close;
@@ -183,7 +183,7 @@ std::string InvalidLengthMessage(const String& Barcode) {
 
 // ---- The symbol ----
 
-TExportSymbol::TExportSymbol(const TBarcodeComponent& Row, int32_t DPI)
+TExportSymbol::TExportSymbol(const TCatalogueEntry& Row, int32_t DPI)
     : FRow(Row), FRows(CatalogueProperties(Row)), FDPI(DPI) {
     for (const TPropertyDefine& d : FRows)
         FValues.push_back(d.DefaultValue);

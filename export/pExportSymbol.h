@@ -33,7 +33,7 @@ private:
 
 // The available catalogue row with this display name (case-insensitive); otherwise raises
 // an EExportError that lists the close names.
-const TBarcodeComponent& FindSymbology(const std::string& Name);
+const TCatalogueEntry& FindSymbology(const std::string& Name);
 
 // Why Value cannot stand in the row, or "" when it can: the checks the grid leaves to its
 // editors (ranges, lists) and the colour and font texts the window would silently replace.
@@ -46,12 +46,12 @@ std::string InvalidLengthMessage(const String& Barcode);
 class TExportSymbol {
 public:
     // DPI: the resolution the symbol is measured (and later drawn) at.
-    TExportSymbol(const TBarcodeComponent& Row, int32_t DPI);
+    TExportSymbol(const TCatalogueEntry& Row, int32_t DPI);
     ~TExportSymbol();
     TExportSymbol(const TExportSymbol&) = delete;
     TExportSymbol& operator=(const TExportSymbol&) = delete;
 
-    const TBarcodeComponent& Row() const { return FRow; }
+    const TCatalogueEntry& Row() const { return FRow; }
     const std::vector<TPropertyDefine>& Rows() const { return FRows; }
     bool HasRow(const String& Name) const { return FindRow(Name) >= 0; }
 
@@ -81,7 +81,7 @@ private:
     int32_t FindRow(const String& Name) const;
     void ApplyRow(const TPropertyDefine& Define, const String& Value);
 
-    const TBarcodeComponent& FRow;
+    const TCatalogueEntry& FRow;
     std::vector<TPropertyDefine> FRows;
     std::vector<String> FValues;
     int32_t FDPI;

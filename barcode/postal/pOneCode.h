@@ -11,7 +11,7 @@
 
 namespace stavora {
 
-using TOneCodeTabelle = std::vector<uint16_t>;
+using TOneCodeCharacterTable = std::vector<uint16_t>;
 
 enum TOneCodeSplitTextMode : uint8_t { stmNone, stmMID6SN9, stmMID9SN6 };
 
@@ -52,8 +52,8 @@ private:
     bool CodewordsToCharacters(const std::array<uint32_t, 10>& Codewords, uint32_t Fcs,
                                std::array<uint32_t, 10>& Characters) const;
 
-    TOneCodeTabelle FTabelle_5_13; // the 13-bit characters with five bits set
-    TOneCodeTabelle FTabelle_2_13; // the 13-bit characters with two bits set
+    TOneCodeCharacterTable FFiveOfThirteen; // the 13-bit characters with five bits set
+    TOneCodeCharacterTable FTwoOfThirteen; // the 13-bit characters with two bits set
     TOneCodeSplitTextMode FSplitText = stmNone;
 };
 

@@ -8,7 +8,8 @@ TBarcode1D_PharmacodeOneTrack::TBarcode1D_PharmacodeOneTrack(TComponent* AOwner)
 
 const TPropertyTable& TBarcode1D_PharmacodeOneTrack::ClassProperties() {
     static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
-                                      {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing()});
+                                      {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing(),
+                                       PublishBarColors()});
     return Table;
 }
 

@@ -8,7 +8,8 @@ TBarcode1D_PharmacodeTwoTrack::TBarcode1D_PharmacodeTwoTrack(TComponent* AOwner)
 
 const TPropertyTable& TBarcode1D_PharmacodeTwoTrack::ClassProperties() {
     static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
-                                      {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing()});
+                                      {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing(),
+                                       PublishBarColors()});
     return Table;
 }
 

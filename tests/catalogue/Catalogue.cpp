@@ -13,7 +13,7 @@ namespace {
 // A grid stand-in: the rows a symbology shows, with values and enabled flags.
 class FakeGrid : public TDependencyHost {
 public:
-    explicit FakeGrid(const TBarcodeComponent& row) {
+    explicit FakeGrid(const TCatalogueEntry& row) {
         for (const TPropertyDefine& d : CatalogueProperties(row))
             rows[d.Name] = {d.DefaultValue, true};
     }
@@ -37,8 +37,8 @@ public:
     std::map<String, Row> rows;
 };
 
-const TBarcodeComponent& RowNamed(const char16_t* name) {
-    const TBarcodeComponent* row = FindCatalogueRow(name);
+const TCatalogueEntry& RowNamed(const char16_t* name) {
+    const TCatalogueEntry* row = FindCatalogueRow(name);
     EXPECT_NE(row, nullptr);
     return *row;
 }
@@ -52,17 +52,16 @@ std::vector<String> Names(const std::vector<TPropertyDefine>& rows) {
 
 } // namespace
 
-TEST(Catalogue, FiftyTwoRowsEveryLetterResolvesAndLockedComesLast) {
+TEST(Catalogue, FiftyTwoRowsEveryNameResolvesAndLockedComesLast) {
     ASSERT_EQ(Catalogue().size(), 52u);
     EXPECT_EQ(Catalogue().front().Name, u"Codabar");
-    for (const TBarcodeComponent& row : Catalogue()) {
+    for (const TCatalogueEntry& row : Catalogue()) {
         const auto rows = CatalogueProperties(row);
-        ASSERT_EQ(rows.size(), row.PropertiesIndex.size());
+        ASSERT_EQ(rows.size(), RowNames(row).size());
         EXPECT_EQ(rows.back().Name, u"Locked");
-        for (const TPropertyDefine& d : rows) {
-            EXPECT_FALSE(d.Name.empty()) << StringToUtf8(row.Name);
-            EXPECT_NE(d.Name[0], u'@') << StringToUtf8(row.Name);
-        }
+        const std::vector<String> names = RowNames(row);
+        for (size_t i = 0; i < rows.size(); ++i) // every name is a common or an own row
+            EXPECT_EQ(rows[i].Name, names[i]) << StringToUtf8(row.Name);
     }
 }
 

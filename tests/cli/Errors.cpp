@@ -153,7 +153,7 @@ TEST(CliErrors, WrongInvocationsExitWithTwoAndSayWhatIsWrong) {
 
 TEST(CliErrors, SymbologiesWithoutABarcodeRowTakeNoText) {
     // FIM, Patch Code and OneCode show no Barcode row.
-    const stavora::TBarcodeComponent* Row = stavora::FindCatalogueRow(u"FIM");
+    const stavora::TCatalogueEntry* Row = stavora::FindCatalogueRow(u"FIM");
     if (!Row || !stavora::IsBarcodeClassRegistered(Row->ClassType)) GTEST_SKIP() << "FIM is not built yet";
     QTemporaryDir Folder;
     const CliResult Text = RunCli({"-s", "FIM", "-d", "A", "-o", "fim.png"}, {}, Folder.path());

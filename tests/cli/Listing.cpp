@@ -41,7 +41,7 @@ TEST(CliListing, ListShowsEveryAvailableSymbologyInCatalogueOrder) {
     const CliResult Run = RunCli({"--list"});
     ASSERT_EQ(Run.ExitCode, 0);
     std::vector<std::string> Expected;
-    for (const TBarcodeComponent* Row : AvailableComponents())
+    for (const TCatalogueEntry* Row : AvailableComponents())
         Expected.push_back(StringToUtf8(Row->Name));
     EXPECT_EQ(LinesOf(Run.Out), Expected);
     EXPECT_EQ(LinesOf(Run.Out).front(), "Codabar");

@@ -1,4 +1,4 @@
-#include "barcode/linear/common/pGS1ElementString.h"
+#include "barcode/gs1/pGS1ElementString.h"
 
 #include "barcode/core/pCheck.h"
 
