@@ -39,7 +39,7 @@ namespace stavora {
 namespace {
 
 
-const char16_t* const WindowCaption = u"Stavora 8.0.1.2090";
+const char16_t* const WindowCaption = u"Stavora " STAVORA_VERSION;
 
 // The about line: plain text, a link, plain text, a link, plain text.
 struct TAboutPart {

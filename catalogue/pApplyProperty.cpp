@@ -14,8 +14,8 @@ String DecimalText(int64_t Value) {
     return String(Digits.begin(), Digits.end());
 }
 
-void ApplyColors(TBarcode1D& Component, const std::string& Name, const TPropertyDefine& Define, const String& Value,
-                 const TRowValueLookup& RowValue) {
+void ApplyColors(TBarcode1D& Component, const std::string& Name, const TPropertyDefine& Define,
+                 const String& Value, const TRowValueLookup& RowValue) {
     // Each slot resolved (a default slot follows the BarColor row), handed over as numbers.
     const String barColor = Trim(RowValue ? RowValue(u"BarColor") : String());
     String slots;

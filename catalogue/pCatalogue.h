@@ -28,6 +28,9 @@ struct TCatalogueEntry {
     std::vector<String> Rows;
     std::vector<TPropertyDefine> OwnRows; // rows only this symbology shows
     std::vector<TRowDefault> Defaults;    // common rows with a default of its own
+    // Other names people know it by: the peers' names (Zint's "BARCODE_CODE128", bwip-js's
+    // "code128") and common ones ("GS1-128"), matched as FoldedName matches.
+    std::vector<std::string> Aliases;
 };
 
 // Every entry, in chooser order.
@@ -36,6 +39,12 @@ const std::vector<TCatalogueEntry>& Catalogue();
 std::vector<const TCatalogueEntry*> AvailableComponents();
 // An entry by display name, ignoring case; nullptr when none.
 const TCatalogueEntry* FindCatalogueRow(const String& DisplayName);
+// A name with case and punctuation dropped, letters and digits kept: "EAN-13" and
+// "ean13" fold to the same text.
+std::string FoldedName(const std::string& Name);
+// An entry by its display name or an alias, compared folded; a display name wins over an
+// alias. nullptr when none.
+const TCatalogueEntry* FindCatalogueEntryByAnyName(const std::string& Name);
 
 // A row every symbology may show ("Module", "TextFont", "BarColors", ...) by its property
 // name; nullptr for any other name.

@@ -3,8 +3,8 @@
 // rows (defaults first, then the user's), and the component those rows are applied to,
 // exactly as the generator window applies them when the symbology is chosen.
 
-#include "catalogue/pCatalogue.h"
 #include "barcode/component/pBarcode1D.h"
+#include "catalogue/pCatalogue.h"
 #include "platform/Image.h"
 
 #include <memory>
@@ -24,14 +24,16 @@ enum TExportErrorKind : uint8_t {
 
 class EExportError : public std::runtime_error {
 public:
-    EExportError(const std::string& Message, TExportErrorKind Kind) : std::runtime_error(Message), FKind(Kind) {}
+    EExportError(const std::string& Message, TExportErrorKind Kind)
+        : std::runtime_error(Message), FKind(Kind) {}
     TExportErrorKind Kind() const { return FKind; }
 
 private:
     TExportErrorKind FKind;
 };
 
-// The available catalogue row with this display name (case-insensitive); otherwise raises
+// The available catalogue row with this display name or alias (case and punctuation
+// ignored: "ean13", "GS1-128", "BARCODE_CODE128"); otherwise raises
 // an EExportError that lists the close names.
 const TCatalogueEntry& FindSymbology(const std::string& Name);
 

@@ -55,6 +55,8 @@ constexpr char16_t NotchedWiderBar = u'h';
 constexpr char16_t NotchedDoubleBar = u'i';
 
 // The width class, 0 (W0) to 3 (W3), of a code in one of the four-wide runs above.
-constexpr int WidthClass(char16_t Code, char16_t NarrowCode) { return Code - NarrowCode; }
+constexpr int WidthClass(char16_t Code, char16_t NarrowCode) {
+    return Code - NarrowCode;
+}
 
 } // namespace stavora::element

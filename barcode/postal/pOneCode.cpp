@@ -115,7 +115,9 @@ void TBarcode1D_OneCode::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_OneCode::Assign(TComponent* Source) { AssignOwnKind<TBarcode1D_OneCode>(Source); }
+void TBarcode1D_OneCode::Assign(TComponent* Source) {
+    AssignOwnKind<TBarcode1D_OneCode>(Source);
+}
 
 String TBarcode1D_OneCode::Tracking() const {
     return Barcode().substr(0, TrackingLength);
@@ -256,7 +258,8 @@ bool TBarcode1D_OneCode::CodewordsToCharacters(const TCodewords& Codewords, uint
     if (Codewords[0] >= FFiveOfThirteen.size() + FTwoOfThirteen.size()) return false;
     for (size_t i = 0; i < Characters.size(); ++i) {
         const uint32_t cw = Codewords[i];
-        uint32_t c = cw < FFiveOfThirteen.size() ? FFiveOfThirteen[cw] : FTwoOfThirteen[cw - FFiveOfThirteen.size()];
+        uint32_t c =
+            cw < FFiveOfThirteen.size() ? FFiveOfThirteen[cw] : FTwoOfThirteen[cw - FFiveOfThirteen.size()];
         if (Fcs & (1u << i)) c = ~c & 0x1FFF;
         Characters[i] = c;
     }

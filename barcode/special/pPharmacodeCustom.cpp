@@ -27,9 +27,12 @@ std::optional<int64_t> ParseColorNumber(const String& Item) {
     int64_t Value = 0;
     for (char16_t Ch : Digits) {
         int Digit = -1;
-        if (Ch >= u'0' && Ch <= u'9') Digit = Ch - u'0';
-        else if (Hex && Ch >= u'A' && Ch <= u'F') Digit = Ch - u'A' + 10;
-        else if (Hex && Ch >= u'a' && Ch <= u'f') Digit = Ch - u'a' + 10;
+        if (Ch >= u'0' && Ch <= u'9')
+            Digit = Ch - u'0';
+        else if (Hex && Ch >= u'A' && Ch <= u'F')
+            Digit = Ch - u'A' + 10;
+        else if (Hex && Ch >= u'a' && Ch <= u'f')
+            Digit = Ch - u'a' + 10;
         if (Digit < 0) return std::nullopt;
         Value = Value * (Hex ? 16 : 10) + Digit;
     }

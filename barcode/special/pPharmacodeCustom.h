@@ -3,6 +3,7 @@
 // whose digits are bars, read from right to left. Every bar can take its own colour from a
 // 16-slot list (slot 0 = rightmost bar); a wider gap separates neighbouring bars of
 // different colours so a reader sees the change.
+// Standard: the pharmaceutical packaging code (Pharmacode).
 
 #include "barcode/component/pBarcode1D.h"
 

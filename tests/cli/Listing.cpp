@@ -73,6 +73,8 @@ TEST(CliListing, PropertiesShowTheWindowsRowsWithDefaultsAndRanges) {
 TEST(CliListing, EncodedPrintsTheFullTextAndTheElementPattern) {
     const CliResult Run = RunCli({"-s", "EAN-13", "-d", "590123412345", "--encoded"});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+    // The peers' names reach the same symbology.
+    EXPECT_EQ(RunCli({"-s", "BARCODE_EANX", "-d", "590123412345", "--encoded"}).Out, Run.Out);
     const std::vector<std::string> Lines = LinesOf(Run.Out);
     ASSERT_EQ(Lines.size(), 2u);
     EXPECT_EQ(Lines[0], "FullEncoded: 5901234123457");
