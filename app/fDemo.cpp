@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>

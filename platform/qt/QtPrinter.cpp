@@ -5,6 +5,7 @@
 #include "platform/qt/QtCanvas.h"
 
 #include <QPainter>
+#include <QPrinter>
 #include <QString>
 
 namespace stavora {

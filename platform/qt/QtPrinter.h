@@ -3,7 +3,7 @@
 // it has no output file, and its QPrinter, for the print dialog and the document name.
 // Loading this library installs the backend.
 
-#include <QPrinter>
+class QPrinter; // Qt PrintSupport: a program using it links Qt6::PrintSupport itself
 
 namespace stavora {
 

@@ -191,3 +191,23 @@ TEST_F(VectorCanvas, ColoursAndPicturesArriveUnchanged) {
         EXPECT_EQ(Page.Color(30, 20), RGB(5, 6, 240));
     }
 }
+
+TEST_F(VectorCanvas, EmbeddedTextKeepsThePartsOfComposedCharacters) {
+    // An accented capital is built from the letter and the accent: both must be embedded.
+    auto InkHeight = [&](const String& Text) {
+        const fs::path File = Folder / "accent.pdf";
+        Print(File, 300, [&](TCanvas& c) {
+            TDeviceFont Font;
+            Font.Height = -100;
+            c.SelectFont(Font);
+            c.SetTextColor(clBlack);
+            c.TextOut(300, 300, Text, {});
+        });
+        const TBox Ink = DarkBox(RenderPrintedFile(File, rPoppler, 300));
+        return Ink.Bottom - Ink.Top + 1;
+    };
+    const int Plain = InkHeight(u"E");
+    EXPECT_GT(Plain, 50);
+    EXPECT_GT(InkHeight(u"\u00c9"), Plain + 10); // É
+    EXPECT_GT(InkHeight(u"\u00dc"), Plain + 10); // Ü
+}
