@@ -14,6 +14,8 @@ class TBarcode1D_ITF6 : public TBarcode1D_Code25InterleavedCustom {
 public:
     explicit TBarcode1D_ITF6(TComponent* AOwner = nullptr);
     std::string ClassName() const override { return "TBarcode1D_ITF6"; }
+    // Zero-filled to its six digits.
+    bool AcceptsEmpty() const override { return true; }
     static const TPropertyTable& ClassProperties();
     const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
