@@ -4,7 +4,6 @@
 #include "app/pSaveFormats.h"
 #include "app/pStatusPanels.h"
 #include "app/pSymbolPreview.h"
-#include "barcode/special/pPharmacodeCustom.h"
 #include "catalogue/pApplyProperty.h"
 #include "catalogue/pMessages.h"
 #include "platform/Printer.h"
@@ -39,7 +38,7 @@ namespace stavora {
 namespace {
 
 
-const char16_t* const WindowCaption = u"Stavora 8.0.1.2090";
+const char16_t* const WindowCaption = u"Stavora " STAVORA_VERSION;
 
 // The about line: plain text, a link, plain text, a link, plain text.
 struct TAboutPart {
@@ -314,7 +313,7 @@ void TfrmDemo::RestoreSettings() {
     {
         const QSignalBlocker quiet(cmbBarcode);
         cmbBarcode->clear();
-        for (const TBarcodeComponent* row : FRows)
+        for (const TCatalogueEntry* row : FRows)
             cmbBarcode->addItem(ToQString(row->Name));
         const int restored = symbology.isEmpty() ? -1 : cmbBarcode->findText(symbology);
         if (restored < 0) FRestoredValues.clear();
@@ -360,7 +359,7 @@ void TfrmDemo::btnResetClick() {
     SetNotice(u"Defaults restored", false);
 }
 
-const TBarcodeComponent* TfrmDemo::CurrentRow() const {
+const TCatalogueEntry* TfrmDemo::CurrentRow() const {
     const int index = cmbBarcode->currentIndex();
     return index >= 0 && size_t(index) < FRows.size() ? FRows[size_t(index)] : nullptr;
 }
@@ -381,7 +380,7 @@ void TfrmDemo::SetNotice(const String& Text, bool Problem) {
 }
 
 void TfrmDemo::cmbBarcodeChange() {
-    const TBarcodeComponent* row = CurrentRow();
+    const TCatalogueEntry* row = CurrentRow();
     if (!row) return;
 
     FDisableUpdate = true;
@@ -463,12 +462,10 @@ void TfrmDemo::RefreshProperties(const String& Keep) {
             break;
         }
         case ptColors: {
-            if (name != u"BarColors") break;
-            auto* pharmacode = dynamic_cast<TBarcode1D_PharmacodeCustom*>(c);
-            if (!pharmacode) break;
+            if (!GetPropertyText(c, propName, text)) break;
             String joined;
             for (int32_t j = 0; j < d.Number; ++j) {
-                const TColor value = pharmacode->BarColors(j);
+                const TColor value = TextToIntDef(Trim(ColorsItem(text, d.Number, j, u"0")), 0);
                 String slot = ColorToText(value);
                 if (!slot.empty() && slot[0] == u'$' &&
                     value == TextToIntDef(ColorsItem(d.DefaultValue, d.Number, j, u"0"), 0))
@@ -643,7 +640,7 @@ void TfrmDemo::btnCopyClick() {
 }
 
 void TfrmDemo::btnSaveClick() {
-    const TBarcodeComponent* row = CurrentRow();
+    const TCatalogueEntry* row = CurrentRow();
     if (!FBarcodeComponent || !row) return;
     const String fileName = ChooseSaveFile ? ChooseSaveFile() : String();
     if (fileName.empty()) return;

@@ -105,7 +105,7 @@ private:
     void SetNotice(const String& Text, bool Problem = true);
     void BarcodeInvalidChar(TComponent* Sender, int32_t Index, char16_t BarcodeChar);
     void BarcodeInvalidLength(TComponent* Sender, const String& Barcode);
-    const TBarcodeComponent* CurrentRow() const;
+    const TCatalogueEntry* CurrentRow() const;
     // Reads the print-parameter rows; false (with the offending row named) when unusable.
     bool ReadPrintParameters(TPrintParameters& Print, String& Problem) const;
     void ResetPrintParameters(const TRowValues& Values);
@@ -120,7 +120,7 @@ private:
 
     std::unique_ptr<TBarcode1D> FBarcodeComponent;
     TImage FImage;
-    std::vector<const TBarcodeComponent*> FRows; // the chooser's rows
+    std::vector<const TCatalogueEntry*> FRows; // the chooser's rows
     bool FDisableUpdate = false;
     std::unique_ptr<QSettings> FSettings;
     // Row values that replace the defaults when the symbology is next built (restoring).

@@ -1,6 +1,6 @@
 #include "catalogue/pApplyProperty.h"
 
-#include "barcode/special/pPharmacodeCustom.h"
+#include "barcode/component/pBarcode1D.h"
 #include "platform/Published.h"
 
 #include <exception>
@@ -14,18 +14,18 @@ String DecimalText(int64_t Value) {
     return String(Digits.begin(), Digits.end());
 }
 
-void ApplyColors(TBarcode1D& Component, const TPropertyDefine& Define, const String& Value,
-                 const TRowValueLookup& RowValue) {
-    // Only the Pharmacode components keep per-bar colours.
-    auto* pharmacode = dynamic_cast<TBarcode1D_PharmacodeCustom*>(&Component);
-    if (!pharmacode) return;
+void ApplyColors(TBarcode1D& Component, const std::string& Name, const TPropertyDefine& Define,
+                 const String& Value, const TRowValueLookup& RowValue) {
+    // Each slot resolved (a default slot follows the BarColor row), handed over as numbers.
     const String barColor = Trim(RowValue ? RowValue(u"BarColor") : String());
+    String slots;
     for (int32_t i = 0; i < Define.Number; ++i) {
         const String slotDefault = ColorsItem(Define.DefaultValue, Define.Number, i, barColor);
         const TColor color = TextToColor(ColorsItem(Trim(Value), Define.Number, i, slotDefault),
                                          TextToColor(slotDefault, clBlack));
-        pharmacode->SetBarColors(i, color);
+        slots += (i ? u"," : u"") + DecimalText(uint32_t(color));
     }
+    SetPropertyText(&Component, Name, slots);
 }
 
 } // namespace
@@ -34,8 +34,8 @@ bool ApplyPropertyValue(TBarcode1D& Component, const TPropertyDefine& Define, co
                         const TRowValueLookup& RowValue, std::string* Error) {
     const std::string name = StringToUtf8(Define.Name);
     // SetPropertyText passes over a name the class does not publish: a row naming one is a
-    // mistake the caller hears of. The colour slots are no published property.
-    if (Define.PropType != ptColors && !Component.PublishedProperties().Find(name)) {
+    // mistake the caller hears of.
+    if (!Component.PublishedProperties().Find(name)) {
         if (Error) *Error = Component.ClassName() + " has no property " + name;
         return false;
     }
@@ -51,7 +51,7 @@ bool ApplyPropertyValue(TBarcode1D& Component, const TPropertyDefine& Define, co
             break;
         }
         case ptColors:
-            ApplyColors(Component, Define, Value, RowValue);
+            ApplyColors(Component, name, Define, Value, RowValue);
             break;
         case ptFont: {
             TFont font;

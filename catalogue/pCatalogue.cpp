@@ -50,193 +50,498 @@ TPropertyDefine Colors(const char16_t* Name, const char16_t* Default, int32_t Nu
     return d;
 }
 
-// An own entry standing for a common or extra row with another default.
-TPropertyDefine Override(char16_t Letter, const char16_t* Default) {
-    TPropertyDefine d;
-    d.Name = String(u"@") + Letter;
-    d.DefaultValue = Default;
-    return d;
-}
-
-const std::array<TPropertyDefine, 22>& CommonTable() {
-    static const std::array<TPropertyDefine, 22> rows = {
-        Plain(u"Barcode", ptString, u""),                // A
-        Integer(u"Module", u"1", 1, 99),                 // B
-        Double(u"Ratio", u"2.0", 1, 10, 1),              // C
-        Integer(u"Height", u"90", 1, 1280),              // D
-        Plain(u"Stretch", ptBoolean, u"False"),          // E
-        Integer(u"LeftMargin", u"5", 0, 1280),           // F
-        Integer(u"TopMargin", u"5", 0, 1280),            // G
-        Integer(u"BarcodeWidth", u"-5", -1280, 1280),    // H
-        Integer(u"BarcodeHeight", u"-5", -1280, 1280),   // I
-        Plain(u"StretchTextHeight", ptBoolean, u"True"), // J
-        Plain(u"BarColor", ptColor, u"clBlack"),         // K
-        Plain(u"SpaceColor", ptColor, u"clWhite"),       // L
+// The rows every symbology may show, in the order most grids list them.
+const std::vector<TPropertyDefine>& CommonRows() {
+    static const std::vector<TPropertyDefine> rows = {
+        Plain(u"Barcode", ptString, u""),
+        Integer(u"Module", u"1", 1, 99),
+        Double(u"Ratio", u"2.0", 1, 10, 1),
+        Integer(u"Height", u"90", 1, 1280),
+        Plain(u"Stretch", ptBoolean, u"False"),
+        Integer(u"LeftMargin", u"5", 0, 1280),
+        Integer(u"TopMargin", u"5", 0, 1280),
+        Integer(u"BarcodeWidth", u"-5", -1280, 1280),
+        Integer(u"BarcodeHeight", u"-5", -1280, 1280),
+        Plain(u"StretchTextHeight", ptBoolean, u"True"),
+        Plain(u"BarColor", ptColor, u"clBlack"),
+        Plain(u"SpaceColor", ptColor, u"clWhite"),
         Listed(u"Orientation", ptEnumerate, u"boLeftRight",
-               u"boLeftRight, boRightLeft, boTopBottom, boBottomTop"),                          // M
-        Plain(u"AutoCheckDigit", ptBoolean, u"True"),                                           // N
-        Listed(u"DisplayText", ptEnumerate, u"dtBarcode", u"dtNone, dtBarcode, dtFullEncoded"), // O
-        Plain(u"TextFont", ptFont, u"Tahoma, 8, clBlack, 1"),                                   // P
-        Listed(u"TextPosition", ptEnumerate, u"tpBottomOut",
-               u"tpTopIn, tpTopOut, tpBottomIn, tpBottomOut"), // Q
+               u"boLeftRight, boRightLeft, boTopBottom, boBottomTop"),
+        Plain(u"AutoCheckDigit", ptBoolean, u"True"),
+        Listed(u"DisplayText", ptEnumerate, u"dtBarcode", u"dtNone, dtBarcode, dtFullEncoded"),
+        Plain(u"TextFont", ptFont, u"Tahoma, 8, clBlack, 1"),
+        Listed(u"TextPosition", ptEnumerate, u"tpBottomOut", u"tpTopIn, tpTopOut, tpBottomIn, tpBottomOut"),
         Listed(u"TextAlignment", ptEnumerate, u"taCenter",
                u"taLeft, taCenter, taRight, taJustify, taLeftQuietZone, taCenterQuietZone, taRightQuietZone, "
-               u"taJustifyQuietZone, taCustom"), // R
-        Integer(u"TextCSpacing", u"1", -10, 10), // S
-        Integer(u"TextHSpacing", u"1", -10, 10), // T
-        Integer(u"TextVSpacing", u"0", -10, 10), // U
-        Plain(u"Locked", ptBoolean, u"False"),   // V
-    };
-    return rows;
-}
-
-const std::array<TPropertyDefine, 14>& ExtraTable() {
-    static const std::array<TPropertyDefine, 14> rows = {
-        Plain(u"SplitText", ptBoolean, u"False"),                                        // a
-        Listed(u"BearerBars", ptEnumerate, u"bbFourSides", u"bbFourSides, bbTopBottom"), // b
-        Integer(u"BearerWidth", u"3", 0, 50),                                            // c
-        Integer(u"LeftSpacing", u"10", 0, 50),                                           // d
-        Integer(u"RightSpacing", u"10", 0, 50),                                          // e
-        Plain(u"ShowGuards", ptBoolean, u"True"),                                        // f
-        Plain(u"InterGap", ptBoolean, u"False"),                                         // g
+               u"taJustifyQuietZone, taCustom"),
+        Integer(u"TextCSpacing", u"1", -10, 10),
+        Integer(u"TextHSpacing", u"1", -10, 10),
+        Integer(u"TextVSpacing", u"0", -10, 10),
+        Plain(u"Locked", ptBoolean, u"False"),
+        // Rows of some families only.
+        Plain(u"SplitText", ptBoolean, u"False"),
+        Listed(u"BearerBars", ptEnumerate, u"bbFourSides", u"bbFourSides, bbTopBottom"),
+        Integer(u"BearerWidth", u"3", 0, 50),
+        Integer(u"LeftSpacing", u"10", 0, 50),
+        Integer(u"RightSpacing", u"10", 0, 50),
+        Plain(u"ShowGuards", ptBoolean, u"True"),
+        Plain(u"InterGap", ptBoolean, u"False"),
         Listed(u"InitialSubSet", ptEnumerate, u"cssSubAuto",
-               u"cssSubAuto, cssSubSetA, cssSubSetB, cssSubSetC"),             // h
-        Listed(u"EncodeMode", ptEnumerate, u"cemAuto", u"cemAuto, cemManual"), // i
-        Integer(u"ExtraFontSize", u"7", 0, 255),                               // j
-        Plain(u"ShowQuietZoneMark", ptBoolean, u"False"),                      // k
-        Integer(u"LeftQuietZoneSpacing", u"1", 1, 10),                         // l
-        Integer(u"RightQuietZoneSpacing", u"1", 1, 10),                        // m
+               u"cssSubAuto, cssSubSetA, cssSubSetB, cssSubSetC"),
+        Listed(u"EncodeMode", ptEnumerate, u"cemAuto", u"cemAuto, cemManual"),
+        Integer(u"ExtraFontSize", u"7", 0, 255),
+        Plain(u"ShowQuietZoneMark", ptBoolean, u"False"),
+        Integer(u"LeftQuietZoneSpacing", u"1", 1, 10),
+        Integer(u"RightQuietZoneSpacing", u"1", 1, 10),
         Colors(u"BarColors",
                u"$003FE8, $478F06, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, "
                u"clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack",
-               16), // n
+               16),
     };
     return rows;
 }
 
-using Own = std::array<TPropertyDefine, 5>;
+// The opening rows of most grids: the symbol's frame and colours.
+const char16_t* const Frame = u"Barcode Module Ratio Height LeftMargin TopMargin Stretch BarcodeWidth "
+                              u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation";
+// The human-readable text's rows.
+const char16_t* const TextRows =
+    u"DisplayText TextFont TextAlignment TextPosition TextCSpacing TextHSpacing TextVSpacing";
 
-// Postal and special rows draw small: module 2, 16 modules high.
-Own Small(TPropertyDefine e2 = {}, TPropertyDefine e3 = {}, TPropertyDefine e4 = {}) {
-    return {Override(u'B', u"2"), Override(u'D', u"16"), std::move(e2), std::move(e3), std::move(e4)};
+// Postal and special symbols draw small: module 2, 16 modules high.
+std::vector<TRowDefault> Small(const std::vector<TRowDefault>& Others = {}) {
+    std::vector<TRowDefault> Defaults = {{u"Module", u"2"}, {u"Height", u"16"}};
+    Defaults.insert(Defaults.end(), Others.begin(), Others.end());
+    return Defaults;
 }
 
-const TPropertyDefine CustomAlignment = Override(u'R', u"taCustom");
-const TPropertyDefine ShowMark = Override(u'k', u"True");
-const TPropertyDefine FullEncodedText = Override(u'O', u"dtFullEncoded");
+const TRowDefault CustomAlignment = {u"TextAlignment", u"taCustom"};
+const TRowDefault ShowMark = {u"ShowQuietZoneMark", u"True"};
+const TRowDefault FullEncodedText = {u"DisplayText", u"dtFullEncoded"};
 
-std::vector<TBarcodeComponent> BuildCatalogue() {
+std::vector<TCatalogueEntry> BuildCatalogue() {
     return {
         {u"Codabar",
          "TBarcode1D_Codabar",
          u"1234567890",
-         u"ABCDFGEHIJKLMNOPRQSTU01V",
-         {Listed(u"StartCode", ptCharacter, u"A", u"ABCD"), Listed(u"StopCode", ptCharacter, u"B", u"ABCD")}},
+         {Frame, u"AutoCheckDigit", TextRows, u"StartCode StopCode Locked"},
+         {Listed(u"StartCode", ptCharacter, u"A", u"ABCD"), Listed(u"StopCode", ptCharacter, u"B", u"ABCD")},
+         {},
+         {"BARCODE_CODABAR", "codabar"}},
         {u"Code11",
          "TBarcode1D_Code11",
          u"1234567890",
-         u"ABCDFGEHIJKLMN0OPRQSTUV",
-         {Listed(u"NumberCheckDigit", ptEnumerate, u"ncdAuto", u"ncdAuto, ncdOne, ncdTwo")}},
-        {u"Code25Industrial", "TBarcode1D_Code25Industrial", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
-        {u"Code25Invert", "TBarcode1D_Code25Invert", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
-        {u"IATA", "TBarcode1D_IATA", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
+         {Frame, u"AutoCheckDigit NumberCheckDigit", TextRows, u"Locked"},
+         {Listed(u"NumberCheckDigit", ptEnumerate, u"ncdAuto", u"ncdAuto, ncdOne, ncdTwo")},
+         {},
+         {"BARCODE_CODE11", "code11"}},
+        {u"Code25Industrial",
+         "TBarcode1D_Code25Industrial",
+         u"1234567890",
+         {Frame, u"AutoCheckDigit", TextRows, u"Locked"},
+         {},
+         {},
+         {"BARCODE_C25IND", "industrial2of5"}},
+        {u"Code25Invert",
+         "TBarcode1D_Code25Invert",
+         u"1234567890",
+         {Frame, u"AutoCheckDigit", TextRows, u"Locked"},
+         {},
+         {},
+         {}},
+        {u"IATA",
+         "TBarcode1D_IATA",
+         u"1234567890",
+         {Frame, u"AutoCheckDigit", TextRows, u"Locked"},
+         {},
+         {},
+         {"BARCODE_C25IATA", "iata2of5"}},
         {u"Code25Interleaved",
          "TBarcode1D_Code25Interleaved",
          u"1234567890",
-         u"ABCDFGEHIJKLMNOPRQSTU0V",
-         {Listed(u"Padding", ptEnumerate, u"cipLeft", u"cipLeft, cipRight")}},
-        {u"Code25Matrix", "TBarcode1D_Code25Matrix", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
-        {u"Code25Datalogic", "TBarcode1D_Code25Datalogic", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
-        {u"Coop25", "TBarcode1D_Coop25", u"1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
-        {u"Leitcode", "TBarcode1D_Leitcode", u"1234567890123", u"ABCDFGEHIJKLMNOPRQSTUaV", {}},
-        {u"Identcode", "TBarcode1D_Identcode", u"12345678901", u"ABCDFGEHIJKLMNOPRQSTUaV", {}},
-        {u"ITF-6", "TBarcode1D_ITF6", u"123456", u"ABCDFGEHIJKLMOPRQSUbcdeV", {}},
-        {u"ITF-14", "TBarcode1D_ITF14", u"1234567890123", u"ABCDFGEHIJKLMNOPRQSUabcdeV", {}},
-        {u"ITF-16", "TBarcode1D_ITF16", u"123456789012345", u"ABCDFGEHIJKLMNOPRQSUabcdeV", {}},
-        {u"Code39", "TBarcode1D_Code39", u"ABC1234567890", u"ABCDFGEHIJKLMNOPRQSTUfgV", {}},
-        {u"UPU", "TBarcode1D_UPU", u"EE12345678?CN", u"ABCDFGEHIJKLMNOPRQSTUfagV", {}},
-        {u"Code39Extension", "TBarcode1D_Code39Ext", u"ABC1234567890ab", u"ABCDFGEHIJKLMNOPRQSTUfgV", {}},
-        {u"Code32", "TBarcode1D_Code32", u"12345678", u"ABCDFGEHIJKLMN0PRQSTUfgV", {FullEncodedText}},
-        {u"PZN", "TBarcode1D_PZN", u"123456", u"ABCDFGEHIJKLMN0PRQSTUfgV", {FullEncodedText}},
-        {u"Code93", "TBarcode1D_Code93", u"ABC1234567890", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
-        {u"Code93Extension", "TBarcode1D_Code93Ext", u"ABC1234567890ab", u"ABCDFGEHIJKLMNOPRQSTUV", {}},
+         {Frame, u"AutoCheckDigit", TextRows, u"Padding Locked"},
+         {Listed(u"Padding", ptEnumerate, u"cipLeft", u"cipLeft, cipRight")},
+         {},
+         {"BARCODE_C25INTER", "interleaved2of5", "ITF", "Interleaved 2 of 5"}},
+        {u"Code25Matrix",
+         "TBarcode1D_Code25Matrix",
+         u"1234567890",
+         {Frame, u"AutoCheckDigit", TextRows, u"Locked"},
+         {},
+         {},
+         {"BARCODE_C25STANDARD", "matrix2of5"}},
+        {u"Code25Datalogic",
+         "TBarcode1D_Code25Datalogic",
+         u"1234567890",
+         {Frame, u"AutoCheckDigit", TextRows, u"Locked"},
+         {},
+         {},
+         {"BARCODE_C25LOGIC", "datalogic2of5"}},
+        {u"Coop25",
+         "TBarcode1D_Coop25",
+         u"1234567890",
+         {Frame, u"AutoCheckDigit", TextRows, u"Locked"},
+         {},
+         {},
+         {"coop2of5"}},
+        {u"Leitcode",
+         "TBarcode1D_Leitcode",
+         u"1234567890123",
+         {Frame, u"AutoCheckDigit", TextRows, u"SplitText Locked"},
+         {},
+         {},
+         {"BARCODE_DPLEIT", "leitcode"}},
+        {u"Identcode",
+         "TBarcode1D_Identcode",
+         u"12345678901",
+         {Frame, u"AutoCheckDigit", TextRows, u"SplitText Locked"},
+         {},
+         {},
+         {"BARCODE_DPIDENT", "identcode"}},
+        {u"ITF-6",
+         "TBarcode1D_ITF6",
+         u"123456",
+         {Frame, u"DisplayText TextFont TextAlignment TextPosition TextCSpacing",
+          u"TextVSpacing BearerBars BearerWidth LeftSpacing RightSpacing", u"Locked"},
+         {},
+         {},
+         {}},
+        {u"ITF-14",
+         "TBarcode1D_ITF14",
+         u"1234567890123",
+         {Frame, u"AutoCheckDigit DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing SplitText BearerBars",
+          u"BearerWidth LeftSpacing RightSpacing Locked"},
+         {},
+         {},
+         {"BARCODE_ITF14", "itf14"}},
+        {u"ITF-16",
+         "TBarcode1D_ITF16",
+         u"123456789012345",
+         {Frame, u"AutoCheckDigit DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing SplitText BearerBars",
+          u"BearerWidth LeftSpacing RightSpacing Locked"},
+         {},
+         {},
+         {}},
+        {u"Code39",
+         "TBarcode1D_Code39",
+         u"ABC1234567890",
+         {Frame, u"AutoCheckDigit", TextRows, u"ShowGuards InterGap Locked"},
+         {},
+         {},
+         {"BARCODE_CODE39", "code39"}},
+        {u"UPU",
+         "TBarcode1D_UPU",
+         u"EE12345678?CN",
+         {Frame, u"AutoCheckDigit", TextRows, u"ShowGuards SplitText InterGap Locked"},
+         {},
+         {},
+         {"UPU S10", "S10"}},
+        {u"Code39Extension",
+         "TBarcode1D_Code39Ext",
+         u"ABC1234567890ab",
+         {Frame, u"AutoCheckDigit", TextRows, u"ShowGuards InterGap Locked"},
+         {},
+         {},
+         {"BARCODE_EXCODE39", "code39ext"}},
+        {u"Code32",
+         "TBarcode1D_Code32",
+         u"12345678",
+         {Frame, u"AutoCheckDigit", TextRows, u"ShowGuards InterGap Locked"},
+         {},
+         {FullEncodedText},
+         {"BARCODE_CODE32", "code32"}},
+        {u"PZN",
+         "TBarcode1D_PZN",
+         u"123456",
+         {Frame, u"AutoCheckDigit", TextRows, u"ShowGuards InterGap Locked"},
+         {},
+         {FullEncodedText},
+         {"BARCODE_PZN", "pzn"}},
+        {u"Code93",
+         "TBarcode1D_Code93",
+         u"ABC1234567890",
+         {Frame, u"AutoCheckDigit", TextRows, u"Locked"},
+         {},
+         {},
+         {"BARCODE_CODE93", "code93"}},
+        {u"Code93Extension",
+         "TBarcode1D_Code93Ext",
+         u"ABC1234567890ab",
+         {Frame, u"AutoCheckDigit", TextRows, u"Locked"},
+         {},
+         {},
+         {"code93ext"}},
         {u"Plessey",
          "TBarcode1D_Plessey",
          u"ABC1234567890",
-         u"ABCDFGEHIJKLMNOPRQSTU01V",
-         {Plain(u"Bidirectional", ptBoolean, u"True"), Plain(u"UKMode", ptBoolean, u"False")}},
+         {Frame, u"AutoCheckDigit", TextRows, u"Bidirectional UKMode Locked"},
+         {Plain(u"Bidirectional", ptBoolean, u"True"), Plain(u"UKMode", ptBoolean, u"False")},
+         {},
+         {"BARCODE_PLESSEY", "plessey"}},
         {u"MSI",
          "TBarcode1D_MSI",
          u"1234567890",
-         u"ABCDFGEHIJKLMN01OPRQSTUV",
+         {Frame, u"AutoCheckDigit CheckMethod Mod11Weighting", TextRows, u"Locked"},
          {Listed(u"CheckMethod", ptEnumerate, u"cmMod10", u"cmMod10, cmMod11, cmMod1010, cmMod1110"),
-          Listed(u"Mod11Weighting", ptEnumerate, u"mwIBM", u"mwIBM, mwNCR")}},
+          Listed(u"Mod11Weighting", ptEnumerate, u"mwIBM", u"mwIBM, mwNCR")},
+         {},
+         {"BARCODE_MSI_PLESSEY", "msi"}},
         {u"Telepen",
          "TBarcode1D_Telepen",
          u"ABC1234567890ab",
-         u"AB4DFGEHIJKLMNOPRQSTU0123V",
+         {Frame, u"AutoCheckDigit", TextRows, u"Mode Guards ExtraChar OddEncode Locked"},
          {Listed(u"Mode", ptEnumerate, u"tmFullASCII", u"tmFullASCII, tmASCII, tmNumeric"),
           Listed(u"Guards", ptEnumerate, u"tgAuto", u"tgAuto, tgASCII, tgCustom, tgNoStop"),
           Listed(u"ExtraChar", ptEnumerate, u"tecNone", u"tecNone, tecESC, tecSISO"),
-          Listed(u"OddEncode", ptEnumerate, u"toeUseNULL", u"toeUseNULL, toeToASCII, toeUseZero"),
-          Override(u'C', u"3.0")}},
-        {u"PharmacodeOneTrack", "TBarcode1D_PharmacodeOneTrack", u"123456", u"ABDFGEHIJKLMOPRQSTUnV", {}},
-        {u"PharmacodeTwoTrack", "TBarcode1D_PharmacodeTwoTrack", u"12345678", u"ABDFGEHIJKLMOPRQSTUnV", {}},
-        {u"UPC-A", "TBarcode1D_UPCA", u"12345678901", u"ABCDFGEHIJKLMNOP0QSTUlmjV", {CustomAlignment}},
-        {u"UPC-E", "TBarcode1D_UPCE", u"1234567", u"ABCDFGEHIJKLMNOP0QSTUlmjV", {CustomAlignment}},
-        {u"UPC-E0", "TBarcode1D_UPCE0", u"123456", u"ABCDFGEHIJKLMNOP0QSTUlmjV", {CustomAlignment}},
-        {u"UPC-E1", "TBarcode1D_UPCE1", u"123456", u"ABCDFGEHIJKLMNOP0QSTUlmjV", {CustomAlignment}},
-        {u"EAN-2", "TBarcode1D_EAN2", u"12", u"ABCDFGEHIJKLMOP0QSTU1mV", {CustomAlignment, ShowMark}},
-        {u"EAN-5", "TBarcode1D_EAN5", u"12345", u"ABCDFGEHIJKLMOP0QSTU1mV", {CustomAlignment, ShowMark}},
+          Listed(u"OddEncode", ptEnumerate, u"toeUseNULL", u"toeUseNULL, toeToASCII, toeUseZero")},
+         {{u"Ratio", u"3.0"}},
+         {"BARCODE_TELEPEN", "telepen"}},
+        {u"PharmacodeOneTrack",
+         "TBarcode1D_PharmacodeOneTrack",
+         u"123456",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor", u"SpaceColor Orientation", TextRows,
+          u"BarColors Locked"},
+         {},
+         {},
+         {"BARCODE_PHARMA", "pharmacode"}},
+        {u"PharmacodeTwoTrack",
+         "TBarcode1D_PharmacodeTwoTrack",
+         u"12345678",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor", u"SpaceColor Orientation", TextRows,
+          u"BarColors Locked"},
+         {},
+         {},
+         {"BARCODE_PHARMA_TWO", "pharmacode2"}},
+        {u"UPC-A",
+         "TBarcode1D_UPCA",
+         u"12345678901",
+         {Frame, u"AutoCheckDigit", TextRows,
+          u"LeftQuietZoneSpacing RightQuietZoneSpacing ExtraFontSize Locked"},
+         {},
+         {CustomAlignment},
+         {"BARCODE_UPCA", "upca"}},
+        {u"UPC-E",
+         "TBarcode1D_UPCE",
+         u"1234567",
+         {Frame, u"AutoCheckDigit", TextRows,
+          u"LeftQuietZoneSpacing RightQuietZoneSpacing ExtraFontSize Locked"},
+         {},
+         {CustomAlignment},
+         {"BARCODE_UPCE", "upce"}},
+        {u"UPC-E0",
+         "TBarcode1D_UPCE0",
+         u"123456",
+         {Frame, u"AutoCheckDigit", TextRows,
+          u"LeftQuietZoneSpacing RightQuietZoneSpacing ExtraFontSize Locked"},
+         {},
+         {CustomAlignment},
+         {}},
+        {u"UPC-E1",
+         "TBarcode1D_UPCE1",
+         u"123456",
+         {Frame, u"AutoCheckDigit", TextRows,
+          u"LeftQuietZoneSpacing RightQuietZoneSpacing ExtraFontSize Locked"},
+         {},
+         {CustomAlignment},
+         {}},
+        {u"EAN-2",
+         "TBarcode1D_EAN2",
+         u"12",
+         {Frame, TextRows, u"ShowQuietZoneMark RightQuietZoneSpacing Locked"},
+         {},
+         {CustomAlignment, ShowMark},
+         {"ean2"}},
+        {u"EAN-5",
+         "TBarcode1D_EAN5",
+         u"12345",
+         {Frame, TextRows, u"ShowQuietZoneMark RightQuietZoneSpacing Locked"},
+         {},
+         {CustomAlignment, ShowMark},
+         {"ean5"}},
         {u"EAN-8",
          "TBarcode1D_EAN8",
          u"1234567",
-         u"ABCDFGEHIJKLMN0P1QSTU2lmV",
-         {FullEncodedText, CustomAlignment, ShowMark}},
+         {Frame, u"AutoCheckDigit", TextRows,
+          u"ShowQuietZoneMark LeftQuietZoneSpacing RightQuietZoneSpacing Locked"},
+         {},
+         {FullEncodedText, CustomAlignment, ShowMark},
+         {"ean8"}},
         {u"EAN-13",
          "TBarcode1D_EAN13",
          u"123456789012",
-         u"ABCDFGEHIJKLMN0P1QSTUl2mV",
-         {FullEncodedText, CustomAlignment, ShowMark}},
-        {u"Code-128", "TBarcode1D_Code128", u"AB1234567890", u"ABCDFGEHIJKLMNOPRQSTUhiV", {}},
+         {Frame, u"AutoCheckDigit", TextRows,
+          u"LeftQuietZoneSpacing ShowQuietZoneMark RightQuietZoneSpacing Locked"},
+         {},
+         {FullEncodedText, CustomAlignment, ShowMark},
+         {"BARCODE_EANX", "ean13"}},
+        {u"Code-128",
+         "TBarcode1D_Code128",
+         u"AB1234567890",
+         {Frame, u"AutoCheckDigit", TextRows, u"InitialSubSet EncodeMode Locked"},
+         {},
+         {},
+         {"BARCODE_CODE128", "code128"}},
         {u"EAN-128",
          "TBarcode1D_EAN128",
          u"AB1234567890",
-         u"A3BCDFGEHIJKLMN01OPRQSTUhi2V",
+         {u"Barcode DataSyntax Module Ratio Height LeftMargin TopMargin",
+          u"Stretch BarcodeWidth BarcodeHeight StretchTextHeight",
+          u"BarColor SpaceColor Orientation AutoCheckDigit CheckStart", u"CheckLength", TextRows,
+          u"InitialSubSet EncodeMode Link2D Locked"},
          {Integer(u"CheckStart", u"3", 1, 10), Integer(u"CheckLength", u"0", 0, 18),
           Listed(u"Link2D", ptEnumerate, u"ldNone", u"ldNone, ldCCA, ldCCB, ldCCC"),
-          Listed(u"DataSyntax", ptEnumerate, u"dsAuto", u"dsAuto, dsRaw, dsBracketed")}},
-        {u"Flattermarken", "TBarcode1D_Flattermarken", u"1234567890", u"A01FGEHIJKLMOPRQSTUV", Small()},
+          Listed(u"DataSyntax", ptEnumerate, u"dsAuto", u"dsAuto, dsRaw, dsBracketed")},
+         {},
+         {"BARCODE_GS1_128", "gs1-128", "GS1-128", "UCC-128"}},
+        {u"Flattermarken",
+         "TBarcode1D_Flattermarken",
+         u"1234567890",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor", u"SpaceColor Orientation", TextRows,
+          u"Locked"},
+         {},
+         Small(),
+         {"BARCODE_FLAT", "flattermarken"}},
         {u"Channel Code",
          "TBarcode1D_Channel",
          u"1234567",
-         u"ABCDFGEHIJKLMNOPRQSTU01V",
-         {Integer(u"Channel", u"0", 0, 8), Plain(u"ShortFinder", ptBoolean, u"False")}},
-        {u"BC309", "TBarcode1D_BC309", u"1234567890", u"A01FGEHIJKLMNOPRQSTUV", Small()},
-        {u"BC412", "TBarcode1D_BC412", u"ABC1234567890", u"A01FGEHIJKLMNOPRQSTUV", Small()},
-        {u"Clocked-35", "TBarcode1D_Clocked35", u"1234567", u"A0C1FGEHIJ2LMNOPRQSTUV",
-         Small(Override(u'K', u"$00A5FF"))},
-        {u"FIM", "TBarcode1D_FIM", u"", u"201FGEHIJKLMOPRQTUV",
-         Small(Listed(u"FIMType", ptCharacter, u"A", u"ABCDE"))},
-        {u"Patch Code", "TBarcode1D_Patch", u"", u"401FGEHIJKL23PRQTUV",
-         Small(Override(u'M', u"boTopBottom"), Override(u'O', u"dtNone"),
-               Listed(u"PatchType", ptCharacter, u"1", u"012346T"))},
-        {u"PLANET", "TBarcode1D_PLANET", u"1234567890", u"A0C1FGEHIJKLMNOPRQSUV", Small()},
-        {u"PostNet", "TBarcode1D_PostNet", u"1234567890", u"A0C1FGEHIJKLMNOPRQSUV", Small()},
-        {u"KIX4S", "TBarcode1D_KIX4S", u"ABC1234567890", u"A01FGEHIJKLMOPRQSUV", Small()},
-        {u"JapanPost", "TBarcode1D_JapanPost", u"123-4567-890-A", u"A01FGEHIJKLMOPRQSUaV", Small()},
-        {u"RM4SCC", "TBarcode1D_RM4SCC", u"ABC1234567890", u"A01FGEHIJKLMNOPRQSUV", Small()},
-        {u"AP4SC", "TBarcode1D_AP4SC", u"5932211324A124B", u"A01FGEHIJKLMOPRQSU23V",
-         Small(Override(u'a', u"True"), Plain(u"NumCustomerInfo", ptBoolean, u"False"))},
-        {u"CPC Binary", "TBarcode1D_CPCBin", u"L3B4T9", u"A0C1FGEHIJ2LMOPRQSTUV",
-         Small(Override(u'K', u"$C0D0FF"))},
-        {u"PostBar", "TBarcode1D_PostBar", u"BK1A4S21234", u"A01FGEHIJKLMOPRQSU32V",
-         Small(Override(u'a', u"True"), Plain(u"HideCheckDigitsText", ptBoolean, u"False"))},
-        {u"OneCode", "TBarcode1D_OneCode", u"", u"2301FGEHIJKLMOPRQSU4V",
-         Small(Plain(u"Tracking", ptString, u"20704987654321654321"),
-               Plain(u"Routing", ptString, u"123456789"),
-               Listed(u"SplitText", ptEnumerate, u"stmNone", u"stmNone, stmMID6SN9, stmMID9SN6"))},
-    };
+         {Frame, u"AutoCheckDigit", TextRows, u"Channel ShortFinder Locked"},
+         {Integer(u"Channel", u"0", 0, 8), Plain(u"ShortFinder", ptBoolean, u"False")},
+         {},
+         {"BARCODE_CHANNEL", "channelcode"}},
+        {u"BC309",
+         "TBarcode1D_BC309",
+         u"1234567890",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor", u"SpaceColor Orientation AutoCheckDigit",
+          TextRows, u"Locked"},
+         {},
+         Small(),
+         {}},
+        {u"BC412",
+         "TBarcode1D_BC412",
+         u"ABC1234567890",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor", u"SpaceColor Orientation AutoCheckDigit",
+          TextRows, u"Locked"},
+         {},
+         Small(),
+         {"BARCODE_BC412", "bc412"}},
+        {u"Clocked-35",
+         "TBarcode1D_Clocked35",
+         u"1234567",
+         {Frame, u"AutoCheckDigit", TextRows, u"Locked"},
+         {},
+         Small({{u"BarColor", u"$00A5FF"}}),
+         {}},
+        {u"FIM",
+         "TBarcode1D_FIM",
+         u"",
+         {u"FIMType Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation DisplayText TextFont TextAlignment",
+          u"TextPosition TextHSpacing TextVSpacing Locked"},
+         {Listed(u"FIMType", ptCharacter, u"A", u"ABCDE")},
+         Small(),
+         {"BARCODE_FIM"}},
+        {u"Patch Code",
+         "TBarcode1D_Patch",
+         u"",
+         {u"PatchType Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation DisplayText TextFont TextAlignment",
+          u"TextPosition TextHSpacing TextVSpacing Locked"},
+         {Listed(u"PatchType", ptCharacter, u"1", u"012346T")},
+         Small({{u"Orientation", u"boTopBottom"}, {u"DisplayText", u"dtNone"}}),
+         {}},
+        {u"PLANET",
+         "TBarcode1D_PLANET",
+         u"1234567890",
+         {Frame, u"AutoCheckDigit DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing Locked"},
+         {},
+         Small(),
+         {"BARCODE_PLANET", "planet"}},
+        {u"PostNet",
+         "TBarcode1D_PostNet",
+         u"1234567890",
+         {Frame, u"AutoCheckDigit DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing Locked"},
+         {},
+         Small(),
+         {"BARCODE_POSTNET", "postnet"}},
+        {u"KIX4S",
+         "TBarcode1D_KIX4S",
+         u"ABC1234567890",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing Locked"},
+         {},
+         Small(),
+         {"BARCODE_KIX", "kix", "KIX"}},
+        {u"JapanPost",
+         "TBarcode1D_JapanPost",
+         u"123-4567-890-A",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing SplitText Locked"},
+         {},
+         Small(),
+         {"BARCODE_JAPANPOST", "japanpost"}},
+        {u"RM4SCC",
+         "TBarcode1D_RM4SCC",
+         u"ABC1234567890",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation AutoCheckDigit DisplayText TextFont",
+          u"TextAlignment TextPosition TextCSpacing TextVSpacing Locked"},
+         {},
+         Small(),
+         {"BARCODE_RM4SCC", "royalmail", "Royal Mail 4-State"}},
+        {u"AP4SC",
+         "TBarcode1D_AP4SC",
+         u"5932211324A124B",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing SplitText", u"NumCustomerInfo Locked"},
+         {Plain(u"NumCustomerInfo", ptBoolean, u"False")},
+         Small({{u"SplitText", u"True"}}),
+         {"BARCODE_AUSPOST", "auspost", "Australia Post"}},
+        {u"CPC Binary",
+         "TBarcode1D_CPCBin",
+         u"L3B4T9",
+         {Frame, TextRows, u"Locked"},
+         {},
+         Small({{u"BarColor", u"$C0D0FF"}}),
+         {}},
+        {u"PostBar",
+         "TBarcode1D_PostBar",
+         u"BK1A4S21234",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing HideCheckDigitsText", u"SplitText Locked"},
+         {Plain(u"HideCheckDigitsText", ptBoolean, u"False")},
+         Small({{u"SplitText", u"True"}}),
+         {}},
+        {u"OneCode",
+         "TBarcode1D_OneCode",
+         u"",
+         {u"Tracking Routing Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing SplitText Locked"},
+         {Plain(u"Tracking", ptString, u"20704987654321654321"), Plain(u"Routing", ptString, u"123456789"),
+          Listed(u"SplitText", ptEnumerate, u"stmNone", u"stmNone, stmMID6SN9, stmMID9SN6")},
+         Small(),
+         {"BARCODE_USPS_IMAIL", "onecode", "Intelligent Mail", "IMb"}}};
 }
 
 String Lower(String s) {
@@ -250,11 +555,12 @@ bool InCommaList(const String& Item, const String& List) {
     return (u"," + Lower(List) + u",").find(u"," + Lower(Item) + u",") != String::npos;
 }
 
-std::vector<String> SplitNames(const String& List) {
+// The names of a list separated by Separator, empty names left out.
+std::vector<String> SplitNames(const String& List, char16_t Separator = u',') {
     std::vector<String> names;
     size_t start = 0;
     while (start <= List.size()) {
-        const size_t comma = std::min(List.find(u',', start), List.size());
+        const size_t comma = std::min(List.find(Separator, start), List.size());
         if (comma > start) names.push_back(List.substr(start, comma - start));
         start = comma + 1;
     }
@@ -263,44 +569,75 @@ std::vector<String> SplitNames(const String& List) {
 
 } // namespace
 
-const std::vector<TBarcodeComponent>& Catalogue() {
-    static const std::vector<TBarcodeComponent> rows = BuildCatalogue();
+const std::vector<TCatalogueEntry>& Catalogue() {
+    static const std::vector<TCatalogueEntry> rows = BuildCatalogue();
     return rows;
 }
 
-std::vector<const TBarcodeComponent*> AvailableComponents() {
-    std::vector<const TBarcodeComponent*> rows;
-    for (const TBarcodeComponent& row : Catalogue())
+std::vector<const TCatalogueEntry*> AvailableComponents() {
+    std::vector<const TCatalogueEntry*> rows;
+    for (const TCatalogueEntry& row : Catalogue())
         if (IsBarcodeClassRegistered(row.ClassType)) rows.push_back(&row);
     return rows;
 }
 
-const TBarcodeComponent* FindCatalogueRow(const String& DisplayName) {
-    for (const TBarcodeComponent& row : Catalogue())
+const TCatalogueEntry* FindCatalogueRow(const String& DisplayName) {
+    for (const TCatalogueEntry& row : Catalogue())
         if (Lower(row.Name) == Lower(DisplayName)) return &row;
     return nullptr;
 }
 
-const TPropertyDefine* CommonProperty(char16_t Letter) {
-    if (Letter >= u'A' && Letter < u'A' + 22) return &CommonTable()[Letter - u'A'];
-    if (Letter >= u'a' && Letter < u'a' + 14) return &ExtraTable()[Letter - u'a'];
+std::string FoldedName(const std::string& Name) {
+    std::string folded;
+    for (char c : Name) {
+        if (c >= 'A' && c <= 'Z')
+            folded += char(c - 'A' + 'a');
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            folded += c;
+    }
+    return folded;
+}
+
+const TCatalogueEntry* FindCatalogueEntryByAnyName(const std::string& Name) {
+    const std::string wanted = FoldedName(Name);
+    if (wanted.empty()) return nullptr;
+    for (const TCatalogueEntry& row : Catalogue())
+        if (FoldedName(StringToUtf8(row.Name)) == wanted) return &row;
+    for (const TCatalogueEntry& row : Catalogue())
+        for (const std::string& alias : row.Aliases)
+            if (FoldedName(alias) == wanted) return &row;
     return nullptr;
 }
 
-TPropertyDefine MakeCatalogueProperty(const TBarcodeComponent& Row, int32_t Position) {
-    const char16_t c = Row.PropertiesIndex.at(size_t(Position - 1));
-    TPropertyDefine d;
-    if (c >= u'0' && c <= u'4')
-        d = Row.PropertiesCustom[c - u'0'];
-    else if (const TPropertyDefine* common = CommonProperty(c))
-        d = *common;
+const TPropertyDefine* CommonRow(const String& Name) {
+    for (const TPropertyDefine& row : CommonRows())
+        if (row.Name == Name) return &row;
+    return nullptr;
+}
 
-    if (d.Name.size() == 2 && d.Name[0] == u'@') {
-        const String ownDefault = d.DefaultValue;
-        if (const TPropertyDefine* common = CommonProperty(d.Name[1])) d = *common;
-        d.DefaultValue = ownDefault;
-    }
-    if (d.Name == u"Barcode") d.DefaultValue = Row.BarcodeText;
+std::vector<String> RowNames(const TCatalogueEntry& Entry) {
+    std::vector<String> names;
+    for (const String& item : Entry.Rows)
+        for (String& name : SplitNames(item, u' '))
+            names.push_back(std::move(name));
+    return names;
+}
+
+namespace {
+
+// The grid definition of the row called Name in Entry's grid: its own row, or the common
+// one with the entry's default; an empty name when there is neither.
+TPropertyDefine CatalogueProperty(const TCatalogueEntry& Entry, const String& Name) {
+    TPropertyDefine d;
+    const auto own = std::find_if(Entry.OwnRows.begin(), Entry.OwnRows.end(),
+                                  [&](const TPropertyDefine& row) { return row.Name == Name; });
+    if (own != Entry.OwnRows.end())
+        d = *own;
+    else if (const TPropertyDefine* common = CommonRow(Name))
+        d = *common;
+    for (const TRowDefault& Default : Entry.Defaults)
+        if (Default.Name == Name) d.DefaultValue = Default.Default;
+    if (d.Name == u"Barcode") d.DefaultValue = Entry.BarcodeText;
 
     d.NameFGColor = 0x000000;
     d.NameBGColor = 0xFFFFFF;
@@ -336,17 +673,19 @@ TPropertyDefine MakeCatalogueProperty(const TBarcodeComponent& Row, int32_t Posi
     return d;
 }
 
-std::vector<TPropertyDefine> CatalogueProperties(const TBarcodeComponent& Row) {
+} // namespace
+
+std::vector<TPropertyDefine> CatalogueProperties(const TCatalogueEntry& Entry) {
     std::vector<TPropertyDefine> rows;
-    for (int32_t i = 1; i <= int32_t(Row.PropertiesIndex.size()); ++i)
-        rows.push_back(MakeCatalogueProperty(Row, i));
+    for (const String& name : RowNames(Entry))
+        rows.push_back(CatalogueProperty(Entry, name));
     return rows;
 }
 
-const std::vector<TProperty_Dep>& DependencyRules() {
+const std::vector<TDependencyRule>& DependencyRules() {
     static const String upcEan = u"TBarcode1D_UPCE,TBarcode1D_UPCE0,TBarcode1D_UPCE1,TBarcode1D_UPCA,"
                                  u"TBarcode1D_EAN8,TBarcode1D_EAN13";
-    static const std::vector<TProperty_Dep> rules = {
+    static const std::vector<TDependencyRule> rules = {
         {u"*", u"Stretch", u"True", u"BarcodeWidth,BarcodeHeight,StretchTextHeight", ofNone},
         {u"*", u"DisplayText", u"dtBarcode,dtFullEncoded",
          u"TextFont,ExtraFontSize,TextPosition,TextAlignment,TextCSpacing,TextHSpacing,TextVSpacing,"
@@ -380,7 +719,7 @@ const std::vector<TProperty_Dep>& DependencyRules() {
 
 void ApplyDependencies(const std::string& ClassName, TDependencyHost& Host) {
     String className(ClassName.begin(), ClassName.end());
-    for (const TProperty_Dep& rule : DependencyRules()) {
+    for (const TDependencyRule& rule : DependencyRules()) {
         if (rule.Barcode != u"*" && !InCommaList(className, rule.Barcode)) continue;
         String value;
         bool enabled = false;

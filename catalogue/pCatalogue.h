@@ -12,33 +12,52 @@
 
 namespace stavora {
 
-// One catalogue row.
-struct TBarcodeComponent {
-    String Name;             // display name
-    std::string ClassType;   // component class, created through the class registry
-    String BarcodeText;      // initial barcode text
-    String PropertiesIndex;  // row letters: A-V common, a-n extra, 0-4 own entries
-    std::array<TPropertyDefine, 5> PropertiesCustom;
+// A row shown with another default than its common definition: {"Module", "2"}.
+struct TRowDefault {
+    String Name;
+    String Default;
 };
 
-// Every row, in chooser order.
-const std::vector<TBarcodeComponent>& Catalogue();
-// The rows whose class is registered, in catalogue order.
-std::vector<const TBarcodeComponent*> AvailableComponents();
-// A row by display name, ignoring case; nullptr when none.
-const TBarcodeComponent* FindCatalogueRow(const String& DisplayName);
+// One symbology of the catalogue: what the chooser lists and the rows the grid shows.
+struct TCatalogueEntry {
+    String Name;           // display name
+    std::string ClassType; // component class, created through the class registry
+    String BarcodeText;    // initial barcode text
+    // The rows in grid order, by property name; each item may hold several names separated
+    // by spaces. A name is a common row (CommonRow) or one of OwnRows.
+    std::vector<String> Rows;
+    std::vector<TPropertyDefine> OwnRows; // rows only this symbology shows
+    std::vector<TRowDefault> Defaults;    // common rows with a default of its own
+    // Other names people know it by: the peers' names (Zint's "BARCODE_CODE128", bwip-js's
+    // "code128") and common ones ("GS1-128"), matched as FoldedName matches.
+    std::vector<std::string> Aliases;
+};
 
-// The common (A-V) and extra (a-n) rows by letter; nullptr for another character.
-const TPropertyDefine* CommonProperty(char16_t Letter);
-// The grid definition for the character at the 1-based Position of Row.PropertiesIndex.
-TPropertyDefine MakeCatalogueProperty(const TBarcodeComponent& Row, int32_t Position);
-// All of a row's definitions in grid order.
-std::vector<TPropertyDefine> CatalogueProperties(const TBarcodeComponent& Row);
+// Every entry, in chooser order.
+const std::vector<TCatalogueEntry>& Catalogue();
+// The entries whose class is registered, in catalogue order.
+std::vector<const TCatalogueEntry*> AvailableComponents();
+// An entry by display name, ignoring case; nullptr when none.
+const TCatalogueEntry* FindCatalogueRow(const String& DisplayName);
+// A name with case and punctuation dropped, letters and digits kept: "EAN-13" and
+// "ean13" fold to the same text.
+std::string FoldedName(const std::string& Name);
+// An entry by its display name or an alias, compared folded; a display name wins over an
+// alias. nullptr when none.
+const TCatalogueEntry* FindCatalogueEntryByAnyName(const std::string& Name);
+
+// A row every symbology may show ("Module", "TextFont", "BarColors", ...) by its property
+// name; nullptr for any other name.
+const TPropertyDefine* CommonRow(const String& Name);
+// The names of Entry's rows, in grid order.
+std::vector<String> RowNames(const TCatalogueEntry& Entry);
+// All of an entry's grid definitions, in grid order, with its own defaults.
+std::vector<TPropertyDefine> CatalogueProperties(const TCatalogueEntry& Entry);
 
 // ---- Dependency rules ----
 enum TOperatorFlag : uint8_t { ofNone, ofAnd, ofOr };
 
-struct TProperty_Dep {
+struct TDependencyRule {
     String Barcode;    // comma list of class names, or "*"
     String Name;       // the controlling row
     String Values;     // comma list of enabling values, or "*"
@@ -46,7 +65,7 @@ struct TProperty_Dep {
     TOperatorFlag OpFlag = ofNone;
 };
 
-const std::vector<TProperty_Dep>& DependencyRules();
+const std::vector<TDependencyRule>& DependencyRules();
 
 // What the rules need of the grid that shows the rows.
 class TDependencyHost {

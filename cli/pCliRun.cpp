@@ -80,7 +80,7 @@ void ListSymbologies(std::ostream& Out) {
         Out << Name << "\n";
 }
 
-void ListProperties(const TBarcodeComponent& Row, std::ostream& Out) {
+void ListProperties(const TCatalogueEntry& Row, std::ostream& Out) {
     struct TLine {
         std::string Name, Type, Default, Range;
     };

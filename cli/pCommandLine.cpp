@@ -244,8 +244,9 @@ rows and defaults as the Stavora generator.
 Options:
   --list                 the display names of every available symbology, one per line
   --properties           the property rows of the symbology: name, type, default, range or list
-  -s, --symbology NAME   the symbology by display name ("Code39", "EAN-13", "Channel Code");
-                         case does not matter
+  -s, --symbology NAME   the symbology by display name ("Code39", "EAN-13", "Channel Code")
+                         or a name other tools use ("code128", "gs1-128", "BARCODE_EANX");
+                         case and punctuation do not matter
   -d, --data TEXT        the barcode text (the Barcode row); %XX escapes a character by its
                          hexadecimal code and %% is a percent sign
   --set PROP=VALUE       sets any property row by name with the generator's value texts:

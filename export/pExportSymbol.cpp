@@ -19,18 +19,6 @@ std::string Utf8(const String& Text) {
     return StringToUtf8(Text);
 }
 
-// Lower case letters and digits only: "EAN-13" and "ean13" compare equal.
-std::string Folded(const std::string& Name) {
-    std::string Result;
-    for (char c : Name) {
-        if (c >= 'A' && c <= 'Z')
-            Result += char(c - 'A' + 'a');
-        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-            Result += c;
-    }
-    return Result;
-}
-
 size_t EditDistance(const std::string& a, const std::string& b) {
     std::vector<size_t> Row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j)
@@ -48,7 +36,7 @@ size_t EditDistance(const std::string& a, const std::string& b) {
 }
 
 bool IsCloseName(const std::string& Wanted, const std::string& Name) {
-    const std::string w = Folded(Wanted), n = Folded(Name);
+    const std::string w = FoldedName(Wanted), n = FoldedName(Name);
     if (w.empty() || n.empty()) return false;
     if (w == n) return true;
     if (w.size() >= 2 && (n.find(w) != std::string::npos || w.find(n) != std::string::npos)) return true;
@@ -95,16 +83,15 @@ std::string NumberText(double Value) {
 
 // ---- Finding a symbology ----
 
-const TBarcodeComponent& FindSymbology(const std::string& Name) {
-    const String Wanted = Utf8ToString(Name);
-    const std::vector<const TBarcodeComponent*> Available = AvailableComponents();
-    for (const TBarcodeComponent* Row : Available)
-        if (SameText(Row->Name, Wanted)) return *Row;
-    if (const TBarcodeComponent* Row = FindCatalogueRow(Wanted))
+const TCatalogueEntry& FindSymbology(const std::string& Name) {
+    const std::vector<const TCatalogueEntry*> Available = AvailableComponents();
+    if (const TCatalogueEntry* Row = FindCatalogueEntryByAnyName(Name)) {
+        if (std::find(Available.begin(), Available.end(), Row) != Available.end()) return *Row;
         throw EExportError("Symbology \"" + Utf8(Row->Name) + "\" is not available in this build", eekSymbology);
+    }
 
     std::string Close;
-    for (const TBarcodeComponent* Row : Available)
+    for (const TCatalogueEntry* Row : Available)
         if (IsCloseName(Name, Utf8(Row->Name))) Close += (Close.empty() ? "" : ", ") + Utf8(Row->Name);
     std::string Message = "Unknown symbology \"" + Name + "\"";
     Message += Close.empty() ? "; stavora-cli --list shows every name" : ". Close names: " + Close;
@@ -183,7 +170,7 @@ std::string InvalidLengthMessage(const String& Barcode) {
 
 // ---- The symbol ----
 
-TExportSymbol::TExportSymbol(const TBarcodeComponent& Row, int32_t DPI)
+TExportSymbol::TExportSymbol(const TCatalogueEntry& Row, int32_t DPI)
     : FRow(Row), FRows(CatalogueProperties(Row)), FDPI(DPI) {
     for (const TPropertyDefine& d : FRows)
         FValues.push_back(d.DefaultValue);

@@ -3,9 +3,9 @@
 // rows (defaults first, then the user's), and the component those rows are applied to,
 // exactly as the generator window applies them when the symbology is chosen.
 
-#include "export/pQuietZones.h"
-#include "catalogue/pCatalogue.h"
 #include "barcode/component/pBarcode1D.h"
+#include "catalogue/pCatalogue.h"
+#include "export/pQuietZones.h"
 #include "platform/Image.h"
 
 #include <memory>
@@ -25,16 +25,18 @@ enum TExportErrorKind : uint8_t {
 
 class EExportError : public std::runtime_error {
 public:
-    EExportError(const std::string& Message, TExportErrorKind Kind) : std::runtime_error(Message), FKind(Kind) {}
+    EExportError(const std::string& Message, TExportErrorKind Kind)
+        : std::runtime_error(Message), FKind(Kind) {}
     TExportErrorKind Kind() const { return FKind; }
 
 private:
     TExportErrorKind FKind;
 };
 
-// The available catalogue row with this display name (case-insensitive); otherwise raises
+// The available catalogue row with this display name or alias (case and punctuation
+// ignored: "ean13", "GS1-128", "BARCODE_CODE128"); otherwise raises
 // an EExportError that lists the close names.
-const TBarcodeComponent& FindSymbology(const std::string& Name);
+const TCatalogueEntry& FindSymbology(const std::string& Name);
 
 // Why Value cannot stand in the row, or "" when it can: the checks the grid leaves to its
 // editors (ranges, lists) and the colour and font texts the window would silently replace.
@@ -47,12 +49,12 @@ std::string InvalidLengthMessage(const String& Barcode);
 class TExportSymbol {
 public:
     // DPI: the resolution the symbol is measured (and later drawn) at.
-    TExportSymbol(const TBarcodeComponent& Row, int32_t DPI);
+    TExportSymbol(const TCatalogueEntry& Row, int32_t DPI);
     ~TExportSymbol();
     TExportSymbol(const TExportSymbol&) = delete;
     TExportSymbol& operator=(const TExportSymbol&) = delete;
 
-    const TBarcodeComponent& Row() const { return FRow; }
+    const TCatalogueEntry& Row() const { return FRow; }
     const std::vector<TPropertyDefine>& Rows() const { return FRows; }
     bool HasRow(const String& Name) const { return FindRow(Name) >= 0; }
 
@@ -85,7 +87,7 @@ private:
     int32_t FindRow(const String& Name) const;
     void ApplyRow(const TPropertyDefine& Define, const String& Value);
 
-    const TBarcodeComponent& FRow;
+    const TCatalogueEntry& FRow;
     std::vector<TPropertyDefine> FRows;
     std::vector<String> FValues;
     int32_t FDPI;

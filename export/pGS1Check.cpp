@@ -1,6 +1,6 @@
 #include "export/pGS1Check.h"
 
-#include "barcode/linear/common/pGS1ElementString.h"
+#include "barcode/gs1/pGS1ElementString.h"
 #include "catalogue/pPropertyTexts.h"
 #include "catalogue/pUtf8.h"
 

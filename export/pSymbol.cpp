@@ -52,7 +52,7 @@ TSymbol::~TSymbol() = default;
 
 std::vector<std::string> TSymbol::Symbologies() {
     std::vector<std::string> Names;
-    for (const TBarcodeComponent* Row : AvailableComponents())
+    for (const TCatalogueEntry* Row : AvailableComponents())
         Names.push_back(StringToUtf8(Row->Name));
     return Names;
 }

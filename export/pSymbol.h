@@ -60,7 +60,8 @@ struct TEncodedSymbol {
 
 class TSymbol {
 public:
-    // Symbology: a display name as Symbologies() lists it, case-insensitive ("EAN-13").
+    // Symbology: a display name as Symbologies() lists it, or an alias; case and punctuation
+    // are ignored ("EAN-13", "ean13", "GS1-128", Zint's "BARCODE_EANX").
     // DPI: the resolution of images and files, MinDPI to MaxDPI. Throws ESymbolError
     // (sekSymbology for the name, sekProperty for the resolution).
     explicit TSymbol(const std::string& Symbology, int32_t DPI = 96);

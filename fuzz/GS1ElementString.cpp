@@ -3,7 +3,7 @@
 // text made from what it read; then the same text as an EAN-128 symbol's barcode. What the
 // reader says must hold together: a fault has a message and a position inside the text, and
 // every character of the symbol data points back at a character of the text.
-#include "barcode/linear/common/pGS1ElementString.h"
+#include "barcode/gs1/pGS1ElementString.h"
 #include "barcode/linear/pEAN128.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int64_t DrawnPixels = 1 << 20;
 
-const std::vector<const TBarcodeComponent*>& Rows() {
-    static const std::vector<const TBarcodeComponent*> Available = AvailableComponents();
+const std::vector<const TCatalogueEntry*>& Rows() {
+    static const std::vector<const TCatalogueEntry*> Available = AvailableComponents();
     return Available;
 }
 
@@ -48,7 +48,7 @@ void ConvertTexts(const String& Text, int32_t Number) {
 }
 
 void Run(fuzz::TFuzzInput& In) {
-    const TBarcodeComponent& Row = *Rows()[In.Byte() % Rows().size()];
+    const TCatalogueEntry& Row = *Rows()[In.Byte() % Rows().size()];
     std::unique_ptr<TBarcode1D> Symbol = CreateBarcode(Row.ClassType);
     if (!Symbol) return;
     const std::vector<TPropertyDefine> Defines = CatalogueProperties(Row);

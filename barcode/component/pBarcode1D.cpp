@@ -568,6 +568,10 @@ const TPropertyTable& TBarcode1D::ClassProperties() {
     return Table;
 }
 
+String TBarcode1D::Version() {
+    return u"" STAVORA_VERSION "(R)";
+}
+
 TPropInfo TBarcode1D::PublishBarcode() {
     return StringProperty<TBarcode1D, String>("Barcode", &TBarcode1D::Barcode, &TBarcode1D::SetBarcode);
 }

@@ -17,6 +17,23 @@
 #include <type_traits>
 #include <vector>
 
+// The class name a symbology answers with, written once: the name the registry knows it by.
+// Used in the class body with a semicolon: STAVORA_BARCODE_CLASS_NAME(TBarcode1D_IATA);
+#define STAVORA_BARCODE_CLASS_NAME(Class)                                                                    \
+    std::string ClassName() const override {                                                                 \
+        return RegisteredName;                                                                               \
+    }                                                                                                        \
+    static constexpr const char* RegisteredName = #Class
+
+// A symbology class with its own table of published properties (defined in its unit):
+// STAVORA_BARCODE_CLASS(TBarcode1D_Code39);
+#define STAVORA_BARCODE_CLASS(Class)                                                                         \
+    STAVORA_BARCODE_CLASS_NAME(Class);                                                                       \
+    const ::stavora::TPropertyTable& PublishedProperties() const override {                                  \
+        return ClassProperties();                                                                            \
+    }                                                                                                        \
+    static const ::stavora::TPropertyTable& ClassProperties()
+
 namespace stavora {
 
 class EBarcode1DError : public std::runtime_error {
@@ -70,9 +87,7 @@ class TBarcode1D : public TComponent {
 public:
     explicit TBarcode1D(TComponent* AOwner = nullptr);
     ~TBarcode1D() override;
-    std::string ClassName() const override { return "TBarcode1D"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D);
 
     // Rows for the protected properties below, for the symbologies that publish them.
     // A symbology's table extends its parent's, one line per property:
@@ -80,8 +95,8 @@ public:
     //   const TPropertyTable& TBarcode1D_Code39::ClassProperties() {
     //       static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
     //           {PublishBarcode(), PublishRatio(), PublishAutoCheckDigit(), PublishTextCSpacing(),
-    //            BooleanProperty<TBarcode1D_Code39>("StartStopChars", &TBarcode1D_Code39::StartStopChars,
-    //                                               &TBarcode1D_Code39::SetStartStopChars)});
+    //            BooleanProperty<TBarcode1D_Code39>("ShowGuards", &TBarcode1D_Code39::ShowGuards,
+    //                                               &TBarcode1D_Code39::SetShowGuards)});
     //       return Table;
     //   }
     static TPropInfo PublishBarcode();
@@ -163,7 +178,7 @@ public:
 
     // ---- Read-only ----
     String FullEncoded();
-    static String Version() { return u"8.0.1.2090(R)"; }
+    static String Version();
     const TBarcodeText& BarcodeText() const { return FBarcode; }
     bool Verified() const { return FVerified; }
     const TRect& LockedRect() const { return FLockedRect; }

@@ -158,7 +158,7 @@ constexpr int32_t rcFailure = -2;
 constexpr int32_t rcPastTheEnd = -3; // event position only
 
 TElementWidths InitElementWidths(int32_t Module, double Ratio);
-// Looks Code up in the alphabet; a code outside it gives width 0 and ekSpace.
+// Looks Code up in the alphabet (pElementAlphabet.h); a code outside it gives width 0 and ekSpace.
 void DecodeElement(const TElementWidths& Widths, char16_t Code, int32_t& Width, TElementKind& Kind);
 int32_t PatternWidth(const String& Pattern, int32_t Module, double Ratio);
 

@@ -1,5 +1,6 @@
 // The element alphabet: what each code of an element pattern draws and how wide it is.
 #include "barcode/core/pCore1D.h"
+#include "barcode/core/pElementAlphabet.h"
 
 #include "barcode/core/pSymbolLimits.h"
 
@@ -20,19 +21,25 @@ void DecodeElement(const TElementWidths& Widths, char16_t Code, int32_t& Width, 
         Kind = k;
         Width = w;
     };
+    using namespace element;
     // clang-format off
     switch (Code) {
-    case u'0': case u'1': case u'2': case u'3': set(ekSpace, classes[Code - u'0']); break;
-    case u'5': case u'6': case u'7': case u'8': set(ekBar, classes[Code - u'5']); break;
-    case u'I': set(ekBar, Widths.W0); break;
-    case u'A': case u'B': case u'C': case u'D': set(ekShortBar, classes[Code - u'A']); break;
-    case u'T': set(ekAscender, Widths.W0); break;
-    case u'H': set(ekTracker, Widths.W0); break;
-    case u'L': set(ekDescender, Widths.W0); break;
-    case u'4': set(ekUpperHalf, Widths.W0); break;
-    case u'9': set(ekLowerHalf, Widths.W0); break;
-    case u'a': case u'b': case u'c': case u'd': set(ekCappedSpace, classes[Code - u'a']); break;
-    case u'f': case u'g': case u'h': case u'i': set(ekNotchedBar, classes[Code - u'f']); break;
+    case NarrowSpace: case WideSpace: case WiderSpace: case DoubleSpace:
+        set(ekSpace, classes[WidthClass(Code, NarrowSpace)]); break;
+    case NarrowBar: case WideBar: case WiderBar: case DoubleBar:
+        set(ekBar, classes[WidthClass(Code, NarrowBar)]); break;
+    case ModuleBar: set(ekBar, Widths.W0); break;
+    case ShortNarrowBar: case ShortWideBar: case ShortWiderBar: case ShortDoubleBar:
+        set(ekShortBar, classes[WidthClass(Code, ShortNarrowBar)]); break;
+    case Ascender: set(ekAscender, Widths.W0); break;
+    case Tracker: set(ekTracker, Widths.W0); break;
+    case Descender: set(ekDescender, Widths.W0); break;
+    case UpperHalf: set(ekUpperHalf, Widths.W0); break;
+    case LowerHalf: set(ekLowerHalf, Widths.W0); break;
+    case CappedNarrowSpace: case CappedWideSpace: case CappedWiderSpace: case CappedDoubleSpace:
+        set(ekCappedSpace, classes[WidthClass(Code, CappedNarrowSpace)]); break;
+    case NotchedNarrowBar: case NotchedWideBar: case NotchedWiderBar: case NotchedDoubleBar:
+        set(ekNotchedBar, classes[WidthClass(Code, NotchedNarrowBar)]); break;
     // Not an element: occupies nothing, so a stray code can never paint or shift the symbol.
     default: set(ekSpace, 0); break;
     }

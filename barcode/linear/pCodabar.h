@@ -1,6 +1,7 @@
 #pragma once
 // Codabar: 16 data characters between start and stop characters chosen among 'A'..'D',
 // with an optional modulo-16 check character computed over start, text and stop.
+// Standard: ANSI/AIM BC3-1995, Uniform Symbology Specification Codabar (also EN 798).
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -12,9 +13,7 @@ using TFrameChars = char16_t;
 class TBarcode1D_Codabar : public TBarcode1D {
 public:
     explicit TBarcode1D_Codabar(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Codabar"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Codabar);
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Codabar>(Source); }

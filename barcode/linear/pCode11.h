@@ -1,6 +1,7 @@
 #pragma once
 // Code 11: digits and '-' between 'S' start/stop characters, with one (C) or two
 // (C and K) modulo-11 check characters.
+// Standard: AIM Uniform Symbology Specification Code 11 (USD-8).
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -11,9 +12,7 @@ enum TNumberCheckDigit : uint8_t { ncdAuto, ncdOne, ncdTwo };
 class TBarcode1D_Code11 : public TBarcode1D {
 public:
     explicit TBarcode1D_Code11(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Code11"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Code11);
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Code11>(Source); }

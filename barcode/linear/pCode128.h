@@ -3,6 +3,7 @@
 // changes and Shift, FNC4 for bytes of 128 and above, an automatic or manual choice of code
 // sets, the modulo-103 check character, and the operations a composite symbol host uses to
 // measure and draw the symbol as its linear component.
+// Standard: ISO/IEC 15417:2007, Code 128 bar code symbology specification.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -46,9 +47,7 @@ TCode128Encoding EncodeCode128(const AnsiString& Data, TCode128EncodeMode Mode, 
 class TBarcode1D_Code128 : public TBarcode1D {
 public:
     explicit TBarcode1D_Code128(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Code128"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Code128);
 
     TCode128SubSet InitialSubSet() const { return FInitialSubSet; }
     void SetInitialSubSet(TCode128SubSet Value);

@@ -1,6 +1,8 @@
 #pragma once
 // The numeric 2-of-5 symbologies share this base: digits only, the GS1 modulo-10 check
 // digit and the table of wide/narrow flags. Descendants build their own element patterns.
+// Standard: ISO/IEC 16390:2007 for the interleaved form; the others follow industry practice
+//  (no ISO standard).
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -12,9 +14,7 @@ namespace stavora {
 class TBarcode1D_Code25 : public TBarcode1D {
 public:
     explicit TBarcode1D_Code25(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Code25"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Code25);
 
     bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
     String AddCheckDigit(const String& Barcode) override;

@@ -1,5 +1,6 @@
 #pragma once
 // Datalogic 2 of 5: the Matrix characters between the interleaved start and stop.
+// Standard: industry practice (no ISO standard); characters of Matrix 2 of 5.
 
 #include "barcode/linear/pCode25Matrix.h"
 
@@ -8,7 +9,7 @@ namespace stavora {
 class TBarcode1D_Code25Datalogic : public TBarcode1D_Code25Matrix {
 public:
     explicit TBarcode1D_Code25Datalogic(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Code25Datalogic"; }
+    STAVORA_BARCODE_CLASS_NAME(TBarcode1D_Code25Datalogic);
 
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
 };

@@ -2,6 +2,7 @@
 // Interleaved 2 of 5: digits in pairs, the first of each pair in the bars and the second
 // in the spaces. TBarcode1D_Code25InterleavedCustom is the engine the fixed-length
 // interleaved codes (ITF-6, ITF-14, ITF-16, Leitcode, Identcode) build on.
+// Standard: ISO/IEC 16390:2007, Interleaved 2 of 5 bar code symbology specification.
 
 #include "barcode/linear/pCode25.h"
 
@@ -15,7 +16,7 @@ enum TCode25InterleavedPadding : uint8_t { cipLeft, cipRight };
 class TBarcode1D_Code25InterleavedCustom : public TBarcode1D_Code25 {
 public:
     explicit TBarcode1D_Code25InterleavedCustom(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Code25InterleavedCustom"; }
+    STAVORA_BARCODE_CLASS_NAME(TBarcode1D_Code25InterleavedCustom);
 
     void AssignTo(TComponent* Dest) const override;
     // Takes settings only from a TBarcode1D_Code25Interleaved.
@@ -45,9 +46,7 @@ protected:
 class TBarcode1D_Code25Interleaved : public TBarcode1D_Code25InterleavedCustom {
 public:
     explicit TBarcode1D_Code25Interleaved(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Code25Interleaved"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Code25Interleaved);
 };
 
 } // namespace stavora

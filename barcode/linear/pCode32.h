@@ -1,6 +1,8 @@
 #pragma once
 // Code 32, the Italian pharmaceutical code: a 9-digit number (8 digits and a check
 // digit) written as six base-32 characters in Code 39, shown as 'A' and the nine digits.
+// Standard: the Italian Ministry of Health pharmaceutical code (Codice Farmaceutico), carried
+//  in ISO/IEC 16388 Code 39.
 
 #include "barcode/linear/pCode39.h"
 
@@ -9,9 +11,7 @@ namespace stavora {
 class TBarcode1D_Code32 : public TBarcode1D_Code39 {
 public:
     explicit TBarcode1D_Code32(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Code32"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Code32);
 
     void DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
                     TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop, TPoint& RightBottom,

@@ -2,6 +2,7 @@
 // Code 39: 43 data characters between '*' start and stop characters, each character
 // nine elements of which three are wide, an optional modulo-43 check character.
 // The UPU, full-ASCII, Code 32 and PZN components reuse its character patterns.
+// Standard: ISO/IEC 16388:2007, Code 39 bar code symbology specification.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -10,9 +11,7 @@ namespace stavora {
 class TBarcode1D_Code39 : public TBarcode1D {
 public:
     explicit TBarcode1D_Code39(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Code39"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Code39);
 
     void AssignTo(TComponent* Dest) const override;
     // Accepts any member of the Code 39 family.

@@ -1,6 +1,7 @@
 #pragma once
 // Code 93: the 43 data characters, the two check characters C and K, and four element
 // widths (one to four modules) in a continuous symbol closed by a termination bar.
+// Standard: ANSI/AIM BC5-1995, Uniform Symbology Specification Code 93.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_Code93 : public TBarcode1D {
 public:
     explicit TBarcode1D_Code93(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Code93"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Code93);
 
     bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
     String AddCheckDigit(const String& Barcode) override;

@@ -1,7 +1,7 @@
 #include "barcode/linear/pEAN128.h"
 
 #include "barcode/core/pCheck.h"
-#include "barcode/linear/common/pGS1ElementString.h"
+#include "barcode/gs1/pGS1ElementString.h"
 
 #include <algorithm>
 

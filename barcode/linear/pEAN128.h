@@ -4,6 +4,7 @@
 // separator row of the linear component of a GS1 composite symbol. The text is either raw
 // element strings in Code 128's escapes ("\1" as the separator) or application identifiers in
 // brackets, "(01)09501101530003(10)AB-123", which are checked against the GS1 tables.
+// Standard: GS1 General Specifications (GS1-128) on ISO/IEC 15417:2007.
 
 #include "barcode/linear/pCode128.h"
 
@@ -19,9 +20,7 @@ enum TGS1DataSyntax : uint8_t { dsAuto, dsRaw, dsBracketed };
 class TBarcode1D_EAN128 : public TBarcode1D_Code128 {
 public:
     explicit TBarcode1D_EAN128(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_EAN128"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_EAN128);
 
     // First character (1-based) of the range the GS1 check digit covers; at least 1.
     int32_t CheckStart() const { return FCheckStart; }

@@ -2,6 +2,7 @@
 // ITF-6: six interleaved digits without check digit, framed by bearer bars and wide side
 // spacings; the base of ITF-14 and ITF-16. The human-readable text always stays outside
 // the bearer frame.
+// Standard: ISO/IEC 16390:2007 symbols of six digits with bearer bars.
 
 #include "barcode/linear/pCode25Interleaved.h"
 
@@ -13,11 +14,9 @@ enum TBearerBars : uint8_t { bbFourSides, bbTopBottom };
 class TBarcode1D_ITF6 : public TBarcode1D_Code25InterleavedCustom {
 public:
     explicit TBarcode1D_ITF6(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_ITF6"; }
+    STAVORA_BARCODE_CLASS(TBarcode1D_ITF6);
     // Zero-filled to its six digits.
     bool AcceptsEmpty() const override { return true; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_ITF6>(Source); }

@@ -1,6 +1,7 @@
 #pragma once
 // Deutsche Post identification code: 12 digits, the last a 4-9 weighted check digit.
 // Shorter texts are padded with leading zeros.
+// Standard: Deutsche Post identification code on ISO/IEC 16390:2007.
 
 #include "barcode/linear/common/pFixedLengthITF.h"
 
@@ -10,9 +11,7 @@ class TBarcode1D_Identcode
     : public TFixedLengthITF<TBarcode1D_Identcode, TBarcode1D_Code25InterleavedCustom> {
 public:
     explicit TBarcode1D_Identcode(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Identcode"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Identcode);
 
     String AddCheckDigit(const String& Barcode) override;
 

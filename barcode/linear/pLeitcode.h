@@ -1,6 +1,7 @@
 #pragma once
 // Deutsche Post routing code: 14 digits, the last a 4-9 weighted check digit.
 // Shorter texts are padded with leading zeros.
+// Standard: Deutsche Post routing code on ISO/IEC 16390:2007.
 
 #include "barcode/linear/common/pFixedLengthITF.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_Leitcode : public TFixedLengthITF<TBarcode1D_Leitcode, TBarcode1D_Code25InterleavedCustom> {
 public:
     explicit TBarcode1D_Leitcode(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Leitcode"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Leitcode);
 
     String AddCheckDigit(const String& Barcode) override;
 

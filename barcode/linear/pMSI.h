@@ -1,5 +1,7 @@
 #pragma once
 // MSI: decimal digits, four bits each, with modulo-10 and modulo-11 check digits.
+// Standard: the MSI (modified Plessey) symbology as published by its originator (no ISO
+//  standard).
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -11,9 +13,7 @@ enum TMod11Weighting : uint8_t { mwIBM, mwNCR };
 class TBarcode1D_MSI : public TBarcode1D {
 public:
     explicit TBarcode1D_MSI(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_MSI"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_MSI);
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_MSI>(Source); }

@@ -1,6 +1,7 @@
 #pragma once
 // PZN, the German pharmacy number: six digits and a modulo-11 check character after a
 // '-', carried in Code 39 and shown as "PZN-" and the seven characters.
+// Standard: the German pharmacy number (PZN) on ISO/IEC 16388 Code 39.
 
 #include "barcode/linear/pCode39.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_PZN : public TBarcode1D_Code39 {
 public:
     explicit TBarcode1D_PZN(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_PZN"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_PZN);
 
     void DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
                     TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop, TPoint& RightBottom,

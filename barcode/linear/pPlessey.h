@@ -1,6 +1,7 @@
 #pragma once
 // Plessey: hexadecimal digits written four bits each, least significant first, closed by
 // two hexadecimal check digits holding a CRC-8 of the bit stream.
+// Standard: the Plessey symbology as published by its originator (no ISO standard).
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_Plessey : public TBarcode1D {
 public:
     explicit TBarcode1D_Plessey(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Plessey"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Plessey);
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Plessey>(Source); }

@@ -1,6 +1,7 @@
 #pragma once
 // Telepen: full ASCII, one 16-module character per code (at Ratio 3), an optional
 // double-density numeric mode entered and left through DLE, and a modulo-127 check.
+// Standard: the Telepen symbology as published by its originator (no ISO standard).
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -14,9 +15,7 @@ enum TTelepenOddEncode : uint8_t { toeUseNULL, toeToASCII, toeUseZero };
 class TBarcode1D_Telepen : public TBarcode1D {
 public:
     explicit TBarcode1D_Telepen(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Telepen"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Telepen);
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Telepen>(Source); }

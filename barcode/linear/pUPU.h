@@ -2,6 +2,7 @@
 // UPU S10 postal item identifier: two service letters, an 8-digit serial number, its
 // check digit and a two-letter country code, carried in Code 39 without the modulo-43
 // character. The check digit is computed in place of the 11th character.
+// Standard: UPU standard S10 (identification of postal items) on ISO/IEC 16388 Code 39.
 
 #include "barcode/linear/pCode39.h"
 
@@ -10,9 +11,7 @@ namespace stavora {
 class TBarcode1D_UPU : public TBarcode1D_Code39 {
 public:
     explicit TBarcode1D_UPU(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_UPU"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_UPU);
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_UPU>(Source); }

@@ -2,6 +2,7 @@
 // Australia Post 4-state customer barcode: a two-digit format control code, an eight-digit
 // delivery point identifier, optional customer information (digits or characters) and four
 // Reed-Solomon check symbols over GF(64), between ascender-tracker start and stop bars.
+// Standard: Australia Post Customer Barcoding Technical Specifications.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -33,9 +34,7 @@ std::u16string_view CharacterBars(char16_t Ch);
 class TBarcode1D_AP4SC : public TBarcode1D {
 public:
     explicit TBarcode1D_AP4SC(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_AP4SC"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_AP4SC);
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_AP4SC>(Source); }

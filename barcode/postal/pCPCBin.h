@@ -2,6 +2,7 @@
 // Canada Post binary code: a six-character postal code packed into a 28-bit number, drawn
 // as one-module bit cells (bar = 1, blank = 0) each followed by a wide gap, a closing bar,
 // and an opening bar when the number has an odd count of 1 bits.
+// Standard: Canada Post binary code specification.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -12,9 +13,7 @@ namespace stavora {
 class TBarcode1D_CPCBin : public TBarcode1D {
 public:
     explicit TBarcode1D_CPCBin(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_CPCBin"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_CPCBin);
 
     bool CheckLength(const String& Barcode, bool AutoCheckDigit) override;
     bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;

@@ -2,6 +2,7 @@
 // Japan Post customer barcode: a postal code and address digits, hyphens and capital
 // letters in 20 three-bar symbol positions (letters take a control symbol and a digit),
 // filled with filler symbols, closed by a modulo-19 check symbol; 67 bars of four heights.
+// Standard: Japan Post customer barcode specification.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -10,9 +11,7 @@ namespace stavora {
 class TBarcode1D_JapanPost : public TBarcode1D {
 public:
     explicit TBarcode1D_JapanPost(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_JapanPost"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_JapanPost);
 
     // Shows the postal code as "123-4567" (True) or "1234567" (False), and puts a blank
     // before the check character in FullEncoded.

@@ -1,6 +1,7 @@
 #pragma once
 // KIX4S: the Dutch 4-state customer code; digits and capital letters as four bars each
 // (full, ascender, descender or tracker), with no start, stop or check character.
+// Standard: PostNL KIX code specification.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_KIX4S : public TBarcode1D {
 public:
     explicit TBarcode1D_KIX4S(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_KIX4S"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_KIX4S);
 
     bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;

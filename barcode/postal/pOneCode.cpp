@@ -41,8 +41,8 @@ constexpr std::array<TBarSource, BarCount> BarSources = {{
 
 // Fills the table with every 13-bit character of BitsSet bits in the standard's order:
 // a character and its bit reversal as a pair from the front, palindromes from the back.
-TOneCodeTabelle BuildTable(int BitsSet, size_t Length) {
-    TOneCodeTabelle Table(Length);
+TOneCodeCharacterTable BuildTable(int BitsSet, size_t Length) {
+    TOneCodeCharacterTable Table(Length);
     size_t Lower = 0;
     size_t Upper = Length - 1;
     for (uint32_t c = 0; c < 8192; ++c) {
@@ -94,7 +94,7 @@ uint32_t FrameCheckSequence(const TUInt128& Value) {
 } // namespace
 
 TBarcode1D_OneCode::TBarcode1D_OneCode(TComponent* AOwner)
-    : TBarcode1D(AOwner), FTabelle_5_13(BuildTable(5, 1287)), FTabelle_2_13(BuildTable(2, 78)) {}
+    : TBarcode1D(AOwner), FFiveOfThirteen(BuildTable(5, 1287)), FTwoOfThirteen(BuildTable(2, 78)) {}
 
 const TPropertyTable& TBarcode1D_OneCode::ClassProperties() {
     using C = TBarcode1D_OneCode;
@@ -115,7 +115,9 @@ void TBarcode1D_OneCode::AssignTo(TComponent* Dest) const {
     TBarcode1D::AssignTo(Dest);
 }
 
-void TBarcode1D_OneCode::Assign(TComponent* Source) { AssignOwnKind<TBarcode1D_OneCode>(Source); }
+void TBarcode1D_OneCode::Assign(TComponent* Source) {
+    AssignOwnKind<TBarcode1D_OneCode>(Source);
+}
 
 String TBarcode1D_OneCode::Tracking() const {
     return Barcode().substr(0, TrackingLength);
@@ -253,10 +255,11 @@ String BarPattern(const TCodewords& Characters) {
 bool TBarcode1D_OneCode::CodewordsToCharacters(const TCodewords& Codewords, uint32_t Fcs,
                                                TCodewords& Characters) const {
     // Only a text that breaks the position rules can leave more in A than the tables hold.
-    if (Codewords[0] >= FTabelle_5_13.size() + FTabelle_2_13.size()) return false;
+    if (Codewords[0] >= FFiveOfThirteen.size() + FTwoOfThirteen.size()) return false;
     for (size_t i = 0; i < Characters.size(); ++i) {
         const uint32_t cw = Codewords[i];
-        uint32_t c = cw < FTabelle_5_13.size() ? FTabelle_5_13[cw] : FTabelle_2_13[cw - FTabelle_5_13.size()];
+        uint32_t c =
+            cw < FFiveOfThirteen.size() ? FFiveOfThirteen[cw] : FTwoOfThirteen[cw - FFiveOfThirteen.size()];
         if (Fcs & (1u << i)) c = ~c & 0x1FFF;
         Characters[i] = c;
     }

@@ -2,6 +2,7 @@
 // The USPS 4-state customer barcode (Intelligent Mail): a 20-digit tracking code and an
 // optional 5, 9 or 11 digit routing code as 65 bars of four heights. The component keeps
 // both codes concatenated in Barcode and publishes them as Tracking and Routing.
+// Standard: USPS-B-3200, Intelligent Mail Barcode 4-State.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -11,16 +12,14 @@
 
 namespace stavora {
 
-using TOneCodeTabelle = std::vector<uint16_t>;
+using TOneCodeCharacterTable = std::vector<uint16_t>;
 
 enum TOneCodeSplitTextMode : uint8_t { stmNone, stmMID6SN9, stmMID9SN6 };
 
 class TBarcode1D_OneCode : public TBarcode1D {
 public:
     explicit TBarcode1D_OneCode(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_OneCode"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_OneCode);
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override;
@@ -52,8 +51,8 @@ private:
     bool CodewordsToCharacters(const std::array<uint32_t, 10>& Codewords, uint32_t Fcs,
                                std::array<uint32_t, 10>& Characters) const;
 
-    TOneCodeTabelle FTabelle_5_13; // the 13-bit characters with five bits set
-    TOneCodeTabelle FTabelle_2_13; // the 13-bit characters with two bits set
+    TOneCodeCharacterTable FFiveOfThirteen; // the 13-bit characters with five bits set
+    TOneCodeCharacterTable FTwoOfThirteen;  // the 13-bit characters with two bits set
     TOneCodeSplitTextMode FSplitText = stmNone;
 };
 

@@ -2,6 +2,7 @@
 // Canadian 4-state postal barcode: a format character selects numeric prefixes, a postal
 // code and free alphanumeric fields; groups of three bars carry 6-bit symbols protected by
 // Reed-Solomon check symbols over GF(64) (ten for format Z, which adds an 8-bit number).
+// Standard: Canada Post 4-state bar code specification.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -10,9 +11,7 @@ namespace stavora {
 class TBarcode1D_PostBar : public TBarcode1D {
 public:
     explicit TBarcode1D_PostBar(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_PostBar"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_PostBar);
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_PostBar>(Source); }

@@ -1,6 +1,7 @@
 #pragma once
 // POSTNET: US postal digits as five equally spaced bars each, tall or short, between two
 // tall frame bars, with a modulo-10 check digit.
+// Standard: USPS Publication 25 and the Domestic Mail Manual (POSTNET).
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -12,9 +13,7 @@ namespace stavora {
 class TBarcode1D_PostNet : public TBarcode1D {
 public:
     explicit TBarcode1D_PostNet(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_PostNet"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_PostNet);
 
     bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
     String AddCheckDigit(const String& Barcode) override;

@@ -1,6 +1,7 @@
 #pragma once
 // BC309: digits only. Every digit takes nine modules with three narrow bars in them, and a
 // check digit from the digit sum closes the text.
+// Standard: no public standard; described by its users.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_BC309 : public TBarcode1D {
 public:
     explicit TBarcode1D_BC309(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_BC309"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_BC309);
 
     bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
     String AddCheckDigit(const String& Barcode) override;

@@ -1,6 +1,7 @@
 #pragma once
 // BC412: digits and capital letters. Every character takes twelve modules with four narrow
 // bars in them, and a check character from the sum of the values closes the text.
+// Standard: SEMI T1-95, specification for back surface bar code marking of silicon wafers.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_BC412 : public TBarcode1D {
 public:
     explicit TBarcode1D_BC412(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_BC412"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_BC412);
 
     bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
     String AddCheckDigit(const String& Barcode) override;

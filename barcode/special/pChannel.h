@@ -2,6 +2,7 @@
 // Channel Code: a short number drawn as one character. Channel n (3..8) has characters of n
 // bars and n spaces; the k-th width sequence, counted in a fixed order, stands for the value
 // k. A run of one-module finder elements comes first, an optional check character last.
+// Standard: ANSI/AIM BC12-1998, Uniform Symbology Specification Channel Code.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -10,9 +11,7 @@ namespace stavora {
 class TBarcode1D_Channel : public TBarcode1D {
 public:
     explicit TBarcode1D_Channel(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Channel"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Channel);
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_Channel>(Source); }

@@ -1,6 +1,7 @@
 #pragma once
 // Clocked-35: digits, each a clock bar and three of five data bars on a six-cell grid with
 // wide gaps; the characters run from the last to the first, the check digit at the right end.
+// Standard: no public standard; described by its users.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_Clocked35 : public TBarcode1D {
 public:
     explicit TBarcode1D_Clocked35(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Clocked35"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Clocked35);
 
     bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
     String AddCheckDigit(const String& Barcode) override;

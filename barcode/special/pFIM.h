@@ -1,6 +1,7 @@
 #pragma once
 // FIM: the facing identification marks A to D of US mail, nine one-module bar positions
 // in a 17-module symbol. The mark's letter is the whole barcode.
+// Standard: USPS Domestic Mail Manual, Facing Identification Marks.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_FIM : public TBarcode1D {
 public:
     explicit TBarcode1D_FIM(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_FIM"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_FIM);
 
     // The first letter of the barcode when it is a mark, else "E".
     String FIMType() const;

@@ -1,6 +1,7 @@
 #pragma once
 // Patch Code: the document-separator sheets 1, 2, 3, 4, 6 and T of scanning workflows,
 // four bars each, wide or narrow. Type 0 is valid and draws no patch.
+// Standard: the document-scanning patch code sheet layout (no ISO standard).
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_Patch : public TBarcode1D {
 public:
     explicit TBarcode1D_Patch(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_Patch"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_Patch);
 
     // The first character of the barcode when it is a patch type, else "0".
     String PatchType() const;

@@ -3,6 +3,7 @@
 // whose digits are bars, read from right to left. Every bar can take its own colour from a
 // 16-slot list (slot 0 = rightmost bar); a wider gap separates neighbouring bars of
 // different colours so a reader sees the change.
+// Standard: the pharmaceutical packaging code (Pharmacode).
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -31,6 +32,12 @@ public:
     // Colour of the Index-th bar from the right, Index 0..15.
     TColor BarColors(int32_t Index) const;
     void SetBarColors(int32_t Index, TColor Value);
+    // Every slot as one text, slot 0 first: colours as $BBGGRR (or $AABBGGRR for a system
+    // colour) or decimal numbers, separated by commas. Setting it changes the slots listed;
+    // an empty item keeps its slot. Raises EConvertError for an item that is no colour
+    // and for more items than slots.
+    String BarColorsText() const;
+    void SetBarColorsText(const String& Text);
     // Bars counted by the last Encode.
     int32_t Lines() const { return FLines; }
 
@@ -43,6 +50,8 @@ public:
 
 protected:
     TBarcode1D_PharmacodeCustom(TComponent* AOwner, int64_t Limit);
+    // The published row of the colour slots, for the classes' tables.
+    static TPropInfo PublishBarColors();
     // The value to draw: 0 at or past the limit, where the symbol would need more bars than
     // there are colour slots.
     int64_t EncodableValue(const String& Barcode) const;

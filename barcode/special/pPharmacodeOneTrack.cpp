@@ -7,8 +7,9 @@ TBarcode1D_PharmacodeOneTrack::TBarcode1D_PharmacodeOneTrack(TComponent* AOwner)
     : TBarcode1D_PharmacodeCustom(AOwner, 131071) {}
 
 const TPropertyTable& TBarcode1D_PharmacodeOneTrack::ClassProperties() {
-    static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
-                                      {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing()});
+    static const TPropertyTable Table(
+        &TBarcode1D::ClassProperties(),
+        {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing(), PublishBarColors()});
     return Table;
 }
 

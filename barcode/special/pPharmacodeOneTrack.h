@@ -1,5 +1,6 @@
 #pragma once
 // One-track Pharmacode: narrow and wide full-height bars (base 2).
+// Standard: the pharmaceutical packaging code (one-track Pharmacode).
 
 #include "barcode/special/pPharmacodeCustom.h"
 
@@ -8,9 +9,7 @@ namespace stavora {
 class TBarcode1D_PharmacodeOneTrack : public TBarcode1D_PharmacodeCustom {
 public:
     explicit TBarcode1D_PharmacodeOneTrack(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_PharmacodeOneTrack"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_PharmacodeOneTrack);
 
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
 };

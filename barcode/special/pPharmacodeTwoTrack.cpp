@@ -7,8 +7,9 @@ TBarcode1D_PharmacodeTwoTrack::TBarcode1D_PharmacodeTwoTrack(TComponent* AOwner)
     : TBarcode1D_PharmacodeCustom(AOwner, 64570081) {}
 
 const TPropertyTable& TBarcode1D_PharmacodeTwoTrack::ClassProperties() {
-    static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
-                                      {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing()});
+    static const TPropertyTable Table(
+        &TBarcode1D::ClassProperties(),
+        {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing(), PublishBarColors()});
     return Table;
 }
 

@@ -2,6 +2,8 @@
 // EAN-13: thirteen digits; the first has no bars of its own and is carried by the parities
 // of the six left-half digits. It is printed in the left quiet zone, a ">" mark may follow
 // the symbol.
+// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology specification; GS1 General
+//  Specifications.
 
 #include "barcode/upcean/pUPC.h"
 
@@ -10,9 +12,7 @@ namespace stavora {
 class TBarcode1D_EAN13 : public TBarcode1D_UPC {
 public:
     using TBarcode1D_UPC::TBarcode1D_UPC;
-    std::string ClassName() const override { return "TBarcode1D_EAN13"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_EAN13);
 
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
     bool GetCustomAlignment(const String& Text, TDisplayText DisplayText, TTextAlignment TextAlignment,

@@ -1,6 +1,7 @@
 #pragma once
 // EAN-8: eight digits in two groups of four; the quiet zones hold only the optional
 // "<" and ">" marks.
+// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology specification.
 
 #include "barcode/upcean/pUPC.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_EAN8 : public TBarcode1D_UPC {
 public:
     using TBarcode1D_UPC::TBarcode1D_UPC;
-    std::string ClassName() const override { return "TBarcode1D_EAN8"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_EAN8);
 
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
     bool GetCustomAlignment(const String& Text, TDisplayText DisplayText, TTextAlignment TextAlignment,

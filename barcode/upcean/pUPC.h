@@ -4,6 +4,8 @@
 // sets, and the retail text layout chosen with taCustom: digit groups between the guard
 // bars, guards reaching into the text, small digits or "<" ">" marks in the quiet zones.
 // It also offers the link through which a composite symbol places a linear EAN/UPC part.
+// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology specification; GS1 General
+//  Specifications.
 
 #include "barcode/component/pBarcode1D.h"
 
@@ -50,9 +52,7 @@ inline constexpr std::u16string_view UPCAddOnSeparator = u"05";
 class TBarcode1D_UPC : public TBarcode1D {
 public:
     explicit TBarcode1D_UPC(TComponent* AOwner = nullptr);
-    std::string ClassName() const override { return "TBarcode1D_UPC"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_UPC);
 
     // Rows of the family's own properties, for the members that publish them.
     static TPropInfo PublishShowQuietZoneMark();

@@ -1,6 +1,7 @@
 #pragma once
 // UPC-A: twelve digits, the number-system digit and the check digit printed small in the
 // quiet zones, their bars reaching into the text like the guards.
+// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology specification.
 
 #include "barcode/upcean/pUPC.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_UPCA : public TBarcode1D_UPC {
 public:
     using TBarcode1D_UPC::TBarcode1D_UPC;
-    std::string ClassName() const override { return "TBarcode1D_UPCA"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_UPCA);
 
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
     bool GetCustomAlignment(const String& Text, TDisplayText DisplayText, TTextAlignment TextAlignment,

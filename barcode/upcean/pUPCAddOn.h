@@ -2,6 +2,7 @@
 // TBarcode1D_UPCAddOn: what the two add-on symbols (EAN-2, EAN-5) share. Their digits have
 // no check digit to type, are drawn after the add-on start guard parted by separators,
 // and with taCustom spread over the whole symbol.
+// Standard: ISO/IEC 15420:2009, the add-on symbols.
 
 #include "barcode/upcean/pUPC.h"
 

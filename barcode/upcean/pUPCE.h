@@ -1,6 +1,7 @@
 #pragma once
 // UPC-E: the zero-suppressed UPC symbol. The text is the number system (0 or 1) and six
 // data digits; the check digit is computed on the expanded UPC-A form.
+// Standard: ISO/IEC 15420:2009, UPC-E and its expansion to UPC-A.
 
 #include "barcode/upcean/pUPC.h"
 
@@ -9,9 +10,7 @@ namespace stavora {
 class TBarcode1D_UPCE : public TBarcode1D_UPC {
 public:
     using TBarcode1D_UPC::TBarcode1D_UPC;
-    std::string ClassName() const override { return "TBarcode1D_UPCE"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_UPCE);
 
     // A digit, and in a text long enough to hold it, a number system of 0 or 1.
     bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;

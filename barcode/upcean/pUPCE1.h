@@ -1,5 +1,6 @@
 #pragma once
 // UPC-E with the number system fixed to 1: the text is the six data digits only.
+// Standard: ISO/IEC 15420:2009, UPC-E.
 
 #include "barcode/upcean/common/pUPCEFamily.h"
 
@@ -8,9 +9,7 @@ namespace stavora {
 class TBarcode1D_UPCE1 : public TUPCEFixedSystem<u'1'> {
 public:
     using TUPCEFixedSystem::TUPCEFixedSystem;
-    std::string ClassName() const override { return "TBarcode1D_UPCE1"; }
-    static const TPropertyTable& ClassProperties();
-    const TPropertyTable& PublishedProperties() const override { return ClassProperties(); }
+    STAVORA_BARCODE_CLASS(TBarcode1D_UPCE1);
 };
 
 } // namespace stavora

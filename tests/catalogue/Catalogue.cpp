@@ -13,7 +13,7 @@ namespace {
 // A grid stand-in: the rows a symbology shows, with values and enabled flags.
 class FakeGrid : public TDependencyHost {
 public:
-    explicit FakeGrid(const TBarcodeComponent& row) {
+    explicit FakeGrid(const TCatalogueEntry& row) {
         for (const TPropertyDefine& d : CatalogueProperties(row))
             rows[d.Name] = {d.DefaultValue, true};
     }
@@ -37,8 +37,8 @@ public:
     std::map<String, Row> rows;
 };
 
-const TBarcodeComponent& RowNamed(const char16_t* name) {
-    const TBarcodeComponent* row = FindCatalogueRow(name);
+const TCatalogueEntry& RowNamed(const char16_t* name) {
+    const TCatalogueEntry* row = FindCatalogueRow(name);
     EXPECT_NE(row, nullptr);
     return *row;
 }
@@ -52,17 +52,16 @@ std::vector<String> Names(const std::vector<TPropertyDefine>& rows) {
 
 } // namespace
 
-TEST(Catalogue, FiftyTwoRowsEveryLetterResolvesAndLockedComesLast) {
+TEST(Catalogue, FiftyTwoRowsEveryNameResolvesAndLockedComesLast) {
     ASSERT_EQ(Catalogue().size(), 52u);
     EXPECT_EQ(Catalogue().front().Name, u"Codabar");
-    for (const TBarcodeComponent& row : Catalogue()) {
+    for (const TCatalogueEntry& row : Catalogue()) {
         const auto rows = CatalogueProperties(row);
-        ASSERT_EQ(rows.size(), row.PropertiesIndex.size());
+        ASSERT_EQ(rows.size(), RowNames(row).size());
         EXPECT_EQ(rows.back().Name, u"Locked");
-        for (const TPropertyDefine& d : rows) {
-            EXPECT_FALSE(d.Name.empty()) << StringToUtf8(row.Name);
-            EXPECT_NE(d.Name[0], u'@') << StringToUtf8(row.Name);
-        }
+        const std::vector<String> names = RowNames(row);
+        for (size_t i = 0; i < rows.size(); ++i) // every name is a common or an own row
+            EXPECT_EQ(rows[i].Name, names[i]) << StringToUtf8(row.Name);
     }
 }
 
@@ -114,6 +113,35 @@ TEST(Catalogue, OverridesKeepTheirPositionAndDefault) {
     for (const char16_t* noText : {u"OneCode", u"FIM", u"Patch Code"})
         for (const TPropertyDefine& d : CatalogueProperties(RowNamed(noText)))
             EXPECT_NE(d.Name, u"Barcode");
+}
+
+TEST(Catalogue, PeersNamesFindTheirSymbology) {
+    const std::vector<std::pair<std::string, std::u16string>> cases = {
+        {"EAN-13", u"EAN-13"},          {"ean13", u"EAN-13"},          {"BARCODE_EANX", u"EAN-13"},
+        {"barcode-eanx", u"EAN-13"},    {"code128", u"Code-128"},      {"BARCODE_CODE128", u"Code-128"},
+        {"GS1-128", u"EAN-128"},        {"gs1_128", u"EAN-128"},       {"Channel Code", u"Channel Code"},
+        {"channelcode", u"Channel Code"}, {"interleaved2of5", u"Code25Interleaved"},
+        {"BARCODE_USPS_IMAIL", u"OneCode"}, {"royalmail", u"RM4SCC"},
+        // Zint's Code 93 takes full ASCII, but the display name Code93 comes first.
+        {"BARCODE_CODE93", u"Code93"},
+    };
+    for (const auto& [name, expected] : cases) {
+        const TCatalogueEntry* entry = FindCatalogueEntryByAnyName(name);
+        ASSERT_NE(entry, nullptr) << name;
+        EXPECT_EQ(entry->Name, expected) << name;
+    }
+    for (const char* unknown : {"", "-", "code12", "BARCODE_QRCODE"})
+        EXPECT_EQ(FindCatalogueEntryByAnyName(unknown), nullptr) << unknown;
+}
+
+TEST(Catalogue, NoAliasNamesTwoSymbologies) {
+    std::map<std::string, String> owner;
+    for (const TCatalogueEntry& row : Catalogue()) {
+        EXPECT_TRUE(owner.emplace(FoldedName(StringToUtf8(row.Name)), row.Name).second) << StringToUtf8(row.Name);
+        for (const std::string& alias : row.Aliases)
+            EXPECT_TRUE(owner.emplace(FoldedName(alias), row.Name).second || owner[FoldedName(alias)] == row.Name)
+                << alias;
+    }
 }
 
 TEST(Dependencies, StretchControlsItsThreeRows) {

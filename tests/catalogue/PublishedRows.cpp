@@ -2,7 +2,6 @@
 // catalogue: each row names a published property of the catalogue's kind, and a class
 // publishes nothing beyond its rows but the few properties no grid row stands for. So a row
 // the component would not take, or a property a class publishes by mistake, shows here.
-#include "barcode/special/pPharmacodeCustom.h"
 #include "catalogue/pApplyProperty.h"
 #include "catalogue/pCatalogue.h"
 #include "platform/Published.h"
@@ -37,6 +36,7 @@ const std::map<std::string, std::set<std::string>> ReadOnlyPublished = {
 std::set<TTypeKind> KindsOf(TPropertyType Type) {
     switch (Type) {
     case ptString:
+    case ptColors: // a list of colours in one text
         return {tkString};
     case ptEnumerate:
     case ptBoolean:
@@ -64,7 +64,7 @@ std::string Lower(std::string Text) {
 } // namespace
 
 TEST(PublishedRows, EveryRowIsAPublishedPropertyOfItsKind) {
-    for (const TBarcodeComponent& Row : Catalogue()) {
+    for (const TCatalogueEntry& Row : Catalogue()) {
         SCOPED_TRACE(Row.ClassType);
         const std::unique_ptr<TBarcode1D> Component = CreateBarcode(Row.ClassType);
         ASSERT_NE(Component, nullptr);
@@ -72,12 +72,6 @@ TEST(PublishedRows, EveryRowIsAPublishedPropertyOfItsKind) {
         for (const TPropertyDefine& Define : CatalogueProperties(Row)) {
             const std::string Name = Utf8(Define.Name);
             SCOPED_TRACE(Name);
-            if (Define.PropType == ptColors) {
-                // The bar colour slots are an indexed property, set by the applying rules.
-                EXPECT_NE(dynamic_cast<TBarcode1D_PharmacodeCustom*>(Component.get()), nullptr);
-                EXPECT_EQ(Table.Find(Name), nullptr);
-                continue;
-            }
             const TPropInfo* Info = Table.Find(Name);
             ASSERT_NE(Info, nullptr) << "not published";
             EXPECT_EQ(Info->Name, Name);
@@ -96,7 +90,7 @@ TEST(PublishedRows, EveryRowIsAPublishedPropertyOfItsKind) {
 }
 
 TEST(PublishedRows, NothingIsPublishedBeyondTheRows) {
-    for (const TBarcodeComponent& Row : Catalogue()) {
+    for (const TCatalogueEntry& Row : Catalogue()) {
         SCOPED_TRACE(Row.ClassType);
         const std::unique_ptr<TBarcode1D> Component = CreateBarcode(Row.ClassType);
         ASSERT_NE(Component, nullptr);
@@ -113,7 +107,7 @@ TEST(PublishedRows, NothingIsPublishedBeyondTheRows) {
 }
 
 TEST(PublishedRows, ApplyingARowOfAnotherClassIsAnError) {
-    const TBarcodeComponent* Codabar = FindCatalogueRow(u"Codabar");
+    const TCatalogueEntry* Codabar = FindCatalogueRow(u"Codabar");
     ASSERT_NE(Codabar, nullptr);
     const std::unique_ptr<TBarcode1D> Component = CreateBarcode(Codabar->ClassType);
     ASSERT_NE(Component, nullptr);

@@ -125,7 +125,7 @@ TEST(CliErrors, WrongInvocationsExitWithTwoAndSayWhatIsWrong) {
         std::string Message;
     };
     const Case Cases[] = {
-        {{"-s", "ean13", "-o", "x.png"}, "Unknown symbology \"ean13\". Close names: EAN-13"},
+        {{"-s", "eam13", "-o", "x.png"}, "Unknown symbology \"eam13\". Close names: EAN-13"},
         {{"-s", "Kode39", "-o", "x.png"}, "Close names: Code39"},
         {{"-s", "Nothing", "-o", "x.png"}, "stavora-cli --list shows every name"},
         {{"-s", "Code39", "--set", "Modul=2", "-o", "x.png"}, "Unknown property \"Modul\" for Code39"},
@@ -171,7 +171,7 @@ TEST(CliErrors, WrongInvocationsExitWithTwoAndSayWhatIsWrong) {
 
 TEST(CliErrors, SymbologiesWithoutABarcodeRowTakeNoText) {
     // FIM, Patch Code and OneCode show no Barcode row.
-    const stavora::TBarcodeComponent* Row = stavora::FindCatalogueRow(u"FIM");
+    const stavora::TCatalogueEntry* Row = stavora::FindCatalogueRow(u"FIM");
     if (!Row || !stavora::IsBarcodeClassRegistered(Row->ClassType)) GTEST_SKIP() << "FIM is not built yet";
     QTemporaryDir Folder;
     const CliResult Text = RunCli({"-s", "FIM", "-d", "A", "-o", "fim.png"}, {}, Folder.path());

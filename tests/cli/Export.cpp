@@ -92,7 +92,7 @@ TEST(CliExport, EveryAvailableSymbologyWritesItsDefaultTextAtTheSizeSizeReports)
     QTemporaryDir Folder;
     ASSERT_TRUE(Folder.isValid());
     int Index = 0;
-    for (const TBarcodeComponent* Row : AvailableComponents()) {
+    for (const TCatalogueEntry* Row : AvailableComponents()) {
         const std::string Name = StringToUtf8(Row->Name);
         SCOPED_TRACE(Name);
         const QString Output = Folder.filePath(QString("symbol-%1.png").arg(Index++));

@@ -41,7 +41,7 @@ TEST(CliListing, ListShowsEveryAvailableSymbologyInCatalogueOrder) {
     const CliResult Run = RunCli({"--list"});
     ASSERT_EQ(Run.ExitCode, 0);
     std::vector<std::string> Expected;
-    for (const TBarcodeComponent* Row : AvailableComponents())
+    for (const TCatalogueEntry* Row : AvailableComponents())
         Expected.push_back(StringToUtf8(Row->Name));
     EXPECT_EQ(LinesOf(Run.Out), Expected);
     EXPECT_EQ(LinesOf(Run.Out).front(), "Codabar");
@@ -73,6 +73,8 @@ TEST(CliListing, PropertiesShowTheWindowsRowsWithDefaultsAndRanges) {
 TEST(CliListing, EncodedPrintsTheFullTextAndTheElementPattern) {
     const CliResult Run = RunCli({"-s", "EAN-13", "-d", "590123412345", "--encoded"});
     ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
+    // The peers' names reach the same symbology.
+    EXPECT_EQ(RunCli({"-s", "BARCODE_EANX", "-d", "590123412345", "--encoded"}).Out, Run.Out);
     const std::vector<std::string> Lines = LinesOf(Run.Out);
     ASSERT_EQ(Lines.size(), 2u);
     EXPECT_EQ(Lines[0], "FullEncoded: 5901234123457");

@@ -76,7 +76,7 @@ TBothPaths DrawBoth(TExportSymbol& Symbol, int32_t Angle = -1) {
     return Result;
 }
 
-std::unique_ptr<TExportSymbol> MakeSymbol(const TBarcodeComponent& Row, const Sets& Settings, int32_t DPI = 96) {
+std::unique_ptr<TExportSymbol> MakeSymbol(const TCatalogueEntry& Row, const Sets& Settings, int32_t DPI = 96) {
     auto Symbol = std::make_unique<TExportSymbol>(Row, DPI);
     for (const auto& [Name, Value] : Settings)
         if (Symbol->HasRow(Name)) Symbol->SetRowValue(Name, Value);
@@ -91,9 +91,9 @@ std::string Utf8(const String& Text) {
 } // namespace
 
 TEST(RasterCanvas, EverySymbologyAtEveryRightAngleWithAndWithoutTextMatchesTheQtCanvas) {
-    const std::vector<const TBarcodeComponent*> Rows = AvailableComponents();
+    const std::vector<const TCatalogueEntry*> Rows = AvailableComponents();
     EXPECT_EQ(Rows.size(), 52u);
-    for (const TBarcodeComponent* Row : Rows) {
+    for (const TCatalogueEntry* Row : Rows) {
         for (const String& Orientation : Orientations) {
             for (const String Text : {u"dtNone", u"dtBarcode"}) {
                 const auto Symbol = MakeSymbol(*Row, {{u"Orientation", Orientation}, {u"DisplayText", Text}});

@@ -5,6 +5,7 @@
 #include "barcode/special/pPharmacodeTwoTrack.h"
 #include "platform/Bitmap.h"
 #include "platform/Image.h"
+#include "platform/Published.h"
 #include "tests/special/SpecialTestSupport.h"
 #include "tests/support/Render.h"
 
@@ -228,6 +229,24 @@ TEST(Pharmacode, SlotIndexOutOfRangeRaisesAndChangesNothing) {
     for (int32_t i = 0; i < 16; ++i) {
         EXPECT_EQ(one.BarColors(i), clBlack);
         EXPECT_EQ(two.BarColors(i), clBlack);
+    }
+}
+
+TEST(Pharmacode, BarColorsIsOnePublishedTextOfEverySlot) {
+    TBarcode1D_PharmacodeTwoTrack two;
+    // Listed slots change, an empty item keeps its slot, numbers may be decimal.
+    SetPropertyText(&two, "BarColors", u"$0000FF, , 65280");
+    EXPECT_EQ(two.BarColors(0), clRed);
+    EXPECT_EQ(two.BarColors(1), clBlack);
+    EXPECT_EQ(two.BarColors(2), TColor(0x00FF00));
+    String text;
+    ASSERT_TRUE(GetPropertyText(&two, "BarColors", text));
+    EXPECT_EQ(text.substr(0, 26), u"$0000FF, $000000, $00FF00,");
+
+    // A text that is no list of colours changes nothing.
+    for (const char16_t* bad : {u"$0000FF, red", u"$1FFFFFFFF", u"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"}) {
+        EXPECT_THROW(SetPropertyText(&two, "BarColors", bad), EConvertError);
+        EXPECT_EQ(two.BarColors(0), clRed);
     }
 }
 

@@ -1,7 +1,7 @@
 // GS1 element strings in brackets: the identifier table's shape and a few of its figures,
 // the data a GS1-128 symbol carries for real label contents (separators where GS1 requires
 // them), and a table of faulty texts, each refused with its message and position.
-#include "barcode/linear/common/pGS1ElementString.h"
+#include "barcode/gs1/pGS1ElementString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "barcode/linear/common/pGS1Identifiers.h"
+#include "barcode/gs1/pGS1Identifiers.h"
 
 #include <algorithm>
 #include <array>

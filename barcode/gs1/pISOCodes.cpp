@@ -1,4 +1,4 @@
-#include "barcode/linear/common/pISOCodes.h"
+#include "barcode/gs1/pISOCodes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "barcode/linear/common/pGS1ElementString.h"
+#include "barcode/gs1/pGS1ElementString.h"
 
 #include "barcode/core/pCheck.h"
-#include "barcode/linear/common/pISOCodes.h"
+#include "barcode/gs1/pISOCodes.h"
 
 #include <algorithm>
 #include <string_view>

@@ -4,7 +4,7 @@
 // a text, checks every field against the table of identifiers, and gives the data a GS1-128
 // symbol carries and the text printed under it.
 
-#include "barcode/linear/common/pGS1Identifiers.h"
+#include "barcode/gs1/pGS1Identifiers.h"
 #include "platform/Types.h"
 
 #include <string>
