@@ -1,6 +1,7 @@
 #include "barcode/gs1/pGS1ElementString.h"
 
 #include "barcode/core/pCheck.h"
+#include "barcode/gs1/pISOCodes.h"
 
 #include <algorithm>
 #include <string_view>
@@ -36,6 +37,14 @@ String Shown(const String& Text) {
             shown += c;
     }
     return shown;
+}
+
+// The ASCII text of a field already checked for its characters; anything else becomes '?'.
+std::string Narrow(const String& Text) {
+    std::string narrow;
+    for (char16_t c : Text)
+        narrow += c < 128 ? char(c) : '?';
+    return narrow;
 }
 
 bool IsDigit(char16_t c) {
@@ -376,6 +385,35 @@ private:
             if (value(0) > 59)
                 fail(0, String(Check == gfcMinute ? u"minute" : u"second") + u" 00 to 59 expected, not " +
                             TwoDigits(value(0)));
+            return;
+        case gfcYesNo:
+            if (Digits[0] != u'0' && Digits[0] != u'1') fail(0, u"0 (no) or 1 (yes) expected, not " + Digits);
+            return;
+        case gfcCountry:
+        case gfcCountryOr999:
+            if (!IsISOCountryCode(Narrow(Digits)) && !(Check == gfcCountryOr999 && Digits == u"999"))
+                fail(0, u"an ISO 3166 country code expected, not " + Digits);
+            return;
+        case gfcCountries:
+            if (Digits.size() % 3 != 0) {
+                fail(Digits.size() - Digits.size() % 3, u"country codes of three digits expected");
+                return;
+            }
+            for (size_t At = 0; At < Digits.size(); At += 3)
+                if (!IsISOCountryCode(Narrow(Digits.substr(At, 3)))) {
+                    fail(At, u"an ISO 3166 country code expected, not " + Digits.substr(At, 3));
+                    return;
+                }
+            return;
+        case gfcCountryLetters:
+            if (!IsISOCountryLetters(Narrow(Digits)))
+                fail(0, u"an ISO 3166 two-letter country code expected, not " + Shown(Digits));
+            return;
+        case gfcCurrency:
+            if (!IsISOCurrencyCode(Narrow(Digits))) fail(0, u"an ISO 4217 currency code expected, not " + Digits);
+            return;
+        case gfcIBAN:
+            if (!IsIBAN(Narrow(Digits))) fail(0, u"a valid IBAN expected, not " + Shown(Digits));
             return;
         case gfcMinus:
             if (Digits[0] != u'-') fail(0, u"'-' (a negative value) expected, not '" + Shown(String(1, Digits[0])) + u"'");

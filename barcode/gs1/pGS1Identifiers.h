@@ -26,6 +26,13 @@ enum TGS1FieldCheck : uint8_t {
     gfcMinute,     // MM, 00 to 59
     gfcSecond,     // SS, 00 to 59
     gfcMinus,      // the minus sign '-'
+    gfcYesNo,      // 0 for no, 1 for yes
+    gfcCountry,    // an ISO 3166-1 numeric country code
+    gfcCountryOr999, // the same, or 999 for "not known"
+    gfcCountries,  // country codes, three digits each
+    gfcCountryLetters, // an ISO 3166-1 two-letter country code
+    gfcCurrency,   // an ISO 4217 numeric currency code
+    gfcIBAN,       // an international bank account number
 };
 
 struct TGS1Field {

@@ -42,10 +42,12 @@ TEST(GS1Identifiers, TableIsOrderedAndEachEntryIsWellFormed) {
                 EXPECT_TRUE(f.Optional);
             }
             optionalSeen = optionalSeen || f.Optional;
-            if (f.Check != gfcNone && f.Check != gfcMinus) {
+            const bool OnText = f.Check == gfcMinus || f.Check == gfcCountryLetters || f.Check == gfcIBAN;
+            if (f.Check != gfcNone && !OnText) {
                 EXPECT_EQ(f.CharSet, gcsNumeric);
             }
-            if (f.Check >= gfcDate) {
+            const bool Varies = f.Check == gfcCountries || f.Check == gfcIBAN;
+            if (f.Check >= gfcDate && !Varies) {
                 EXPECT_EQ(f.MinLength, f.MaxLength);
             }
         }
@@ -82,6 +84,13 @@ TEST(GS1Identifiers, FiguresOfTheCommonIdentifiers) {
         EXPECT_EQ(e->Fields[0].MaxLength, c.Max) << c.AI;
         EXPECT_EQ(e->Fields[0].Check, c.Check) << c.AI;
     }
+    // Codes that pass: a country, several, the euro, an IBAN with its check digits right.
+    for (const char16_t* Valid :
+         {u"(01)09501101530003(422)276", u"(01)09501101530003(423)276040528", u"(01)09501101530003(7030)999ABC",
+          u"(00)095011010000000001(4307)DE(4321)1", u"(8020)A1(415)9501101530003(3911)978100",
+          u"(8020)A1(415)9501101530003(8007)NO9386011117947",
+          u"(8020)A1(415)9501101530003(8007)BE68539007547034"})
+        EXPECT_EQ(ReadBracketedGS1(Valid).Message, u"") << Utf8(Valid);
     for (const char* unknown : {"04", "14", "23", "3106", "3380", "89", "0", "01234"})
         EXPECT_EQ(FindGS1Identifier(unknown), nullptr) << unknown;
     for (const char* predefined : {"00", "01", "17", "20", "3103", "3695", "410"})
@@ -209,6 +218,20 @@ TEST(GS1ElementString, FaultsNameTheIdentifierThePositionAndWhatWasExpected) {
          "AI (7250) at character 37: day 01 to 28 expected, not 29"},
         {u"(00)095011010000000001(8030)AB+C", 31,
          "AI (8030) at character 31: a character of GS1 set 64 (digits, letters, - _ =) expected, not '+'"},
+        // Flags, ISO country and currency codes, the IBAN.
+        {u"(00)095011010000000001(4323)2", 29, "AI (4323) at character 29: 0 (no) or 1 (yes) expected, not 2"},
+        {u"(01)09501101530003(422)999", 24, "AI (422) at character 24: an ISO 3166 country code expected, not 999"},
+        {u"(01)09501101530003(423)276040111", 30,
+         "AI (423) at character 30: an ISO 3166 country code expected, not 111"},
+        {u"(01)09501101530003(423)2760405", 30, "AI (423) at character 30: country codes of three digits expected"},
+        {u"(01)09501101530003(7030)999ABC(7031)123ABC", 37,
+         "AI (7031) at character 37: an ISO 3166 country code expected, not 123"},
+        {u"(00)095011010000000001(4307)XK", 29,
+         "AI (4307) at character 29: an ISO 3166 two-letter country code expected, not XK"},
+        {u"(8020)A1(415)9501101530003(3911)1231000", 33,
+         "AI (3911) at character 33: an ISO 4217 currency code expected, not 123"},
+        {u"(8020)A1(415)9501101530003(8007)DE89370400440532013001", 33,
+         "AI (8007) at character 33: a valid IBAN expected, not DE89370400440532013001"},
         // Pairing rules: what an element string needs beside it, and what it excludes.
         {u"(10)AB-123", 2, "AI (10) at character 2: needs (01), (02), (03), (8006) or (8026) in the same symbol"},
         {u"(01)09501101530003(250)X", 20,
