@@ -124,6 +124,8 @@ Own Small(TPropertyDefine e2 = {}, TPropertyDefine e3 = {}, TPropertyDefine e4 =
 const TPropertyDefine CustomAlignment = Override(u'R', u"taCustom");
 const TPropertyDefine ShowMark = Override(u'k', u"True");
 const TPropertyDefine FullEncodedText = Override(u'O', u"dtFullEncoded");
+// The linear part of a composite symbol says so in its data.
+const TPropertyDefine Linkage = Plain(u"Linkage", ptBoolean, u"False");
 
 std::vector<TBarcodeComponent> BuildCatalogue() {
     return {
@@ -206,6 +208,14 @@ std::vector<TBarcodeComponent> BuildCatalogue() {
          {Integer(u"CheckStart", u"3", 1, 10), Integer(u"CheckLength", u"0", 0, 18),
           Listed(u"Link2D", ptEnumerate, u"ldNone", u"ldNone, ldCCA, ldCCB, ldCCC"),
           Listed(u"DataSyntax", ptEnumerate, u"dsAuto", u"dsAuto, dsRaw, dsBracketed")}},
+        {u"GS1 DataBar Omnidirectional", "TBarcode1D_DataBarOmni", u"0950110153000", u"AB1FGEHIJKLMOPRQSTU0V",
+         {Linkage, Override(u'D', u"33")}},
+        {u"GS1 DataBar Truncated", "TBarcode1D_DataBarTruncated", u"0950110153000", u"AB1FGEHIJKLMOPRQSTU0V",
+         {Linkage, Override(u'D', u"13")}},
+        {u"GS1 DataBar Stacked", "TBarcode1D_DataBarStacked", u"0950110153000", u"AB1FGEHIJKLMOPRQSTU0V",
+         {Linkage, Override(u'D', u"13")}},
+        {u"GS1 DataBar Stacked Omnidirectional", "TBarcode1D_DataBarStackedOmni", u"0950110153000",
+         u"AB1FGEHIJKLMOPRQSTU0V", {Linkage, Override(u'D', u"69")}},
         {u"Flattermarken", "TBarcode1D_Flattermarken", u"1234567890", u"A01FGEHIJKLMOPRQSTUV", Small()},
         {u"Channel Code",
          "TBarcode1D_Channel",

@@ -92,7 +92,7 @@ std::string Utf8(const String& Text) {
 
 TEST(RasterCanvas, EverySymbologyAtEveryRightAngleWithAndWithoutTextMatchesTheQtCanvas) {
     const std::vector<const TBarcodeComponent*> Rows = AvailableComponents();
-    EXPECT_EQ(Rows.size(), 52u);
+    EXPECT_EQ(Rows.size(), Catalogue().size());
     for (const TBarcodeComponent* Row : Rows) {
         for (const String& Orientation : Orientations) {
             for (const String Text : {u"dtNone", u"dtBarcode"}) {
