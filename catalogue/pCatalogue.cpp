@@ -216,6 +216,8 @@ std::vector<TBarcodeComponent> BuildCatalogue() {
          {Linkage, Override(u'D', u"13")}},
         {u"GS1 DataBar Stacked Omnidirectional", "TBarcode1D_DataBarStackedOmni", u"0950110153000",
          u"AB1FGEHIJKLMOPRQSTU0V", {Linkage, Override(u'D', u"69")}},
+        {u"GS1 DataBar Limited", "TBarcode1D_DataBarLimited", u"0950110153000", u"AB1FGEHIJKLMOPRQSTU0V",
+         {Linkage, Override(u'D', u"10")}},
         {u"Flattermarken", "TBarcode1D_Flattermarken", u"1234567890", u"A01FGEHIJKLMOPRQSTUV", Small()},
         {u"Channel Code",
          "TBarcode1D_Channel",

@@ -1,0 +1,20 @@
+#pragma once
+// GS1 DataBar Limited: a GTIN beginning with 0 or 1 in two characters and a check character on
+// one row 10 modules high, 79 modules wide.
+
+#include "barcode/gs1databar/common/pDataBarGTIN.h"
+
+namespace stavora {
+
+class TBarcode1D_DataBarLimited : public TBarcode1D_DataBarGTIN {
+public:
+    explicit TBarcode1D_DataBarLimited(TComponent* AOwner = nullptr);
+    std::string ClassName() const override { return "TBarcode1D_DataBarLimited"; }
+
+protected:
+    String EncodeGTIN(uint64_t Value, bool Linked) override;
+    bool TakesIndicator(char16_t Digit) const override { return Digit == u'0' || Digit == u'1'; }
+    String FormName() const override { return u"GS1 DataBar Limited"; }
+};
+
+} // namespace stavora
