@@ -218,6 +218,8 @@ std::vector<TBarcodeComponent> BuildCatalogue() {
          u"AB1FGEHIJKLMOPRQSTU0V", {Linkage, Override(u'D', u"69")}},
         {u"GS1 DataBar Limited", "TBarcode1D_DataBarLimited", u"0950110153000", u"AB1FGEHIJKLMOPRQSTU0V",
          {Linkage, Override(u'D', u"10")}},
+        {u"GS1 DataBar Expanded", "TBarcode1D_DataBarExpanded", u"(01)09501101530003(3103)000123",
+         u"AB1FGEHIJKLMOPRQSTU0V", {Linkage, Override(u'D', u"34")}},
         {u"Flattermarken", "TBarcode1D_Flattermarken", u"1234567890", u"A01FGEHIJKLMOPRQSTUV", Small()},
         {u"Channel Code",
          "TBarcode1D_Channel",

@@ -17,7 +17,7 @@ namespace stavora::test {
 
 struct ZintCase {
     std::string Data;                    // our text
-    std::string ZintData;                // the reference program's, "" for the same
+    std::string ZintData{};              // the reference program's, "" for the same
     std::vector<std::string> ZintArgs{}; // its further options
     std::vector<std::pair<std::string, std::string>> Sets{};
 };
