@@ -62,7 +62,7 @@ int32_t TBarcode1D_DataBarExpanded::Fault(const String& Text, String* Message) c
                 return fail(e.DataPosition + int32_t(i),
                             u"AI (" + String(e.AI.begin(), e.AI.end()) + u") at character " +
                                 Number(size_t(e.DataPosition) + i) + u": '" + String(1, e.Data[i]) + u"' cannot be carried by " + FormName());
-    const size_t characters = DataBarExpandedBits(read.Elements, FLinkage).size() / 12;
+    const size_t characters = DataBarExpandedBits(read.Elements, FLinkage, StackedSegments()).size() / 12;
     if (characters > MaxExpandedDataCharacters)
         return fail(int32_t(Text.size()), FormName() + u" holds at most " + Number(MaxExpandedDataCharacters) +
                                               u" data characters (74 digits or 41 letters); this text needs " +
@@ -98,14 +98,14 @@ void TBarcode1D_DataBarExpanded::DoDrawText(TCanvas* Canvas, TDrawTextStep Step,
 String TBarcode1D_DataBarExpanded::Encode(const String& Barcode, bool, String&) {
     const TGS1ElementStrings read = ReadBracketedGS1(Barcode);
     if (read.ErrorPosition != 0) return String();
-    const std::string bits = DataBarExpandedBits(read.Elements, FLinkage);
+    const std::string bits = DataBarExpandedBits(read.Elements, FLinkage, StackedSegments());
     if (bits.size() / 12 > MaxExpandedDataCharacters) return String();
     return RowsPattern(DataBarExpandedCharacters(bits));
 }
 
 String TBarcode1D_DataBarExpanded::RowsPattern(const std::vector<std::array<int32_t, 8>>& Characters) {
-    const std::vector<std::string> rows = DataBarExpandedRows(Characters, 0);
-    return rows.empty() ? String() : DataBarPatternRow(rows[0], 34, false);
+    const std::vector<TDataBarExpandedRow> rows = DataBarExpandedRows(Characters, 0);
+    return rows.empty() ? String() : DataBarPatternRow(rows[0].Modules, 34, false);
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_DataBarExpanded);

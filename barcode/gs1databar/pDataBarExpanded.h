@@ -32,6 +32,8 @@ protected:
     // The symbol's rows from its modules; one row here.
     virtual String RowsPattern(const std::vector<std::array<int32_t, 8>>& Characters);
     virtual String FormName() const { return u"GS1 DataBar Expanded"; }
+    // Characters a row of a stacked symbol; 0 for one row.
+    virtual int32_t StackedSegments() const { return 0; }
 
 private:
     // The fault of Text: its 1-based position and the message; 0 when none.

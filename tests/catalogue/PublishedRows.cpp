@@ -36,6 +36,7 @@ const std::map<std::string, std::set<std::string>> ReadOnlyPublished = {
     {"TBarcode1D_DataBarStackedOmni", {"GS1Message"}},
     {"TBarcode1D_DataBarLimited", {"GS1Message"}},
     {"TBarcode1D_DataBarExpanded", {"GS1Message"}},
+    {"TBarcode1D_DataBarExpandedStacked", {"GS1Message"}},
 };
 
 // The kinds a row of each grid type may write through. A character row also stands for a

@@ -25,10 +25,10 @@ struct ZintCase {
 inline void ExpectZintMatrix(const std::string& Symbology, int ZintSymbology, const ZintCase& Case) {
     TSymbol Symbol(Symbology);
     Symbol.SetBarcode(Case.Data);
-    for (const auto& [Name, Value] : Case.Sets)
-        Symbol.Set(Name, Value);
     std::vector<std::string> Ours;
     try {
+        for (const auto& [Name, Value] : Case.Sets)
+            Symbol.Set(Name, Value);
         Ours = Symbol.Dump();
     } catch (const ESymbolError& e) {
         ADD_FAILURE() << Case.Data << ": " << e.what();

@@ -191,7 +191,7 @@ bool IsDataBarExpandedCharacter(char16_t Character) {
            IsoPunctuation.find(Character) != std::u16string_view::npos;
 }
 
-std::string DataBarExpandedBits(const std::vector<TGS1Element>& Elements, bool Linked) {
+std::string DataBarExpandedBits(const std::vector<TGS1Element>& Elements, bool Linked, int32_t SegmentsPerRow) {
     std::string bits(1, Linked ? '1' : '0');
     size_t field = NoField;
     size_t generalFrom = 0; // the first element string left to general-purpose compaction
@@ -269,6 +269,7 @@ std::string DataBarExpandedBits(const std::vector<TGS1Element>& Elements, bool L
     // Pad to whole characters, at least three: a latch to alphanumeric from numeric, then
     // the ISO 646 latch over and over.
     size_t characters = std::max<size_t>(3, (bits.size() + 11) / 12);
+    if (SegmentsPerRow > 0 && (characters + 1) % size_t(SegmentsPerRow) == 1) ++characters;
     if (bits.size() < characters * 12) {
         std::string pad = mode == mNumeric ? "0000" : "";
         while (pad.size() < characters * 12)

@@ -15,8 +15,10 @@ namespace stavora {
 constexpr size_t MaxExpandedDataCharacters = 21;
 
 // The bits, '0' and '1', of Elements; a multiple of 12 long, at least 36. Longer than
-// MaxExpandedDataCharacters characters when the data does not fit.
-std::string DataBarExpandedBits(const std::vector<TGS1Element>& Elements, bool Linked);
+// MaxExpandedDataCharacters characters when the data does not fit. With SegmentsPerRow (a
+// stacked symbol), a character more of padding where the last row would hold one alone.
+std::string DataBarExpandedBits(const std::vector<TGS1Element>& Elements, bool Linked,
+                                int32_t SegmentsPerRow = 0);
 
 // Whether Character can be carried at all (the ISO 646 subset of the symbology).
 bool IsDataBarExpandedCharacter(char16_t Character);

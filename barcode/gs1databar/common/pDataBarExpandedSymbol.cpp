@@ -3,6 +3,7 @@
 #include "barcode/gs1databar/common/pDataBarWidths.h"
 
 #include <algorithm>
+#include <string>
 #include <iterator>
 
 namespace stavora {
@@ -85,29 +86,58 @@ std::vector<std::array<int32_t, 8>> DataBarExpandedCharacters(const std::string&
     return characters;
 }
 
-std::vector<std::string> DataBarExpandedRows(const std::vector<std::array<int32_t, 8>>& Characters,
-                                             int32_t SegmentsPerRow) {
+std::vector<TDataBarExpandedRow> DataBarExpandedRows(const std::vector<std::array<int32_t, 8>>& Characters,
+                                                     int32_t SegmentsPerRow) {
     const size_t pairs = (Characters.size() + 1) / 2;
     if (Characters.empty() || pairs > FinderSequences.size()) return {};
     const std::vector<int32_t>& finders = FinderSequences[pairs - 1];
-    std::vector<int32_t> elements{1, 1};
-    for (size_t c = 0; c < Characters.size(); ++c) {
-        if (c % 2 == 0) {
-            elements.insert(elements.end(), Characters[c].begin(), Characters[c].end());
-            const int32_t f = finders[c / 2];
-            const int32_t* finder = Finders[f / 2];
-            if (f % 2 == 0)
-                elements.insert(elements.end(), finder, finder + 5);
-            else
-                elements.insert(elements.end(), std::make_reverse_iterator(finder + 5),
-                                std::make_reverse_iterator(finder));
-        } else {
-            elements.insert(elements.end(), Characters[c].rbegin(), Characters[c].rend());
+    const size_t pairsPerRow = SegmentsPerRow > 0 ? size_t(SegmentsPerRow) / 2 : pairs;
+    std::vector<TDataBarExpandedRow> rows;
+    for (size_t first = 0; first < pairs; first += pairsPerRow) {
+        TDataBarExpandedRow row;
+        std::vector<int32_t> elements;
+        size_t modules = 0;
+        const auto add = [&](const int32_t* Widths, size_t Count, bool Reversed) {
+            for (size_t i = 0; i < Count; ++i) {
+                elements.push_back(Reversed ? Widths[Count - 1 - i] : Widths[i]);
+                modules += size_t(elements.back());
+            }
+        };
+        for (size_t p = first; p < std::min(pairs, first + pairsPerRow); ++p) {
+            add(Characters[2 * p].data(), 8, false);
+            const int32_t f = finders[p];
+            row.Finders.push_back({modules, modules + 14});
+            add(Finders[f / 2], 5, f % 2 == 1);
+            if (2 * p + 1 < Characters.size()) add(Characters[2 * p + 1].data(), 8, true);
         }
+        // Pairs of 21 elements: every second pair of the symbol begins with a bar.
+        std::string content = DataBarModules(elements.data(), elements.size(), first % 2 == 1);
+        const size_t rowIndex = rows.size();
+        const size_t rowPairs = std::min(pairs, first + pairsPerRow) - first;
+        const bool turned = pairsPerRow % 2 == 0 && rowIndex % 2 == 1;
+        const bool shifted = turned && first + rowPairs == pairs && rowPairs % 2 == 1;
+        if (turned && !shifted) {
+            row.Reversed = true;
+            std::reverse(content.begin(), content.end());
+            for (auto& [from, to] : row.Finders) {
+                const size_t mirroredFrom = content.size() - 1 - to, mirroredTo = content.size() - 1 - from;
+                from = mirroredFrom;
+                to = mirroredTo;
+            }
+        }
+        // Guards of a narrow bar and space, the colours running on from the content.
+        const char firstModule = content.front(), lastModule = content.back();
+        row.Modules = std::string(1, firstModule) + (firstModule == '1' ? '0' : '1') + content +
+                      (lastModule == '1' ? '0' : '1') + lastModule;
+        row.Shifted = shifted;
+        if (shifted) row.Modules.insert(row.Modules.begin(), '0');
+        for (auto& [from, to] : row.Finders) {
+            from += shifted ? 3 : 2;
+            to += shifted ? 3 : 2;
+        }
+        rows.push_back(std::move(row));
     }
-    elements.insert(elements.end(), {1, 1});
-    (void)SegmentsPerRow;
-    return {DataBarModules(elements.data(), elements.size(), false)};
+    return rows;
 }
 
 } // namespace stavora

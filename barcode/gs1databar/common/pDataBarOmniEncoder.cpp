@@ -128,10 +128,16 @@ std::string DataBarStackedSeparator(const std::string& Top, const std::string& B
 }
 
 std::string DataBarOmniSeparator(const std::string& Row, size_t FinderFirst, size_t FinderLast) {
+    return DataBarFinderSeparator(Row, {{FinderFirst, FinderLast}});
+}
+
+std::string DataBarFinderSeparator(const std::string& Row, const std::vector<std::pair<size_t, size_t>>& Finders) {
     std::string separator(Row.size(), '0');
     for (size_t i = 0; i < Row.size(); ++i) {
         if (InMargin(i, Row.size()) || Row[i] == '1') continue;
-        const bool finder = i >= FinderFirst && i <= FinderLast;
+        bool finder = false;
+        for (const auto& [first, last] : Finders)
+            finder = finder || (i >= first && i <= last);
         separator[i] = finder && separator[i - 1] == '1' ? '0' : '1';
     }
     return separator;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace stavora {
 
@@ -26,6 +28,8 @@ std::string DataBarStackedSeparator(const std::string& Top, const std::string& B
 // light and dark modules alternating under the spaces of its finder pattern, which spans
 // FinderFirst to FinderLast; and the row between two such separators.
 std::string DataBarOmniSeparator(const std::string& Row, size_t FinderFirst, size_t FinderLast);
+// The same for a row with several finder patterns, each given by its first and last module.
+std::string DataBarFinderSeparator(const std::string& Row, const std::vector<std::pair<size_t, size_t>>& Finders);
 std::string DataBarMiddleSeparator(size_t Width);
 
 } // namespace stavora
