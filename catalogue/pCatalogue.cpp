@@ -118,6 +118,11 @@ std::vector<TRowDefault> Small(const std::vector<TRowDefault>& Others = {}) {
 const TRowDefault CustomAlignment = {u"TextAlignment", u"taCustom"};
 const TRowDefault ShowMark = {u"ShowQuietZoneMark", u"True"};
 const TRowDefault FullEncodedText = {u"DisplayText", u"dtFullEncoded"};
+// The linear part of a composite symbol says so in its data.
+const TPropertyDefine Linkage = Plain(u"Linkage", ptBoolean, u"False");
+// The rows of a GS1 DataBar symbol: its bars have no ratio, its height is in modules.
+const char16_t* const DataBarRows = u"Barcode Module Height LeftMargin TopMargin Stretch BarcodeWidth "
+                                    u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation";
 
 std::vector<TCatalogueEntry> BuildCatalogue() {
     return {
@@ -397,6 +402,55 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
           Listed(u"DataSyntax", ptEnumerate, u"dsAuto", u"dsAuto, dsRaw, dsBracketed")},
          {},
          {"BARCODE_GS1_128", "gs1-128", "GS1-128", "UCC-128"}},
+        {u"GS1 DataBar Omnidirectional",
+         "TBarcode1D_DataBarOmni",
+         u"0950110153000",
+         {DataBarRows, TextRows, u"Linkage Locked"},
+         {Linkage},
+         {{u"Height", u"33"}},
+         {"BARCODE_DBAR_OMN", "databaromni"}},
+        {u"GS1 DataBar Truncated",
+         "TBarcode1D_DataBarTruncated",
+         u"0950110153000",
+         {DataBarRows, TextRows, u"Linkage Locked"},
+         {Linkage},
+         {{u"Height", u"13"}},
+         {"databartruncated"}},
+        {u"GS1 DataBar Stacked",
+         "TBarcode1D_DataBarStacked",
+         u"0950110153000",
+         {DataBarRows, TextRows, u"Linkage Locked"},
+         {Linkage},
+         {{u"Height", u"13"}},
+         {"BARCODE_DBAR_STK", "databarstacked"}},
+        {u"GS1 DataBar Stacked Omnidirectional",
+         "TBarcode1D_DataBarStackedOmni",
+         u"0950110153000",
+         {DataBarRows, TextRows, u"Linkage Locked"},
+         {Linkage},
+         {{u"Height", u"69"}},
+         {"BARCODE_DBAR_OMNSTK", "databarstackedomni"}},
+        {u"GS1 DataBar Limited",
+         "TBarcode1D_DataBarLimited",
+         u"0950110153000",
+         {DataBarRows, TextRows, u"Linkage Locked"},
+         {Linkage},
+         {{u"Height", u"10"}},
+         {"BARCODE_DBAR_LTD", "databarlimited"}},
+        {u"GS1 DataBar Expanded",
+         "TBarcode1D_DataBarExpanded",
+         u"(01)09501101530003(3103)000123",
+         {DataBarRows, TextRows, u"Linkage Locked"},
+         {Linkage},
+         {{u"Height", u"34"}},
+         {"BARCODE_DBAR_EXP", "databarexpanded"}},
+        {u"GS1 DataBar Expanded Stacked",
+         "TBarcode1D_DataBarExpandedStacked",
+         u"(01)09501101530003(10)ABC123(21)xyz",
+         {DataBarRows, TextRows, u"Linkage SegmentsPerRow Locked"},
+         {Linkage, Integer(u"SegmentsPerRow", u"4", 2, 20)},
+         {{u"Height", u"34"}},
+         {"BARCODE_DBAR_EXPSTK", "databarexpandedstacked"}},
         {u"Flattermarken",
          "TBarcode1D_Flattermarken",
          u"1234567890",

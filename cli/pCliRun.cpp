@@ -130,6 +130,19 @@ int PrintEncoded(TSymbol& Symbol, TCliStreams& Streams) {
     return 0;
 }
 
+int PrintDump(TSymbol& Symbol, TCliStreams& Streams) {
+    std::vector<std::string> Rows;
+    try {
+        Rows = Symbol.Dump();
+    } catch (const ESymbolError& e) {
+        Streams.Err << e.what() << "\n";
+        return ExitFailure;
+    }
+    for (const std::string& Row : Rows)
+        Streams.Out << Row << "\n";
+    return 0;
+}
+
 int SaveSymbol(TSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams) {
     try {
         Symbol.Save(Options.Output, Options.Print);
@@ -213,6 +226,7 @@ int RunCli(const std::vector<std::string>& Args, TCliStreams& Streams) {
         }
         const std::unique_ptr<TSymbol> Symbol = MakeSymbol(Options);
         if (Options.Action == caEncoded) return PrintEncoded(*Symbol, Streams);
+        if (Options.Action == caDump) return PrintDump(*Symbol, Streams);
         if (Options.Action == caBatch) return RunBatchAction(Symbol->Exporter(), Options, Streams);
         return SaveSymbol(*Symbol, Options, Streams);
     } catch (const ESymbolError& e) {

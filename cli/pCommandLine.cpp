@@ -100,7 +100,8 @@ TQuietZones ParseQuietZones(const std::string& Text) {
 
 // The options that decide the action, beside the values TCliOptions keeps.
 struct TGivenOptions {
-    bool Help = false, Version = false, List = false, Properties = false, Encoded = false, Batch = false;
+    bool Help = false, Version = false, List = false, Properties = false, Encoded = false, Dump = false;
+    bool Batch = false;
     bool GS1Check = false;
     bool HasOutput = false, HasDPI = false, HasPrint = false, HasSymbology = false;
     bool HasOutputSetting = false; // --quiet-zones: for files only
@@ -137,6 +138,8 @@ TGivenOptions ReadArguments(const std::vector<std::string>& Args, TCliOptions& O
             NoValue(), Given.Properties = true;
         else if (Name == "--encoded")
             NoValue(), Given.Encoded = true;
+        else if (Name == "--dump")
+            NoValue(), Given.Dump = true;
         else if (Name == "--gs1-check")
             NoValue(), Given.GS1Check = true;
         else if (Name == "-s" || Name == "--symbology")
@@ -179,14 +182,15 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
         return;
     }
     if (Given.List) {
-        if (Given.Properties || Given.Encoded || Given.Batch || Given.HasOutput || Given.HasSymbology)
+        if (Given.Properties || Given.Encoded || Given.Dump || Given.Batch || Given.HasOutput ||
+            Given.HasSymbology)
             Usage("--list takes no other options");
         Options.Action = caList;
         return;
     }
     if (Given.GS1Check) {
-        if (Given.Properties || Given.Encoded || Given.HasOutput || Given.HasSymbology || !Options.Sets.empty() ||
-            Given.HasPrint || Given.HasDPI || Given.HasOutputSetting)
+        if (Given.Properties || Given.Encoded || Given.Dump || Given.HasOutput || Given.HasSymbology ||
+            !Options.Sets.empty() || Given.HasPrint || Given.HasDPI || Given.HasOutputSetting)
             Usage("--gs1-check takes only -d TEXT or --batch INPUT");
         if (Given.Batch == Options.Data.has_value())
             Usage("--gs1-check needs -d TEXT or --batch INPUT (one of them)");
@@ -195,16 +199,19 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
     }
     if (!Given.HasSymbology) Usage("Choose a symbology with -s NAME (stavora-cli --list shows the names)");
     if (Given.Properties) {
-        if (Given.Encoded || Given.Batch || Given.HasOutput || Options.Data || !Options.Sets.empty())
+        if (Given.Encoded || Given.Dump || Given.Batch || Given.HasOutput || Options.Data ||
+            !Options.Sets.empty())
             Usage("--properties takes only -s NAME");
         Options.Action = caProperties;
         return;
     }
-    if (Given.Encoded) {
-        if (Given.HasOutput || Given.Batch) Usage("--encoded writes no file: leave out -o and --batch");
+    if (Given.Encoded || Given.Dump) {
+        const std::string Option = Given.Encoded ? "--encoded" : "--dump";
+        if (Given.Encoded && Given.Dump) Usage("--encoded and --dump go one at a time");
+        if (Given.HasOutput || Given.Batch) Usage(Option + " writes no file: leave out -o and --batch");
         if (Given.HasPrint || Given.HasDPI || Given.HasOutputSetting)
             Usage("--print-params, --dpi and --quiet-zones apply to output files only");
-        Options.Action = caEncoded;
+        Options.Action = Given.Encoded ? caEncoded : caDump;
         return;
     }
     if (Options.Jobs != 0 && !Given.Batch) Usage("--jobs applies to --batch only");
@@ -236,6 +243,7 @@ std::string HelpText() {
   stavora-cli --properties -s NAME
   stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... -o FILE
   stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... --encoded
+  stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... --dump
   stavora-cli -s NAME [--set PROP=VALUE]... --batch INPUT -o PATTERN
   stavora-cli --gs1-check (-d TEXT | --batch INPUT)
 
@@ -270,6 +278,12 @@ Options:
                          the reports and the exit status are those of one job
   --encoded              prints "FullEncoded: TEXT" (control characters as %XX) and
                          "Pattern: ELEMENTS" instead of drawing
+  --dump                 prints the module matrix instead of drawing: one line a row of
+                         the symbol, 1 for a bar module and 0 for a space, quiet zones and
+                         text left out. A symbol of one row prints one line whatever its
+                         height; a 4-state code prints three (bars reaching the ascender,
+                         every bar, bars reaching the descender) and a two-height code two
+                         (tall bars, every bar), each bar and each gap one column
   --batch INPUT          one barcode text per line from the file INPUT, or from standard input
                          for "-"; empty lines are skipped. PATTERN names each file with one
                          printf-style number (label-%05d.png), which is the line number, and/or

@@ -13,7 +13,7 @@
 
 namespace stavora {
 
-enum TCliAction : uint8_t { caHelp, caVersion, caList, caProperties, caExport, caEncoded, caBatch, caGS1Check };
+enum TCliAction : uint8_t { caHelp, caVersion, caList, caProperties, caExport, caEncoded, caDump, caBatch, caGS1Check };
 
 struct TCliOptions {
     TCliAction Action = caHelp;

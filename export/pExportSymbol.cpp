@@ -291,4 +291,11 @@ bool TExportSymbol::Encoded(String& FullEncoded, String& Pattern, std::string& M
     return true;
 }
 
+bool TExportSymbol::Dump(std::vector<std::string>& Rows, std::string& Message) {
+    String FullEncoded, Pattern;
+    if (!Encoded(FullEncoded, Pattern, Message)) return false;
+    Rows = ModuleMatrix(Pattern, FComponent->Ratio(), FComponent->IsHeightModulated());
+    return true;
+}
+
 } // namespace stavora

@@ -79,6 +79,9 @@ public:
     bool Measure(int32_t& Width, int32_t& Height, std::string& Message);
     // The text and element pattern of the barcode; false with the message when invalid.
     bool Encoded(String& FullEncoded, String& Pattern, std::string& Message);
+    // The module matrix of the symbol, one text of '1' and '0' a row (ModuleMatrix); false
+    // with the message when invalid.
+    bool Dump(std::vector<std::string>& Rows, std::string& Message);
 
     // The message of the last invalid-barcode event, "" when none since the last call.
     std::string TakeMessage();

@@ -169,6 +169,15 @@ TEncodedSymbol TSymbol::Encoded() {
     return {StringToUtf8(Text), StringToUtf8(Pattern)};
 }
 
+std::vector<std::string> TSymbol::Dump() {
+    Apply();
+    FPosition = 0;
+    std::vector<std::string> Rows;
+    std::string Message;
+    if (!FSymbol->Dump(Rows, Message)) ThrowBarcodeError(Message);
+    return Rows;
+}
+
 void TSymbol::Save(const std::string& FileName) {
     Save(FileName, TPrintParameters{});
 }

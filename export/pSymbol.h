@@ -102,6 +102,11 @@ public:
     TBitmap Image();
     std::string Svg();
     TEncodedSymbol Encoded();
+    // The module matrix, one text a row of '1' (bar) and '0' (space), quiet zones and text
+    // left out: one row for a symbol of one row whatever its height; three rows (ascender,
+    // tracker, descender) for a 4-state code and two (tall, every bar) for a two-height code,
+    // each bar and gap one column.
+    std::vector<std::string> Dump();
     // Writes FileName, in the format its extension names (.png, .bmp, .svg, .pdf, .eps); the
     // file appears complete or not at all. Page places a .pdf's or .eps's symbol on its page; without it,
     // the window's default print parameters.

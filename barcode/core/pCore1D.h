@@ -6,6 +6,8 @@
 #include "platform/Canvas.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace stavora {
 
@@ -160,7 +162,32 @@ constexpr int32_t rcPastTheEnd = -3; // event position only
 TElementWidths InitElementWidths(int32_t Module, double Ratio);
 // Looks Code up in the alphabet (pElementAlphabet.h); a code outside it gives width 0 and ekSpace.
 void DecodeElement(const TElementWidths& Widths, char16_t Code, int32_t& Width, TElementKind& Kind);
+// The width of the widest row of Pattern.
 int32_t PatternWidth(const String& Pattern, int32_t Module, double Ratio);
+
+// ---- Rows ----
+// A symbol of several rows has a header before each row: "[N]" for a row N modules high at
+// the symbol's natural height, which grows and shrinks with the bar height, and "[=N]" for a
+// row that stays N modules high (a separator). A pattern without headers is one row.
+struct TPatternRow {
+    String Elements;
+    int32_t Height = 0; // modules
+    bool Fixed = false;
+};
+std::vector<TPatternRow> SplitPatternRows(const String& Pattern);
+String PatternRowHeader(int32_t Height, bool Fixed);
+// The natural height of Rows in modules: the sum of their heights.
+int32_t PatternRowsHeight(const std::vector<TPatternRow>& Rows);
+// Places Rows in BarHeight frame units: fixed rows take Height modules each, the others share
+// what is left in proportion to their heights. Tops[i] and Heights[i] for row i.
+void LayoutPatternRows(const std::vector<TPatternRow>& Rows, int32_t BarHeight, int32_t Module,
+                       std::vector<int32_t>& Tops, std::vector<int32_t>& Heights);
+
+// The module matrix of Pattern, one text of '1' (bar) and '0' (space) a row, every element
+// as many columns as it is modules wide at Ratio. A height-modulated pattern gives each bar
+// and each gap one column and a row per height band the bars reach: top, tracker and bottom
+// when it has ascenders, descenders or trackers; otherwise top and bottom.
+std::vector<std::string> ModuleMatrix(const String& Pattern, double Ratio, bool HeightModulated);
 
 
 // ---- Layout ----

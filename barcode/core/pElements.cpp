@@ -4,6 +4,8 @@
 
 #include "barcode/core/pSymbolLimits.h"
 
+#include <algorithm>
+
 namespace stavora {
 
 TElementWidths InitElementWidths(int32_t Module, double Ratio) {
@@ -50,14 +52,18 @@ int32_t PatternWidth(const String& Pattern, int32_t Module, double Ratio) {
     const TElementWidths widths = InitElementWidths(Module, Ratio);
     // Summed in 64 bits: a pattern too wide for 32 gives the largest width, which the
     // symbol limits then refuse.
-    int64_t total = 0;
-    for (char16_t code : Pattern) {
-        int32_t width = 0;
-        TElementKind kind = ekSpace;
-        DecodeElement(widths, code, width, kind);
-        total += width;
+    int64_t widest = 0;
+    for (const TPatternRow& row : SplitPatternRows(Pattern)) {
+        int64_t total = 0;
+        for (char16_t code : row.Elements) {
+            int32_t width = 0;
+            TElementKind kind = ekSpace;
+            DecodeElement(widths, code, width, kind);
+            total += width;
+        }
+        widest = std::max(widest, total);
     }
-    return SaturateToInt32(total);
+    return SaturateToInt32(widest);
 }
 
 } // namespace stavora

@@ -205,6 +205,14 @@ int32_t CalculateLayout(TCanvas* Canvas, const TBarcodeText& BarcodeText, TBarco
     P.Lines_Width = EncodePattern(BarcodeText, Settings.Module, Settings.Ratio, Settings.AutoCheckDigit,
                                   Settings.ParseBarcode, Settings.Encode, P.FullEncoded, P.Data, result);
     if (result != rcSuccess) return result;
+    // A symbol of rows is never lower than its rows' own heights.
+    if (!P.Data.empty() && P.Data[0] == u'[') {
+        const int64_t natural = int64_t(PatternRowsHeight(SplitPatternRows(P.Data))) * Settings.Module;
+        if (barHeight < natural) {
+            if (Refused(LengthRefusal("bar height", natural))) return rcFailure;
+            barHeight = natural;
+        }
+    }
 
     P.Text = DisplayedText(BarcodeText, Settings, P.FullEncoded);
     P.Symbol_Width = P.Total_Width = P.Lines_Width;

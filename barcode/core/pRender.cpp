@@ -131,21 +131,26 @@ void ClearBackground(TCanvas& Canvas, const TBarcodeParameters& P, TColor Color,
                    P.Origin, P.Offset, P.Alpha, P.Canvas_DensityRate);
 }
 
-void DrawElements(TCanvas& Canvas, TColor BarColor, TColor SpaceColor, const TBarcodeSettings& Settings,
-                  const TBarcodeParameters& P, int32_t Top, int32_t Height) {
-    const TElementWidths widths = InitElementWidths(Settings.Module, Settings.Ratio);
+namespace {
+
+// One row of elements from Left, Top frame units down, Height high; Index counts the
+// pattern's codes for AdjustElement.
+void DrawRow(TCanvas& Canvas, TColor BarColor, TColor SpaceColor, const TBarcodeSettings& Settings,
+             const TBarcodeParameters& P, const TElementWidths& Widths, const String& Elements, int32_t Top,
+             int32_t Height, int32_t& Index) {
     int32_t x = P.Symbol_H_Offset + P.LeftQuietZone_Width;
-    for (size_t i = 0; i < P.Data.size(); ++i) {
+    for (const char16_t code : Elements) {
+        ++Index;
         Canvas.SetBkMode(bkOpaque);
         int32_t w = 0;
         TElementKind kind = ekSpace;
-        DecodeElement(widths, P.Data[i], w, kind);
+        DecodeElement(Widths, code, w, kind);
         int32_t h = Height;
         int32_t y = P.Symbol_V_Offset + Top;
         const bool spaceKind = kind == ekSpace || kind == ekCappedSpace;
         TColor color = spaceKind ? SpaceColor : BarColor;
         NarrowToKind(kind, y, h);
-        if (Settings.AdjustElement) Settings.AdjustElement(int32_t(i) + 1, kind, color, x, y, w, h);
+        if (Settings.AdjustElement) Settings.AdjustElement(Index, kind, color, x, y, w, h);
 
         if (kind == ekCappedSpace || kind == ekNotchedBar) {
             // First the whole height in the plain opposite colour, then the body below one module.
@@ -157,6 +162,26 @@ void DrawElements(TCanvas& Canvas, TColor BarColor, TColor SpaceColor, const TBa
         SetFillColor(Canvas, color);
         RotatedRect(Canvas, x, y, w, h, P.Origin, P.Offset, P.Alpha, P.Canvas_DensityRate);
         x += w;
+    }
+}
+
+} // namespace
+
+void DrawElements(TCanvas& Canvas, TColor BarColor, TColor SpaceColor, const TBarcodeSettings& Settings,
+                  const TBarcodeParameters& P, int32_t Top, int32_t Height) {
+    const TElementWidths widths = InitElementWidths(Settings.Module, Settings.Ratio);
+    const std::vector<TPatternRow> rows = SplitPatternRows(P.Data);
+    std::vector<int32_t> tops, heights;
+    LayoutPatternRows(rows, Height, Settings.Module, tops, heights);
+    int32_t index = 0;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        // AdjustElement counts the elements of all rows, headers left out.
+        if (heights[r] <= 0) {
+            index += int32_t(rows[r].Elements.size());
+            continue;
+        }
+        DrawRow(Canvas, BarColor, SpaceColor, Settings, P, widths, rows[r].Elements, Top + tops[r], heights[r],
+                index);
     }
 }
 

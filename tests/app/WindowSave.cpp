@@ -114,7 +114,7 @@ TEST_F(WindowSave, EachFormatHoldsTheSymbolTheWindowShows) {
 TEST_F(WindowSave, EverySymbologyAtEveryRightAngleWithAndWithoutTextSavesThePictureShown) {
     // The window's picture and the exporter's file come from the same raster canvas.
     const std::vector<const TCatalogueEntry*> Rows = AvailableComponents();
-    ASSERT_EQ(Rows.size(), 52u);
+    ASSERT_EQ(Rows.size(), Catalogue().size());
     for (const TCatalogueEntry* Row : Rows) {
         Choose(Row->Name.c_str());
         for (const char16_t* Orientation : {u"boLeftRight", u"boRightLeft", u"boTopBottom", u"boBottomTop"}) {

@@ -52,8 +52,9 @@ std::vector<String> Names(const std::vector<TPropertyDefine>& rows) {
 
 } // namespace
 
-TEST(Catalogue, FiftyTwoRowsEveryNameResolvesAndLockedComesLast) {
-    ASSERT_EQ(Catalogue().size(), 52u);
+TEST(Catalogue, EveryRowIsAvailableEveryNameResolvesAndLockedComesLast) {
+    // Every row names a registered class, so the chooser shows them all.
+    ASSERT_EQ(AvailableComponents().size(), Catalogue().size());
     EXPECT_EQ(Catalogue().front().Name, u"Codabar");
     for (const TCatalogueEntry& row : Catalogue()) {
         const auto rows = CatalogueProperties(row);

@@ -29,6 +29,13 @@ const std::set<std::string> PublishedWithoutRow = {"Image", "Data"};
 const std::map<std::string, std::set<std::string>> ReadOnlyPublished = {
     {"TBarcode1D_Channel", {"CurrentChannel", "FullEncoded"}},
     {"TBarcode1D_EAN128", {"GS1Message"}},
+    {"TBarcode1D_DataBarOmni", {"GS1Message"}},
+    {"TBarcode1D_DataBarTruncated", {"GS1Message"}},
+    {"TBarcode1D_DataBarStacked", {"GS1Message"}},
+    {"TBarcode1D_DataBarStackedOmni", {"GS1Message"}},
+    {"TBarcode1D_DataBarLimited", {"GS1Message"}},
+    {"TBarcode1D_DataBarExpanded", {"GS1Message"}},
+    {"TBarcode1D_DataBarExpandedStacked", {"GS1Message"}},
 };
 
 // The kinds a row of each grid type may write through. A character row also stands for a

@@ -136,7 +136,7 @@ std::string Utf8(const String& Text) {
 
 TEST(RasterCanvas, EverySymbologyAtEveryRightAngleWithAndWithoutTextHasTheQtCanvasBarsAndSpaces) {
     const std::vector<const TCatalogueEntry*> Rows = AvailableComponents();
-    EXPECT_EQ(Rows.size(), 52u);
+    EXPECT_EQ(Rows.size(), Catalogue().size());
     for (const TCatalogueEntry* Row : Rows) {
         for (const String& Orientation : Orientations) {
             for (const bool Text : {false, true}) {
