@@ -128,7 +128,7 @@ TEST(RasterCanvas, TextStylesPositionsResolutionsAndOtherAnglesMatchTheQtCanvas)
         {"Code-128", {{u"TextAlignment", u"taJustify"}, {u"Module", u"3"}, {u"TextCSpacing", u"-2"}}, 96},
         {"Code-128", {{u"BarColor", u"clNavy"}, {u"SpaceColor", u"clYellow"}, {u"Barcode", u"Äö ß €"}}, 96},
         {"EAN-13", {{u"TextPosition", u"tpTopOut"}, {u"Module", u"2"}}, 300},
-        {"EAN-13", {{u"TextFont", u"\"DejaVu Serif\", 11, clBlack, 1"}, {u"AutoCheckDigit", u"False"}}, 150},
+        {"EAN-13", {{u"TextFont", u"\"DejaVu Serif\", 11, clBlack, 1"}, {u"AutoCheckDigit", u"False"}, {u"Barcode", u"5901234123457"}}, 150},
         {"PostNet", {{u"TextPosition", u"tpTopOut"}, {u"DisplayText", u"dtFullEncoded"}}, 96},
         {"Codabar", {{u"TextAlignment", u"taRightQuietZone"}, {u"TextFont", u"Tahoma, 30, clGreen, 1"}}, 72},
     };
