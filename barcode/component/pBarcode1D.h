@@ -224,9 +224,6 @@ public:
     virtual String InvalidCharReason(int32_t Index);
     // The lengths the symbology takes ("12 or 13 digits"); "" where it has no simple rule.
     virtual String LengthRule();
-    // Whether an empty text makes a symbol (a fixed-length code filling it with zeros); for
-    // every other symbology an empty text is an invalid length, whatever CheckLength says.
-    virtual bool AcceptsEmpty() const { return false; }
 
     // ---- Output operations ----
     // Into the picture control.

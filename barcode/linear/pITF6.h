@@ -15,8 +15,6 @@ class TBarcode1D_ITF6 : public TBarcode1D_Code25InterleavedCustom {
 public:
     explicit TBarcode1D_ITF6(TComponent* AOwner = nullptr);
     STAVORA_BARCODE_CLASS(TBarcode1D_ITF6);
-    // Zero-filled to its six digits.
-    bool AcceptsEmpty() const override { return true; }
 
     void AssignTo(TComponent* Dest) const override;
     void Assign(TComponent* Source) override { AssignOwnKind<TBarcode1D_ITF6>(Source); }

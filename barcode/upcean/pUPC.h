@@ -97,8 +97,6 @@ public:
     bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) override;
     String AddCheckDigit(const String& Barcode) override;
     String InvalidCharReason(int32_t Index) override;
-    // Zero-filled to its length.
-    bool AcceptsEmpty() const override { return true; }
     String LengthRule() override;
     void GetQuietZones(TCanvas* Canvas, TFont* Font, const String& FullEncoded, TDisplayText DisplayText,
                        TTextAlignment TextAlignment, int32_t& LeftWidth, int32_t& RightWidth,

@@ -323,7 +323,7 @@ TEST(NumberText, IntegersAreDecimalOrHexadecimalLiterals) {
 TEST(EscapedText, EscapesControlAndHighCharacters) {
     EXPECT_EQ(EscapeText(u"a\tb\u00e9c"), u"a%09b%E9c");
     EXPECT_EQ(EscapeText(u"50%"), u"50%%");
-    EXPECT_EQ(EscapeText(u"\x7f\x80"), u"\x7f%80");
+    EXPECT_EQ(EscapeText(u"\x7f\x80"), u"%7F%80"); // DEL is a control character too
     EXPECT_EQ(EscapeText(u"\u20ac1"), u"\u20ac1"); // shown as itself: it reads back unchanged
 }
 

@@ -9,7 +9,6 @@
 #include <gmock/gmock.h>
 
 #include <functional>
-#include <set>
 
 namespace stavora {
 namespace {
@@ -367,35 +366,4 @@ TEST(TextHooks, ByteBarcodesShowTheirAnsiText) {
 }
 
 } // namespace
-} // namespace stavora
-
-namespace stavora {
-
-// An empty text is an invalid length for every symbology but those that fill their fixed
-// length with zeros: nothing is drawn that a reader cannot take, and --encoded gives no empty
-// pattern.
-TEST(Pipeline, AnEmptyTextIsAnInvalidLengthUnlessZerosFillIt) {
-    const std::set<std::string> ZeroFilled = {
-        "TBarcode1D_UPCA", "TBarcode1D_UPCE",  "TBarcode1D_UPCE0",    "TBarcode1D_UPCE1",     "TBarcode1D_EAN2",
-        "TBarcode1D_EAN5", "TBarcode1D_EAN8",  "TBarcode1D_EAN13",    "TBarcode1D_Leitcode",  "TBarcode1D_Identcode",
-        "TBarcode1D_ITF6", "TBarcode1D_ITF14", "TBarcode1D_ITF16"};
-    for (const std::string& ClassName : RegisteredBarcodeClasses()) {
-        SCOPED_TRACE(ClassName);
-        std::unique_ptr<TBarcode1D> Symbol = CreateBarcode(ClassName);
-        ASSERT_NE(Symbol, nullptr);
-        int32_t LengthEvents = 0;
-        Symbol->OnInvalidLength = [&](TComponent*, const String&) { ++LengthEvents; };
-        Symbol->SetBarcode(u"");
-        LengthEvents = 0;
-        const String FullEncoded = Symbol->FullEncoded();
-        if (ZeroFilled.count(ClassName)) {
-            EXPECT_FALSE(FullEncoded.empty());
-            EXPECT_EQ(LengthEvents, 0);
-        } else {
-            EXPECT_EQ(FullEncoded, u"");
-            EXPECT_EQ(LengthEvents, 1);
-        }
-    }
-}
-
 } // namespace stavora

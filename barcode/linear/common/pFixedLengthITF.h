@@ -57,8 +57,6 @@ public:
         if (Expected == 0 || size_t(Index) != FullLength()) return String();
         return u"check digit " + String(1, Expected) + u" expected";
     }
-    // Zero-filled to its length.
-    bool AcceptsEmpty() const override { return true; }
     String LengthRule() override {
         const String Full = Str(std::to_string(FullLength()).c_str());
         if (!this->FAutoCheckDigit) return Full + u" digits";
