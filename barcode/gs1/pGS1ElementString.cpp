@@ -125,7 +125,7 @@ String IdentifierList(std::string_view List, const char16_t* Last) {
 // Reads and checks the text one element string after another; the first fault ends it.
 class TReader {
 public:
-    explicit TReader(const String& Text) : FText(Text) {}
+    TReader(const String& Text, bool GS1128Limit) : FText(Text), FGS1128Limit(GS1128Limit) {}
 
     TGS1ElementStrings Read() {
         const size_t n = FText.size();
@@ -168,7 +168,7 @@ public:
             CheckData(element, *identifier);
             i = next;
         }
-        if (FResult.Message.empty()) CheckSymbolLength();
+        if (FResult.Message.empty() && FGS1128Limit) CheckSymbolLength();
         if (FResult.Message.empty()) CheckPairings();
         return std::move(FResult);
     }
@@ -424,6 +424,7 @@ private:
     const String& FText;
     TGS1ElementStrings FResult;
     int32_t FExcessPosition = 0;
+    bool FGS1128Limit = true;
 };
 
 } // namespace
@@ -432,8 +433,8 @@ bool IsBracketedGS1(const String& Text) {
     return !Text.empty() && (Text[0] == u'(' || Text[0] == u'[');
 }
 
-TGS1ElementStrings ReadBracketedGS1(const String& Text) {
-    return TReader(Text).Read();
+TGS1ElementStrings ReadBracketedGS1(const String& Text, bool GS1128Limit) {
+    return TReader(Text, GS1128Limit).Read();
 }
 
 String GS1SymbolData(const std::vector<TGS1Element>& Elements, std::vector<int32_t>* Positions) {

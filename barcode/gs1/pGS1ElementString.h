@@ -34,7 +34,9 @@ bool IsBracketedGS1(const String& Text);
 // Reads a bracketed text and checks each field: a known identifier, the length, the
 // characters, the check digit and the dates. The field's data runs to the next opening
 // bracket of the kind the text begins with (so "[..]" texts may hold parentheses as data).
-TGS1ElementStrings ReadBracketedGS1(const String& Text);
+// GS1128Limit: the data must fit a GS1-128 symbol (48 characters); other symbologies check
+// their own limits.
+TGS1ElementStrings ReadBracketedGS1(const String& Text, bool GS1128Limit = true);
 
 // The data as a GS1-128 symbol carries it, after its leading FNC1: identifiers and data,
 // with FNC1 written as "\1" after every element string whose length is not predefined, unless

@@ -54,7 +54,7 @@ int32_t TBarcode1D_DataBarExpanded::Fault(const String& Text, String* Message) c
     };
     if (!IsBracketedGS1(Text))
         return fail(1, u"Character 1: GS1 element strings expected, the identifiers in brackets: (01)...");
-    const TGS1ElementStrings read = ReadBracketedGS1(Text);
+    const TGS1ElementStrings read = ReadBracketedGS1(Text, false);
     if (read.ErrorPosition != 0) return fail(read.ErrorPosition, read.Message);
     for (const TGS1Element& e : read.Elements)
         for (size_t i = 0; i < e.Data.size(); ++i)
@@ -83,7 +83,7 @@ int32_t TBarcode1D_DataBarExpanded::FindInvalidChar(const TBarcodeText& BarcodeT
 String TBarcode1D_DataBarExpanded::ParseBarcode(const TBarcodeText& BarcodeText, String& FullEncoded,
                                                 int32_t& ErrorIndex) {
     ErrorIndex = 0;
-    FullEncoded = GS1HumanReadable(ReadBracketedGS1(BarcodeText.Barcode).Elements);
+    FullEncoded = GS1HumanReadable(ReadBracketedGS1(BarcodeText.Barcode, false).Elements);
     return BarcodeText.Barcode;
 }
 
@@ -96,7 +96,7 @@ void TBarcode1D_DataBarExpanded::DoDrawText(TCanvas* Canvas, TDrawTextStep Step,
 }
 
 String TBarcode1D_DataBarExpanded::Encode(const String& Barcode, bool, String&) {
-    const TGS1ElementStrings read = ReadBracketedGS1(Barcode);
+    const TGS1ElementStrings read = ReadBracketedGS1(Barcode, false);
     if (read.ErrorPosition != 0) return String();
     const std::string bits = DataBarExpandedBits(read.Elements, FLinkage, StackedSegments());
     if (bits.size() / 12 > MaxExpandedDataCharacters) return String();

@@ -21,10 +21,10 @@ TEST(DataBarExpanded, MatrixMatchesTheReferenceForEveryMethodAndMode) {
         {"[01]90012345678908[3202]000156"},             // weight in pounds
         {"[01]90012345678908[3103]045000"},             // kilograms beyond the short form
         {"[01]90012345678908[3202]015000"},             // pounds beyond the short form
-        {"[01]90012345678908[3922]795"},                // price
-        {"[01]90012345678908[3922]795[10]ABC"},         // price, then more element strings
-        {"[01]90012345678908[3932]0811234"},            // price with currency
-        {"[01]90012345678908[3932]0811234[21]X1"},
+        {"[01]90012345678908[3922]795[30]5"},                // price
+        {"[01]90012345678908[3922]795[30]5[10]ABC"},         // price, then more element strings
+        {"[01]90012345678908[3932]9781234[30]5"},            // price with currency
+        {"[01]90012345678908[3932]9781234[30]5[21]X1"},
         {"[01]90012345678908[3103]001750[11]100312"},   // weight with each kind of date
         {"[01]90012345678908[3202]001750[13]100312"},
         {"[01]90012345678908[3102]001750[15]100312"},
@@ -34,10 +34,10 @@ TEST(DataBarExpanded, MatrixMatchesTheReferenceForEveryMethodAndMode) {
         {"[90]1234"},                                   // general: numeric, padded
         {"[90]12345"},                                  // an odd last digit
         {"[90]1234567890"},
-        {"[21]ABC-123/XYZ"},                            // alphanumeric
-        {"[21]abc!def%ghi"},                            // ISO 646
-        {"[21]A1B2C3d4e5"},                             // modes changing back and forth
-        {"[10]12AB34567890cd"},
+        {"[01]09501101530003[21]ABC-123/XYZ"},                            // alphanumeric
+        {"[01]09501101530003[21]abc!def%ghi"},                            // ISO 646
+        {"[01]09501101530003[21]A1B2C3d4e5"},                             // modes changing back and forth
+        {"[01]09501101530003[10]12AB34567890cd"},
         {"[90]AB12345678CD"},
         {"[91]ABCDEFGHIJ12345678abc"},
         {"[01]09501101530003[91]" + Digits56},          // 74 digits, the most
@@ -51,7 +51,7 @@ TEST(DataBarExpanded, ZXingReadsTheElementStrings) {
     const std::pair<std::string, std::string> Cases[] = {
         {"(01)90012345678908(3103)012233", "0190012345678908310301223"},
         {"(01)09501101530003(10)ABC123(21)xyz", "0109501101530003" "10ABC123"},
-        {"(21)abc!def%ghi", "21abc!def%ghi"},
+        {"(01)09501101530003(21)abc!def%ghi", "21abc!def%ghi"},
     };
     for (const auto& [Data, Expected] : Cases) {
         const DecodedSymbol Read = ReadSymbol("GS1 DataBar Expanded", Data);

@@ -35,7 +35,7 @@ TEST(DataBarExpandedStacked, RowsAndSeparators) {
             Middle += i % 2 == 1 ? '1' : '0';
         return Middle;
     }() + std::string(4, '0'));
-    const QImage Image = Symbol.Set("DisplayText", "dtNone").Image();
+    const QImage Image = ToQImage(Symbol.Set("DisplayText", "dtNone").Image());
     EXPECT_EQ(Image.width(), 102);
     EXPECT_EQ(Image.height(), 3 * 34 + 2 * 3);
 }
@@ -44,7 +44,7 @@ TEST(DataBarExpandedStacked, OddSegmentCountsAndTooMuchDataAreRefused) {
     stavora::TSymbol Symbol("GS1 DataBar Expanded Stacked");
     for (const char* Count : {"3", "1", "22"}) {
         try {
-            Symbol.Set("SegmentsPerRow", Count).Image();
+            ToQImage(Symbol.Set("SegmentsPerRow", Count).Image());
             ADD_FAILURE() << Count << " accepted";
         } catch (const stavora::ESymbolError& e) {
             EXPECT_EQ(e.Kind(), stavora::sekProperty) << Count;

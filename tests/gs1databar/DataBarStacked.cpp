@@ -20,11 +20,11 @@ TEST(DataBarStacked, RowsTakeTheirHeightsAndTheSeparatorStaysOneModule) {
     Symbol.SetBarcode("0950110153000").Set("DisplayText", "dtNone").Set("Module", "2");
     const std::vector<std::string> Rows = Symbol.Dump();
     ASSERT_EQ(Rows.size(), 3u);
-    const QImage Natural = Symbol.Image();
+    const QImage Natural = ToQImage(Symbol.Image());
     EXPECT_EQ(Natural.width(), 50 * 2);
     EXPECT_EQ(Natural.height(), 13 * 2);
     // Twice as high: the rows grow, the separator does not.
-    const QImage Tall = Symbol.Set("Height", "25").Image();
+    const QImage Tall = ToQImage(Symbol.Set("Height", "25").Image());
     ASSERT_EQ(Tall.height(), 25 * 2);
     auto rowAt = [&](int y) {
         std::string Row;

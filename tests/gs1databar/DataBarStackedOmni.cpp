@@ -17,7 +17,7 @@ TEST(DataBarStackedOmni, FiveRowsOfTheNaturalHeights) {
     stavora::TSymbol Symbol("GS1 DataBar Stacked Omnidirectional");
     Symbol.SetBarcode("0950110153000").Set("DisplayText", "dtNone");
     EXPECT_EQ(Symbol.Dump().size(), 5u);
-    const QImage Image = Symbol.Image();
+    const QImage Image = ToQImage(Symbol.Image());
     EXPECT_EQ(Image.width(), 50);
     EXPECT_EQ(Image.height(), 69);
 }

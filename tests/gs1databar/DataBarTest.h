@@ -4,7 +4,7 @@
 
 #include "export/pSymbol.h"
 #include "platform/Bitmap.h"
-#include "platform/qt/BitmapPrivate.h"
+#include "platform/qt/QtImage.h"
 #include "tests/support/ZXingReader.h"
 #include "tests/support/ZintDump.h"
 
@@ -44,14 +44,14 @@ inline void ExpectZintMatrix(const std::string& Symbology, int ZintSymbology, co
 inline DecodedSymbol ReadSymbol(const std::string& Symbology, const std::string& Data) {
     TSymbol Symbol(Symbology);
     Symbol.SetBarcode(Data).Set("Module", "2");
-    const QImage Image = Symbol.Image();
-    TBitmap Bitmap;
-    Bitmap.SetSize(Image.width() + 40, Image.height() + 40);
-    QImage& Canvas = Bitmap.Private().Image;
+    const QImage Image = ToQImage(Symbol.Image());
+    QImage Canvas(Image.width() + 40, Image.height() + 40, QImage::Format_RGB32);
     Canvas.fill(Qt::white);
     for (int y = 0; y < Image.height(); ++y)
         for (int x = 0; x < Image.width(); ++x)
             Canvas.setPixel(x + 20, y + 20, Image.pixel(x, y));
+    TBitmap Bitmap;
+    AssignQImage(Bitmap, Canvas);
     return ReadBarcode(Bitmap);
 }
 

@@ -15,7 +15,7 @@ TEST(DataBarTruncated, MatrixMatchesTheReference) {
 TEST(DataBarTruncated, IsThirteenModulesHighAndZXingReadsIt) {
     stavora::TSymbol Symbol("GS1 DataBar Truncated");
     Symbol.SetBarcode("0950110153000").Set("DisplayText", "dtNone").Set("Module", "3");
-    const QImage Image = Symbol.Image();
+    const QImage Image = ToQImage(Symbol.Image());
     EXPECT_EQ(Image.width(), 96 * 3);
     EXPECT_EQ(Image.height(), 13 * 3);
     const DecodedSymbol Read = ReadSymbol("GS1 DataBar Truncated", "0950110153000");
