@@ -204,11 +204,12 @@ private:
         const auto& elements = FResult.Elements;
         for (size_t k = 0; k < elements.size(); ++k) {
             const TGS1Element& e = elements[k];
-            if (k > 0 && !IsPredefinedLengthGS1(elements[k - 1].AI)) ++count;
             const int32_t before = count;
+            if (k > 0 && !IsPredefinedLengthGS1(elements[k - 1].AI)) ++count;
+            const int32_t start = count; // the separator may itself be the first one too many
             count += int32_t(e.AI.size() + e.Data.size());
             if (before <= MaxGS1128DataCharacters && count > MaxGS1128DataCharacters) {
-                const int32_t into = MaxGS1128DataCharacters - before; // characters of e that fit
+                const int32_t into = std::max(0, MaxGS1128DataCharacters - start); // characters of e that fit
                 FExcessPosition = into < int32_t(e.AI.size()) ? e.AIPosition + into
                                                               : e.DataPosition + into - int32_t(e.AI.size());
             }
