@@ -2,7 +2,7 @@
 // GS1 DataBar Expanded: GS1 element strings written with the identifiers in brackets,
 // "(01)09501101530003(3103)000123", checked against the identifier table and carried in up
 // to 22 symbol characters on one row 34 modules high.
-// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology specification.
+// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology.
 
 #include "barcode/component/pBarcode1D.h"
 

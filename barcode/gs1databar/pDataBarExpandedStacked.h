@@ -2,7 +2,7 @@
 // GS1 DataBar Expanded Stacked: the Expanded symbol's characters on several rows of an even
 // number of segments (characters) each, 34 modules high, with three separator rows between
 // two rows.
-// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology specification.
+// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology.
 
 #include "barcode/gs1databar/pDataBarExpanded.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // GS1 DataBar Limited: a GTIN beginning with 0 or 1 in two characters and a check character on
 // one row 10 modules high, 79 modules wide.
-// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology specification.
+// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology.
 
 #include "barcode/gs1databar/common/pDataBarGTIN.h"
 

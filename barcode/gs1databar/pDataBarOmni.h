@@ -1,7 +1,7 @@
 #pragma once
 // GS1 DataBar Omnidirectional: a GTIN in four characters and two finder patterns on one row
 // 33 modules high, read in any direction.
-// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology specification.
+// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology.
 
 #include "barcode/gs1databar/common/pDataBarGTIN.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // GS1 DataBar Stacked: the Omnidirectional symbol's halves on two rows, 5 and 7 modules high,
 // with a separator row between them.
-// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology specification.
+// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology.
 
 #include "barcode/gs1databar/common/pDataBarGTIN.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // GS1 DataBar Stacked Omnidirectional: the Omnidirectional symbol's halves on two rows 33
 // modules high, with three separator rows between them, read in any direction.
-// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology specification.
+// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology.
 
 #include "barcode/gs1databar/common/pDataBarGTIN.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // GS1 DataBar Truncated: the Omnidirectional symbol 13 modules high, for small items scanned
 // by hand.
-// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology specification.
+// Standard: ISO/IEC 24724:2011, GS1 DataBar bar code symbology.
 
 #include "barcode/gs1databar/common/pDataBarGTIN.h"
 

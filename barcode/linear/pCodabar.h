@@ -1,7 +1,7 @@
 #pragma once
 // Codabar: 16 data characters between start and stop characters chosen among 'A'..'D',
 // with an optional modulo-16 check character computed over start, text and stop.
-// Standard: ANSI/AIM BC3-1995, Uniform Symbology Specification Codabar (also EN 798).
+// Standard: ANSI/AIM BC3-1995, Uniform Symbology Codabar (also EN 798).
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Code 11: digits and '-' between 'S' start/stop characters, with one (C) or two
 // (C and K) modulo-11 check characters.
-// Standard: AIM Uniform Symbology Specification Code 11 (USD-8).
+// Standard: AIM Uniform Symbology Code 11 (USD-8).
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -3,7 +3,7 @@
 // changes and Shift, FNC4 for bytes of 128 and above, an automatic or manual choice of code
 // sets, the modulo-103 check character, and the operations a composite symbol host uses to
 // measure and draw the symbol as its linear component.
-// Standard: ISO/IEC 15417:2007, Code 128 bar code symbology specification.
+// Standard: ISO/IEC 15417:2007, Code 128 bar code symbology.
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -2,7 +2,7 @@
 // Interleaved 2 of 5: digits in pairs, the first of each pair in the bars and the second
 // in the spaces. TBarcode1D_Code25InterleavedCustom is the engine the fixed-length
 // interleaved codes (ITF-6, ITF-14, ITF-16, Leitcode, Identcode) build on.
-// Standard: ISO/IEC 16390:2007, Interleaved 2 of 5 bar code symbology specification.
+// Standard: ISO/IEC 16390:2007, Interleaved 2 of 5 bar code symbology.
 
 #include "barcode/linear/pCode25.h"
 

@@ -2,7 +2,7 @@
 // Code 39: 43 data characters between '*' start and stop characters, each character
 // nine elements of which three are wide, an optional modulo-43 check character.
 // The UPU, full-ASCII, Code 32 and PZN components reuse its character patterns.
-// Standard: ISO/IEC 16388:2007, Code 39 bar code symbology specification.
+// Standard: ISO/IEC 16388:2007, Code 39 bar code symbology.
 
 #include "barcode/component/pBarcode1D.h"
 

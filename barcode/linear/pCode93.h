@@ -1,7 +1,7 @@
 #pragma once
 // Code 93: the 43 data characters, the two check characters C and K, and four element
 // widths (one to four modules) in a continuous symbol closed by a termination bar.
-// Standard: ANSI/AIM BC5-1995, Uniform Symbology Specification Code 93.
+// Standard: ANSI/AIM BC5-1995, Uniform Symbology Code 93.
 
 #include "barcode/component/pBarcode1D.h"
 

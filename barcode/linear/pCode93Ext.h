@@ -1,7 +1,7 @@
 #pragma once
 // Full-ASCII Code 93: every character code 0..127 as one or two Code 93 characters,
 // the pairs starting with one of the four shift characters.
-// Standard: ANSI/AIM BC5-1995, Uniform Symbology Specification Code 93 (full ASCII).
+// Standard: ANSI/AIM BC5-1995, Uniform Symbology Code 93 (full ASCII).
 
 #include "barcode/linear/pCode93.h"
 

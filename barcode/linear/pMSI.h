@@ -1,6 +1,6 @@
 #pragma once
 // MSI: decimal digits, four bits each, with modulo-10 and modulo-11 check digits.
-// Standard: the MSI (modified Plessey) symbology as published by its originator (no ISO
+// Standard: the MSI (modified Plessey) symbology as its originator published it (no ISO
 //  standard).
 
 #include "barcode/component/pBarcode1D.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Plessey: hexadecimal digits written four bits each, least significant first, closed by
 // two hexadecimal check digits holding a CRC-8 of the bit stream.
-// Standard: the Plessey symbology as published by its originator (no ISO standard).
+// Standard: the Plessey symbology as its originator published it (no ISO standard).
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Telepen: full ASCII, one 16-module character per code (at Ratio 3), an optional
 // double-density numeric mode entered and left through DLE, and a modulo-127 check.
-// Standard: the Telepen symbology as published by its originator (no ISO standard).
+// Standard: the Telepen symbology as its originator published it (no ISO standard).
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -2,7 +2,7 @@
 // Australia Post 4-state customer barcode: a two-digit format control code, an eight-digit
 // delivery point identifier, optional customer information (digits or characters) and four
 // Reed-Solomon check symbols over GF(64), between ascender-tracker start and stop bars.
-// Standard: Australia Post Customer Barcoding Technical Specifications.
+// Standard: Australia Post Customer Barcoding technical rules.
 
 #include "barcode/component/pBarcode1D.h"
 

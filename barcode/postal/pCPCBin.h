@@ -2,7 +2,7 @@
 // Canada Post binary code: a six-character postal code packed into a 28-bit number, drawn
 // as one-module bit cells (bar = 1, blank = 0) each followed by a wide gap, a closing bar,
 // and an opening bar when the number has an odd count of 1 bits.
-// Standard: Canada Post binary code specification.
+// Standard: Canada Post binary code.
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -2,7 +2,7 @@
 // Japan Post customer barcode: a postal code and address digits, hyphens and capital
 // letters in 20 three-bar symbol positions (letters take a control symbol and a digit),
 // filled with filler symbols, closed by a modulo-19 check symbol; 67 bars of four heights.
-// Standard: Japan Post customer barcode specification.
+// Standard: Japan Post customer barcode.
 
 #include "barcode/component/pBarcode1D.h"
 

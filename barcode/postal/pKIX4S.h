@@ -1,7 +1,7 @@
 #pragma once
 // KIX4S: the Dutch 4-state customer code; digits and capital letters as four bars each
 // (full, ascender, descender or tracker), with no start, stop or check character.
-// Standard: PostNL KIX code specification.
+// Standard: PostNL KIX code.
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -2,7 +2,7 @@
 // Canadian 4-state postal barcode: a format character selects numeric prefixes, a postal
 // code and free alphanumeric fields; groups of three bars carry 6-bit symbols protected by
 // Reed-Solomon check symbols over GF(64) (ten for format Z, which adds an 8-bit number).
-// Standard: Canada Post 4-state bar code specification.
+// Standard: Canada Post 4-state bar code.
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // RM4SCC: the Royal Mail 4-state customer code; the KIX4S characters with a check character,
 // between an ascender start bar and a full stop bar.
-// Standard: Royal Mail 4-State Customer Code specification.
+// Standard: Royal Mail 4-State Customer Code.
 
 #include "barcode/postal/pKIX4S.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // BC309: digits only. Every digit takes nine modules with three narrow bars in them, and a
 // check digit from the digit sum closes the text.
-// Standard: no public standard; described by its users.
+// Standard: none published; the layout in use.
 
 #include "barcode/component/pBarcode1D.h"
 

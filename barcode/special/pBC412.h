@@ -1,7 +1,7 @@
 #pragma once
 // BC412: digits and capital letters. Every character takes twelve modules with four narrow
 // bars in them, and a check character from the sum of the values closes the text.
-// Standard: SEMI T1-95, specification for back surface bar code marking of silicon wafers.
+// Standard: SEMI T1-95, back surface bar code marking of silicon wafers.
 
 #include "barcode/component/pBarcode1D.h"
 

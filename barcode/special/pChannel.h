@@ -2,7 +2,7 @@
 // Channel Code: a short number drawn as one character. Channel n (3..8) has characters of n
 // bars and n spaces; the k-th width sequence, counted in a fixed order, stands for the value
 // k. A run of one-module finder elements comes first, an optional check character last.
-// Standard: ANSI/AIM BC12-1998, Uniform Symbology Specification Channel Code.
+// Standard: ANSI/AIM BC12-1998, Uniform Symbology Channel Code.
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Clocked-35: digits, each a clock bar and three of five data bars on a six-cell grid with
 // wide gaps; the characters run from the last to the first, the check digit at the right end.
-// Standard: no public standard; described by its users.
+// Standard: none published; the layout in use.
 
 #include "barcode/component/pBarcode1D.h"
 

@@ -2,7 +2,7 @@
 // EAN-13: thirteen digits; the first has no bars of its own and is carried by the parities
 // of the six left-half digits. It is printed in the left quiet zone, a ">" mark may follow
 // the symbol.
-// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology specification; GS1 General
+// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology; GS1 General
 //  Specifications.
 
 #include "barcode/upcean/pUPC.h"

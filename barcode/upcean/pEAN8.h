@@ -1,7 +1,7 @@
 #pragma once
 // EAN-8: eight digits in two groups of four; the quiet zones hold only the optional
 // "<" and ">" marks.
-// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology specification.
+// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology.
 
 #include "barcode/upcean/pUPC.h"
 

@@ -4,7 +4,7 @@
 // sets, and the retail text layout chosen with taCustom: digit groups between the guard
 // bars, guards reaching into the text, small digits or "<" ">" marks in the quiet zones.
 // It also offers the link through which a composite symbol places a linear EAN/UPC part.
-// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology specification; GS1 General
+// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology; GS1 General
 //  Specifications.
 
 #include "barcode/component/pBarcode1D.h"

@@ -1,7 +1,7 @@
 #pragma once
 // UPC-A: twelve digits, the number-system digit and the check digit printed small in the
 // quiet zones, their bars reaching into the text like the guards.
-// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology specification.
+// Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology.
 
 #include "barcode/upcean/pUPC.h"
 
