@@ -2,6 +2,7 @@
 
 #include "platform/FontFace.h"
 #include "platform/ImageFile.h"
+#include "platform/Utf8.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,24 +25,6 @@ std::string ColorText(TColor Color) {
     std::snprintf(Buffer, sizeof Buffer, "#%02x%02x%02x", unsigned(GetRValue(c)), unsigned(GetGValue(c)),
                   unsigned(GetBValue(c)));
     return Buffer;
-}
-
-void AppendUtf8(std::string& Out, char32_t Code) {
-    if (Code < 0x80) {
-        Out += char(Code);
-    } else if (Code < 0x800) {
-        Out += char(0xC0 | Code >> 6);
-        Out += char(0x80 | (Code & 0x3F));
-    } else if (Code < 0x10000) {
-        Out += char(0xE0 | Code >> 12);
-        Out += char(0x80 | (Code >> 6 & 0x3F));
-        Out += char(0x80 | (Code & 0x3F));
-    } else {
-        Out += char(0xF0 | Code >> 18);
-        Out += char(0x80 | (Code >> 12 & 0x3F));
-        Out += char(0x80 | (Code >> 6 & 0x3F));
-        Out += char(0x80 | (Code & 0x3F));
-    }
 }
 
 // Escapes the five XML specials; characters XML cannot hold are dropped.

@@ -4,9 +4,7 @@
 
 namespace stavora {
 
-namespace {
-
-void Append(std::string& Out, char32_t Code) {
+void AppendUtf8(std::string& Out, char32_t Code) {
     if (Code < 0x80) {
         Out += char(Code);
     } else if (Code < 0x800) {
@@ -22,6 +20,12 @@ void Append(std::string& Out, char32_t Code) {
         Out += char(0x80 | (Code >> 6 & 0x3F));
         Out += char(0x80 | (Code & 0x3F));
     }
+}
+
+namespace {
+
+void Append(std::string& Out, char32_t Code) {
+    AppendUtf8(Out, Code);
 }
 
 void Append(String& Out, char32_t Code) {
