@@ -26,8 +26,8 @@ class Property(NamedTuple):
     name: str
     type: str  # "Integer", "Double", "Boolean", "Enumeration", "Color", "Font", ...
     default: str  # the value text the row starts with
-    minimum: Optional[float]  # Integer and Double rows
-    maximum: Optional[float]
+    minimum: Union[int, float, None]  # Integer and Double rows
+    maximum: Union[int, float, None]
     choices: Tuple[str, ...]  # Enumeration, Boolean and Character rows; () for the others
 
 
@@ -40,9 +40,11 @@ def symbologies() -> list[str]:
 def _properties(symbology: str) -> Tuple[Property, ...]:
     rows = []
     for name, kind, default, minimum, maximum, choices in _stavora.properties(symbology):
-        numeric = kind in ("Integer", "Double")
-        rows.append(Property(name, kind, default, minimum if numeric else None,
-                             maximum if numeric else None, tuple(choices)))
+        if kind == "Integer":
+            minimum, maximum = int(minimum), int(maximum)
+        elif kind != "Double":
+            minimum = maximum = None
+        rows.append(Property(name, kind, default, minimum, maximum, tuple(choices)))
     return tuple(rows)
 
 
