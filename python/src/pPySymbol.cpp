@@ -148,7 +148,14 @@ void TPySymbol::Apply() {
     Guarded(osImage, [&] { FSymbol->Component(); });
 }
 
+// Outputs take the exporter's path, as a batch of the command line does, which measures the
+// symbol once; only when it fails does TSymbol's checked path run again, to raise the error
+// with its kind and position.
 TBitmap TPySymbol::Image() {
+    Guarded(osImage, [&] { FSymbol->Component(); }); // applies the rows
+    TBitmap Bitmap;
+    std::string Message;
+    if (RenderBitmap(FSymbol->Exporter(), Bitmap, Message)) return Bitmap;
     return Guarded(osImage, [&] { return FSymbol->Image(); });
 }
 
@@ -189,6 +196,11 @@ void TPySymbol::Save(const std::string& FileName) {
     std::unique_lock<std::mutex> Printing(PrinterLock, std::defer_lock);
     if (Printed) Printing.lock();
     std::lock_guard Lock(FLock);
+    if (Format) {
+        Guarded(osFile, [&] { FSymbol->Component(); });
+        std::string Message;
+        if (ExportSymbol(FSymbol->Exporter(), FileName, *Format, TPrintParameters{}, Message)) return;
+    }
     Guarded(osFile, [&] { FSymbol->Save(FileName); });
 }
 

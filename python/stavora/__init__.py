@@ -13,8 +13,7 @@ Encoding and drawing run without the interpreter lock: threads may make symbols 
 side, each ``Symbol`` guarding itself against being used by two threads at once.
 """
 
-from importlib.metadata import PackageNotFoundError, version as _version
-
+from ._version import VERSION as __version__
 from ._symbol import Encoded, Property, Symbol, properties, symbologies
 from .errors import (
     BarcodeError,
@@ -26,11 +25,6 @@ from .errors import (
     TooLargeError,
     UnknownSymbologyError,
 )
-
-try:
-    __version__ = _version("stavora")
-except PackageNotFoundError:  # imported from a build tree
-    __version__ = "0+build"
 
 __all__ = [
     "BarcodeError",

@@ -6,7 +6,6 @@ import functools
 import numbers
 import os
 import sys
-import tempfile
 from typing import Any, NamedTuple, Optional, Tuple, Union
 
 from . import _stavora
@@ -205,6 +204,8 @@ class Symbol:
         return self._printed(".eps")
 
     def _printed(self, extension: str) -> bytes:
+        import tempfile  # only here: a script making images need not load it
+
         with tempfile.TemporaryDirectory(prefix="stavora-") as folder:
             path = os.path.join(folder, "symbol" + extension)
             self._core.save(path)

@@ -21,10 +21,12 @@ def test_wheel_installs_into_a_fresh_environment_and_draws_there(tmp_path):
     run(sys.executable, "-m", "build", "--no-isolation", "--wheel", "--outdir", tmp_path / "dist", source)
     (wheel,) = (tmp_path / "dist").glob("stavora-*.whl")
 
+    # Debian's pip installs into the environment, which is made without one of its own
+    # (a copy of pip is most of the time a new environment takes).
     environment = tmp_path / "venv"
-    run(sys.executable, "-m", "venv", environment)
+    run(sys.executable, "-m", "venv", "--without-pip", environment)
     python = environment / "bin" / "python"
-    run(python, "-m", "pip", "install", "--quiet", "--no-index", "--no-deps", wheel)
+    run(sys.executable, "-m", "pip", "--python", python, "install", "--quiet", "--no-index", "--no-deps", wheel)
 
     work = tmp_path / "work"
     work.mkdir()
@@ -52,3 +54,5 @@ except ImportError as e:
     # The core is inside the extension: nothing of Stavora's is loaded beside it.
     (extension,) = (environment / "lib").glob("python3*/site-packages/stavora/_stavora*.so")
     assert "stavora" not in run("ldd", extension)
+    # The environment sees neither the system's packages nor the build tree.
+    assert run(python, "-c", "import sys; print(sys.path)", cwd=work, env=clean).count("dist-packages") == 0
