@@ -174,6 +174,11 @@ class Symbol:
             raise InvalidPropertyError(f'Unknown property "{name}" for {self.name}{hint}')
         self.set(name, value)
 
+    def __reduce__(self) -> tuple:
+        # A symbol travels (pickle, Dask, multiprocessing) as its symbology and row texts.
+        values = {row: self._core.get(row) for row in self._core.rows}
+        return (_restore, (self.name, self.dpi, self.quiet_zones, values))
+
     def __dir__(self) -> list[str]:
         return sorted(set(super().__dir__()) | set(self.rows))
 
@@ -258,3 +263,7 @@ class Symbol:
             return self.svg()
         except BarcodeError:
             return None
+
+
+def _restore(symbology: str, dpi: int, quiet_zones: str, values: dict) -> Symbol:
+    return Symbol(symbology, dpi=dpi, quiet_zones=quiet_zones, **values)

@@ -132,6 +132,16 @@ def test_notebook_shows_png_and_svg_and_nothing_for_an_invalid_text():
     assert repr(invalid) == "stavora.Symbol('EAN-13', '59012341234A')"
 
 
+def test_a_pickled_symbol_comes_back_with_every_row():
+    import pickle
+
+    symbol = stavora.Symbol("EAN-13", "590123412345", Module=2, BarColor="$0080FF", dpi=300,
+                            quiet_zones="standard", TextFont='"DejaVu Sans", 9, clNavy, 0, fsBold')
+    copy = pickle.loads(pickle.dumps(symbol))
+    assert (copy.name, copy.dpi, copy.quiet_zones, copy.BarColor) == ("EAN-13", 300, "standard", "$0080FF")
+    assert copy.png() == symbol.png()
+
+
 def test_save_accepts_paths_and_writes_the_format_of_the_extension(tmp_path):
     symbol = stavora.Symbol("Code-128", "AB-42")
     symbol.save(tmp_path / "x.PNG")
