@@ -175,6 +175,9 @@ std::string TPySymbol::Bmp() {
 
 std::string TPySymbol::Svg() {
     std::lock_guard Lock(FLock);
+    Guarded(osImage, [&] { FSymbol->Component(); });
+    std::string Document, Message;
+    if (RenderSvg(FSymbol->Exporter(), Document, Message)) return Document;
     return Guarded(osImage, [&] { return FSymbol->Svg(); });
 }
 
