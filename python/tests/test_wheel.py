@@ -16,21 +16,24 @@ def run(*args, **kwargs):
 
 
 def test_wheel_installs_into_a_fresh_environment_and_draws_there(tmp_path):
+    # Nothing of the build tree on the path (it holds the package and, once a wheel was
+    # made there, its metadata, which pip would take as installed).
+    clean = {k: v for k, v in os.environ.items() if not k.startswith("PYTHON")}
     source = tmp_path / "source"
     shutil.copytree(BUILD_DIR / "python", source, ignore=shutil.ignore_patterns("__pycache__", "build", "*.egg-info"))
-    run(sys.executable, "-m", "build", "--no-isolation", "--wheel", "--outdir", tmp_path / "dist", source)
+    run(sys.executable, "-m", "build", "--no-isolation", "--wheel", "--outdir", tmp_path / "dist", source, env=clean)
     (wheel,) = (tmp_path / "dist").glob("stavora-*.whl")
 
     # Debian's pip installs into the environment, which is made without one of its own
     # (a copy of pip is most of the time a new environment takes).
     environment = tmp_path / "venv"
-    run(sys.executable, "-m", "venv", "--without-pip", environment)
+    run(sys.executable, "-m", "venv", "--without-pip", environment, env=clean)
     python = environment / "bin" / "python"
-    run(sys.executable, "-m", "pip", "--python", python, "install", "--quiet", "--no-index", "--no-deps", wheel)
+    run(sys.executable, "-m", "pip", "--python", python, "install", "--quiet", "--no-index", "--no-deps", wheel,
+        env=clean)
 
     work = tmp_path / "work"
     work.mkdir()
-    clean = {k: v for k, v in os.environ.items() if not k.startswith("PYTHON")}
     run(python, "-c", "import stavora; stavora.Symbol('Code-128','AB-42').save('x.png')", cwd=work, env=clean)
     assert decode_png((work / "x.png").read_bytes()) == ("Code128", "AB-42")
 
