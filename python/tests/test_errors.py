@@ -15,6 +15,7 @@ BARCODE_FAULTS = [
     ("EAN-8", "123456789", {}, "dump", stavora.InvalidLengthError, -1),
     ("EAN-2", "123", {}, "pdf", stavora.InvalidLengthError, -1),
     ("Code-128", "X" * 120, {"Module": 99}, "png", stavora.TooLargeError, 0),
+    ("Code-128", "X" * 120, {"Module": 99}, "save", stavora.TooLargeError, 0),
 ]
 
 
@@ -22,9 +23,9 @@ BARCODE_FAULTS = [
 def test_barcode_faults_raise_their_class_with_position_and_the_cli_message(
         cli, tmp_path, symbology, text, rows, output, error, position):
     symbol = stavora.Symbol(symbology, text, **rows)  # a text is only checked when drawn
+    outputs = {"save": lambda: symbol.save(tmp_path / "x.png"), "encoded": lambda: symbol.encoded}
     with pytest.raises(error) as raised:
-        result = getattr(symbol, output)
-        result() if callable(result) else result
+        outputs.get(output, getattr(symbol, output))()
     assert isinstance(raised.value, stavora.BarcodeError)
     assert raised.value.position == position
     args = ["-s", symbology, "-d", text]
