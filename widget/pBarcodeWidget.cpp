@@ -105,7 +105,7 @@ QString TBarcodeWidget::Row(const QString& Name) const {
 
 // ---- Typed properties ----
 
-void TBarcodeWidget::SetSymbology(const QString& Name) {
+void TBarcodeWidget::setSymbology(const QString& Name) {
     FSymbology = Name;
     Redraw();
 }
@@ -114,7 +114,7 @@ QString TBarcodeWidget::Barcode() const {
     return Row(QStringLiteral("Barcode"));
 }
 
-void TBarcodeWidget::SetBarcode(const QString& Text) {
+void TBarcodeWidget::setBarcode(const QString& Text) {
     SetRow(QStringLiteral("Barcode"), Text);
 }
 
@@ -122,7 +122,7 @@ int TBarcodeWidget::Module() const {
     return TextToIntDef(ToString(Row(QStringLiteral("Module"))), 1);
 }
 
-void TBarcodeWidget::SetModule(int Value) {
+void TBarcodeWidget::setModule(int Value) {
     SetRow(QStringLiteral("Module"), QString::number(Value));
 }
 
@@ -131,7 +131,7 @@ double TBarcodeWidget::Ratio() const {
     return TryTextToFloat(ToString(Row(QStringLiteral("Ratio"))), Value) ? Value : 2.0;
 }
 
-void TBarcodeWidget::SetRatio(double Value) {
+void TBarcodeWidget::setRatio(double Value) {
     SetRow(QStringLiteral("Ratio"), QString::number(Value, 'g', 12));
 }
 
@@ -139,11 +139,11 @@ int TBarcodeWidget::Height() const {
     return TextToIntDef(ToString(Row(QStringLiteral("Height"))), 1);
 }
 
-void TBarcodeWidget::SetHeight(int Value) {
+void TBarcodeWidget::setHeight(int Value) {
     SetRow(QStringLiteral("Height"), QString::number(Value));
 }
 
-void TBarcodeWidget::SetAngle(int Value) {
+void TBarcodeWidget::setAngle(int Value) {
     FAngle = Value;
     Redraw();
 }
@@ -152,7 +152,7 @@ QColor TBarcodeWidget::BarColor() const {
     return FromColor(TextToColor(ToString(Row(QStringLiteral("BarColor"))), clBlack));
 }
 
-void TBarcodeWidget::SetBarColor(const QColor& Value) {
+void TBarcodeWidget::setBarColor(const QColor& Value) {
     SetRow(QStringLiteral("BarColor"), FromString(ColorToText(ToColor(Value))));
 }
 
@@ -160,7 +160,7 @@ QColor TBarcodeWidget::SpaceColor() const {
     return FromColor(TextToColor(ToString(Row(QStringLiteral("SpaceColor"))), clWhite));
 }
 
-void TBarcodeWidget::SetSpaceColor(const QColor& Value) {
+void TBarcodeWidget::setSpaceColor(const QColor& Value) {
     SetRow(QStringLiteral("SpaceColor"), FromString(ColorToText(ToColor(Value))));
 }
 
@@ -176,7 +176,7 @@ QFont TBarcodeWidget::TextFont() const {
     return Result;
 }
 
-void TBarcodeWidget::SetTextFont(const QFont& Value) {
+void TBarcodeWidget::setTextFont(const QFont& Value) {
     TFont Font;
     TextToFont(ToString(Row(QStringLiteral("TextFont"))), Font); // keeps the colour and character set
     Font.SetName(ToString(Value.family()));
@@ -196,7 +196,7 @@ QColor TBarcodeWidget::TextColor() const {
     return FromColor(Font.Color());
 }
 
-void TBarcodeWidget::SetTextColor(const QColor& Value) {
+void TBarcodeWidget::setTextColor(const QColor& Value) {
     TFont Font;
     TextToFont(ToString(Row(QStringLiteral("TextFont"))), Font);
     Font.SetColor(ToColor(Value));
@@ -207,7 +207,7 @@ TBarcodeWidget::TDisplayMode TBarcodeWidget::DisplayText() const {
     return EnumValue(Row(QStringLiteral("DisplayText")), dtBarcode);
 }
 
-void TBarcodeWidget::SetDisplayText(TDisplayMode Value) {
+void TBarcodeWidget::setDisplayText(TDisplayMode Value) {
     SetRow(QStringLiteral("DisplayText"), EnumKey(Value));
 }
 
@@ -215,21 +215,21 @@ TBarcodeWidget::TOrientationMode TBarcodeWidget::Orientation() const {
     return EnumValue(Row(QStringLiteral("Orientation")), boLeftRight);
 }
 
-void TBarcodeWidget::SetOrientation(TOrientationMode Value) {
+void TBarcodeWidget::setOrientation(TOrientationMode Value) {
     SetRow(QStringLiteral("Orientation"), EnumKey(Value));
 }
 
-void TBarcodeWidget::SetQuietZones(const QString& Value) {
+void TBarcodeWidget::setQuietZones(const QString& Value) {
     FQuietZones = Value;
     Redraw();
 }
 
-void TBarcodeWidget::SetScaling(TScaling Value) {
+void TBarcodeWidget::setScaling(TScaling Value) {
     FScaling = Value;
     Redraw();
 }
 
-void TBarcodeWidget::SetModuleMM(double Value) {
+void TBarcodeWidget::setModuleMM(double Value) {
     FModuleMM = Value;
     Redraw();
 }

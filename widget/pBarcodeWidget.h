@@ -8,6 +8,8 @@
 //
 // Bad input never throws: the widget shows the reason instead of a symbol, Error() and
 // ErrorPosition() keep it and InvalidInput reports it.
+//
+// The properties' setters are named as uic calls them (setModule for Module).
 
 #include <QColor>
 #include <QFont>
@@ -26,22 +28,22 @@ class TSymbol;
 class TBarcodeWidget : public QWidget {
     Q_OBJECT
     // Declared in the order a form sets them: the symbology before its rows.
-    Q_PROPERTY(QString Symbology READ Symbology WRITE SetSymbology)
-    Q_PROPERTY(QString Barcode READ Barcode WRITE SetBarcode)
-    Q_PROPERTY(int Module READ Module WRITE SetModule)
-    Q_PROPERTY(double Ratio READ Ratio WRITE SetRatio)
-    Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(int Angle READ Angle WRITE SetAngle)
-    Q_PROPERTY(QColor BarColor READ BarColor WRITE SetBarColor)
-    Q_PROPERTY(QColor SpaceColor READ SpaceColor WRITE SetSpaceColor)
-    Q_PROPERTY(QFont TextFont READ TextFont WRITE SetTextFont)
-    Q_PROPERTY(QColor TextColor READ TextColor WRITE SetTextColor)
-    Q_PROPERTY(TDisplayMode DisplayText READ DisplayText WRITE SetDisplayText)
-    Q_PROPERTY(TOrientationMode Orientation READ Orientation WRITE SetOrientation)
-    Q_PROPERTY(QString QuietZones READ QuietZones WRITE SetQuietZones)
-    Q_PROPERTY(TScaling Scaling READ Scaling WRITE SetScaling)
-    Q_PROPERTY(double ModuleMM READ ModuleMM WRITE SetModuleMM)
-    // Read only: shown greyed in a property editor, never written into a form.
+    Q_PROPERTY(QString Symbology READ Symbology WRITE setSymbology)
+    Q_PROPERTY(QString Barcode READ Barcode WRITE setBarcode)
+    Q_PROPERTY(int Module READ Module WRITE setModule)
+    Q_PROPERTY(double Ratio READ Ratio WRITE setRatio)
+    Q_PROPERTY(int Height READ Height WRITE setHeight)
+    Q_PROPERTY(int Angle READ Angle WRITE setAngle)
+    Q_PROPERTY(QColor BarColor READ BarColor WRITE setBarColor)
+    Q_PROPERTY(QColor SpaceColor READ SpaceColor WRITE setSpaceColor)
+    Q_PROPERTY(QFont TextFont READ TextFont WRITE setTextFont)
+    Q_PROPERTY(QColor TextColor READ TextColor WRITE setTextColor)
+    Q_PROPERTY(TDisplayMode DisplayText READ DisplayText WRITE setDisplayText)
+    Q_PROPERTY(TOrientationMode Orientation READ Orientation WRITE setOrientation)
+    Q_PROPERTY(QString QuietZones READ QuietZones WRITE setQuietZones)
+    Q_PROPERTY(TScaling Scaling READ Scaling WRITE setScaling)
+    Q_PROPERTY(double ModuleMM READ ModuleMM WRITE setModuleMM)
+    // Read only, for code: never written into a form.
     Q_PROPERTY(QString Error READ Error STORED false)
     Q_PROPERTY(int ErrorPosition READ ErrorPosition STORED false)
 
@@ -63,38 +65,38 @@ public:
     ~TBarcodeWidget() override;
 
     QString Symbology() const { return FSymbology; }
-    void SetSymbology(const QString& Name);
+    void setSymbology(const QString& Name);
     QString Barcode() const;
     int Module() const;
-    void SetModule(int Value);
+    void setModule(int Value);
     double Ratio() const;
-    void SetRatio(double Value);
+    void setRatio(double Value);
     int Height() const;
-    void SetHeight(int Value);
+    void setHeight(int Value);
     // Degrees counter-clockwise, -360 to 360, turning the symbol beyond its Orientation on
     // the form, on the clipboard and on a PDF or EPS page.
     int Angle() const { return FAngle; }
-    void SetAngle(int Value);
+    void setAngle(int Value);
     QColor BarColor() const;
-    void SetBarColor(const QColor& Value);
+    void setBarColor(const QColor& Value);
     QColor SpaceColor() const;
-    void SetSpaceColor(const QColor& Value);
+    void setSpaceColor(const QColor& Value);
     // The human-readable text's face, point size and style; its colour is TextColor.
     QFont TextFont() const;
-    void SetTextFont(const QFont& Value);
+    void setTextFont(const QFont& Value);
     QColor TextColor() const;
-    void SetTextColor(const QColor& Value);
+    void setTextColor(const QColor& Value);
     TDisplayMode DisplayText() const;
-    void SetDisplayText(TDisplayMode Value);
+    void setDisplayText(TDisplayMode Value);
     TOrientationMode Orientation() const;
-    void SetOrientation(TOrientationMode Value);
+    void setOrientation(TOrientationMode Value);
     // "none", "standard" (the symbology's own minimum) or a number of modules on each side.
     QString QuietZones() const { return FQuietZones; }
-    void SetQuietZones(const QString& Value);
+    void setQuietZones(const QString& Value);
     TScaling Scaling() const { return FScaling; }
-    void SetScaling(TScaling Value);
+    void setScaling(TScaling Value);
     double ModuleMM() const { return FModuleMM; }
-    void SetModuleMM(double Value);
+    void setModuleMM(double Value);
 
     // Any row of the symbology by name, as its value text; the typed properties above are
     // rows too. A row the symbology does not show is kept for the next symbology and left
@@ -122,7 +124,7 @@ public:
     QSize minimumSizeHint() const override;
 
 public slots:
-    void SetBarcode(const QString& Text);
+    void setBarcode(const QString& Text);
     // Puts the picture on the clipboard; false when there is none.
     bool CopyToClipboard() const;
 
