@@ -23,6 +23,8 @@ namespace {
 
 // A module is at most this many pixels in the widget: the Module row's own maximum.
 constexpr int MaxShownModule = 99;
+// The angles a page takes.
+constexpr int MaxAngle = 360;
 
 String ToString(const QString& Text) {
     return Text.toStdU16String();
@@ -57,6 +59,10 @@ TColor ToColor(const QColor& Color) {
 
 QColor FromColor(TColor Color) {
     return QColor(int(Color & 0xFF), int((Color >> 8) & 0xFF), int((Color >> 16) & 0xFF));
+}
+
+QSize SizeOf(const TBitmap& Bitmap) {
+    return {Bitmap.Width(), Bitmap.Height()};
 }
 
 template <typename E> QString EnumKey(E Value) {
@@ -252,6 +258,10 @@ std::unique_ptr<TSymbol> TBarcodeWidget::MakeSymbol(int ModuleOverride) const {
                             "Invalid quiet zones: " + FQuietZones.toStdString() + " (none, standard or 0 to " +
                                 std::to_string(MaxQuietZoneModules) + " modules)"});
     Symbol->SetQuietZones(*Zones);
+    if (FAngle < -MaxAngle || FAngle > MaxAngle)
+        throw ESymbolError({sekProperty, 0,
+                            "Invalid property: Angle: " + std::to_string(FAngle) + " (outside " +
+                                std::to_string(-MaxAngle) + " to " + std::to_string(MaxAngle) + ")"});
     return Symbol;
 }
 
@@ -271,17 +281,20 @@ int TBarcodeWidget::FitModule() {
     }
     // Bars grow with the module and the text does not, so a symbol of module m is at most m
     // times as large as one of module 1: that many fit, and a few more may.
-    const TBitmap Smallest = MakeSymbol(1)->Image();
-    const QSize One(std::max(Smallest.Width(), 1), std::max(Smallest.Height(), 1));
+    const QSize One = Turned(SizeOf(MakeSymbol(1)->Image())).expandedTo(QSize(1, 1));
     const auto Fits = [this](const QSize& Size) { return Size.width() <= width() && Size.height() <= height(); };
     if (!Fits(One)) return 1;
     int Module = std::clamp(std::min(width() / One.width(), height() / One.height()), 1, MaxShownModule);
     while (Module < MaxShownModule) {
-        const TBitmap Larger = MakeSymbol(Module + 1)->Image();
-        if (!Fits(QSize(Larger.Width(), Larger.Height()))) break;
+        if (!Fits(Turned(SizeOf(MakeSymbol(Module + 1)->Image())))) break;
         ++Module;
     }
     return Module;
+}
+
+QSize TBarcodeWidget::Turned(const QSize& Size) const {
+    if (FAngle % 360 == 0) return Size;
+    return QTransform().rotate(-FAngle).mapRect(QRect(QPoint(0, 0), Size)).size();
 }
 
 void TBarcodeWidget::Redraw() {
@@ -291,7 +304,7 @@ void TBarcodeWidget::Redraw() {
         std::unique_ptr<TSymbol> Symbol = MakeSymbol(0);
         if (const std::optional<TSymbolError> Problem = Symbol->Check()) throw ESymbolError(*Problem);
         const TBitmap Natural = Symbol->Image();
-        FNaturalSize = QSize(Natural.Width(), Natural.Height());
+        FNaturalSize = Turned(SizeOf(Natural));
         const int Module = FitModule();
         FShownModule = Module > 0 ? Module : this->Module();
         QImage Picture = Module > 0 ? ToQImage(MakeSymbol(Module)->Image()) : ToQImage(Natural);

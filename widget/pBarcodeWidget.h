@@ -145,6 +145,8 @@ private:
     std::unique_ptr<TSymbol> MakeSymbol(int ModuleOverride) const;
     // The module the scaling asks for: 0 for the row's, else pixels.
     int FitModule();
+    // The size of a picture of Size once turned by Angle.
+    QSize Turned(const QSize& Size) const;
     void Redraw();
     void Fail(int Position, const QString& Message);
 

@@ -129,6 +129,7 @@ TEST_P(WidgetBadValue, ShowsTheReasonAndSignalsIt) {
     Widget.setProperty("Barcode", "590123412345");
     Widget.setProperty("Module", 2);
     Widget.setProperty("QuietZones", "none");
+    Widget.setProperty("Angle", -360);
     EXPECT_EQ(Widget.Error(), QString());
     EXPECT_TRUE(ReadWidget(Widget).Valid);
 }
@@ -139,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"ModuleZero", "Module", 0, "Module: 0 (outside 1 to 99)", 0},
                     BadCase{"WrongCharacter", "Barcode", "59A123412345", "Invalid character(3)", 3},
                     BadCase{"WrongLength", "Barcode", "59012341234567", "Invalid barcode length", -1},
-                    BadCase{"QuietZones", "QuietZones", "wide", "Invalid quiet zones: wide", 0}),
+                    BadCase{"QuietZones", "QuietZones", "wide", "Invalid quiet zones: wide", 0},
+                    BadCase{"Angle", "Angle", 361, "Angle: 361 (outside -360 to 360)", 0}),
     [](const testing::TestParamInfo<BadCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(WidgetBadValue, ARowValueOutOfItsListIsRefusedByName) {
@@ -284,6 +286,12 @@ TEST(WidgetGeometry, FitDrawsTheLargestWholeModuleThatFits) {
 
     Widget.resize(Natural.width() * 2, Natural.height() * 8);
     EXPECT_EQ(Widget.ShownModule(), 2);
+    // Turned upright the symbol is measured as it stands.
+    Widget.setProperty("Angle", 90);
+    EXPECT_EQ(Widget.sizeHint(), Natural.transposed());
+    EXPECT_EQ(Widget.ShownModule(), 1) << "two modules are twice as tall as the widget is wide";
+    EXPECT_LE(Widget.Picture().width(), Widget.width());
+    Widget.setProperty("Angle", 0);
     // Smaller than one module: shrunk to fit, the module stays 1.
     Widget.resize(Natural.width() / 2, Natural.height());
     EXPECT_EQ(Widget.ShownModule(), 1);
