@@ -124,11 +124,12 @@ const TPropertyDefine Linkage = Plain(u"Linkage", ptBoolean, u"False");
 const char16_t* const DataBarRows = u"Barcode Module Height LeftMargin TopMargin Stretch BarcodeWidth "
                                     u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation";
 
-// The rows of a symbol of codeword rows: no ratio, no text under it, its height in modules
-// (never lower than its rows).
+// The rows of a symbol of codeword rows: no ratio, its height in modules (never lower than
+// its rows), no text under it unless asked for.
 const char16_t* const StackedRows = u"Barcode Module Height LeftMargin TopMargin Stretch BarcodeWidth "
-                                    u"BarcodeHeight BarColor SpaceColor Orientation";
-const std::vector<TRowDefault> StackedDefaults = {{u"Module", u"2"}, {u"Height", u"3"}};
+                                    u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation";
+const char16_t* const StackedTextRows = u"DisplayText TextFont TextAlignment TextPosition TextVSpacing";
+const std::vector<TRowDefault> StackedDefaults = {{u"Module", u"2"}, {u"Height", u"3"}, {u"DisplayText", u"dtNone"}};
 // -1, 0: chosen for the data.
 const TPropertyDefine ECLevel = Integer(u"ECLevel", u"-1", -1, 8);
 TPropertyDefine Columns(int32_t Max) {
@@ -468,21 +469,21 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
         {u"PDF417",
          "TBarcode1D_PDF417",
          u"PDF417 symbol",
-         {StackedRows, u"ECLevel Columns Rows Locked"},
+         {StackedRows, StackedTextRows, u"ECLevel Columns Rows Locked"},
          {ECLevel, Columns(30), Rows(90)},
          StackedDefaults,
          {"BARCODE_PDF417", "pdf417"}},
         {u"Compact PDF417",
          "TBarcode1D_PDF417Compact",
          u"Compact PDF417 symbol",
-         {StackedRows, u"ECLevel Columns Rows Locked"},
+         {StackedRows, StackedTextRows, u"ECLevel Columns Rows Locked"},
          {ECLevel, Columns(30), Rows(90)},
          StackedDefaults,
          {"BARCODE_PDF417COMP", "BARCODE_PDF417TRUNC", "pdf417compact"}},
         {u"MicroPDF417",
          "TBarcode1D_MicroPDF417",
          u"MicroPDF417",
-         {StackedRows, u"Columns Rows Locked"},
+         {StackedRows, StackedTextRows, u"Columns Rows Locked"},
          {Columns(4), Rows(44)},
          StackedDefaults,
          {"BARCODE_MICROPDF417", "micropdf417"}},
