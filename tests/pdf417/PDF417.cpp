@@ -3,9 +3,6 @@
 // refusals that name the limit.
 #include "PDF417Test.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
 using namespace stavora::test;
 
 namespace {
@@ -46,6 +43,15 @@ std::vector<PDF417Case> Cases() {
         {"line one\r\nline two\tand three"},
         {Repeated("The quick brown fox jumps over the lazy dog. ", 20)},
         {Repeated("A", 1700)},
+        // The edges of the mode changes: ten digits stay text, eleven go numeric; short text
+        // between bytes goes with them; a capital among small letters is shifted to unless
+        // capitals or a space follow; a lone punctuation mark is shifted to.
+        {"ABC1234567890XYZ"},
+        {"ABC12345678901XYZ"},
+        {"é" "AB" "éé"},
+        {"abcDefGH ijK lmN. o!!p;q"},
+        {"ABCDEé" "AB"},
+        {"12345678901234567890é"},
         {"Fixed width", {{"Columns", "1"}}, {"--cols=1"}},
         {"Fixed width", {{"Columns", "5"}}, {"--cols=5"}},
         {"Thirty columns of data", {{"Columns", "30"}}, {"--cols=30"}},
@@ -66,30 +72,8 @@ TEST(PDF417, MatrixMatchesTheReference) {
         ExpectZintMatrix("PDF417", 55, Case);
 }
 
-TEST(PDF417, CompactMatrixMatchesTheReference) {
-    const PDF417Case Compact[] = {
-        {"Hello World"},
-        {"12345678901234567890123456789012345678901234"},
-        {AllBytes()},
-        {"Compact, five columns", {{"Columns", "5"}}, {"--cols=5"}},
-        {"Compact level 6", {{"ECLevel", "6"}}, {"--secure=6"}},
-        {"Compact rows", {{"Rows", "12"}}, {"--rows=12"}},
-    };
-    for (const PDF417Case& Case : Compact)
-        ExpectZintMatrix("Compact PDF417", 56, Case);
-}
-
 TEST(PDF417, ZXingReadsEverySavedSymbolBack) {
-    QTemporaryDir Dir;
-    ASSERT_TRUE(Dir.isValid());
-    int Index = 0;
-    for (const PDF417Case& Case : Cases()) {
-        const std::string File = QDir(Dir.path()).filePath(QString("pdf417-%1.png").arg(Index++)).toStdString();
-        const DecodedSymbol Read = ReadSavedSymbol("PDF417", Case, File);
-        ASSERT_TRUE(Read.Valid) << BarcodeRow(Case.Bytes);
-        EXPECT_EQ(Read.Format, "PDF417");
-        EXPECT_EQ(Read.Bytes, Case.Bytes) << BarcodeRow(Case.Bytes);
-    }
+    ExpectReadBack("PDF417", Cases());
 }
 
 TEST(PDF417, DataTooLongForTheSizeAskedForIsRefusedNamingTheLimit) {

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <string>
@@ -94,6 +96,20 @@ inline DecodedSymbol ReadSavedSymbol(const std::string& Symbology, const PDF417C
     TBitmap Bitmap;
     AssignQImage(Bitmap, Canvas);
     return ReadBarcode(Bitmap);
+}
+
+// Every case saved as a PNG file and read back by ZXing to its bytes.
+inline void ExpectReadBack(const std::string& Symbology, const std::vector<PDF417Case>& Cases) {
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    int Index = 0;
+    for (const PDF417Case& Case : Cases) {
+        const std::string File = QDir(Dir.path()).filePath(QString("symbol-%1.png").arg(Index++)).toStdString();
+        const DecodedSymbol Read = ReadSavedSymbol(Symbology, Case, File);
+        ASSERT_TRUE(Read.Valid) << BarcodeRow(Case.Bytes);
+        EXPECT_EQ(Read.Format, "PDF417");
+        EXPECT_EQ(Read.Bytes, Case.Bytes) << BarcodeRow(Case.Bytes);
+    }
 }
 
 // The message a barcode is refused with; "" when it is not refused.
