@@ -50,6 +50,7 @@ std::vector<PDF417Case> Cases() {
         {"ABC12345678901XYZ"},
         {"é" "AB" "éé"},
         {"abcDefGH ijK lmN. o!!p;q"},
+        {"((x)) [y] a!!! b !!! 12"}, // a space out of punctuation goes where the next character is
         {"ABCDEé" "AB"},
         {"12345678901234567890é"},
         {"Fixed width", {{"Columns", "1"}}, {"--cols=1"}},

@@ -1,7 +1,8 @@
 #include "barcode/pdf417/common/pPDF417Compaction.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace stavora {
 
@@ -22,11 +23,15 @@ constexpr int32_t PunctShift = 29;   // from Alpha, Lower and Mixed
 constexpr int32_t PunctLatch = 25;   // from Mixed
 constexpr int32_t PunctToAlpha = 29; // from Punct
 
-// The Mixed and Punctuation tables, value by position; -1 marks a value that is a latch.
-const char MixedTable[26] = {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '&', '\r', '\t',
-                             ',', ':', '#', '-', '.', '$', '/', '+', '%', '*', '=', '^', 0};
-const char PunctTable[29] = {';', '<', '>', '@', '[', '\\', ']', '_', '`', '~', '!', '\r', '\t', ',', ':',
-                             '\n', '-', '.', '$', '/', '"', '|', '*', '(', ')', '?', '{', '}', '\''};
+// The characters of the Mixed and Punctuation sub-modes, value by position (the values after
+// them are latches and shifts).
+constexpr std::string_view MixedCharacters = "0123456789&\r\t,:#-.$/+%*=^";
+constexpr std::string_view PunctCharacters = ";<>@[\\]_`~!\r\t,:\n-.$/\"|*()?{}'";
+
+int32_t Position(std::string_view Characters, unsigned char C) {
+    const size_t at = Characters.find(char(C));
+    return at == std::string_view::npos ? -1 : int32_t(at);
+}
 
 int32_t ValueIn(TSubMode Mode, unsigned char C) {
     switch (Mode) {
@@ -37,14 +42,9 @@ int32_t ValueIn(TSubMode Mode, unsigned char C) {
         if (C >= 'a' && C <= 'z') return C - 'a';
         return C == ' ' ? Space : -1;
     case smMixed:
-        if (C == ' ') return Space;
-        for (int32_t i = 0; i < 25; ++i)
-            if (MixedTable[i] == char(C)) return i;
-        return -1;
+        return C == ' ' ? Space : Position(MixedCharacters, C);
     case smPunct:
-        for (int32_t i = 0; i < 29; ++i)
-            if (PunctTable[i] == char(C)) return i;
-        return -1;
+        return Position(PunctCharacters, C);
     }
     return -1;
 }
@@ -107,6 +107,13 @@ void CompactText(const std::string& Bytes, size_t Begin, size_t End, TSubMode& M
         } else if (c >= 'a' && c <= 'z') {
             Latch(Mode, smLower, values);
             Mode = smLower;
+        } else if (c == ' ') {
+            // Out of punctuation for a space: to the sub-mode of what follows it.
+            const bool lower = i + 1 < stretch.size() && stretch[i + 1] >= 'a' && stretch[i + 1] <= 'z';
+            const bool mixed = i + 1 < stretch.size() && stretch[i + 1] != ' ' && In(smMixed, i + 1, stretch);
+            const TSubMode next = lower ? smLower : mixed ? smMixed : smAlpha;
+            Latch(Mode, next, values);
+            Mode = next;
         } else if (ValueIn(smMixed, c) >= 0 && In(smMixed, i + 1, stretch)) {
             Latch(Mode, smMixed, values);
             Mode = smMixed;
