@@ -3,6 +3,8 @@
 // refusals that name the limit.
 #include "PDF417Test.h"
 
+#include "barcode/component/pBarcode1D.h"
+
 using namespace stavora::test;
 
 namespace {
@@ -119,4 +121,15 @@ TEST(PDF417, RowsAreThreeModulesHighAndGrowWithTheHeight) {
     EXPECT_EQ(Natural.width(), int(Rows[0].size()));
     const QImage Tall = ToQImage(Symbol.Set("Height", std::to_string(Rows.size() * 6)).Image());
     EXPECT_EQ(Tall.height(), int(Rows.size()) * 6);
+}
+
+TEST(PDF417, BytesGiveTheSymbolOfTheSameLatin1Text) {
+    std::string Bytes;
+    for (int i = 0; i < 256; ++i)
+        Bytes += char(255 - i);
+    stavora::TSymbol FromText("PDF417"), FromBytes("PDF417");
+    FromText.SetBarcode(BarcodeRow(Bytes));
+    FromBytes.SetBarcode("x");
+    FromBytes.Component().SetData(stavora::AnsiString(Bytes.begin(), Bytes.end()));
+    EXPECT_EQ(FromBytes.Dump(), FromText.Dump());
 }
