@@ -28,7 +28,7 @@ TBarcode1D_MicroPDF417::TBarcode1D_MicroPDF417(TComponent* AOwner) : TBarcode1D_
 
 std::vector<std::string> TBarcode1D_MicroPDF417::SymbolRows(const std::vector<int32_t>& Compacted,
                                                             String& Refusal) {
-    const int32_t needed = int32_t(std::min<size_t>(Compacted.size(), 1000));
+    const int64_t needed = int64_t(Compacted.size());
     const TMicroPDF417Size* size = nullptr;
     const std::vector<TMicroPDF417Size>& candidates =
         FColumns == 0 && FRows == 0 ? MicroPDF417ChosenSizes() : MicroPDF417Sizes();

@@ -55,14 +55,15 @@ void TBarcode1D_PDF417::AssignTo(TComponent* Dest) const {
 std::vector<std::string> TBarcode1D_PDF417::SymbolRows(const std::vector<int32_t>& Compacted, String& Refusal) {
     const int32_t level = FECLevel >= 0 ? FECLevel : RecommendedLevel(Compacted.size());
     const int32_t ecCount = 2 << level;
-    const int32_t needed = int32_t(std::min<size_t>(Compacted.size(), MaxCodewords)) + 1 + ecCount;
+    const int64_t dataCount = int64_t(Compacted.size()) + 1; // with the length descriptor
     const auto refuse = [&](const String& Limit) {
-        Refusal = FormName() + u" " + Limit + u"; this text needs " + PDF417Number(needed - ecCount) +
+        Refusal = FormName() + u" " + Limit + u"; this text needs " + PDF417Number(dataCount) +
                   u" data codewords and " + PDF417Number(ecCount) + u" for error-correction level " +
                   PDF417Number(level);
         return std::vector<std::string>();
     };
-    if (needed > MaxCodewords) return refuse(u"holds at most 928 codewords");
+    if (dataCount + ecCount > MaxCodewords) return refuse(u"holds at most 928 codewords");
+    const int32_t needed = int32_t(dataCount) + ecCount;
 
     int32_t columns = FColumns, rows = FRows;
     if (columns == 0 && rows == 0) {
@@ -87,10 +88,10 @@ std::vector<std::string> TBarcode1D_PDF417::SymbolRows(const std::vector<int32_t
     }
     if (rows * columns > MaxCodewords) return refuse(u"holds at most 928 codewords");
 
-    const int32_t dataCount = rows * columns - ecCount;
-    std::vector<int32_t> codewords{dataCount};
+    const int32_t lengthDescriptor = rows * columns - ecCount;
+    std::vector<int32_t> codewords{lengthDescriptor};
     codewords.insert(codewords.end(), Compacted.begin(), Compacted.end());
-    codewords.resize(size_t(dataCount), Padding);
+    codewords.resize(size_t(lengthDescriptor), Padding);
     const std::vector<int32_t> ec = PDF417ErrorCodewords(codewords, ecCount);
     codewords.insert(codewords.end(), ec.begin(), ec.end());
 

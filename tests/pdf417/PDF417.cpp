@@ -45,11 +45,13 @@ std::vector<PDF417Case> Cases() {
         {"line one\r\nline two\tand three"},
         {Repeated("The quick brown fox jumps over the lazy dog. ", 20)},
         {Repeated("A", 1700)},
-        // The edges of the mode changes: ten digits stay text, eleven go numeric; short text
+        // The edges of the mode changes: ten digits stay text, eleven may go numeric; short text
         // between bytes goes with them; a capital among small letters is shifted to unless
         // capitals or a space follow; a lone punctuation mark is shifted to.
         {"ABC1234567890XYZ"},
         {"ABC12345678901XYZ"},
+        {"ABC123456789012XYZ"}, // twelve: numeric only where no longer than text
+        {"abc123456789012xyz"},
         {"é" "AB" "éé"},
         {"abcDefGH ijK lmN. o!!p;q"},
         {"((x)) [y] a!!! b !!! 12"}, // a space out of punctuation goes where the next character is

@@ -194,10 +194,13 @@ bool IsDigit(unsigned char C) {
     return C >= '0' && C <= '9';
 }
 
-// A run of digits pays for its latches from this many on; a symbol of digits alone, from
-// MinNumericAlone on.
+// A run of digits may pay for its latches from MinNumeric on and surely does from SureNumeric
+// on; a symbol of digits alone, from MinNumericAlone on.
 constexpr size_t MinNumeric = 11;
+constexpr size_t SureNumeric = 13;
 constexpr size_t MinNumericAlone = 6;
+// No symbol holds more characters than this (digits, three a codeword).
+constexpr size_t MaxCharacters = 2710;
 // Text among bytes pays for its latches from this many characters on.
 constexpr size_t MinText = 5;
 
@@ -246,16 +249,20 @@ bool TextGoesToBytes(const std::vector<TStretch>& Runs, size_t I) {
     return Runs[I].Joined;
 }
 
-std::vector<TStretch> Stretches(const std::string& Bytes) {
+// The stretches of Bytes and their compaction; the runs of digits starting at the positions
+// DigitsAsText lists are written as text.
+std::vector<TStretch> Stretches(const std::string& Bytes, const std::vector<size_t>& DigitsAsText) {
     std::vector<TStretch> runs = Runs(Bytes);
     if (runs.size() == 1) {
         // One kind throughout: digits go numeric when that is no longer than text.
         if (runs[0].Kind == skNumeric && Bytes.size() < MinNumericAlone) runs[0].Kind = skText;
         return runs;
     }
-    // Short runs of digits are written as text.
+    // Short runs of digits, and those asked for, are written as text.
     for (TStretch& r : runs)
-        if (r.Kind == skNumeric && Length(r) < MinNumeric) r.Kind = skText;
+        if (r.Kind == skNumeric && (Length(r) < MinNumeric ||
+                                    std::find(DigitsAsText.begin(), DigitsAsText.end(), r.Begin) != DigitsAsText.end()))
+            r.Kind = skText;
     Merge(runs);
     // Short text among other kinds does not pay for its latches.
     for (size_t i = 0; i < runs.size(); ++i)
@@ -264,18 +271,14 @@ std::vector<TStretch> Stretches(const std::string& Bytes) {
     return runs;
 }
 
-} // namespace
-
-bool IsPDF417TextByte(unsigned char Byte) {
-    return (Byte >= 32 && Byte <= 126) || Byte == '\r' || Byte == '\n' || Byte == '\t';
-}
-
-std::vector<int32_t> PDF417Compact(const std::string& Bytes, bool LatchFirstMode) {
+// The codewords of the stretches, with the latches and shifts between them.
+std::vector<int32_t> Codewords(const std::string& Bytes, const std::vector<TStretch>& Stretches,
+                               bool LatchFirstMode) {
     std::vector<int32_t> codewords;
     TStretchKind mode = skText;
     TSubMode subMode = smAlpha;
     bool first = true;
-    for (const TStretch& s : Stretches(Bytes)) {
+    for (const TStretch& s : Stretches) {
         const bool latch = first && LatchFirstMode;
         first = false;
         switch (s.Kind) {
@@ -304,6 +307,29 @@ std::vector<int32_t> PDF417Compact(const std::string& Bytes, bool LatchFirstMode
         mode = s.Kind;
     }
     return codewords;
+}
+
+} // namespace
+
+bool IsPDF417TextByte(unsigned char Byte) {
+    return (Byte >= 32 && Byte <= 126) || Byte == '\r' || Byte == '\n' || Byte == '\t';
+}
+
+std::vector<int32_t> PDF417Compact(const std::string& Bytes, bool LatchFirstMode) {
+    // A run of digits too short to be sure of paying for its latches goes numeric where that
+    // makes the whole no longer; data longer than any symbol holds skip the comparison.
+    std::vector<size_t> asText;
+    const std::vector<TStretch> runs = Runs(Bytes);
+    if (runs.size() > 1 && Bytes.size() <= MaxCharacters)
+        for (const TStretch& r : runs) {
+            if (r.Kind != skNumeric || Length(r) < MinNumeric || Length(r) >= SureNumeric) continue;
+            std::vector<size_t> withText = asText;
+            withText.push_back(r.Begin);
+            const size_t numeric = Codewords(Bytes, Stretches(Bytes, asText), LatchFirstMode).size();
+            const size_t text = Codewords(Bytes, Stretches(Bytes, withText), LatchFirstMode).size();
+            if (text < numeric) asText = std::move(withText);
+        }
+    return Codewords(Bytes, Stretches(Bytes, asText), LatchFirstMode);
 }
 
 } // namespace stavora
