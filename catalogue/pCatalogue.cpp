@@ -125,6 +125,21 @@ const TPropertyDefine Linkage = Plain(u"Linkage", ptBoolean, u"False");
 const char16_t* const DataBarRows = u"Barcode Module Height LeftMargin TopMargin Stretch BarcodeWidth "
                                     u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation";
 
+// The rows of a symbol of codeword rows: no ratio, its height in modules (never lower than
+// its rows), no text under it unless asked for.
+const char16_t* const StackedRows = u"Barcode Module Height LeftMargin TopMargin Stretch BarcodeWidth "
+                                    u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation";
+const char16_t* const StackedTextRows = u"DisplayText TextFont TextAlignment TextPosition TextVSpacing";
+const std::vector<TRowDefault> StackedDefaults = {{u"Module", u"2"}, {u"Height", u"3"}, {u"DisplayText", u"dtNone"}};
+// -1, 0: chosen for the data.
+const TPropertyDefine ECLevel = Integer(u"ECLevel", u"-1", -1, 8);
+TPropertyDefine Columns(int32_t Max) {
+    return Integer(u"Columns", u"0", 0, Max);
+}
+TPropertyDefine Rows(int32_t Max) {
+    return Integer(u"Rows", u"0", 0, Max);
+}
+
 std::vector<TCatalogueEntry> BuildCatalogue() {
     // Moved into the vector, not copied from an initialiser list: half the start-up heap.
     TCatalogueEntry Entries[] = {
@@ -453,6 +468,27 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          {Linkage, Integer(u"SegmentsPerRow", u"4", 2, 20)},
          {{u"Height", u"34"}},
          {"BARCODE_DBAR_EXPSTK", "databarexpandedstacked"}},
+        {u"PDF417",
+         "TBarcode1D_PDF417",
+         u"PDF417 symbol",
+         {StackedRows, StackedTextRows, u"ECLevel Columns Rows Locked"},
+         {ECLevel, Columns(30), Rows(90)},
+         StackedDefaults,
+         {"BARCODE_PDF417", "pdf417"}},
+        {u"Compact PDF417",
+         "TBarcode1D_PDF417Compact",
+         u"Compact PDF417 symbol",
+         {StackedRows, StackedTextRows, u"ECLevel Columns Rows Locked"},
+         {ECLevel, Columns(30), Rows(90)},
+         StackedDefaults,
+         {"BARCODE_PDF417COMP", "BARCODE_PDF417TRUNC", "pdf417compact"}},
+        {u"MicroPDF417",
+         "TBarcode1D_MicroPDF417",
+         u"MicroPDF417",
+         {StackedRows, StackedTextRows, u"Columns Rows Locked"},
+         {Columns(4), Rows(44)},
+         StackedDefaults,
+         {"BARCODE_MICROPDF417", "micropdf417"}},
         {u"Flattermarken",
          "TBarcode1D_Flattermarken",
          u"1234567890",

@@ -19,9 +19,9 @@ struct TStandardZones {
 // Minimum quiet zones in modules (X) by each symbology's standard: the retail symbols by the
 // GS1 General Specifications (EAN-13 11X and 7X, EAN-8 7X, UPC-A 9X, UPC-E 9X and 7X, add-ons
 // 7X to 12X before and 5X after), Code 128 and GS1-128 10X, Code 39, Code 93, Codabar,
-// Code 11, the 2-of-5 family and ITF 10X. Symbologies whose standards give their quiet zones
+// Code 11, the 2-of-5 family and ITF 10X; PDF417 2X and MicroPDF417 1X. Symbologies whose standards give their quiet zones
 // in millimetres or none at all (postal, pharmaceutical and the special codes) take 10X.
-constexpr std::array<TStandardZones, 8> kStandard = {{
+constexpr std::array<TStandardZones, 11> kStandard = {{
     {"TBarcode1D_EAN13", {11, 7}},
     {"TBarcode1D_EAN8", {7, 7}},
     {"TBarcode1D_UPCA", {9, 9}},
@@ -30,6 +30,9 @@ constexpr std::array<TStandardZones, 8> kStandard = {{
     {"TBarcode1D_UPCE1", {9, 7}},
     {"TBarcode1D_EAN2", {7, 5}},
     {"TBarcode1D_EAN5", {7, 5}},
+    {"TBarcode1D_PDF417", {2, 2}},
+    {"TBarcode1D_PDF417Compact", {2, 2}},
+    {"TBarcode1D_MicroPDF417", {1, 1}},
 }};
 
 constexpr TQuietZoneModules kDefaultZones = {10, 10};

@@ -36,6 +36,8 @@ TEST(QuietZones, StandardMinimumsAndTheirPlaceByOrientation) {
     EXPECT_EQ(StandardQuietZones("TBarcode1D_EAN13").After, 7);
     EXPECT_EQ(StandardQuietZones("TBarcode1D_UPCA").Before, 9);
     EXPECT_EQ(StandardQuietZones("TBarcode1D_Code128").Before, 10);
+    EXPECT_EQ(StandardQuietZones("TBarcode1D_PDF417").After, 2);
+    EXPECT_EQ(StandardQuietZones("TBarcode1D_MicroPDF417").Before, 1);
     const TQuietZoneModules EAN13{11, 7};
     struct Case {
         int32_t Orientation;

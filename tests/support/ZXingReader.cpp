@@ -26,6 +26,7 @@ DecodedSymbol ReadBarcode(const TBitmap& Bitmap) {
     Symbol.Valid = true;
     Symbol.Format = ZXing::ToString(Result.format());
     Symbol.Text = Result.text();
+    Symbol.Bytes.assign(Result.bytes().begin(), Result.bytes().end());
     return Symbol;
 }
 

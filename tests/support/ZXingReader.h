@@ -11,6 +11,7 @@ struct DecodedSymbol {
     bool Valid = false;
     std::string Format; // ZXing's name of the symbology ("Code39", "EAN-13", ...)
     std::string Text;   // UTF-8 content as ZXing reports it
+    std::string Bytes;  // the content's bytes before any character set conversion
 };
 
 // Decodes the bitmap with ZXing's default hints (every linear format it knows).
