@@ -13,7 +13,8 @@ struct DecodedSymbol {
     std::string Text;   // UTF-8 content as ZXing reports it
 };
 
-// Decodes the bitmap with ZXing's default hints (every linear format it knows).
-DecodedSymbol ReadBarcode(const TBitmap& Bitmap);
+// Decodes the bitmap with ZXing's default hints (every linear format it knows). With
+// AddOns, an EAN/UPC symbol is read with its EAN-2 or EAN-5 add-on, which must be there.
+DecodedSymbol ReadBarcode(const TBitmap& Bitmap, bool AddOns = false);
 
 } // namespace stavora::test
