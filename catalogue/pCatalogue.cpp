@@ -118,6 +118,11 @@ std::vector<TRowDefault> Small(const std::vector<TRowDefault>& Others = {}) {
 const TRowDefault CustomAlignment = {u"TextAlignment", u"taCustom"};
 const TRowDefault ShowMark = {u"ShowQuietZoneMark", u"True"};
 const TRowDefault FullEncodedText = {u"DisplayText", u"dtFullEncoded"};
+// An EAN/UPC symbol's add-on digits (the text's own after a '+' win) and the gap before them:
+// at least 7 modules after EAN-13 and EAN-8, 9 after UPC-A and UPC-E.
+const TPropertyDefine AddOnRow = Plain(u"AddOn", ptString, u"");
+const TPropertyDefine EANAddOnGap = Integer(u"AddOnGap", u"7", 7, 12);
+const TPropertyDefine UPCAddOnGap = Integer(u"AddOnGap", u"9", 9, 12);
 // The linear part of a composite symbol says so in its data.
 const TPropertyDefine Linkage = Plain(u"Linkage", ptBoolean, u"False");
 // The rows of a GS1 DataBar symbol: its bars have no ratio, its height is in modules.
@@ -346,16 +351,16 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          "TBarcode1D_UPCA",
          u"12345678901",
          {Frame, u"AutoCheckDigit", TextRows,
-          u"LeftQuietZoneSpacing RightQuietZoneSpacing ExtraFontSize Locked"},
-         {},
+          u"LeftQuietZoneSpacing RightQuietZoneSpacing ExtraFontSize AddOn AddOnGap Locked"},
+         {AddOnRow, UPCAddOnGap},
          {CustomAlignment},
          {"BARCODE_UPCA", "upca"}},
         {u"UPC-E",
          "TBarcode1D_UPCE",
          u"1234567",
          {Frame, u"AutoCheckDigit", TextRows,
-          u"LeftQuietZoneSpacing RightQuietZoneSpacing ExtraFontSize Locked"},
-         {},
+          u"LeftQuietZoneSpacing RightQuietZoneSpacing ExtraFontSize AddOn AddOnGap Locked"},
+         {AddOnRow, UPCAddOnGap},
          {CustomAlignment},
          {"BARCODE_UPCE", "upce"}},
         {u"UPC-E0",
@@ -392,18 +397,42 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          "TBarcode1D_EAN8",
          u"1234567",
          {Frame, u"AutoCheckDigit", TextRows,
-          u"ShowQuietZoneMark LeftQuietZoneSpacing RightQuietZoneSpacing Locked"},
-         {},
+          u"ShowQuietZoneMark LeftQuietZoneSpacing RightQuietZoneSpacing AddOn AddOnGap Locked"},
+         {AddOnRow, EANAddOnGap},
          {FullEncodedText, CustomAlignment, ShowMark},
          {"ean8"}},
         {u"EAN-13",
          "TBarcode1D_EAN13",
          u"123456789012",
          {Frame, u"AutoCheckDigit", TextRows,
-          u"LeftQuietZoneSpacing ShowQuietZoneMark RightQuietZoneSpacing Locked"},
-         {},
+          u"LeftQuietZoneSpacing ShowQuietZoneMark RightQuietZoneSpacing AddOn AddOnGap Locked"},
+         {AddOnRow, EANAddOnGap},
          {FullEncodedText, CustomAlignment, ShowMark},
          {"BARCODE_EANX", "ean13"}},
+        {u"ISBN",
+         "TBarcode1D_ISBN",
+         u"978-0-306-40615-7",
+         {Frame, u"AutoCheckDigit", TextRows,
+          u"LeftQuietZoneSpacing ShowQuietZoneMark RightQuietZoneSpacing AddOn AddOnGap Locked"},
+         {AddOnRow, EANAddOnGap},
+         {FullEncodedText, CustomAlignment, ShowMark},
+         {"BARCODE_ISBNX", "isbn"}},
+        {u"ISSN",
+         "TBarcode1D_ISSN",
+         u"0317-8471",
+         {Frame, u"AutoCheckDigit", TextRows,
+          u"LeftQuietZoneSpacing ShowQuietZoneMark RightQuietZoneSpacing AddOn AddOnGap Locked"},
+         {AddOnRow, EANAddOnGap},
+         {FullEncodedText, CustomAlignment, ShowMark},
+         {"issn"}},
+        {u"ISMN",
+         "TBarcode1D_ISMN",
+         u"979-0-2600-0043-8",
+         {Frame, u"AutoCheckDigit", TextRows,
+          u"LeftQuietZoneSpacing ShowQuietZoneMark RightQuietZoneSpacing AddOn AddOnGap Locked"},
+         {AddOnRow, EANAddOnGap},
+         {FullEncodedText, CustomAlignment, ShowMark},
+         {"ismn"}},
         {u"Code-128",
          "TBarcode1D_Code128",
          u"AB1234567890",
@@ -787,7 +816,8 @@ std::vector<TPropertyDefine> CatalogueProperties(const TCatalogueEntry& Entry) {
 
 const std::vector<TDependencyRule>& DependencyRules() {
     static const String upcEan = u"TBarcode1D_UPCE,TBarcode1D_UPCE0,TBarcode1D_UPCE1,TBarcode1D_UPCA,"
-                                 u"TBarcode1D_EAN8,TBarcode1D_EAN13";
+                                 u"TBarcode1D_EAN8,TBarcode1D_EAN13,TBarcode1D_ISBN,TBarcode1D_ISSN,"
+                                 u"TBarcode1D_ISMN";
     static const std::vector<TDependencyRule> rules = {
         {u"*", u"Stretch", u"True", u"BarcodeWidth,BarcodeHeight,StretchTextHeight", ofNone},
         {u"*", u"DisplayText", u"dtBarcode,dtFullEncoded",
@@ -805,10 +835,11 @@ const std::vector<TDependencyRule>& DependencyRules() {
          u"taJustifyQuietZone",
          u"TextPosition", ofNone},
         {u"TBarcode1D_UPCE,TBarcode1D_UPCE0,TBarcode1D_UPCE1,TBarcode1D_UPCA,TBarcode1D_EAN2,TBarcode1D_EAN5,"
-         u"TBarcode1D_EAN8,TBarcode1D_EAN13",
+         u"TBarcode1D_EAN8,TBarcode1D_EAN13,TBarcode1D_ISBN,TBarcode1D_ISSN,TBarcode1D_ISMN",
          u"TextAlignment", u"taCustom",
          u"ExtraFontSize,ShowQuietZoneMark,LeftQuietZoneSpacing,RightQuietZoneSpacing", ofNone},
-        {u"TBarcode1D_EAN2,TBarcode1D_EAN5,TBarcode1D_EAN13", u"ShowQuietZoneMark", u"True",
+        {u"TBarcode1D_EAN2,TBarcode1D_EAN5,TBarcode1D_EAN13,TBarcode1D_ISBN,TBarcode1D_ISSN,TBarcode1D_ISMN",
+         u"ShowQuietZoneMark", u"True",
          u"RightQuietZoneSpacing", ofNone},
         {u"TBarcode1D_EAN8", u"ShowQuietZoneMark", u"True", u"LeftQuietZoneSpacing,RightQuietZoneSpacing",
          ofNone},
