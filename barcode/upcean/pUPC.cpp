@@ -399,14 +399,18 @@ void DrawDigitGroup(TCanvas& Canvas, const String& Text, int32_t X, int32_t Widt
     RotatedTextOut(Canvas, Text, Point(StartX, Y), P.Origin, P.Offset, P.Alpha, P.Canvas_DensityRate, Dx);
 }
 
-// One line centred over Width from X, its top at Y, as wide as the font makes it.
+// One line centred over Width from X, its top at Y; a line wider than that is pressed into it.
 void DrawCentredLine(TCanvas& Canvas, const String& Text, int32_t X, int32_t Width, int32_t Y,
                      const TBarcodeSettings& Settings, const TBarcodeParameters& P) {
     double HRate = 1, VRate = 1;
     GetTextRates(&Canvas, Text, Settings.TextFont, Settings.Angle, HRate, VRate, P.Canvas_VDPI);
     const int32_t TextWidth = Round(Canvas.TextWidth(Text) * HRate);
-    RotatedTextOut(Canvas, Text, Point(X + (Width - TextWidth) / 2, Y), P.Origin, P.Offset, P.Alpha,
-                   P.Canvas_DensityRate, {});
+    if (TextWidth <= Width) {
+        RotatedTextOut(Canvas, Text, Point(X + (Width - TextWidth) / 2, Y), P.Origin, P.Offset, P.Alpha,
+                       P.Canvas_DensityRate, {});
+        return;
+    }
+    DrawDigitGroup(Canvas, Text, X, Width, 0, Y, Settings, P);
 }
 
 // Quiet-zone texts use the text font at the extra size, unless that is larger.

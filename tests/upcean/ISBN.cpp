@@ -90,6 +90,26 @@ TEST(ISBN, TheLineAboveTheBarsKeepsTheTypedGroups) {
     }
 }
 
+TEST(ISBN, ALineWiderThanTheBarsIsPressedOverThem) {
+    TBarcode1D_ISBN Barcode;
+    Barcode.SetBarcode(u"978-0-306-40615-7");
+    Barcode.SetDisplayText(dtFullEncoded);
+    Barcode.SetTextAlignment(taCustom);
+    TRecordingCanvas Canvas; // every character 6 units wide: 22 of them exceed 95 modules
+    const TBarcodeCustomParameters Layout = DrawRecorded(Barcode, Canvas, 1);
+    const int32_t BarsLeft = Layout.Total_Left + Layout.Symbol_H_Offset + Layout.LeftQuietZone_Width;
+    const TCanvasCall* Drawn = nullptr;
+    for (const TCanvasCall* Call : Canvas.CallsOf(ccTextOut))
+        if (Utf8(Call->Text) == "ISBN 978-0-306-40615-7") Drawn = Call;
+    ASSERT_NE(Drawn, nullptr);
+    ASSERT_EQ(Drawn->Dx.size(), Drawn->Text.size());
+    int32_t Right = Drawn->Points[0].x + Canvas.CharWidth;
+    for (size_t i = 0; i + 1 < Drawn->Dx.size(); ++i)
+        Right += Drawn->Dx[i];
+    EXPECT_GE(Drawn->Points[0].x, BarsLeft);
+    EXPECT_LE(Right, BarsLeft + 95 + 1);
+}
+
 TEST(ISBN, BadNumbersAreRefusedWithTheirPosition) {
     const std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, int32_t, std::string> Cases[] = {
         {"0-306-40615-3", {}, 13, "Invalid character(13): 3 (ISBN check character 2 expected)"},
