@@ -118,11 +118,11 @@ std::vector<TRowDefault> Small(const std::vector<TRowDefault>& Others = {}) {
 const TRowDefault CustomAlignment = {u"TextAlignment", u"taCustom"};
 const TRowDefault ShowMark = {u"ShowQuietZoneMark", u"True"};
 const TRowDefault FullEncodedText = {u"DisplayText", u"dtFullEncoded"};
-// An EAN/UPC symbol's add-on digits (the text's own after a '+' win) and the gap before them:
-// at least 7 modules after EAN-13 and EAN-8, 9 after UPC-A and UPC-E.
+// An EAN/UPC symbol's add-on digits (the text's own after a '+' win) and the gap before them,
+// 7 to 12 modules: 7 after EAN-13 and EAN-8, 9 after UPC-A and UPC-E unless set.
 const TPropertyDefine AddOnRow = Plain(u"AddOn", ptString, u"");
 const TPropertyDefine EANAddOnGap = Integer(u"AddOnGap", u"7", 7, 12);
-const TPropertyDefine UPCAddOnGap = Integer(u"AddOnGap", u"9", 9, 12);
+const TPropertyDefine UPCAddOnGap = Integer(u"AddOnGap", u"9", 7, 12);
 // The linear part of a composite symbol says so in its data.
 const TPropertyDefine Linkage = Plain(u"Linkage", ptBoolean, u"False");
 // The rows of a GS1 DataBar symbol: its bars have no ratio, its height is in modules.

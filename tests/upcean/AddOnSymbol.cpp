@@ -51,10 +51,11 @@ TEST(AddOnSymbol, MatrixMatchesTheReference) {
         {"EAN-8", {{"1234567+12"}, {"12345670+12345", "1234567+12345"}, {"9638507+99", "", {"--addongap=10"}, {{"AddOnGap", "10"}}}}},
         {"UPC-A",
          {{"12345678901+12"}, {"123456789012+54321", "12345678901+54321"}, {"03600029145+05", "", {"--addongap=12"}, {{"AddOnGap", "12"}}}}},
-        // The reference program puts a UPC-E add-on 7 modules away by default; ISO/IEC 15420
-        // asks at least 9 after UPC-A and UPC-E, the default here.
+        // The reference program puts a UPC-E add-on 7 modules away unless told, a UPC-A one 9;
+        // here both UPC symbols take 9 unless AddOnGap says otherwise.
         {"UPC-E",
          {{"1234567+12345", "", {"--addongap=9"}},
+          {"1234567+12345", "", {}, {{"AddOnGap", "7"}}},
           {"01234565+12", "0123456+12", {"--addongap=9"}},
           {"0123456+99", "", {"--addongap=12"}, {{"AddOnGap", "12"}}}}},
     };
