@@ -3,7 +3,8 @@
 // I, O and Q, no Code 39 check character. A North American number (first character 1 to 5)
 // carries a check digit in position 9, which must be right.
 // Standard: ISO 3779, Road vehicles — Vehicle identification number (VIN); the North
-//  American check digit of 49 CFR Part 565; on ISO/IEC 16388 Code 39.
+//  American check digit of 49 CFR 565, Vehicle Identification Number Requirements; on
+//  ISO/IEC 16388 Code 39.
 
 #include "barcode/linear/pCode39.h"
 
