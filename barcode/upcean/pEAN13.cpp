@@ -16,12 +16,13 @@ constexpr std::array<std::string_view, 10> FirstDigitParities = {
 const TPropertyTable& TBarcode1D_EAN13::ClassProperties() {
     static const TPropertyTable Table(&TBarcode1D_UPC::ClassProperties(),
                                       {PublishAutoCheckDigit(), PublishShowQuietZoneMark(),
-                                       PublishLeftQuietZoneSpacing(), PublishRightQuietZoneSpacing()});
+                                       PublishLeftQuietZoneSpacing(), PublishRightQuietZoneSpacing(),
+                                       PublishAddOn(), PublishAddOnGap()});
     return Table;
 }
 
-String TBarcode1D_EAN13::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
-    TBarcode1D_UPC::Encode(Barcode, AutoCheckDigit, FullEncoded);
+String TBarcode1D_EAN13::EncodeMain(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
+    TBarcode1D_UPC::EncodeMain(Barcode, AutoCheckDigit, FullEncoded);
     const char16_t First = FullEncoded[0];
     if (First < u'0' || First > u'9') return String();
     return TwoHalvesPattern(FullEncoded, 1, FirstDigitParities[size_t(First - u'0')]);

@@ -5,12 +5,13 @@ namespace stavora {
 const TPropertyTable& TBarcode1D_EAN8::ClassProperties() {
     static const TPropertyTable Table(&TBarcode1D_UPC::ClassProperties(),
                                       {PublishAutoCheckDigit(), PublishShowQuietZoneMark(),
-                                       PublishLeftQuietZoneSpacing(), PublishRightQuietZoneSpacing()});
+                                       PublishLeftQuietZoneSpacing(), PublishRightQuietZoneSpacing(),
+                                       PublishAddOn(), PublishAddOnGap()});
     return Table;
 }
 
-String TBarcode1D_EAN8::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
-    TBarcode1D_UPC::Encode(Barcode, AutoCheckDigit, FullEncoded);
+String TBarcode1D_EAN8::EncodeMain(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
+    TBarcode1D_UPC::EncodeMain(Barcode, AutoCheckDigit, FullEncoded);
     return TwoHalvesPattern(FullEncoded, 0, "AAAA");
 }
 

@@ -12,7 +12,8 @@ public:
     using TBarcode1D_UPC::TBarcode1D_UPC;
     STAVORA_BARCODE_CLASS(TBarcode1D_EAN8);
 
-    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+    bool TakesAddOn() const override { return true; }
+    String EncodeMain(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
     bool GetCustomAlignment(const String& Text, TDisplayText DisplayText, TTextAlignment TextAlignment,
                             const String& Pattern, double Ratio, int32_t Module,
                             TCustomAlignmentDefine& Define) override;

@@ -1,6 +1,7 @@
 #include "barcode/upcean/pUPC.h"
 
 #include "barcode/core/pCheck.h"
+#include "barcode/upcean/common/pAddOnSymbol.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +36,15 @@ TPropInfo TBarcode1D_UPC::PublishRightQuietZoneSpacing() {
                                                     &TBarcode1D_UPC::SetRightQuietZoneSpacing);
 }
 
+TPropInfo TBarcode1D_UPC::PublishAddOn() {
+    return StringProperty<TBarcode1D_UPC, String>("AddOn", &TBarcode1D_UPC::AddOn, &TBarcode1D_UPC::SetAddOn);
+}
+
+TPropInfo TBarcode1D_UPC::PublishAddOnGap() {
+    return IntegerProperty<TBarcode1D_UPC, int32_t>("AddOnGap", &TBarcode1D_UPC::AddOnGap,
+                                                    &TBarcode1D_UPC::SetAddOnGap);
+}
+
 // ---- Assignment ----
 
 void TBarcode1D_UPC::AssignTo(TComponent* Dest) const {
@@ -47,6 +57,9 @@ void TBarcode1D_UPC::AssignTo(TComponent* Dest) const {
     Target->FShowQuietZoneMark = FShowQuietZoneMark;
     Target->FLeftQuietZoneSpacing = FLeftQuietZoneSpacing;
     Target->FRightQuietZoneSpacing = FRightQuietZoneSpacing;
+    if (Target->FAddOn != FAddOn) Target->FVerified = false;
+    Target->FAddOn = FAddOn;
+    Target->FAddOnGap = FAddOnGap;
     TBarcode1D::AssignTo(Dest);
     Target->ChangeForComposite();
 }
@@ -62,6 +75,37 @@ void TBarcode1D_UPC::SetLeftQuietZoneSpacing(int32_t Value) {
 }
 void TBarcode1D_UPC::SetRightQuietZoneSpacing(int32_t Value) {
     SetAndResize(FRightQuietZoneSpacing, Value);
+}
+
+// The add-on decides whether the text encodes; its gap only resizes the symbol.
+void TBarcode1D_UPC::SetAddOn(const String& Value) {
+    // Refused here, as no position in the text could show what is wrong with it.
+    if (!Value.empty() && AddOnFault(u"+" + Value, 0) != 0) throw EBarcode1DError("Invalid property value");
+    SetAndRevalidate(FAddOn, Value, true);
+}
+void TBarcode1D_UPC::SetAddOnGap(int32_t Value) {
+    if (Value < MinAddOnGap || Value > MaxAddOnGap) throw EBarcode1DError("Invalid property value");
+    SetAndResize(FAddOnGap, Value);
+}
+
+String TBarcode1D_UPC::WithAddOn(const String& Barcode) const {
+    if (!TakesAddOn() || FAddOn.empty() || Barcode.find(u'+') != String::npos) return Barcode;
+    return Barcode + u'+' + FAddOn;
+}
+
+size_t TBarcode1D_UPC::AddOnStart(const String& Text) const {
+    return TakesAddOn() ? Text.find(u'+') : String::npos;
+}
+
+int32_t TBarcode1D_UPC::AddOnFault(const String& Text, size_t Plus) {
+    const size_t First = Plus + 1;
+    const size_t Count = Text.size() - First;
+    for (size_t k = 0; k < Count; ++k)
+        if (Text[First + k] < u'0' || Text[First + k] > u'9') return int32_t(First + k + 1);
+    if (Count == 2 || Count == 5) return 0;
+    // Too short as a whole; otherwise the first digit too many for two or for five.
+    if (Count < 2) return int32_t(Plus + 1);
+    return int32_t(First + (Count < 5 ? 2 : 5) + 1);
 }
 
 // ---- Composite link ----
@@ -114,7 +158,9 @@ int32_t TBarcode1D_UPC::DrawToComposite(TCanvas* ACanvas, int32_t AModule, int32
 
 // ---- Validation and encoding ----
 
-bool TBarcode1D_UPC::CheckLength(const String& Barcode, bool AutoCheckDigit) {
+bool TBarcode1D_UPC::CheckLength(const String& Text, bool AutoCheckDigit) {
+    // An add-on's length is checked with its digits, so that a fault has a position.
+    const String Barcode = Text.substr(0, AddOnStart(Text));
     const size_t Count = size_t(GetDigitCount());
     if (!HasCheckDigit()) return Barcode.size() < Count;
     // Zero-filling is a convenience of the computed check digit: a typed one comes with the
@@ -123,11 +169,13 @@ bool TBarcode1D_UPC::CheckLength(const String& Barcode, bool AutoCheckDigit) {
 }
 
 int32_t TBarcode1D_UPC::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
-    if (const int32_t Index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0) return Index;
-    const String& Barcode = BarcodeText.Barcode;
-    const char16_t Expected = ExpectedCheckDigit(Barcode);
-    if (Expected != 0 && Barcode.back() != Expected) return GetDigitCount();
-    return 0;
+    const String Text = WithAddOn(BarcodeText.Barcode);
+    const size_t Plus = AddOnStart(Text);
+    const TBarcodeText Main{BarcodeText.Encoding, Text.substr(0, Plus)};
+    if (const int32_t Index = TBarcode1D::FindInvalidChar(Main, AutoCheckDigit); Index != 0) return Index;
+    const char16_t Expected = ExpectedCheckDigit(Main.Barcode);
+    if (Expected != 0 && Main.Barcode.back() != Expected) return GetDigitCount();
+    return Plus == String::npos ? 0 : AddOnFault(Text, Plus);
 }
 
 bool TBarcode1D_UPC::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
@@ -151,7 +199,14 @@ char16_t TBarcode1D_UPC::ExpectedCheckDigit(const String& Barcode) {
 }
 
 String TBarcode1D_UPC::InvalidCharReason(int32_t Index) {
-    const char16_t Expected = ExpectedCheckDigit(FBarcode.Barcode);
+    const String Text = WithAddOn(FBarcode.Barcode);
+    const size_t Plus = AddOnStart(Text);
+    if (Plus != String::npos && Index > int32_t(Plus)) {
+        const char16_t C = size_t(Index) <= Text.size() ? Text[size_t(Index) - 1] : u'0';
+        const bool LengthFault = size_t(Index) == Plus + 1 || (C >= u'0' && C <= u'9');
+        return LengthFault ? String(u"an add-on has 2 or 5 digits") : String();
+    }
+    const char16_t Expected = ExpectedCheckDigit(Text.substr(0, Plus));
     if (Expected == 0 || Index != GetDigitCount()) return String();
     return u"check digit " + String(1, Expected) + u" expected";
 }
@@ -164,6 +219,17 @@ String TBarcode1D_UPC::LengthRule() {
 }
 
 String TBarcode1D_UPC::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
+    const String Text = WithAddOn(Barcode);
+    const size_t Plus = AddOnStart(Text);
+    const String Pattern = EncodeMain(Text.substr(0, Plus), AutoCheckDigit, FullEncoded);
+    if (Plus == String::npos) return Pattern;
+    const String AddOnDigits = Text.substr(Plus + 1);
+    FullEncoded += u'+' + AddOnDigits;
+    if (Pattern.empty()) return Pattern;
+    return Pattern + AddOnGapPattern(FAddOnGap) + AddOnSymbolPattern(AddOnDigits);
+}
+
+String TBarcode1D_UPC::EncodeMain(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     // A full-length text has passed its check digit, so the computed one gives the same text;
     // shorter texts are zero-filled and get theirs added.
     (void)AutoCheckDigit;
@@ -202,10 +268,28 @@ String TBarcode1D_UPC::TwoHalvesPattern(const String& Text, size_t First, std::s
 
 // ---- Custom text layout ----
 
+bool TBarcode1D_UPC::TailInGap(const TCustomAlignmentDefine& Define) {
+    return !Define.AddOnText.empty() && !Define.TailText.empty() && Define.TailText[0] >= u'0' &&
+           Define.TailText[0] <= u'9';
+}
+
 bool TBarcode1D_UPC::GetCustomAlignment(const String& Text, TDisplayText DisplayText,
-                                        TTextAlignment TextAlignment, const String& /*Pattern*/,
-                                        double /*Ratio*/, int32_t /*Module*/,
-                                        TCustomAlignmentDefine& /*Define*/) {
+                                        TTextAlignment TextAlignment, const String& Pattern, double Ratio,
+                                        int32_t Module, TCustomAlignmentDefine& Define) {
+    const size_t Plus = AddOnStart(Text);
+    size_t MainLength = Pattern.size();
+    if (Plus != String::npos) {
+        Define.AddOnText = Text.substr(Plus + 1);
+        const size_t AddOnLength = AddOnPatternLength(Define.AddOnText.size());
+        const size_t GapLength = AddOnGapPattern(FAddOnGap).size();
+        if (Pattern.size() >= AddOnLength + GapLength) {
+            MainLength = Pattern.size() - AddOnLength - GapLength;
+            Define.AddOnLeft = PatternWidth(Pattern.substr(0, MainLength + GapLength), Module, Ratio);
+            Define.AddOnWidth = PatternWidth(Pattern.substr(MainLength + GapLength), Module, Ratio);
+        }
+    }
+    if (!Pattern.empty()) Define.MainWidth = PatternWidth(Pattern.substr(0, MainLength), Module, Ratio);
+    Define.Headline = Headline(Text.substr(0, Plus));
     return !Text.empty() && TextAlignment == taCustom && DisplayText != dtNone;
 }
 
@@ -234,7 +318,8 @@ void TBarcode1D_UPC::GetQuietZones(TCanvas* Canvas, TFont* Font, const String& F
         Measure(Define.NumberSystem, LeftWidth, LeftTextHeight);
         LeftSpacing = FLeftQuietZoneSpacing;
     }
-    if (!Define.TailText.empty()) {
+    // A check digit after the symbol stands in the add-on gap when there is an add-on.
+    if (!Define.TailText.empty() && !(TailInGap(Define))) {
         Measure(Define.TailText, RightWidth, RightTextHeight);
         RightSpacing = FRightQuietZoneSpacing;
     }
@@ -255,8 +340,10 @@ void TBarcode1D_UPC::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSet
         if (Define.CustomAlignmentType == catDoubleZone) Settings.TextPosition = tpBottomOut;
         break;
     case dtsClear:
-        if (Canvas && Define.CustomAlignmentType == catDoubleZone)
+        if (Canvas && Define.CustomAlignmentType == catDoubleZone) {
+            ClearTopBands(*Canvas, Define, Settings, Parameters);
             ClearDigitAreas(*Canvas, Define, Settings, Parameters, LeftTop, RightBottom);
+        }
         break;
     case dtsPrint:
         if (Canvas) DrawCustomText(*Canvas, Define, Settings, Parameters);
@@ -285,18 +372,45 @@ void TBarcode1D_UPC::ClearDigitAreas(TCanvas& Canvas, const TCustomAlignmentDefi
     RightBottom.y = Bottom;
 }
 
+// The bands above the add-on's bars and, for a headline, above the main symbol's bars, where
+// their texts are printed: a text line and a module below it.
+void TBarcode1D_UPC::ClearTopBands(TCanvas& Canvas, const TCustomAlignmentDefine& Define,
+                                   const TBarcodeSettings& Settings, const TBarcodeParameters& P) {
+    const int32_t BarsLeft = P.Symbol_H_Offset + P.LeftQuietZone_Width;
+    const int32_t Band = P.Text_Height + Settings.Module;
+    if (!Define.AddOnText.empty() && Define.AddOnWidth > 0)
+        RotatedRect(Canvas, BarsLeft + Define.AddOnLeft, P.Symbol_V_Offset, Define.AddOnWidth, Band, P.Origin,
+                    P.Offset, P.Alpha, P.Canvas_DensityRate);
+    if (!Define.Headline.empty() && Define.MainWidth > 0)
+        RotatedRect(Canvas, BarsLeft, P.Symbol_V_Offset, Define.MainWidth, Band, P.Origin, P.Offset, P.Alpha,
+                    P.Canvas_DensityRate);
+}
+
 namespace {
 
-// Spreads one digit group over its span in the selected text font.
-void DrawDigitGroup(TCanvas& Canvas, const String& Text, int32_t X, int32_t Width, uint8_t Mode,
+// Spreads one digit group over its span in the selected text font, its top at Y.
+void DrawDigitGroup(TCanvas& Canvas, const String& Text, int32_t X, int32_t Width, uint8_t Mode, int32_t Y,
                     const TBarcodeSettings& Settings, const TBarcodeParameters& P) {
     double HRate = 1, VRate = 1;
     GetTextRates(&Canvas, Text, Settings.TextFont, Settings.Angle, HRate, VRate, P.Canvas_VDPI);
     std::vector<int32_t> Dx(Text.size(), 0);
     int32_t StartX = X;
     JustifyText(Canvas, Text, X, Width, Mode, StartX, Dx, HRate);
-    RotatedTextOut(Canvas, Text, Point(StartX, P.Text_V_Offset), P.Origin, P.Offset, P.Alpha,
-                   P.Canvas_DensityRate, Dx);
+    RotatedTextOut(Canvas, Text, Point(StartX, Y), P.Origin, P.Offset, P.Alpha, P.Canvas_DensityRate, Dx);
+}
+
+// One line centred over Width from X, its top at Y; a line wider than that is pressed into it.
+void DrawCentredLine(TCanvas& Canvas, const String& Text, int32_t X, int32_t Width, int32_t Y,
+                     const TBarcodeSettings& Settings, const TBarcodeParameters& P) {
+    double HRate = 1, VRate = 1;
+    GetTextRates(&Canvas, Text, Settings.TextFont, Settings.Angle, HRate, VRate, P.Canvas_VDPI);
+    const int32_t TextWidth = Round(Canvas.TextWidth(Text) * HRate);
+    if (TextWidth <= Width) {
+        RotatedTextOut(Canvas, Text, Point(X + (Width - TextWidth) / 2, Y), P.Origin, P.Offset, P.Alpha,
+                       P.Canvas_DensityRate, {});
+        return;
+    }
+    DrawDigitGroup(Canvas, Text, X, Width, 0, Y, Settings, P);
 }
 
 // Quiet-zone texts use the text font at the extra size, unless that is larger.
@@ -320,7 +434,8 @@ void TBarcode1D_UPC::DrawCustomText(TCanvas& Canvas, const TCustomAlignmentDefin
     if (Define.CustomAlignmentType == catSingleZone) {
         if (!Define.LeftText.empty())
             DrawDigitGroup(Canvas, Define.LeftText, BarsLeft + Define.StartWidth + 1,
-                           P.Symbol_Width - P.RightQuietZone_Width - Define.StartWidth, 2, Settings, P);
+                           P.Symbol_Width - P.RightQuietZone_Width - Define.StartWidth, 2, P.Text_V_Offset,
+                           Settings, P);
     } else {
         if (!Define.NumberSystem.empty())
             DrawQuietZoneText(Canvas, Define.NumberSystem,
@@ -329,17 +444,28 @@ void TBarcode1D_UPC::DrawCustomText(TCanvas& Canvas, const TCustomAlignmentDefin
         const int32_t LeftArea = BarsLeft + Define.StartWidth;
         if (!Define.LeftText.empty())
             DrawDigitGroup(Canvas, Define.LeftText, LeftArea + Margin, Define.LeftWidth - 2 * Margin, 1,
-                           Settings, P);
+                           P.Text_V_Offset, Settings, P);
         if (!Define.RightText.empty())
             DrawDigitGroup(Canvas, Define.RightText,
                            LeftArea + Define.LeftWidth + Define.CenterWidth + Margin,
-                           Define.RightWidth - 2 * Margin, 1, Settings, P);
+                           Define.RightWidth - 2 * Margin, 1, P.Text_V_Offset, Settings, P);
     }
-    if (!Define.TailText.empty())
+    if (TailInGap(Define)) {
+        // The check digit of UPC-A or UPC-E follows the main symbol, in the add-on gap.
+        DrawQuietZoneText(Canvas, Define.TailText,
+                          Point(BarsLeft + Define.MainWidth + Settings.Module, TextBottom - P.LeftQuietText_Height),
+                          Settings, P);
+    } else if (!Define.TailText.empty()) {
         DrawQuietZoneText(
             Canvas, Define.TailText,
             Point(BarsLeft + P.Lines_Width + P.RightQuietZone_Spacing, TextBottom - P.RightQuietText_Height),
             Settings, P);
+    }
+    if (!Define.AddOnText.empty() && Define.AddOnWidth > 0)
+        DrawDigitGroup(Canvas, Define.AddOnText, BarsLeft + Define.AddOnLeft, Define.AddOnWidth, 1,
+                       P.Symbol_V_Offset, Settings, P);
+    if (!Define.Headline.empty() && Define.MainWidth > 0)
+        DrawCentredLine(Canvas, Define.Headline, BarsLeft, Define.MainWidth, P.Symbol_V_Offset, Settings, P);
 }
 
 } // namespace stavora

@@ -3,6 +3,8 @@
 // positions filled with zeros on the left, the GS1 modulo-10 check digit, the three digit
 // sets, and the retail text layout chosen with taCustom: digit groups between the guard
 // bars, guards reaching into the text, small digits or "<" ">" marks in the quiet zones.
+// EAN-13, EAN-8, UPC-A and UPC-E also take an EAN-2 or EAN-5 add-on, typed after a '+'
+// ("9781234567897+51299") or set as AddOn, drawn after a gap with its digits above its bars.
 // It also offers the link through which a composite symbol places a linear EAN/UPC part.
 // Standard: ISO/IEC 15420:2009, EAN/UPC bar code symbology; GS1 General
 //  Specifications.
@@ -31,6 +33,14 @@ struct TCustomAlignmentDefine {
     int32_t CenterWidth = 0;
     int32_t RightWidth = 0;
     int32_t StopWidth = 0;
+    // The add-on's digits, printed above its bars; from the start of the bars, the width of the
+    // main symbol and the place and width of the add-on.
+    String AddOnText;
+    int32_t MainWidth = 0;
+    int32_t AddOnLeft = 0;
+    int32_t AddOnWidth = 0;
+    // A line printed above the main symbol's bars (the ISBN on a book).
+    String Headline;
 };
 
 // Number sets A (odd parity) and B (even parity) of the left half start with a space,
@@ -58,6 +68,8 @@ public:
     static TPropInfo PublishShowQuietZoneMark();
     static TPropInfo PublishLeftQuietZoneSpacing();
     static TPropInfo PublishRightQuietZoneSpacing();
+    static TPropInfo PublishAddOn();
+    static TPropInfo PublishAddOnGap();
 
     void AssignTo(TComponent* Dest) const override;
     // Only another EAN/UPC symbol can be assigned.
@@ -70,6 +82,23 @@ public:
     void SetLeftQuietZoneSpacing(int32_t Value);
     int32_t RightQuietZoneSpacing() const { return FRightQuietZoneSpacing; }
     void SetRightQuietZoneSpacing(int32_t Value);
+
+    // ---- Add-on ----
+    // Whether the symbol takes an EAN-2 or EAN-5 add-on, after a '+' in its text or from AddOn.
+    virtual bool TakesAddOn() const { return false; }
+    // The add-on digits of a text that has no '+' of its own: "", two or five digits.
+    String AddOn() const { return FAddOn; }
+    void SetAddOn(const String& Value);
+    // Modules between the symbol and its add-on, MinAddOnGap to MaxAddOnGap.
+    int32_t AddOnGap() const { return FAddOnGap; }
+    void SetAddOnGap(int32_t Value);
+    static constexpr int32_t MinAddOnGap = 7;
+    static constexpr int32_t MaxAddOnGap = 12;
+    // Barcode with the AddOn digits after a '+' when the symbol takes an add-on and the text
+    // has none of its own.
+    String WithAddOn(const String& Barcode) const;
+    // Where the '+' before the add-on is in Text; npos when there is none.
+    size_t AddOnStart(const String& Text) const;
 
     // ---- Composite link ----
     void SetOnChangeForComposite(TNotifyEvent AClear, TNotifyEvent AChange);
@@ -102,9 +131,14 @@ public:
                        TTextAlignment TextAlignment, int32_t& LeftWidth, int32_t& RightWidth,
                        int32_t& LeftSpacing, int32_t& RightSpacing, int32_t& LeftTextHeight,
                        int32_t& RightTextHeight, double DensityRate, int32_t VDPI, int32_t Angle) override;
-    // Sets FullEncoded (zero-filled, with the check digit) and returns no pattern:
-    // the symbologies build theirs from FullEncoded.
+    // The main symbol from EncodeMain and, when the text has one, the gap and the add-on;
+    // FullEncoded then ends in '+' and the add-on digits.
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+    // The symbol without add-on. This base sets FullEncoded (zero-filled, with the check digit)
+    // and returns no pattern: the symbologies build theirs from FullEncoded.
+    virtual String EncodeMain(const String& Barcode, bool AutoCheckDigit, String& FullEncoded);
+    // A line to print above the bars of the full-encoded Text; "" for none.
+    virtual String Headline(const String& /*Text*/) { return String(); }
 
     // Fills Define from the full-encoded Text and the element Pattern (which may be empty when
     // only the texts are wanted); subclasses fill it and return this base's answer: whether
@@ -137,10 +171,20 @@ protected:
     bool FShowQuietZoneMark = false;
     int32_t FLeftQuietZoneSpacing = 1;
     int32_t FRightQuietZoneSpacing = 1;
+    String FAddOn;
+    int32_t FAddOnGap = MinAddOnGap;
     TNotifyEvent FOnClearForComposite;
     TNotifyEvent FOnChangeForComposite;
 
+    // The position of the first fault of the add-on starting after the '+' at Plus (0-based)
+    // in Text, 1-based; 0 when it is 2 or 5 digits.
+    static int32_t AddOnFault(const String& Text, size_t Plus);
+
 private:
+    // Whether the text after the symbol is a check digit that goes into the add-on gap.
+    static bool TailInGap(const TCustomAlignmentDefine& Define);
+    void ClearTopBands(TCanvas& Canvas, const TCustomAlignmentDefine& Define, const TBarcodeSettings& Settings,
+                       const TBarcodeParameters& Parameters);
     void DrawCustomText(TCanvas& Canvas, const TCustomAlignmentDefine& Define,
                         const TBarcodeSettings& Settings, const TBarcodeParameters& Parameters);
     void ClearDigitAreas(TCanvas& Canvas, const TCustomAlignmentDefine& Define,

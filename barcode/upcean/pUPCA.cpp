@@ -2,15 +2,20 @@
 
 namespace stavora {
 
+TBarcode1D_UPCA::TBarcode1D_UPCA(TComponent* AOwner) : TBarcode1D_UPC(AOwner) {
+    FAddOnGap = 9;
+}
+
 const TPropertyTable& TBarcode1D_UPCA::ClassProperties() {
     static const TPropertyTable Table(&TBarcode1D_UPC::ClassProperties(),
                                       {PublishAutoCheckDigit(), PublishLeftQuietZoneSpacing(),
-                                       PublishRightQuietZoneSpacing(), PublishExtraFontSize()});
+                                       PublishRightQuietZoneSpacing(), PublishExtraFontSize(),
+                                       PublishAddOn(), PublishAddOnGap()});
     return Table;
 }
 
-String TBarcode1D_UPCA::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
-    TBarcode1D_UPC::Encode(Barcode, AutoCheckDigit, FullEncoded);
+String TBarcode1D_UPCA::EncodeMain(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
+    TBarcode1D_UPC::EncodeMain(Barcode, AutoCheckDigit, FullEncoded);
     return TwoHalvesPattern(FullEncoded, 0, "AAAAAA");
 }
 

@@ -9,10 +9,12 @@ namespace stavora {
 
 class TBarcode1D_UPCA : public TBarcode1D_UPC {
 public:
-    using TBarcode1D_UPC::TBarcode1D_UPC;
+    // An add-on stands at least nine modules from a UPC symbol.
+    explicit TBarcode1D_UPCA(TComponent* AOwner = nullptr);
     STAVORA_BARCODE_CLASS(TBarcode1D_UPCA);
 
-    String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
+    bool TakesAddOn() const override { return true; }
+    String EncodeMain(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override;
     bool GetCustomAlignment(const String& Text, TDisplayText DisplayText, TTextAlignment TextAlignment,
                             const String& Pattern, double Ratio, int32_t Module,
                             TCustomAlignmentDefine& Define) override;

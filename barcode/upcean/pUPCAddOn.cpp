@@ -20,15 +20,6 @@ bool TBarcode1D_UPCAddOn::GetCustomAlignment(const String& Text, TDisplayText Di
                                               Define);
 }
 
-String TBarcode1D_UPCAddOn::AddOnPattern(const String& Digits, std::string_view Parities) {
-    String Pattern(UPCAddOnStart);
-    for (size_t i = 0; i < Digits.size(); ++i) {
-        if (i > 0) Pattern += UPCAddOnSeparator;
-        Pattern += DigitPattern(Parities[i] == 'A' ? UPCSetA : UPCSetB, Digits[i]);
-    }
-    return Pattern;
-}
-
 bool TBarcode1D_UPCAddOn::PadDigits(const String& Barcode, uint8_t Count, String& FullEncoded) {
     FullEncoded = PadLeft(Count, Barcode, u'0');
     for (char16_t C : FullEncoded)

@@ -20,8 +20,6 @@ public:
                             TCustomAlignmentDefine& Define) override;
 
 protected:
-    // The pattern of Digits, each from set A or B as the same position of Parities ('A'/'B') says.
-    static String AddOnPattern(const String& Digits, std::string_view Parities);
     // Barcode padded with zeros on the left to Count; false if a character is not a digit.
     static bool PadDigits(const String& Barcode, uint8_t Count, String& FullEncoded);
 };

@@ -5,10 +5,15 @@
 
 namespace stavora {
 
+TBarcode1D_UPCE::TBarcode1D_UPCE(TComponent* AOwner) : TBarcode1D_UPC(AOwner) {
+    FAddOnGap = 9;
+}
+
 const TPropertyTable& TBarcode1D_UPCE::ClassProperties() {
     static const TPropertyTable Table(&TBarcode1D_UPC::ClassProperties(),
                                       {PublishAutoCheckDigit(), PublishLeftQuietZoneSpacing(),
-                                       PublishRightQuietZoneSpacing(), PublishExtraFontSize()});
+                                       PublishRightQuietZoneSpacing(), PublishExtraFontSize(),
+                                       PublishAddOn(), PublishAddOnGap()});
     return Table;
 }
 
@@ -25,8 +30,8 @@ String TBarcode1D_UPCE::AddCheckDigit(const String& Barcode) {
     return Digits + CheckDigitGS1(ExpandUPCE(Digits));
 }
 
-String TBarcode1D_UPCE::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
-    TBarcode1D_UPC::Encode(Barcode, AutoCheckDigit, FullEncoded);
+String TBarcode1D_UPCE::EncodeMain(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
+    TBarcode1D_UPC::EncodeMain(Barcode, AutoCheckDigit, FullEncoded);
     return EncodeUPCE(FullEncoded);
 }
 

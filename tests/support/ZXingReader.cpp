@@ -12,7 +12,7 @@
 
 namespace stavora::test {
 
-DecodedSymbol ReadBarcode(const TBitmap& Bitmap) {
+DecodedSymbol ReadBarcode(const TBitmap& Bitmap, bool AddOns) {
     DecodedSymbol Symbol;
     if (Bitmap.Empty()) return Symbol;
     const QImage Gray = QImageView(Bitmap).convertToFormat(QImage::Format_Grayscale8);
@@ -21,6 +21,7 @@ DecodedSymbol ReadBarcode(const TBitmap& Bitmap) {
     ZXing::DecodeHints Hints;
     Hints.setTryHarder(true);
     Hints.setFormats(ZXing::BarcodeFormat::Any);
+    if (AddOns) Hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Require);
     const ZXing::Result Result = ZXing::ReadBarcode(View, Hints);
     if (!Result.isValid()) return Symbol;
     Symbol.Valid = true;

@@ -14,7 +14,8 @@ struct DecodedSymbol {
     std::string Bytes;  // the content's bytes before any character set conversion
 };
 
-// Decodes the bitmap with ZXing's default hints (every linear format it knows).
-DecodedSymbol ReadBarcode(const TBitmap& Bitmap);
+// Decodes the bitmap with ZXing's default hints (every linear format it knows). With
+// AddOns, an EAN/UPC symbol is read with its EAN-2 or EAN-5 add-on, which must be there.
+DecodedSymbol ReadBarcode(const TBitmap& Bitmap, bool AddOns = false);
 
 } // namespace stavora::test

@@ -1,0 +1,78 @@
+#pragma once
+// Checks of a symbol made through TSymbol against the peers: its module matrix against the
+// reference program's (zint --dump), its bitmap as ZXing reads it, and the message a bad
+// text is refused with.
+
+#include "export/pSymbol.h"
+#include "platform/Bitmap.h"
+#include "platform/qt/QtImage.h"
+#include "tests/support/ZXingReader.h"
+#include "tests/support/ZintDump.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace stavora::test {
+
+// One input: our text and rows, the reference program's text ("" for the same) and options.
+struct PeerCase {
+    std::string Data;
+    std::string ZintData{};
+    std::vector<std::string> ZintArgs{};
+    std::vector<std::pair<std::string, std::string>> Sets{};
+};
+
+// Our module matrix and zint's for the case.
+inline void ExpectSameMatrix(const std::string& Symbology, int ZintSymbology, const PeerCase& Case) {
+    SCOPED_TRACE(Symbology + " " + Case.Data);
+    std::vector<std::string> Ours;
+    try {
+        TSymbol Symbol(Symbology);
+        for (const auto& [Name, Value] : Case.Sets)
+            Symbol.Set(Name, Value);
+        Ours = Symbol.SetBarcode(Case.Data).Dump();
+    } catch (const ESymbolError& e) {
+        ADD_FAILURE() << e.what();
+        return;
+    }
+    const ZintResult Reference =
+        ZintDump(ZintSymbology, Case.ZintData.empty() ? Case.Data : Case.ZintData, Case.ZintArgs);
+    ASSERT_TRUE(Reference.Ran) << Reference.Error;
+    EXPECT_EQ(PadToNibbles(Ours), Reference.Rows);
+}
+
+// The symbol at module 2 with a white margin around it, as ZXing reads it.
+inline DecodedSymbol ReadSymbol(const std::string& Symbology, const std::string& Data,
+                                const std::vector<std::pair<std::string, std::string>>& Sets = {},
+                                bool AddOns = false) {
+    TSymbol Symbol(Symbology);
+    for (const auto& [Name, Value] : Sets)
+        Symbol.Set(Name, Value);
+    Symbol.SetBarcode(Data).Set("Module", "2");
+    const QImage Image = ToQImage(Symbol.Image());
+    QImage Canvas(Image.width() + 80, Image.height() + 40, QImage::Format_RGB32);
+    Canvas.fill(Qt::white);
+    for (int y = 0; y < Image.height(); ++y)
+        for (int x = 0; x < Image.width(); ++x)
+            Canvas.setPixel(x + 40, y + 20, Image.pixel(x, y));
+    TBitmap Bitmap;
+    AssignQImage(Bitmap, Canvas);
+    return ReadBarcode(Bitmap, AddOns);
+}
+
+// The error a text is refused with; no value when it is accepted.
+inline std::optional<TSymbolError> RefusalOf(const std::string& Symbology, const std::string& Data,
+                                             const std::vector<std::pair<std::string, std::string>>& Sets = {}) {
+    TSymbol Symbol(Symbology);
+    for (const auto& [Name, Value] : Sets)
+        Symbol.Set(Name, Value);
+    Symbol.SetBarcode(Data);
+    return Symbol.Check();
+}
+
+} // namespace stavora::test
