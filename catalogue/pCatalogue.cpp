@@ -115,6 +115,10 @@ std::vector<TRowDefault> Small(const std::vector<TRowDefault>& Others = {}) {
     return Defaults;
 }
 
+// The text rows of the stacked symbols, which show no text unless asked.
+const char16_t* const StackedText =
+    u"DisplayText TextFont TextAlignment TextPosition TextCSpacing TextVSpacing Locked";
+
 const TRowDefault CustomAlignment = {u"TextAlignment", u"taCustom"};
 const TRowDefault ShowMark = {u"ShowQuietZoneMark", u"True"};
 const TRowDefault FullEncodedText = {u"DisplayText", u"dtFullEncoded"};
@@ -451,6 +455,14 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          {Linkage, Integer(u"SegmentsPerRow", u"4", 2, 20)},
          {{u"Height", u"34"}},
          {"BARCODE_DBAR_EXPSTK", "databarexpandedstacked"}},
+        {u"Code 16K",
+         "TBarcode1D_Code16K",
+         u"Code 16K 0123456789",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch BarcodeWidth",
+          u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation", StackedText},
+         {},
+         {{u"DisplayText", u"dtNone"}},
+         {"BARCODE_CODE16K", "code16k"}},
         {u"Flattermarken",
          "TBarcode1D_Flattermarken",
          u"1234567890",
