@@ -461,7 +461,7 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          {u"Barcode Module Height LeftMargin TopMargin Stretch BarcodeWidth",
           u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation", StackedText},
          {},
-         {{u"DisplayText", u"dtNone"}},
+         {{u"DisplayText", u"dtNone"}, {u"Height", u"45"}}, // the default text's four rows
          {"BARCODE_CODE16K", "code16k"}},
         {u"Codablock-F",
          "TBarcode1D_CodablockF",
@@ -469,7 +469,7 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          {u"Barcode Module Height LeftMargin TopMargin Stretch BarcodeWidth",
           u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation Columns", StackedText},
          {Integer(u"Columns", u"0", 0, 62)},
-         {{u"DisplayText", u"dtNone"}},
+         {{u"DisplayText", u"dtNone"}, {u"Height", u"55"}}, // the default text's five rows
          {"BARCODE_CODABLOCKF", "codablockf"}},
         {u"Flattermarken",
          "TBarcode1D_Flattermarken",
