@@ -1,6 +1,7 @@
 #include "barcode/stacked/pCodablockF.h"
 
 #include "barcode/linear/pCode128.h"
+#include "barcode/stacked/common/pCode128Sets.h"
 #include "barcode/stacked/common/pStackedRows.h"
 
 #include <cmath>
@@ -16,52 +17,18 @@ constexpr size_t kMinRows = 2;
 constexpr size_t kMaxRows = 44;
 constexpr int32_t kRowHeight = 10;
 
-// Code 128 symbol values with the meaning they have here.
-constexpr int32_t kShift = 98;
-constexpr int32_t kCodeC = 99;
-constexpr int32_t kCodeB = 100;
-constexpr int32_t kCodeA = 101; // in code sets B and C
 constexpr int32_t kStartA = 103;
 
-enum class TSet { A, B, C };
+using TSet = TCode128Set;
 
-bool IsDigit(uint8_t c) {
-    return c >= '0' && c <= '9';
-}
-bool OnlyInA(uint8_t c) {
-    return c < 32;
-}
-bool OnlyInB(uint8_t c) {
-    return c >= 96;
-}
-
-// The value of a character in code set A or B.
-int32_t ValueIn(TSet Set, uint8_t c) {
-    if (Set == TSet::A && c < 32) return c + 64;
-    return c - 32;
-}
-
-size_t DigitsAt(const std::string& Data, size_t Pos) {
-    size_t digits = 0;
-    while (Pos + digits < Data.size() && IsDigit(uint8_t(Data[Pos + digits])))
-        ++digits;
-    return digits;
-}
-
-// A row starts in C before four digits or more; otherwise in the set the first character
-// that only one of A and B has asks for, B when none does.
+// A row starts in C before four digits or more, otherwise in A or B as the text asks.
 TSet RowSet(const std::string& Data, size_t Pos) {
-    if (DigitsAt(Data, Pos) >= 4) return TSet::C;
-    for (size_t i = Pos; i < Data.size(); ++i) {
-        if (OnlyInA(uint8_t(Data[i]))) return TSet::A;
-        if (OnlyInB(uint8_t(Data[i]))) return TSet::B;
-    }
-    return TSet::B;
+    return DigitsAt(Data, Pos) >= 4 ? TSet::C : FirstSetAt(Data, Pos);
 }
 
 // The value that tells the row's code set after Start A: A is kept with Shift.
 int32_t SetCharacter(TSet Set) {
-    return Set == TSet::A ? kShift : Set == TSet::B ? kCodeB : kCodeC;
+    return Set == TSet::A ? kSetShift : Set == TSet::B ? kSetCodeB : kSetCodeC;
 }
 
 // A number as a character of code set A or B: below 32 a control character, then the
@@ -102,7 +69,7 @@ struct TRow {
 // A filler that changes nothing: a change to C, or from C to B, alternating.
 void Fill(TRow& Row, TSet& Set, size_t Columns, size_t Keep) {
     while (Row.Values.size() + Keep < Columns) {
-        Row.Values.push_back(Set == TSet::C ? kCodeB : kCodeC);
+        Row.Values.push_back(Set == TSet::C ? kSetCodeB : kSetCodeC);
         Set = Set == TSet::C ? TSet::B : TSet::C;
     }
 }
@@ -117,14 +84,14 @@ std::vector<TRow> LayOut(const std::string& Data, size_t Columns) {
             const size_t left = Columns - row.Values.size();
             const uint8_t c = uint8_t(Data[pos]);
             if (set == TSet::C) {
-                if (pos + 1 < Data.size() && IsDigit(c) && IsDigit(uint8_t(Data[pos + 1]))) {
+                if (DigitsAt(Data, pos) >= 2) {
                     row.Values.push_back((c - '0') * 10 + (Data[pos + 1] - '0'));
                     pos += 2;
                 } else if (left == 1) {
                     break; // a change of set only to end the row: the next row sets its own
                 } else {
-                    set = RowSet(Data, pos) == TSet::A ? TSet::A : TSet::B;
-                    row.Values.push_back(set == TSet::A ? kCodeA : kCodeB);
+                    set = FirstSetAt(Data, pos);
+                    row.Values.push_back(set == TSet::A ? kSetCodeA : kSetCodeB);
                 }
                 continue;
             }
@@ -132,26 +99,24 @@ std::vector<TRow> LayOut(const std::string& Data, size_t Columns) {
             // for more digits than A or B would take.
             const size_t digits = DigitsAt(Data, pos);
             if (digits >= 4 && digits % 2 == 0 && left >= 3) {
-                row.Values.push_back(kCodeC);
+                row.Values.push_back(kSetCodeC);
                 set = TSet::C;
                 continue;
             }
-            const bool foreign = set == TSet::A ? OnlyInB(c) : OnlyInA(c);
-            if (!foreign) {
-                row.Values.push_back(ValueIn(set, c));
+            if (!ForeignTo(set, c)) {
+                row.Values.push_back(ValueInSet(set, c));
                 ++pos;
                 continue;
             }
             const TSet other = set == TSet::A ? TSet::B : TSet::A;
-            const bool oneOnly = pos + 1 >= Data.size() ||
-                                 !(other == TSet::A ? OnlyInA(uint8_t(Data[pos + 1])) : OnlyInB(uint8_t(Data[pos + 1])));
+            const bool oneOnly = pos + 1 >= Data.size() || !ForeignTo(set, uint8_t(Data[pos + 1]));
             if (left < 2) break; // neither a shifted character nor a change fits
             if (oneOnly) {
-                row.Values.push_back(kShift);
-                row.Values.push_back(ValueIn(other, c));
+                row.Values.push_back(kSetShift);
+                row.Values.push_back(ValueInSet(other, c));
                 ++pos;
             } else {
-                row.Values.push_back(other == TSet::A ? kCodeA : kCodeB);
+                row.Values.push_back(other == TSet::A ? kSetCodeA : kSetCodeB);
                 set = other;
             }
         }

@@ -65,12 +65,20 @@ std::string ReadCode16K(const std::vector<std::string>& rows) {
     if (values[0] / 7 + 2 != int(rows.size())) return "row count";
 
     std::string text;
-    int set = values[0] % 7; // 0 A, 1 B, 2 C
+    // Modes 0 to 2 start in A, B or C; 5 and 6 in C with the first one or two characters in B.
+    const int mode = values[0] % 7;
+    if (mode == 3 || mode == 4) return "mode " + std::to_string(mode);
+    int set = mode <= 2 ? mode : 2;
+    int inB = mode == 5 ? 1 : mode == 6 ? 2 : 0;
     int shifted = -1;
     bool extended = false;
     for (size_t i = 1; i < data; ++i) {
         const int v = values[i];
-        const int now = shifted >= 0 ? shifted : set;
+        int now = shifted >= 0 ? shifted : set;
+        if (inB > 0) {
+            now = 1;
+            if (v < 96) --inB; // a character, not its FNC4
+        }
         shifted = -1;
         if (v == 103) continue; // pad
         if (now == 2 && v < 100) {
@@ -115,9 +123,14 @@ TEST(Code16K, RowsMatchTheReference) {
         "aaaa1234bbbb",           // C in the middle
         "aaaaaaaaaa123456",
         "123456789012345678",
+        "12a34",                  // B for two leading digits
+        "a1234",                  // C with its first character in B
+        "a12345b",                // C with two characters in B: the odd digit goes first
+        "ab1234",
         std::string(77, 'A'),     // sixteen rows: the most characters
         std::string(77, 'a'),
         std::string(154, '7'),    // the most digits
+        std::string(151, '1'),    // C, then B for the odd digit
     };
     for (const std::string& data : cases) {
         const ZintResult reference = ZintDump(kZintCode16K, data);
@@ -144,10 +157,6 @@ TEST(Code16K, WhereTheReferenceDiffersOurSymbolReadsBack) {
         // which in code set B is FNC4 and makes the next character an extended one.
         {"Ab\x01" "cd", 2, 2},
         {"\x1f" "abc\x1f" "DEF", 3, 3},
-        // Both the same length: the reference starts in B for two leading digits, ours in C.
-        {"12a34", 2, 2},
-        // An odd count of digits: the reference writes the odd one last, ours first.
-        {std::string(151, '1'), 16, 16},
     };
     for (const Case& c : cases) {
         const ZintResult reference = ZintDump(kZintCode16K, c.data);
