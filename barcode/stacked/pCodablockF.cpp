@@ -82,7 +82,8 @@ std::vector<TRow> LayOut(const std::string& Data, size_t Columns) {
         TSet set = row.Set;
         while (pos < Data.size() && row.Values.size() < Columns) {
             const size_t left = Columns - row.Values.size();
-            const uint8_t c = uint8_t(Data[pos]);
+            const uint8_t byte = uint8_t(Data[pos]);
+            const uint8_t c = byte & 0x7F;
             if (set == TSet::C) {
                 if (DigitsAt(Data, pos) >= 2) {
                     row.Values.push_back((c - '0') * 10 + (Data[pos + 1] - '0'));
@@ -103,13 +104,27 @@ std::vector<TRow> LayOut(const std::string& Data, size_t Columns) {
                 set = TSet::C;
                 continue;
             }
+            if (byte >= 128) {
+                // FNC4 and the character's low part, both in one row, in the set that has it.
+                if (ForeignTo(set, c)) {
+                    if (left < 3) break;
+                    set = set == TSet::A ? TSet::B : TSet::A;
+                    row.Values.push_back(set == TSet::A ? kSetCodeA : kSetCodeB);
+                } else if (left < 2) {
+                    break;
+                }
+                row.Values.push_back(set == TSet::A ? kSetCodeA : kSetCodeB);
+                row.Values.push_back(ValueInSet(set, c));
+                ++pos;
+                continue;
+            }
             if (!ForeignTo(set, c)) {
                 row.Values.push_back(ValueInSet(set, c));
                 ++pos;
                 continue;
             }
             const TSet other = set == TSet::A ? TSet::B : TSet::A;
-            const bool oneOnly = pos + 1 >= Data.size() || !ForeignTo(set, uint8_t(Data[pos + 1]));
+            const bool oneOnly = pos + 1 >= Data.size() || !ForeignTo(set, uint8_t(Data[pos + 1]) & 0x7F);
             if (left < 2) break; // neither a shifted character nor a change fits
             if (oneOnly) {
                 row.Values.push_back(kSetShift);
@@ -178,7 +193,7 @@ void TBarcode1D_CodablockF::AssignTo(TComponent* Dest) const {
 }
 
 bool TBarcode1D_CodablockF::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && Barcode[Index - 1] < 128;
+    return Index >= 1 && Index <= int32_t(Barcode.size()) && Barcode[Index - 1] <= 0xFF;
 }
 
 std::vector<std::vector<int32_t>> TBarcode1D_CodablockF::Rows(const String& Barcode, int32_t Columns) {
@@ -204,7 +219,7 @@ std::vector<std::vector<int32_t>> TBarcode1D_CodablockF::Rows(const String& Barc
 bool TBarcode1D_CodablockF::CheckLength(const String& Barcode, bool) {
     // A character that cannot be encoded is reported as such, not as a length.
     for (const char16_t c : Barcode)
-        if (c >= 128) return true;
+        if (c > 0xFF) return true;
     return !Barcode.empty() && !Rows(Barcode, FColumns).empty();
 }
 

@@ -67,6 +67,7 @@ std::string ReadCodablockF(const std::vector<std::string>& rows) {
         const bool lastRow = r + 1 == rows.size();
         const size_t end = values.size() - 1 - (lastRow ? 2 : 0);
         int shifted = -1;
+        bool extended = false;
         for (size_t i = 3; i < end; ++i) {
             const int v = values[i];
             const int now = shifted >= 0 ? shifted : set;
@@ -74,6 +75,8 @@ std::string ReadCodablockF(const std::vector<std::string>& rows) {
             if (now == 2 && v < 100) {
                 text += char('0' + v / 10);
                 text += char('0' + v % 10);
+            } else if ((v == 100 && now == 1) || (v == 101 && now == 0)) {
+                extended = true; // FNC4
             } else if (v == 98) {
                 shifted = 1 - now;
             } else if (v == 99) {
@@ -83,7 +86,8 @@ std::string ReadCodablockF(const std::vector<std::string>& rows) {
             } else if (v == 101) {
                 set = 0;
             } else if (v < 96) {
-                text += char(now == 0 && v >= 64 ? v - 64 : v + 32);
+                text += char((now == 0 && v >= 64 ? v - 64 : v + 32) + (extended ? 128 : 0));
+                extended = false;
             } else {
                 return "function character " + std::to_string(v);
             }
@@ -155,6 +159,26 @@ TEST(CodablockF, RowsMatchTheReference) {
     }
 }
 
+// Latin-1 characters after FNC4: the reference takes them as bytes, written as escapes.
+TEST(CodablockF, ExtendedCharactersMatchTheReference) {
+    struct Case {
+        std::string utf8, escaped, latin1;
+    };
+    const Case cases[] = {
+        {"ab\xC3\xA9" "cd", "ab\\xE9cd", "ab\xE9" "cd"},
+        {"\xC3\xA9\xC3\xA8", "\\xE9\\xE8", "\xE9\xE8"},
+        {"AB\xC3\x81\x01", "AB\\xC1\\x01", "AB\xC1\x01"}, // in code set A
+        {"abc\xC3\xA9", "abc\\xE9", "abc\xE9"}, // FNC4 and its character do not fit the row's end
+    };
+    for (const Case& c : cases) {
+        const ZintResult reference = ZintDump(kZintCodablockF, c.escaped, {"--binary", "--esc"});
+        ASSERT_TRUE(reference.Ran) << reference.Error;
+        const std::vector<std::string> ours = CharacterRows("Codablock-F", c.utf8);
+        EXPECT_EQ(PadToNibbles(ours), reference.Rows) << c.utf8;
+        EXPECT_EQ(ReadCodablockF(ours), c.latin1);
+    }
+}
+
 // The reference changes to C for two digits where A or B take them in the same room: both
 // are valid; ours reads back, one row shorter.
 TEST(CodablockF, WhereTheReferenceChoosesOtherwiseOurSymbolReadsBack) {
@@ -181,7 +205,7 @@ TEST(CodablockF, ColumnsAndRefusals) {
         std::string message; // a part of it
     };
     const Case cases[] = {
-        {"ab\xC3\xA9" "cd", "0", "character(3)"}, // beyond ASCII
+        {"ab\xE2\x82\xAC" "cd", "0", "character(3)"}, // beyond Latin-1
         {"", "0", "1 character to 44 rows"},
         // Ten columns cannot take 500 characters in 44 rows; the reference widens the rows
         // instead of keeping the columns asked for.

@@ -168,9 +168,25 @@ TEST(Code16K, WhereTheReferenceDiffersOurSymbolReadsBack) {
     }
 }
 
+// Latin-1 characters after FNC4: the reference takes them as bytes, written as escapes.
 TEST(Code16K, ExtendedCharactersThroughFNC4) {
-    const std::string latin1 = "\xE9t\xE9 1234";
-    EXPECT_EQ(ReadCode16K(CharacterRows("Code 16K", "\xC3\xA9t\xC3\xA9 1234")), latin1);
+    struct Case {
+        std::string utf8, escaped, latin1;
+    };
+    const Case cases[] = {
+        {"ab\xC3\xA9" "cd", "ab\\xE9cd", "ab\xE9" "cd"},
+        {"\xC3\xA9\xC3\xA8", "\\xE9\\xE8", "\xE9\xE8"},      // C with two characters in B
+        {"AB\xC3\x81\x01" "x", "AB\\xC1\\x01x", "AB\xC1\x01" "x"}, // in code set A
+    };
+    for (const Case& c : cases) {
+        const ZintResult reference = ZintDump(kZintCode16K, c.escaped, {"--binary", "--esc"});
+        ASSERT_TRUE(reference.Ran) << reference.Error;
+        const std::vector<std::string> ours = CharacterRows("Code 16K", c.utf8);
+        EXPECT_EQ(PadToNibbles(ours), reference.Rows) << c.utf8;
+        EXPECT_EQ(ReadCode16K(ours), c.latin1);
+    }
+    // The reference counts one place too few here as well (see below).
+    EXPECT_EQ(ReadCode16K(CharacterRows("Code 16K", "\xC3\xA9" "1234abc")), "\xE9" "1234abc");
 }
 
 TEST(Code16K, RowsBetweenSeparatorBars) {
