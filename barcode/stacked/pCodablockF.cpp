@@ -198,8 +198,11 @@ bool TBarcode1D_CodablockF::IsValidChar(const String& Barcode, int32_t Index, bo
 
 std::vector<std::vector<int32_t>> TBarcode1D_CodablockF::Rows(const String& Barcode, int32_t Columns) {
     const std::string data = ToBytes(Barcode);
-    const size_t columns = size_t(Columns == 0 ? AutoColumns(data.size()) : Columns);
-    const std::vector<TRow> rows = LayOut(data, columns);
+    // Columns chosen from the length widen until the rows fit; columns asked for stay.
+    size_t columns = size_t(Columns == 0 ? AutoColumns(data.size()) : Columns);
+    std::vector<TRow> rows = LayOut(data, columns);
+    while (Columns == 0 && rows.size() > kMaxRows && columns < size_t(kMaxColumns))
+        rows = LayOut(data, ++columns);
     if (rows.size() > kMaxRows) return {};
     std::vector<std::vector<int32_t>> result;
     for (size_t r = 0; r < rows.size(); ++r) {

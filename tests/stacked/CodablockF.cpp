@@ -138,6 +138,8 @@ TEST(CodablockF, RowsMatchTheReference) {
         {std::string(1500, 'A'), 0},        // 38 columns, 40 rows
         {std::string(500, 'a'), 0},
         {std::string(2000, '1'), 0},        // 44 columns, 23 rows
+        {std::string(1900, 'A'), 0},        // 44 rows of 44 columns, one more than the length asks
+        {std::string(2700, 'A'), 0},        // 44 rows of 62 columns: the most
         {"The quick brown fox jumps over the lazy dog 0123456789", 4},
         {"The quick brown fox jumps over the lazy dog 0123456789", 10}, // C within a row
         {"The quick brown fox jumps over the lazy dog 0123456789", 62},
@@ -210,7 +212,7 @@ TEST(CodablockF, ColumnsAndRefusals) {
         // Ten columns cannot take 500 characters in 44 rows; the reference widens the rows
         // instead of keeping the columns asked for.
         {std::string(500, 'a'), "10", "1 character to 44 rows"},
-        {std::string(3000, 'a'), "0", "1 character to 44 rows"},
+        {std::string(2800, 'a'), "0", "1 character to 44 rows"},
     };
     for (const Case& c : cases) {
         EXPECT_THAT(RefusalOf("Codablock-F", c.data, {{"Columns", c.columns}}), ::testing::HasSubstr(c.message))
