@@ -85,7 +85,7 @@ std::vector<TRow> LayOut(const std::string& Data, size_t Columns) {
             const uint8_t byte = uint8_t(Data[pos]);
             const uint8_t c = byte & 0x7F;
             if (set == TSet::C) {
-                if (DigitsAt(Data, pos) >= 2) {
+                if (TwoDigitsAt(Data, pos)) {
                     row.Values.push_back((c - '0') * 10 + (Data[pos + 1] - '0'));
                     pos += 2;
                 } else if (left == 1) {
@@ -197,6 +197,8 @@ bool TBarcode1D_CodablockF::IsValidChar(const String& Barcode, int32_t Index, bo
 }
 
 std::vector<std::vector<int32_t>> TBarcode1D_CodablockF::Rows(const String& Barcode, int32_t Columns) {
+    // Two digits a value at the most: a longer text cannot fit, and is not laid out at all.
+    if (Barcode.size() > 2 * kMaxRows * size_t(kMaxColumns)) return {};
     const std::string data = ToBytes(Barcode);
     // Columns chosen from the length widen until the rows fit; columns asked for stay.
     size_t columns = size_t(Columns == 0 ? AutoColumns(data.size()) : Columns);

@@ -46,7 +46,7 @@ TEncoded EncodeText(const std::string& Data) {
     while (pos < Data.size()) {
         const uint8_t byte = uint8_t(Data[pos]);
         if (set == S::C) {
-            if (DigitsAt(Data, pos) >= 2) {
+            if (TwoDigitsAt(Data, pos)) {
                 out.push_back((byte - '0') * 10 + (Data[pos + 1] - '0'));
                 pos += 2;
             } else {
@@ -112,6 +112,8 @@ bool TBarcode1D_Code16K::IsValidChar(const String& Barcode, int32_t Index, bool)
 }
 
 std::vector<int32_t> TBarcode1D_Code16K::Codewords(const String& Barcode) {
+    // Two digits a value at the most: a longer text cannot fit, and is not encoded at all.
+    if (Barcode.size() > 2 * (kMaxRows * kColumns - 3)) return {};
     std::string data;
     for (const char16_t c : Barcode) {
         if (c > 0xFF) return {};

@@ -38,6 +38,10 @@ inline int32_t ValueInSet(TCode128Set Set, uint8_t c) {
 
 // The digits in a row from Pos on.
 size_t DigitsAt(const std::string& Data, size_t Pos);
+// Whether a pair of digits for code set C starts at Pos.
+inline bool TwoDigitsAt(const std::string& Data, size_t Pos) {
+    return Pos + 1 < Data.size() && IsAsciiDigit(uint8_t(Data[Pos])) && IsAsciiDigit(uint8_t(Data[Pos + 1]));
+}
 
 // A or B: the set the first character from Pos on that only one of them has asks for, B
 // when none does.
