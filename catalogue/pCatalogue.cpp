@@ -3,6 +3,7 @@
 #include "barcode/component/pBarcode1D.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace stavora {
 
@@ -129,7 +130,8 @@ const char16_t* const DataBarRows = u"Barcode Module Height LeftMargin TopMargin
                                     u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation";
 
 std::vector<TCatalogueEntry> BuildCatalogue() {
-    return {
+    // Moved into the vector, not copied from an initialiser list: half the start-up heap.
+    TCatalogueEntry Entries[] = {
         {u"Codabar",
          "TBarcode1D_Codabar",
          u"1234567890",
@@ -644,6 +646,7 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          {},
          Small(),
          {"BARCODE_CEPNET"}}};
+    return {std::make_move_iterator(std::begin(Entries)), std::make_move_iterator(std::end(Entries))};
 }
 
 String Lower(String s) {
@@ -719,8 +722,8 @@ const TPropertyDefine* CommonRow(const String& Name) {
 
 std::vector<String> RowNames(const TCatalogueEntry& Entry) {
     std::vector<String> names;
-    for (const String& item : Entry.Rows)
-        for (String& name : SplitNames(item, u' '))
+    for (const std::u16string_view item : Entry.Rows)
+        for (String& name : SplitNames(String(item), u' '))
             names.push_back(std::move(name));
     return names;
 }
