@@ -116,6 +116,10 @@ std::vector<TRowDefault> Small(const std::vector<TRowDefault>& Others = {}) {
     return Defaults;
 }
 
+// The text rows of the stacked symbols, which show no text unless asked.
+const char16_t* const StackedText =
+    u"DisplayText TextFont TextAlignment TextPosition TextCSpacing TextVSpacing Locked";
+
 const TRowDefault CustomAlignment = {u"TextAlignment", u"taCustom"};
 const TRowDefault ShowMark = {u"ShowQuietZoneMark", u"True"};
 const TRowDefault FullEncodedText = {u"DisplayText", u"dtFullEncoded"};
@@ -567,6 +571,20 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          {Columns(4), Rows(44)},
          StackedDefaults,
          {"BARCODE_MICROPDF417", "micropdf417"}},
+        {u"Code 16K",
+         "TBarcode1D_Code16K",
+         u"Code 16K 0123456789",
+         {StackedRows, StackedText},
+         {},
+         {{u"DisplayText", u"dtNone"}, {u"Height", u"45"}}, // the default text's four rows
+         {"BARCODE_CODE16K", "code16k"}},
+        {u"Codablock-F",
+         "TBarcode1D_CodablockF",
+         u"Codablock-F 0123456789",
+         {StackedRows, u"Columns", StackedText},
+         {Columns(62)},
+         {{u"DisplayText", u"dtNone"}, {u"Height", u"55"}}, // the default text's five rows
+         {"BARCODE_CODABLOCKF", "codablockf"}},
         {u"Flattermarken",
          "TBarcode1D_Flattermarken",
          u"1234567890",
@@ -711,7 +729,35 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          {Plain(u"Tracking", ptString, u"20704987654321654321"), Plain(u"Routing", ptString, u"123456789"),
           Listed(u"SplitText", ptEnumerate, u"stmNone", u"stmNone, stmMID6SN9, stmMID9SN6")},
          Small(),
-         {"BARCODE_USPS_IMAIL", "onecode", "Intelligent Mail", "IMb"}}};
+         {"BARCODE_USPS_IMAIL", "onecode", "Intelligent Mail", "IMb"}},
+        {u"Korea Post",
+         "TBarcode1D_KoreaPost",
+         u"123456",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation AutoCheckDigit DisplayText TextFont",
+          u"TextAlignment TextPosition TextCSpacing TextVSpacing Locked"},
+         {},
+         Small(),
+         {"BARCODE_KOREAPOST"}},
+        {u"DAFT",
+         "TBarcode1D_DAFT",
+         u"DAFTFADTTDAF",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing Locked"},
+         {},
+         Small(),
+         {"BARCODE_DAFT", "daft"}},
+        {u"CEPNet",
+         "TBarcode1D_CEPNet",
+         u"01310200",
+         {Frame, u"AutoCheckDigit DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing Locked"},
+         {},
+         Small(),
+         {"BARCODE_CEPNET"}}};
     return {std::make_move_iterator(std::begin(Entries)), std::make_move_iterator(std::end(Entries))};
 }
 

@@ -6,7 +6,7 @@
 #include "platform/Bitmap.h"
 #include "platform/qt/QtImage.h"
 #include "tests/support/ZXingReader.h"
-#include "tests/support/ZintDump.h"
+#include "tests/support/ZintMatrix.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +14,6 @@
 #include <vector>
 
 namespace stavora::test {
-
-struct ZintCase {
-    std::string Data;                    // our text
-    std::string ZintData{};              // the reference program's, "" for the same
-    std::vector<std::string> ZintArgs{}; // its further options
-    std::vector<std::pair<std::string, std::string>> Sets{};
-};
-
-inline void ExpectZintMatrix(const std::string& Symbology, int ZintSymbology, const ZintCase& Case) {
-    TSymbol Symbol(Symbology);
-    Symbol.SetBarcode(Case.Data);
-    std::vector<std::string> Ours;
-    try {
-        for (const auto& [Name, Value] : Case.Sets)
-            Symbol.Set(Name, Value);
-        Ours = Symbol.Dump();
-    } catch (const ESymbolError& e) {
-        ADD_FAILURE() << Case.Data << ": " << e.what();
-        return;
-    }
-    const ZintResult Reference =
-        ZintDump(ZintSymbology, Case.ZintData.empty() ? Case.Data : Case.ZintData, Case.ZintArgs);
-    ASSERT_TRUE(Reference.Ran) << Reference.Error;
-    EXPECT_EQ(PadToNibbles(Ours), Reference.Rows) << Case.Data;
-}
 
 // The symbol at module 2 with a quiet zone around it, as ZXing reads it.
 inline DecodedSymbol ReadSymbol(const std::string& Symbology, const std::string& Data) {
@@ -53,14 +28,6 @@ inline DecodedSymbol ReadSymbol(const std::string& Symbology, const std::string&
     TBitmap Bitmap;
     AssignQImage(Bitmap, Canvas);
     return ReadBarcode(Bitmap);
-}
-
-// The message a text is refused with; "" when it is not refused.
-inline std::string RefusalOf(const std::string& Symbology, const std::string& Data) {
-    TSymbol Symbol(Symbology);
-    Symbol.SetBarcode(Data);
-    const auto Error = Symbol.Check();
-    return Error ? Error->Message : std::string();
 }
 
 } // namespace stavora::test

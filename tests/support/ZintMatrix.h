@@ -1,0 +1,53 @@
+#pragma once
+// A symbol's module matrix (TSymbol::Dump, as stavora-cli --dump prints it) set against the
+// reference program's (zint --dump) for the same data, and the message a bad text is refused
+// with. Needs the exporter library.
+
+#include "export/pSymbol.h"
+#include "tests/support/ZintDump.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace stavora::test {
+
+struct ZintCase {
+    std::string Data;                    // our text
+    std::string ZintData{};              // the reference program's, "" for the same
+    std::vector<std::string> ZintArgs{}; // its further options
+    std::vector<std::pair<std::string, std::string>> Sets{};
+};
+
+inline void ExpectZintMatrix(const std::string& Symbology, int ZintSymbology, const ZintCase& Case) {
+    TSymbol Symbol(Symbology);
+    Symbol.SetBarcode(Case.Data);
+    std::vector<std::string> Ours;
+    try {
+        for (const auto& [Name, Value] : Case.Sets)
+            Symbol.Set(Name, Value);
+        Ours = Symbol.Dump();
+    } catch (const ESymbolError& e) {
+        ADD_FAILURE() << Case.Data << ": " << e.what();
+        return;
+    }
+    const ZintResult Reference =
+        ZintDump(ZintSymbology, Case.ZintData.empty() ? Case.Data : Case.ZintData, Case.ZintArgs);
+    ASSERT_TRUE(Reference.Ran) << Reference.Error;
+    EXPECT_EQ(PadToNibbles(Ours), Reference.Rows) << Case.Data;
+}
+
+// The message a text is refused with; "" when it is not refused.
+inline std::string RefusalOf(const std::string& Symbology, const std::string& Data,
+                             const std::vector<std::pair<std::string, std::string>>& Sets = {}) {
+    TSymbol Symbol(Symbology);
+    Symbol.SetBarcode(Data);
+    for (const auto& [Name, Value] : Sets)
+        Symbol.Set(Name, Value);
+    const auto Error = Symbol.Check();
+    return Error ? Error->Message : std::string();
+}
+
+} // namespace stavora::test
