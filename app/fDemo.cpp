@@ -1,6 +1,7 @@
 #include "app/fDemo.h"
 
 #include "app/pPrintReport.h"
+#include "app/pPrintRows.h"
 #include "app/pSaveFormats.h"
 #include "app/pStatusPanels.h"
 #include "app/pSymbolPreview.h"
@@ -17,6 +18,9 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,16 +45,17 @@ namespace {
 
 const char16_t* const WindowCaption = u"Stavora " STAVORA_VERSION;
 
-// The about line: plain text, a link, plain text, a link, plain text.
+// The about line: plain text, a link, plain text, a link, plain text. The links open the
+// documents installed with the program (or, run from a build, those of its source tree).
 struct TAboutPart {
     const char16_t* Text;
-    const char* Address; // nullptr for plain text
+    const char* Document; // nullptr for plain text
 };
 constexpr TAboutPart AboutLine[5] = {
     {u"Stavora barcode generator \u00b7 ", nullptr},
-    {u"stavora.example.org", "https://stavora.example.org/"},
+    {u"read me", "README.md"},
     {u" \u00b7 components: ", nullptr},
-    {u"library guide", "https://stavora.example.org/library/"},
+    {u"library guide", "library.md"},
     {u" \u00b7 labels that scan", nullptr},
 };
 
@@ -92,7 +97,18 @@ const QString KeyMainSplitter = QStringLiteral("window/mainSplitter");
 const QString KeyLeftSplitter = QStringLiteral("window/leftSplitter");
 const QString KeyFit = QStringLiteral("window/fit");
 
+const QSize DefaultWindowSize(720, 540);
+
 } // namespace
+
+QUrl LocalDocument(const char* Name) {
+    const QString File = QString::fromUtf8(Name);
+    const QString Installed = QStringLiteral(STAVORA_DOCDIR "/") + File;
+    if (QFileInfo::exists(Installed)) return QUrl::fromLocalFile(Installed);
+    // Run from a build: the README at the top of the source tree, the rest in docs/.
+    const QString Source = QStringLiteral(STAVORA_SOURCE_DIR "/");
+    return QUrl::fromLocalFile(QFileInfo::exists(Source + File) ? Source + File : Source + QStringLiteral("docs/") + File);
+}
 
 TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
     : QWidget(Parent), FSettings(std::move(Settings)) {
@@ -185,12 +201,15 @@ void TfrmDemo::BuildLayout() {
                                              const String& v) {
         prpPropertiesPropertyChange(sender, row, d, v);
     };
-    prpProperties->OnEditFinished = [this](int32_t) {
-        if (!FDisableUpdate) RefreshProperties();
+    prpProperties->OnEditFinished = [this](int32_t row) {
+        if (!FDisableUpdate) PropertyEditFinished(row);
     };
     prpParameters->SetTitleCaptions(u"Parameters", u"Value (millimeter)");
     prpParameters->setColumnWidth(0, 84);
     prpParameters->setColumnWidth(1, 88);
+    prpParameters->OnPropertyChange = [this](TPropertiesEditor*, int32_t row, const TPropertyDefine&,
+                                             const String& v) { PrintParameterChange(row, v); };
+    prpParameters->OnEditFinished = [this](int32_t row) { PrintParameterEditFinished(row); };
     splLeft->setStretchFactor(0, 3);
     splLeft->setStretchFactor(1, 1);
 
@@ -241,11 +260,11 @@ void TfrmDemo::BuildLayout() {
     bottomLayout->addStretch(1);
     for (int i = 0; i < 5; ++i) {
         labCopyright[i] = new QLabel(ToQString(AboutLine[i].Text), panBottom);
-        if (AboutLine[i].Address) {
-            // A link: blue, underlined, a hand cursor, opened in the default browser.
-            labCopyright[i]->setText(
-                QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
-                    .arg(QString::fromUtf8(AboutLine[i].Address), ToQString(AboutLine[i].Text)));
+        if (AboutLine[i].Document) {
+            // A link: blue, underlined, a hand cursor, opened by the desktop's viewer.
+            labCopyright[i]->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
+                                         .arg(LocalDocument(AboutLine[i].Document).toString(QUrl::FullyEncoded),
+                                              ToQString(AboutLine[i].Text)));
             labCopyright[i]->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
             labCopyright[i]->setCursor(Qt::PointingHandCursor);
             connect(labCopyright[i], &QLabel::linkActivated, this,
@@ -289,7 +308,24 @@ void TfrmDemo::BuildLayout() {
 
     // Small enough for a small screen, large enough for every button and the about line.
     setMinimumSize(layout()->minimumSize().expandedTo(QSize(640, 480)));
-    resize(720, 540);
+    resize(DefaultWindowSize);
+}
+
+void TfrmDemo::KeepOnScreen() {
+    const QRect frame = frameGeometry();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(frame)) return;
+    // Nowhere whole: the default size, made to fit the screen the window was on, centred there.
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QSize decoration = frame.size() - size();
+    const QSize fitted = DefaultWindowSize.boundedTo(room.size() - decoration);
+    setMinimumSize(minimumSize().boundedTo(fitted));
+    resize(fitted);
+    move(room.left() + (room.width() - fitted.width() - decoration.width()) / 2,
+         room.top() + (room.height() - fitted.height() - decoration.height()) / 2);
 }
 
 void TfrmDemo::FormCreate() {
@@ -311,6 +347,7 @@ void TfrmDemo::RestoreSettings() {
         splLeft->restoreState(FSettings->value(KeyLeftSplitter).toByteArray());
         chkFit->setChecked(FSettings->value(KeyFit, false).toBool());
     }
+    KeepOnScreen();
     {
         const QSignalBlocker quiet(cmbBarcode);
         cmbBarcode->clear();
@@ -329,9 +366,51 @@ void TfrmDemo::ResetPrintParameters(const TRowValues& Values) {
     for (int32_t i = 0; i < PrintParameterCount; ++i) {
         const TPropertyDefine d = MakePrintParameter(i);
         prpParameters->InsertProperty(d, true, true);
-        if (const String* value = UsableValue(Values, d))
-            prpParameters->SetPropertyValue(d.Name, *value, false, false);
+        FGoodPrintRows[size_t(i)] = d.DefaultValue;
+        // A stored text comes back as it was typed, when the row still takes it.
+        for (const auto& [name, value] : Values)
+            if (SameText(name, d.Name) && PrintRowRefusal(i, value).empty()) {
+                prpParameters->SetPropertyValue(d.Name, value, false, false);
+                FGoodPrintRows[size_t(i)] = value;
+            }
     }
+}
+
+void TfrmDemo::PropertyEditFinished(int32_t Row) {
+    const String name = prpProperties->Cells(0, Row);
+    const TPropertyDefine d = prpProperties->GetProperty(name);
+    // A refused text gives way to the value the row had before the edit, never to a part of it.
+    if (d.PropType != ptString && !CheckValueText(d, prpProperties->Cells(1, Row)).empty()) {
+        const String notice = StatusText(5);
+        prpProperties->SetPropertyValue(name, prpProperties->EditStartValue(), true, false);
+        SetNotice(notice);
+    }
+    RefreshProperties();
+}
+
+void TfrmDemo::PrintParameterChange(int32_t Row, const String& Value) {
+    const int32_t index = Row - 1;
+    if (index < 0 || index >= PrintParameterCount) return;
+    const std::string refusal = PrintRowRefusal(index, Value);
+    if (refusal.empty()) {
+        FGoodPrintRows[size_t(index)] = Value;
+        SetStatus(5, u"");
+        return;
+    }
+    SetNotice(Utf8ToString(refusal));
+    // While it is being typed the text stays; it gives way to the last good value when the edit ends.
+    if (!(prpParameters->EditorMode() && prpParameters->Row() == Row))
+        prpParameters->SetPropertyValue(prpParameters->Cells(0, Row), FGoodPrintRows[size_t(index)], false, false);
+}
+
+void TfrmDemo::PrintParameterEditFinished(int32_t Row) {
+    const int32_t index = Row - 1;
+    if (index < 0 || index >= PrintParameterCount) return;
+    if (PrintRowRefusal(index, prpParameters->Cells(1, Row)).empty()) return;
+    // Back to the value before the edit, not to a part typed on the way ("50" of "500").
+    const String before = prpParameters->EditStartValue();
+    if (PrintRowRefusal(index, before).empty()) FGoodPrintRows[size_t(index)] = before;
+    prpParameters->SetPropertyValue(prpParameters->Cells(0, Row), FGoodPrintRows[size_t(index)], false, false);
 }
 
 TRowValues TfrmDemo::RowValues(const TPropertiesEditor& Grid) const {
@@ -648,9 +727,10 @@ void TfrmDemo::btnSaveClick() {
     const std::string path = StringToUtf8(fileName);
     const TExportFormat format = FormatOfFileName(path).value_or(efPng);
     auto refuse = [this](const String& reason) { SetNotice(u"Not saved: " + reason); };
+    // Only the vector files are laid out on a page by the print parameters.
     TPrintParameters print;
     String problem;
-    if (!ReadPrintParameters(print, problem)) return refuse(problem);
+    if ((format == efPdf || format == efEps) && !ReadPrintParameters(print, problem)) return refuse(problem);
 
     // The exporter's own symbol, set up from the grid's values as stavora-cli sets it up
     // from its options, at the picture's resolution.
@@ -674,13 +754,12 @@ void TfrmDemo::btnSaveClick() {
 }
 
 bool TfrmDemo::ReadPrintParameters(TPrintParameters& Print, String& Problem) const {
-    double* lengths[5] = {&Print.Left, &Print.Top, &Print.Module, &Print.Width, &Print.Height};
-    for (int32_t i = 0; i < 5; ++i)
-        TryTextToFloat(prpParameters->Cells(1, i + 1), *lengths[i]); // the default stands for an unreadable text
-    Print.Angle = TextToIntDef(prpParameters->Cells(1, 6), 0);
+    TPrintRowTexts texts;
+    for (int32_t i = 0; i < PrintParameterCount; ++i)
+        texts[size_t(i)] = prpParameters->Cells(1, i + 1);
     // The exporter's check: what one refuses, the other does too.
-    const std::string refusal = PrintParametersRefusal(Print);
-    if (refusal.empty()) return true;
+    std::string refusal;
+    if (ReadPrintRows(texts, Print, refusal)) return true;
     Problem = Utf8ToString(refusal);
     return false;
 }

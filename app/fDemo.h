@@ -14,6 +14,7 @@
 #include "ui/pPropertiesEditor.h"
 
 #include <QSettings>
+#include <QUrl>
 #include <QWidget>
 
 #include <array>
@@ -34,6 +35,9 @@ class TSymbolPreview;
 
 // No operation of the window builds a bitmap larger than the library allows.
 constexpr int64_t MaxWindowBitmapPixels = MaxBitmapPixels;
+
+// The local copy of one of the project's documents ("README.md", "library.md").
+QUrl LocalDocument(const char* Name);
 
 class TfrmDemo : public QWidget {
     Q_OBJECT
@@ -100,6 +104,8 @@ private:
     void BuildLayout();
     void FormCreate();
     void RestoreSettings();
+    // Geometry that no screen shows whole gives way to a size and place that fit the screen.
+    void KeepOnScreen();
     void SetStatus(int32_t Panel, const String& Text);
     // Panel 5 in red for what went wrong, in green for what was done.
     void SetNotice(const String& Text, bool Problem = true);
@@ -109,6 +115,10 @@ private:
     // Reads the print-parameter rows; false (with the offending row named) when unusable.
     bool ReadPrintParameters(TPrintParameters& Print, String& Problem) const;
     void ResetPrintParameters(const TRowValues& Values);
+    void PropertyEditFinished(int32_t Row);
+    // A print parameter is checked as it is typed; a refused one gives way to the last good text.
+    void PrintParameterChange(int32_t Row, const String& Value);
+    void PrintParameterEditFinished(int32_t Row);
     // The picture's bitmap size: the view, grown to hold the whole symbol unless that would
     // pass MaxWindowBitmapPixels (then the status bar says so).
     QSize PictureSize();
@@ -125,6 +135,8 @@ private:
     std::unique_ptr<QSettings> FSettings;
     // Row values that replace the defaults when the symbology is next built (restoring).
     TRowValues FRestoredValues;
+    // The last text each print-parameter row took.
+    std::array<String, PrintParameterCount> FGoodPrintRows;
 };
 
 } // namespace stavora

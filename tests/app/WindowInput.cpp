@@ -130,10 +130,11 @@ TEST_F(WindowInput, NumbersOutsideTheirRangeAreRefusedAsTheExporterRefusesThem) 
     Edit(u"Ratio", u"0.5");
     EXPECT_EQ(form->StatusText(5).rfind(u"Invalid property: Ratio: 0.5 (outside ", 0), 0u);
 
-    // Typed key by key: the last text in range stays, the refused one snaps back at Enter.
+    // Typed key by key: a refused text gives way to the value from before the edit at Enter,
+    // never to the part typed before the refusal ("20").
     Type(u"Module", QStringLiteral("200"));
-    EXPECT_EQ(form->BarcodeComponent()->Module(), 20);
-    EXPECT_EQ(Value(u"Module"), u"20");
+    EXPECT_EQ(form->BarcodeComponent()->Module(), 50);
+    EXPECT_EQ(Value(u"Module"), u"50");
     EXPECT_EQ(form->StatusText(5), u"Invalid property: Module: 200 (outside 1 to 99)");
     // A sign alone is no number yet, but it stays in the cell for the digit that follows.
     Type(u"TextVSpacing", QStringLiteral("-5"));
@@ -186,7 +187,7 @@ TEST_F(WindowInput, ARestartComesBackToTheLastSymbologyItsValuesAndTheWindow) {
     Type(u"BarColor", QStringLiteral("clNavy"));
     Edit(u"Module", u"3");
     form->prpParameters->SetPropertyValue(u"Left", u"12.50", false, false);
-    form->resize(800, 600);
+    form->resize(760, 560); // the offscreen screen shows it whole
     form->chkFit->setChecked(true);
     Restart();
 
@@ -197,7 +198,7 @@ TEST_F(WindowInput, ARestartComesBackToTheLastSymbologyItsValuesAndTheWindow) {
     EXPECT_EQ(form->BarcodeComponent()->BarColor(), 0x800000);
     EXPECT_EQ(form->BarcodeComponent()->Module(), 3);
     EXPECT_EQ(form->prpParameters->Values(u"Left"), u"12.50");
-    EXPECT_EQ(form->size(), QSize(800, 600));
+    EXPECT_EQ(form->size(), QSize(760, 560));
     EXPECT_TRUE(form->chkFit->isChecked());
 
     // Reset: the catalogue's defaults, and those are what the next start shows.
