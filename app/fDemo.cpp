@@ -8,6 +8,8 @@
 #include "catalogue/pApplyProperty.h"
 #include "catalogue/pMessages.h"
 #include "platform/Printer.h"
+#include "platform/ScaledCanvas.h"
+#include "platform/qt/QtImage.h"
 #include "platform/Published.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtConvert.h"
@@ -16,6 +18,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -35,6 +39,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -95,7 +100,15 @@ const QString KeyPrint = QStringLiteral("window/print");
 const QString KeyGeometry = QStringLiteral("window/geometry");
 const QString KeyMainSplitter = QStringLiteral("window/mainSplitter");
 const QString KeyLeftSplitter = QStringLiteral("window/leftSplitter");
-const QString KeyFit = QStringLiteral("window/fit");
+const QString KeyZoom = QStringLiteral("window/zoom");
+
+// The zoom control's entries: the factor each stands for (the preview's FitZoom for "Fit").
+struct TZoomEntry {
+    const char* Caption;
+    double Zoom;
+};
+constexpr TZoomEntry ZoomEntries[] = {
+    {"Fit", TSymbolPreview::FitZoom}, {"100 %", 1}, {"200 %", 2}, {"400 %", 4}};
 
 const QSize DefaultWindowSize(720, 540);
 
@@ -154,15 +167,24 @@ void TfrmDemo::BuildLayout() {
     auto* topLayout = new QHBoxLayout(panTop);
     topLayout->setContentsMargins(8, 8, 8, 6);
     cmbBarcode = new QComboBox(panTop);
-    cmbBarcode->setEditable(false);
+    // A name may also be typed: a display name or a name other tools use ("gs1-128",
+    // "BARCODE_CODE128"), case and punctuation ignored.
+    cmbBarcode->setEditable(true);
+    cmbBarcode->setInsertPolicy(QComboBox::NoInsert);
+    cmbBarcode->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    cmbBarcode->completer()->setFilterMode(Qt::MatchContains);
     cmbBarcode->setMinimumContentsLength(12);
     cmbBarcode->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     topLayout->addWidget(cmbBarcode, 1);
-    chkFit = new QCheckBox(QStringLiteral("&Fit to view"), panTop);
-    chkFit->setToolTip(
-        QStringLiteral("Show the whole symbol scaled to the view (saving, copying and printing "
-                       "keep its own pixels)"));
-    topLayout->addWidget(chkFit);
+    auto* labZoom = new QLabel(QStringLiteral("&Zoom:"), panTop);
+    cmbZoom = new QComboBox(panTop);
+    for (const TZoomEntry& entry : ZoomEntries)
+        cmbZoom->addItem(QString::fromUtf8(entry.Caption), entry.Zoom);
+    labZoom->setBuddy(cmbZoom);
+    cmbZoom->setToolTip(QStringLiteral("Show the symbol larger, or whole and as large as the view allows "
+                                       "(saving, copying and printing keep its own pixels)"));
+    topLayout->addWidget(labZoom);
+    topLayout->addWidget(cmbZoom);
     btnReset = MakeButton("Rese&t", panTop);
     btnReset->setToolTip(QStringLiteral("Back to the catalogue's defaults"));
     topLayout->addWidget(btnReset);
@@ -284,6 +306,7 @@ void TfrmDemo::BuildLayout() {
     root->addWidget(staBarcode);
 
     connect(cmbBarcode, &QComboBox::currentIndexChanged, this, [this](int) { cmbBarcodeChange(); });
+    connect(cmbBarcode->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedSymbology(); });
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
     connect(btnDraw, &QPushButton::clicked, this, [this] { btnDrawClick(); });
     connect(btnCopy, &QPushButton::clicked, this, [this] { btnCopyClick(); });
@@ -291,9 +314,9 @@ void TfrmDemo::BuildLayout() {
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
     connect(btnReset, &QPushButton::clicked, this, [this] { btnResetClick(); });
-    connect(chkFit, &QCheckBox::toggled, this, [this](bool on) {
-        imgBarcode->SetFit(on);
-        FollowSymbolSize(); // with or without room for scroll bars
+    connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this](int) {
+        imgBarcode->SetZoom(cmbZoom->currentData().toDouble());
+        FollowSymbolSize(); // the picture covers the view at the new zoom
     });
     // The keys a user of any editor tries first. In a text field they keep their text meaning.
     const std::pair<QKeySequence::StandardKey, void (TfrmDemo::*)()> keys[] = {
@@ -305,6 +328,7 @@ void TfrmDemo::BuildLayout() {
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, handler);
     // The symbol follows the size of its view.
     imgBarcode->OnViewResize = [this] { btnDrawClick(); };
+    imgBarcode->RenderScaled = [this](int32_t factor) { return RenderPicture(factor); };
 
     // Small enough for a small screen, large enough for every button and the about line.
     setMinimumSize(layout()->minimumSize().expandedTo(QSize(640, 480)));
@@ -345,7 +369,8 @@ void TfrmDemo::RestoreSettings() {
         restoreGeometry(FSettings->value(KeyGeometry).toByteArray());
         splMain->restoreState(FSettings->value(KeyMainSplitter).toByteArray());
         splLeft->restoreState(FSettings->value(KeyLeftSplitter).toByteArray());
-        chkFit->setChecked(FSettings->value(KeyFit, false).toBool());
+        const int zoom = cmbZoom->findData(FSettings->value(KeyZoom, TSymbolPreview::FitZoom).toDouble());
+        cmbZoom->setCurrentIndex(std::max(zoom, 0));
     }
     KeepOnScreen();
     {
@@ -428,7 +453,7 @@ void TfrmDemo::SaveSettings() {
     FSettings->setValue(KeyGeometry, saveGeometry());
     FSettings->setValue(KeyMainSplitter, splMain->saveState());
     FSettings->setValue(KeyLeftSplitter, splLeft->saveState());
-    FSettings->setValue(KeyFit, chkFit->isChecked());
+    FSettings->setValue(KeyZoom, cmbZoom->currentData().toDouble());
     FSettings->sync();
 }
 
@@ -457,6 +482,22 @@ void TfrmDemo::SetNotice(const String& Text, bool Problem) {
     SetStatus(5, Text);
     staBarcode->Panels[5].TextColor = Problem ? clRed : TColor(0x006000);
     staBarcode->update();
+}
+
+void TfrmDemo::ChooseTypedSymbology() {
+    const QString typed = cmbBarcode->lineEdit()->text().trimmed();
+    const int current = cmbBarcode->currentIndex();
+    if (current >= 0 && typed == cmbBarcode->itemText(current)) return;
+    const TCatalogueEntry* entry = FindCatalogueEntryByAnyName(typed.toStdString());
+    const auto found = std::find(FRows.begin(), FRows.end(), entry);
+    if (entry && found != FRows.end()) {
+        const int index = int(found - FRows.begin());
+        if (index != current) cmbBarcode->setCurrentIndex(index);
+        cmbBarcode->lineEdit()->setText(cmbBarcode->itemText(index));
+        return;
+    }
+    if (current >= 0) cmbBarcode->lineEdit()->setText(cmbBarcode->itemText(current));
+    SetNotice(u"No symbology is called " + FromQString(typed));
 }
 
 void TfrmDemo::cmbBarcodeChange() {
@@ -659,26 +700,59 @@ bool TfrmDemo::BitmapAllowed(int64_t Width, int64_t Height, const String& Refuse
 
 QSize TfrmDemo::PictureSize() {
     const QSize view = imgBarcode->size();
-    // Stretch targets follow the view, whatever the bitmap grows to.
-    FImage.SetBounds(view.width(), view.height());
+    const bool fit = imgBarcode->Fit();
+    const double zoom = fit ? 1 : imgBarcode->Zoom();
+    // The part of the picture the view shows at its zoom; stretch targets follow it.
+    const QSize covered(int(std::ceil(view.width() / zoom)), int(std::ceil(view.height() / zoom)));
+    FImage.SetBounds(covered.width(), covered.height());
     int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
     TBarcode1D* c = FBarcodeComponent.get();
-    if (!c || !c->Size(width, height, symbolWidth, symbolHeight)) return view;
+    if (!c || !c->Size(width, height, symbolWidth, symbolHeight)) return covered;
     // The symbol with its margins on both sides.
     const int64_t needWidth = 2 * int64_t(std::max(c->LeftMargin(), 0)) + width;
     const int64_t needHeight = 2 * int64_t(std::max(c->TopMargin(), 0)) + height;
-    if (needWidth <= view.width() && needHeight <= view.height()) return view;
-    if (!BitmapAllowed(needWidth, needHeight, u"Not shown whole")) return view;
+    // Fitted, the picture is the symbol with its margins, shown as large as the view allows;
+    // a stretched symbol fills the view instead.
+    if (fit && !c->Stretch() && needWidth > 0 && needHeight > 0) {
+        if (!BitmapAllowed(needWidth, needHeight, u"Not shown whole")) return covered;
+        return QSize(int(needWidth), int(needHeight));
+    }
+    if (needWidth <= covered.width() && needHeight <= covered.height()) return covered;
+    if (!BitmapAllowed(needWidth, needHeight, u"Not shown whole")) return covered;
     // Scrolled one way, the scroll bar takes room from the other: the bitmap leaves it free.
-    QSize area = view;
-    if (!imgBarcode->Fit()) {
-        const int bar = imgBarcode->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, imgBarcode);
+    QSize area = covered;
+    if (!fit) {
+        const int bar = int(std::ceil(
+            imgBarcode->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, imgBarcode) / zoom));
         const bool wide = needWidth > area.width(), tall = needHeight > area.height();
         if (wide) area.rheight() -= bar;
         if (tall || needHeight > area.height()) area.rwidth() -= bar;
         if (!wide && needWidth > area.width()) area.rheight() -= bar;
     }
     return area.expandedTo(QSize(int(needWidth), int(needHeight)));
+}
+
+QImage TfrmDemo::RenderPicture(int32_t Factor) {
+    TBarcode1D* c = FBarcodeComponent.get();
+    const TBitmap& picture = FImage.Bitmap();
+    // A stretched symbol is scaled by the component itself: it is shown as drawn.
+    if (!c || c->Stretch() || picture.Empty() || Factor < 2) return {};
+    const int64_t width = int64_t(picture.Width()) * Factor, height = int64_t(picture.Height()) * Factor;
+    if (!BitmapRefusal(width, height).empty()) return {};
+    TBitmap large;
+    large.SetDPI(picture.DPI());
+    large.SetSize(int32_t(width), int32_t(height)); // white, as the cleared picture
+    // Drawn for looking only: what goes wrong was said when the picture was drawn.
+    const auto invalidChar = std::exchange(c->OnInvalidChar, nullptr);
+    const auto invalidLength = std::exchange(c->OnInvalidLength, nullptr);
+    int32_t code = 0;
+    {
+        TScaledCanvas canvas(large, Factor, picture.DPI());
+        code = c->DrawTo(&canvas, c->LeftMargin(), c->TopMargin());
+    }
+    c->OnInvalidChar = invalidChar;
+    c->OnInvalidLength = invalidLength;
+    return code == 0 ? ToQImage(large) : QImage();
 }
 
 void TfrmDemo::FollowSymbolSize() {

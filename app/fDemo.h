@@ -56,7 +56,7 @@ public:
     QSplitter* splLeft = nullptr;
     QPushButton *btnClear = nullptr, *btnDraw = nullptr, *btnCopy = nullptr, *btnSave = nullptr,
                 *btnPrint = nullptr, *btnExit = nullptr, *btnReset = nullptr;
-    QCheckBox* chkFit = nullptr;
+    QComboBox* cmbZoom = nullptr; // Fit, 100 %, 200 %, 400 %
     std::array<QLabel*, 5> labCopyright{};
     TStatusPanels* staBarcode = nullptr;
 
@@ -73,6 +73,8 @@ public:
 
     // ---- Handlers ----
     void cmbBarcodeChange();
+    // The chooser's typed text: the symbology of that display name or alias, else a notice.
+    void ChooseTypedSymbology();
     void btnClearClick();
     void btnDrawClick();
     void btnCopyClick();
@@ -124,6 +126,8 @@ private:
     QSize PictureSize();
     // Redraws when the symbol no longer fits the picture's bitmap (or fits a smaller one).
     void FollowSymbolSize();
+    // The picture drawn Factor times larger for the preview; null when it cannot be.
+    QImage RenderPicture(int32_t Factor);
     // False, with the status bar naming the size, when W x H passes MaxWindowBitmapPixels.
     bool BitmapAllowed(int64_t Width, int64_t Height, const String& Refused);
     TRowValues RowValues(const TPropertiesEditor& Grid) const;

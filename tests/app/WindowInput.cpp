@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -146,11 +147,17 @@ TEST_F(WindowInput, EveryButtonHasItsOwnAcceleratorAndTheCtrlKeysWork) {
     std::set<QString> Keys;
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
              form->btnClear, form->btnDraw, form->btnCopy, form->btnSave, form->btnPrint, form->btnExit,
-             form->btnReset, form->chkFit}) {
+             form->btnReset}) {
         const QString Key = QKeySequence::mnemonic(b->text()).toString();
         EXPECT_FALSE(Key.isEmpty()) << b->text().toStdString();
         EXPECT_TRUE(Keys.insert(Key).second) << "shared: " << Key.toStdString();
     }
+    // The zoom control is reached by its label's key.
+    for (QLabel* Label : form->findChildren<QLabel*>()) {
+        if (Label->buddy() != form->cmbZoom) continue;
+        EXPECT_TRUE(Keys.insert(QKeySequence::mnemonic(Label->text()).toString()).second);
+    }
+    EXPECT_TRUE(Keys.count(QStringLiteral("Alt+Z")));
 
     QApplication::clipboard()->clear();
     Press(Qt::Key_C, Qt::AltModifier);
@@ -188,7 +195,7 @@ TEST_F(WindowInput, ARestartComesBackToTheLastSymbologyItsValuesAndTheWindow) {
     Edit(u"Module", u"3");
     form->prpParameters->SetPropertyValue(u"Left", u"12.50", false, false);
     form->resize(760, 560); // the offscreen screen shows it whole
-    form->chkFit->setChecked(true);
+    form->cmbZoom->setCurrentIndex(form->cmbZoom->findText(QStringLiteral("200 %")));
     Restart();
 
     EXPECT_EQ(form->cmbBarcode->currentText(), QStringLiteral("EAN-8"));
@@ -199,7 +206,8 @@ TEST_F(WindowInput, ARestartComesBackToTheLastSymbologyItsValuesAndTheWindow) {
     EXPECT_EQ(form->BarcodeComponent()->Module(), 3);
     EXPECT_EQ(form->prpParameters->Values(u"Left"), u"12.50");
     EXPECT_EQ(form->size(), QSize(760, 560));
-    EXPECT_TRUE(form->chkFit->isChecked());
+    EXPECT_EQ(form->cmbZoom->currentText(), QStringLiteral("200 %"));
+    EXPECT_EQ(form->imgBarcode->Zoom(), 2);
 
     // Reset: the catalogue's defaults, and those are what the next start shows.
     form->btnResetClick();

@@ -214,3 +214,26 @@ TEST_F(WindowKeyboard, TheAboutLineLinksDocumentsOnThisComputer) {
     }
     EXPECT_EQ(Links, 2);
 }
+
+TEST_F(WindowKeyboard, TheChooserTakesATypedDisplayNameOrAlias) {
+    const std::pair<const char*, const char*> Cases[] = {
+        {"gs1-128", "EAN-128"}, {"BARCODE_CODE128", "Code-128"}, {"ean 8", "EAN-8"}, {"CODABAR", "Codabar"}};
+    QLineEdit* Typed = form->cmbBarcode->lineEdit();
+    for (const auto& [Name, Shown] : Cases) {
+        SCOPED_TRACE(Name);
+        form->cmbBarcode->setFocus();
+        Typed->selectAll();
+        QTest::keyClicks(Typed, QString::fromUtf8(Name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(form->cmbBarcode->currentText(), QString::fromUtf8(Shown));
+        EXPECT_EQ(form->StatusText(1), Utf8ToString(Shown)); // the grid and component followed
+    }
+    // An unknown name leaves the symbology as it was and says so.
+    Typed->selectAll();
+    QTest::keyClicks(Typed, QStringLiteral("no such code"));
+    QTest::keyClick(Typed, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(form->cmbBarcode->currentText(), QStringLiteral("Codabar"));
+    EXPECT_EQ(form->StatusText(5), u"No symbology is called no such code");
+}

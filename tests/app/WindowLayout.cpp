@@ -105,6 +105,7 @@ TEST_F(WindowLayout, MovingTheSplitterNeverResizesTheWindow) {
 
 TEST_F(WindowLayout, ALargeSymbolScrollsOrFitsAndIsSavedTheSameEitherWay) {
     form->resize(760, 560);
+    form->cmbZoom->setCurrentIndex(form->cmbZoom->findText(QStringLiteral("100 %")));
     ShowLargeSymbol();
     EXPECT_EQ(form->StatusText(5), u"");
     TBarcode1D& c = *form->BarcodeComponent();
@@ -125,10 +126,13 @@ TEST_F(WindowLayout, ALargeSymbolScrollsOrFitsAndIsSavedTheSameEitherWay) {
     form->ChooseSaveFile = [this] { return FromQString(Path("before.png")); };
     form->btnSaveClick();
 
-    // Fit: the whole symbol in the view, scaled for looking only.
-    QTest::keyClick(form.get(), Qt::Key_F, Qt::AltModifier);
-    QTest::qWait(250); // an accelerator clicks the way a mouse does, after a short press
-    ASSERT_TRUE(form->chkFit->isChecked());
+    // Fit: the whole symbol in the view, scaled for looking only, chosen from the keyboard.
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->cmbZoom);
+    QTest::keyClick(form->cmbZoom, Qt::Key_Home);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->imgBarcode->Fit());
     EXPECT_LT(form->imgBarcode->Scale(), 1.0);
     EXPECT_FALSE(Across->isVisible());
     const QImage Fitted = form->imgBarcode->viewport()->grab().toImage();
@@ -144,7 +148,7 @@ TEST_F(WindowLayout, ALargeSymbolScrollsOrFitsAndIsSavedTheSameEitherWay) {
     EXPECT_EQ(QImage(Path("after.png")), QImage(Path("before.png")));
     EXPECT_EQ(QImage(Path("after.png")).size(), QSize(w, h));
 
-    form->chkFit->setChecked(false);
+    form->cmbZoom->setCurrentIndex(form->cmbZoom->findText(QStringLiteral("100 %")));
     QApplication::processEvents();
     EXPECT_TRUE(Across->isVisible());
 }
