@@ -1,5 +1,7 @@
 #include "app/fDemo.h"
 
+#include "app/fCommandLine.h"
+#include "app/pCommandLineText.h"
 #include "app/pPrintReport.h"
 #include "app/pPrintRows.h"
 #include "app/pSaveFormats.h"
@@ -15,6 +17,9 @@
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QMimeData>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -101,6 +106,7 @@ const QString KeyGeometry = QStringLiteral("window/geometry");
 const QString KeyMainSplitter = QStringLiteral("window/mainSplitter");
 const QString KeyLeftSplitter = QStringLiteral("window/leftSplitter");
 const QString KeyZoom = QStringLiteral("window/zoom");
+const QString KeyQuietZones = QStringLiteral("window/quietZones");
 
 // The zoom control's entries: the factor each stands for (the preview's FitZoom for "Fit").
 struct TZoomEntry {
@@ -143,6 +149,7 @@ TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return String();
         return FromQString(SaveFileName(dialog.selectedFiles().front(), dialog.selectedNameFilter()));
     };
+    RunDialog = [](QDialog& dialog) { return dialog.exec(); };
     ConfirmPrint = [this]() {
         QPrintDialog dialog(&QtPrinter(), this);
         return dialog.exec() == QDialog::Accepted;
@@ -181,10 +188,13 @@ void TfrmDemo::BuildLayout() {
     for (const TZoomEntry& entry : ZoomEntries)
         cmbZoom->addItem(QString::fromUtf8(entry.Caption), entry.Zoom);
     labZoom->setBuddy(cmbZoom);
+    chkQuietZones = new QCheckBox(QStringLiteral("&Quiet zones"), panTop);
+    chkQuietZones->setToolTip(QStringLiteral("Save and copy the symbol with its symbology's standard quiet zones"));
     cmbZoom->setToolTip(QStringLiteral("Show the symbol larger, or whole and as large as the view allows "
                                        "(saving, copying and printing keep its own pixels)"));
     topLayout->addWidget(labZoom);
     topLayout->addWidget(cmbZoom);
+    topLayout->addWidget(chkQuietZones);
     btnReset = MakeButton("Rese&t", panTop);
     btnReset->setToolTip(QStringLiteral("Back to the catalogue's defaults"));
     topLayout->addWidget(btnReset);
@@ -258,11 +268,15 @@ void TfrmDemo::BuildLayout() {
     btnCopy = MakeButton("&Copy", panRight);
     btnSave = MakeButton("&Save...", panRight);
     btnPrint = MakeButton("&Print", panRight);
+    btnCommandLine = MakeButton("Co&mmand", panRight);
+    btnSequence = MakeButton("Seq&uence...", panRight);
     btnExit = MakeButton("&Exit", panRight);
     btnCopy->setToolTip(QStringLiteral("Copy the symbol to the clipboard (Ctrl+C)"));
     btnSave->setToolTip(QStringLiteral("Save the symbol as PNG, SVG, PDF, EPS or BMP (Ctrl+S)"));
     btnPrint->setToolTip(QStringLiteral("Print the symbol with the print parameters (Ctrl+P)"));
-    for (QPushButton* b : {btnClear, btnDraw, btnCopy, btnSave, btnPrint})
+    btnCommandLine->setToolTip(QStringLiteral("The stavora-cli command line that makes this symbol"));
+    btnSequence->setToolTip(QStringLiteral("Save numbered labels or the lines of a text file into a folder"));
+    for (QPushButton* b : {btnClear, btnDraw, btnCopy, btnSave, btnPrint, btnCommandLine, btnSequence})
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(btnExit);
@@ -312,6 +326,8 @@ void TfrmDemo::BuildLayout() {
     connect(btnCopy, &QPushButton::clicked, this, [this] { btnCopyClick(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
+    connect(btnCommandLine, &QPushButton::clicked, this, [this] { btnCommandLineClick(); });
+    connect(btnSequence, &QPushButton::clicked, this, [this] { btnSequenceClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
     connect(btnReset, &QPushButton::clicked, this, [this] { btnResetClick(); });
     connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this](int) {
@@ -371,6 +387,7 @@ void TfrmDemo::RestoreSettings() {
         splLeft->restoreState(FSettings->value(KeyLeftSplitter).toByteArray());
         const int zoom = cmbZoom->findData(FSettings->value(KeyZoom, TSymbolPreview::FitZoom).toDouble());
         cmbZoom->setCurrentIndex(std::max(zoom, 0));
+        chkQuietZones->setChecked(FSettings->value(KeyQuietZones, false).toBool());
     }
     KeepOnScreen();
     {
@@ -454,6 +471,7 @@ void TfrmDemo::SaveSettings() {
     FSettings->setValue(KeyMainSplitter, splMain->saveState());
     FSettings->setValue(KeyLeftSplitter, splLeft->saveState());
     FSettings->setValue(KeyZoom, cmbZoom->currentData().toDouble());
+    FSettings->setValue(KeyQuietZones, chkQuietZones->isChecked());
     FSettings->sync();
 }
 
@@ -781,21 +799,59 @@ void TfrmDemo::btnDrawClick() {
     imgBarcode->BitmapResized();
 }
 
+std::unique_ptr<TExportSymbol> TfrmDemo::GridSymbol(String& Problem) {
+    const TCatalogueEntry* row = CurrentRow();
+    if (!FBarcodeComponent || !row) return nullptr;
+    // The exporter's own symbol, set up from the grid's values as stavora-cli sets it up
+    // from its options, at the picture's resolution.
+    auto symbol = std::make_unique<TExportSymbol>(*row, FImage.Bitmap().DPI());
+    try {
+        for (const auto& [name, value] : RowValues(*prpProperties))
+            symbol->SetRowValue(name, value);
+        symbol->Apply();
+    } catch (const EExportError& e) {
+        Problem = Utf8ToString(e.what());
+        return nullptr;
+    }
+    symbol->SetQuietZones(QuietZones());
+    return symbol;
+}
+
+TQuietZones TfrmDemo::QuietZones() const {
+    return chkQuietZones->isChecked() ? TQuietZones{qzStandard, 0} : TQuietZones{};
+}
+
 void TfrmDemo::btnCopyClick() {
-    TBarcode1D* c = FBarcodeComponent.get();
-    if (!c) return;
-    int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
-    if (!c->Size(width, height, symbolWidth, symbolHeight)) return; // the events have said why
+    String problem;
+    const std::unique_ptr<TExportSymbol> symbol = GridSymbol(problem);
+    auto refuse = [this](const String& reason) { SetNotice(u"Not copied: " + reason); };
+    if (!symbol) return problem.empty() ? void() : refuse(problem);
+    int32_t width = 0, height = 0;
+    std::string message;
+    if (!symbol->Measure(width, height, message)) return refuse(Utf8ToString(message));
     if (!BitmapAllowed(width, height, u"Not copied")) return;
-    if (c->CopyToClipboard(0, 0, -1) == 0)
-        SetNotice(FromQString(QStringLiteral("Copied: %1 \u00d7 %2 px").arg(width).arg(height)), false);
-    else if (!c->SizeRefusal().empty())
-        SetNotice(u"Not copied: " + Utf8ToString(c->SizeRefusal()));
+    TBitmap bitmap;
+    std::string document;
+    if (!RenderBitmap(*symbol, bitmap, message) ||
+        !RenderSvg(*symbol, document, message))
+        return refuse(Utf8ToString(message));
+    // Both forms: a drawing program takes the SVG, anything else the picture.
+    const QImage picture = ToQImage(bitmap);
+    auto* data = new QMimeData();
+    data->setImageData(picture);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    data->setData(QStringLiteral("image/png"), png);
+    data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(document));
+    QApplication::clipboard()->setMimeData(data);
+    SetNotice(FromQString(QStringLiteral("Copied: %1 \u00d7 %2 px, PNG and SVG").arg(picture.width()).arg(picture.height())),
+              false);
 }
 
 void TfrmDemo::btnSaveClick() {
-    const TCatalogueEntry* row = CurrentRow();
-    if (!FBarcodeComponent || !row) return;
+    if (!FBarcodeComponent || !CurrentRow()) return;
     const String fileName = ChooseSaveFile ? ChooseSaveFile() : String();
     if (fileName.empty()) return;
     const std::string path = StringToUtf8(fileName);
@@ -805,26 +861,31 @@ void TfrmDemo::btnSaveClick() {
     TPrintParameters print;
     String problem;
     if ((format == efPdf || format == efEps) && !ReadPrintParameters(print, problem)) return refuse(problem);
-
-    // The exporter's own symbol, set up from the grid's values as stavora-cli sets it up
-    // from its options, at the picture's resolution.
-    TExportSymbol symbol(*row, FImage.Bitmap().DPI());
+    const std::unique_ptr<TExportSymbol> symbol = GridSymbol(problem);
+    if (!symbol) return refuse(problem);
     std::string message;
     int32_t width = 0, height = 0;
-    try {
-        for (const auto& [name, value] : RowValues(*prpProperties))
-            symbol.SetRowValue(name, value);
-        symbol.Apply();
-    } catch (const EExportError& e) {
-        return refuse(Utf8ToString(e.what()));
-    }
-    if (!symbol.Measure(width, height, message)) return refuse(Utf8ToString(message));
+    if (!symbol->Measure(width, height, message)) return refuse(Utf8ToString(message));
     if ((format == efPng || format == efBmp) && !BitmapAllowed(width, height, u"Not saved")) return;
-    if (!ExportSymbol(symbol, path, format, print, message)) return refuse(Utf8ToString(message));
+    if (!ExportSymbol(*symbol, path, format, print, message)) return refuse(Utf8ToString(message));
     SetNotice(
         FromQString(
             QStringLiteral("Saved: %1 (%2 \u00d7 %3 px)").arg(ToQString(fileName)).arg(width).arg(height)),
         false);
+}
+
+QString TfrmDemo::CommandLine() const {
+    const TCatalogueEntry* row = CurrentRow();
+    if (!row) return {};
+    return QString::fromStdString(
+        CommandLineText(*row, RowValues(*prpProperties), FImage.Bitmap().DPI(), QuietZones(), "symbol.png"));
+}
+
+void TfrmDemo::btnSequenceClick() {}
+
+void TfrmDemo::btnCommandLineClick() {
+    TfrmCommandLine dialog(CommandLine(), this);
+    RunDialog(dialog);
 }
 
 bool TfrmDemo::ReadPrintParameters(TPrintParameters& Print, String& Problem) const {

@@ -22,6 +22,7 @@
 #include <memory>
 
 class QCheckBox;
+class QDialog;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -55,7 +56,9 @@ public:
     QSplitter* splMain = nullptr;
     QSplitter* splLeft = nullptr;
     QPushButton *btnClear = nullptr, *btnDraw = nullptr, *btnCopy = nullptr, *btnSave = nullptr,
-                *btnPrint = nullptr, *btnExit = nullptr, *btnReset = nullptr;
+                *btnPrint = nullptr, *btnExit = nullptr, *btnReset = nullptr, *btnCommandLine = nullptr,
+                *btnSequence = nullptr;
+    QCheckBox* chkQuietZones = nullptr; // Save and Copy with the standard quiet zones
     QComboBox* cmbZoom = nullptr; // Fit, 100 %, 200 %, 400 %
     std::array<QLabel*, 5> labCopyright{};
     TStatusPanels* staBarcode = nullptr;
@@ -70,6 +73,8 @@ public:
     // to print.
     std::function<String()> ChooseSaveFile;
     std::function<bool()> ConfirmPrint;
+    // Runs the window's other dialogs (command line, sequence); exec() unless replaced.
+    std::function<int(QDialog&)> RunDialog;
 
     // ---- Handlers ----
     void cmbBarcodeChange();
@@ -80,6 +85,10 @@ public:
     void btnCopyClick();
     void btnSaveClick();
     void btnPrintClick();
+    void btnCommandLineClick();
+    void btnSequenceClick();
+    // The stavora-cli command that writes the symbol shown into symbol.png.
+    QString CommandLine() const;
     void btnExitClick();
     // Back to the catalogue's defaults for the current symbology and the print parameters.
     void btnResetClick();
@@ -131,6 +140,10 @@ private:
     // False, with the status bar naming the size, when W x H passes MaxWindowBitmapPixels.
     bool BitmapAllowed(int64_t Width, int64_t Height, const String& Refused);
     TRowValues RowValues(const TPropertiesEditor& Grid) const;
+    // The exporter's symbol set up from the grid, with the chosen quiet zones; nullptr with
+    // the reason when the grid's values cannot make one.
+    std::unique_ptr<TExportSymbol> GridSymbol(String& Problem);
+    TQuietZones QuietZones() const;
 
     std::unique_ptr<TBarcode1D> FBarcodeComponent;
     TImage FImage;
