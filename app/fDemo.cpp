@@ -1,6 +1,7 @@
 #include "app/fDemo.h"
 
 #include "app/fCommandLine.h"
+#include "app/fSequence.h"
 #include "app/pCommandLineText.h"
 #include "app/pPrintReport.h"
 #include "app/pPrintRows.h"
@@ -881,7 +882,12 @@ QString TfrmDemo::CommandLine() const {
         CommandLineText(*row, RowValues(*prpProperties), FImage.Bitmap().DPI(), QuietZones(), "symbol.png"));
 }
 
-void TfrmDemo::btnSequenceClick() {}
+void TfrmDemo::btnSequenceClick() {
+    TfrmSequence dialog([this](String& problem) { return GridSymbol(problem); },
+                        [this](TPrintParameters& print, String& problem) { return ReadPrintParameters(print, problem); },
+                        this);
+    RunDialog(dialog);
+}
 
 void TfrmDemo::btnCommandLineClick() {
     TfrmCommandLine dialog(CommandLine(), this);
