@@ -52,6 +52,7 @@ QWidget* WithBrowse(QLineEdit* Edit, const std::function<void()>& Browse, QWidge
 TfrmSequence::TfrmSequence(TMakeSymbol MakeSymbol, TReadPrint ReadPrint, QWidget* Parent)
     : QDialog(Parent), FMakeSymbol(std::move(MakeSymbol)), FReadPrint(std::move(ReadPrint)) {
     setWindowTitle(QStringLiteral("Labels in sequence"));
+    setMinimumWidth(440);
     auto* Root = new QVBoxLayout(this);
 
     auto* Source = new QGroupBox(QStringLiteral("Texts"), this);

@@ -147,7 +147,7 @@ TEST_F(WindowInput, EveryButtonHasItsOwnAcceleratorAndTheCtrlKeysWork) {
     std::set<QString> Keys;
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
              form->btnClear, form->btnDraw, form->btnCopy, form->btnSave, form->btnPrint, form->btnExit,
-             form->btnReset}) {
+             form->btnReset, form->btnCommandLine, form->btnSequence, form->chkQuietZones}) {
         const QString Key = QKeySequence::mnemonic(b->text()).toString();
         EXPECT_FALSE(Key.isEmpty()) << b->text().toStdString();
         EXPECT_TRUE(Keys.insert(Key).second) << "shared: " << Key.toStdString();

@@ -78,6 +78,8 @@ TEST_F(WindowSequence, AThousandCountedLabelsAreTheFilesOfTheCommandLinesBatch) 
         s.edtSuffix->setText(QStringLiteral("/A"));
         Into(s, Window);
         s.btnStart->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return s.prgProgress->value() >= 350; }, 60000));
+        Screenshot(s.grab().toImage(), "sequence-dialog.png");
     });
     EXPECT_EQ(State, QStringLiteral("Written: 1000 of 1000 labels"));
     EXPECT_EQ(Progress, 1000);
