@@ -1,22 +1,36 @@
 #include "app/fDemo.h"
 
+#include "app/fCommandLine.h"
+#include "app/fSequence.h"
+#include "app/pCommandLineText.h"
 #include "app/pPrintReport.h"
+#include "app/pPrintRows.h"
 #include "app/pSaveFormats.h"
 #include "app/pStatusPanels.h"
 #include "app/pSymbolPreview.h"
 #include "catalogue/pApplyProperty.h"
 #include "catalogue/pMessages.h"
 #include "platform/Printer.h"
+#include "platform/ScaledCanvas.h"
+#include "platform/qt/QtImage.h"
 #include "platform/Published.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QMimeData>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +45,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -41,16 +56,17 @@ namespace {
 
 const char16_t* const WindowCaption = u"Stavora " STAVORA_VERSION;
 
-// The about line: plain text, a link, plain text, a link, plain text.
+// The about line: plain text, a link, plain text, a link, plain text. The links open the
+// documents installed with the program (or, run from a build, those of its source tree).
 struct TAboutPart {
     const char16_t* Text;
-    const char* Address; // nullptr for plain text
+    const char* Document; // nullptr for plain text
 };
 constexpr TAboutPart AboutLine[5] = {
     {u"Stavora barcode generator \u00b7 ", nullptr},
-    {u"stavora.example.org", "https://stavora.example.org/"},
+    {u"read me", "README.md"},
     {u" \u00b7 components: ", nullptr},
-    {u"library guide", "https://stavora.example.org/library/"},
+    {u"library guide", "library.md"},
     {u" \u00b7 labels that scan", nullptr},
 };
 
@@ -90,9 +106,29 @@ const QString KeyPrint = QStringLiteral("window/print");
 const QString KeyGeometry = QStringLiteral("window/geometry");
 const QString KeyMainSplitter = QStringLiteral("window/mainSplitter");
 const QString KeyLeftSplitter = QStringLiteral("window/leftSplitter");
-const QString KeyFit = QStringLiteral("window/fit");
+const QString KeyZoom = QStringLiteral("window/zoom");
+const QString KeyQuietZones = QStringLiteral("window/quietZones");
+
+// The zoom control's entries: the factor each stands for (the preview's FitZoom for "Fit").
+struct TZoomEntry {
+    const char* Caption;
+    double Zoom;
+};
+constexpr TZoomEntry ZoomEntries[] = {
+    {"Fit", TSymbolPreview::FitZoom}, {"100 %", 1}, {"200 %", 2}, {"400 %", 4}};
+
+const QSize DefaultWindowSize(720, 540);
 
 } // namespace
+
+QUrl LocalDocument(const char* Name) {
+    const QString File = QString::fromUtf8(Name);
+    const QString Installed = QStringLiteral(STAVORA_DOCDIR "/") + File;
+    if (QFileInfo::exists(Installed)) return QUrl::fromLocalFile(Installed);
+    // Run from a build: the README at the top of the source tree, the rest in docs/.
+    const QString Source = QStringLiteral(STAVORA_SOURCE_DIR "/");
+    return QUrl::fromLocalFile(QFileInfo::exists(Source + File) ? Source + File : Source + QStringLiteral("docs/") + File);
+}
 
 TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
     : QWidget(Parent), FSettings(std::move(Settings)) {
@@ -114,6 +150,7 @@ TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return String();
         return FromQString(SaveFileName(dialog.selectedFiles().front(), dialog.selectedNameFilter()));
     };
+    RunDialog = [](QDialog& dialog) { return dialog.exec(); };
     ConfirmPrint = [this]() {
         QPrintDialog dialog(&QtPrinter(), this);
         return dialog.exec() == QDialog::Accepted;
@@ -138,15 +175,27 @@ void TfrmDemo::BuildLayout() {
     auto* topLayout = new QHBoxLayout(panTop);
     topLayout->setContentsMargins(8, 8, 8, 6);
     cmbBarcode = new QComboBox(panTop);
-    cmbBarcode->setEditable(false);
+    // A name may also be typed: a display name or a name other tools use ("gs1-128",
+    // "BARCODE_CODE128"), case and punctuation ignored.
+    cmbBarcode->setEditable(true);
+    cmbBarcode->setInsertPolicy(QComboBox::NoInsert);
+    cmbBarcode->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    cmbBarcode->completer()->setFilterMode(Qt::MatchContains);
     cmbBarcode->setMinimumContentsLength(12);
     cmbBarcode->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     topLayout->addWidget(cmbBarcode, 1);
-    chkFit = new QCheckBox(QStringLiteral("&Fit to view"), panTop);
-    chkFit->setToolTip(
-        QStringLiteral("Show the whole symbol scaled to the view (saving, copying and printing "
-                       "keep its own pixels)"));
-    topLayout->addWidget(chkFit);
+    auto* labZoom = new QLabel(QStringLiteral("&Zoom:"), panTop);
+    cmbZoom = new QComboBox(panTop);
+    for (const TZoomEntry& entry : ZoomEntries)
+        cmbZoom->addItem(QString::fromUtf8(entry.Caption), entry.Zoom);
+    labZoom->setBuddy(cmbZoom);
+    chkQuietZones = new QCheckBox(QStringLiteral("&Quiet zones"), panTop);
+    chkQuietZones->setToolTip(QStringLiteral("Save and copy the symbol with its symbology's standard quiet zones"));
+    cmbZoom->setToolTip(QStringLiteral("Show the symbol larger, or whole and as large as the view allows "
+                                       "(saving, copying and printing keep its own pixels)"));
+    topLayout->addWidget(labZoom);
+    topLayout->addWidget(cmbZoom);
+    topLayout->addWidget(chkQuietZones);
     btnReset = MakeButton("Rese&t", panTop);
     btnReset->setToolTip(QStringLiteral("Back to the catalogue's defaults"));
     topLayout->addWidget(btnReset);
@@ -185,12 +234,15 @@ void TfrmDemo::BuildLayout() {
                                              const String& v) {
         prpPropertiesPropertyChange(sender, row, d, v);
     };
-    prpProperties->OnEditFinished = [this](int32_t) {
-        if (!FDisableUpdate) RefreshProperties();
+    prpProperties->OnEditFinished = [this](int32_t row) {
+        if (!FDisableUpdate) PropertyEditFinished(row);
     };
     prpParameters->SetTitleCaptions(u"Parameters", u"Value (millimeter)");
     prpParameters->setColumnWidth(0, 84);
     prpParameters->setColumnWidth(1, 88);
+    prpParameters->OnPropertyChange = [this](TPropertiesEditor*, int32_t row, const TPropertyDefine&,
+                                             const String& v) { PrintParameterChange(row, v); };
+    prpParameters->OnEditFinished = [this](int32_t row) { PrintParameterEditFinished(row); };
     splLeft->setStretchFactor(0, 3);
     splLeft->setStretchFactor(1, 1);
 
@@ -217,11 +269,15 @@ void TfrmDemo::BuildLayout() {
     btnCopy = MakeButton("&Copy", panRight);
     btnSave = MakeButton("&Save...", panRight);
     btnPrint = MakeButton("&Print", panRight);
+    btnCommandLine = MakeButton("Co&mmand", panRight);
+    btnSequence = MakeButton("Seq&uence...", panRight);
     btnExit = MakeButton("&Exit", panRight);
     btnCopy->setToolTip(QStringLiteral("Copy the symbol to the clipboard (Ctrl+C)"));
     btnSave->setToolTip(QStringLiteral("Save the symbol as PNG, SVG, PDF, EPS or BMP (Ctrl+S)"));
     btnPrint->setToolTip(QStringLiteral("Print the symbol with the print parameters (Ctrl+P)"));
-    for (QPushButton* b : {btnClear, btnDraw, btnCopy, btnSave, btnPrint})
+    btnCommandLine->setToolTip(QStringLiteral("The stavora-cli command line that makes this symbol"));
+    btnSequence->setToolTip(QStringLiteral("Save numbered labels or the lines of a text file into a folder"));
+    for (QPushButton* b : {btnClear, btnDraw, btnCopy, btnSave, btnPrint, btnCommandLine, btnSequence})
         buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(btnExit);
@@ -241,11 +297,11 @@ void TfrmDemo::BuildLayout() {
     bottomLayout->addStretch(1);
     for (int i = 0; i < 5; ++i) {
         labCopyright[i] = new QLabel(ToQString(AboutLine[i].Text), panBottom);
-        if (AboutLine[i].Address) {
-            // A link: blue, underlined, a hand cursor, opened in the default browser.
-            labCopyright[i]->setText(
-                QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
-                    .arg(QString::fromUtf8(AboutLine[i].Address), ToQString(AboutLine[i].Text)));
+        if (AboutLine[i].Document) {
+            // A link: blue, underlined, a hand cursor, opened by the desktop's viewer.
+            labCopyright[i]->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
+                                         .arg(LocalDocument(AboutLine[i].Document).toString(QUrl::FullyEncoded),
+                                              ToQString(AboutLine[i].Text)));
             labCopyright[i]->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
             labCopyright[i]->setCursor(Qt::PointingHandCursor);
             connect(labCopyright[i], &QLabel::linkActivated, this,
@@ -265,16 +321,19 @@ void TfrmDemo::BuildLayout() {
     root->addWidget(staBarcode);
 
     connect(cmbBarcode, &QComboBox::currentIndexChanged, this, [this](int) { cmbBarcodeChange(); });
+    connect(cmbBarcode->lineEdit(), &QLineEdit::editingFinished, this, [this] { ChooseTypedSymbology(); });
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
     connect(btnDraw, &QPushButton::clicked, this, [this] { btnDrawClick(); });
     connect(btnCopy, &QPushButton::clicked, this, [this] { btnCopyClick(); });
     connect(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
     connect(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
+    connect(btnCommandLine, &QPushButton::clicked, this, [this] { btnCommandLineClick(); });
+    connect(btnSequence, &QPushButton::clicked, this, [this] { btnSequenceClick(); });
     connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
     connect(btnReset, &QPushButton::clicked, this, [this] { btnResetClick(); });
-    connect(chkFit, &QCheckBox::toggled, this, [this](bool on) {
-        imgBarcode->SetFit(on);
-        FollowSymbolSize(); // with or without room for scroll bars
+    connect(cmbZoom, &QComboBox::currentIndexChanged, this, [this](int) {
+        imgBarcode->SetZoom(cmbZoom->currentData().toDouble());
+        FollowSymbolSize(); // the picture covers the view at the new zoom
     });
     // The keys a user of any editor tries first. In a text field they keep their text meaning.
     const std::pair<QKeySequence::StandardKey, void (TfrmDemo::*)()> keys[] = {
@@ -286,10 +345,28 @@ void TfrmDemo::BuildLayout() {
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, handler);
     // The symbol follows the size of its view.
     imgBarcode->OnViewResize = [this] { btnDrawClick(); };
+    imgBarcode->RenderScaled = [this](int32_t factor) { return RenderPicture(factor); };
 
     // Small enough for a small screen, large enough for every button and the about line.
     setMinimumSize(layout()->minimumSize().expandedTo(QSize(640, 480)));
-    resize(720, 540);
+    resize(DefaultWindowSize);
+}
+
+void TfrmDemo::KeepOnScreen() {
+    const QRect frame = frameGeometry();
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen->availableGeometry().contains(frame)) return;
+    // Nowhere whole: the default size, made to fit the screen the window was on, centred there.
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QSize decoration = frame.size() - size();
+    const QSize fitted = DefaultWindowSize.boundedTo(room.size() - decoration);
+    setMinimumSize(minimumSize().boundedTo(fitted));
+    resize(fitted);
+    move(room.left() + (room.width() - fitted.width() - decoration.width()) / 2,
+         room.top() + (room.height() - fitted.height() - decoration.height()) / 2);
 }
 
 void TfrmDemo::FormCreate() {
@@ -309,8 +386,11 @@ void TfrmDemo::RestoreSettings() {
         restoreGeometry(FSettings->value(KeyGeometry).toByteArray());
         splMain->restoreState(FSettings->value(KeyMainSplitter).toByteArray());
         splLeft->restoreState(FSettings->value(KeyLeftSplitter).toByteArray());
-        chkFit->setChecked(FSettings->value(KeyFit, false).toBool());
+        const int zoom = cmbZoom->findData(FSettings->value(KeyZoom, TSymbolPreview::FitZoom).toDouble());
+        cmbZoom->setCurrentIndex(std::max(zoom, 0));
+        chkQuietZones->setChecked(FSettings->value(KeyQuietZones, false).toBool());
     }
+    KeepOnScreen();
     {
         const QSignalBlocker quiet(cmbBarcode);
         cmbBarcode->clear();
@@ -329,9 +409,51 @@ void TfrmDemo::ResetPrintParameters(const TRowValues& Values) {
     for (int32_t i = 0; i < PrintParameterCount; ++i) {
         const TPropertyDefine d = MakePrintParameter(i);
         prpParameters->InsertProperty(d, true, true);
-        if (const String* value = UsableValue(Values, d))
-            prpParameters->SetPropertyValue(d.Name, *value, false, false);
+        FGoodPrintRows[size_t(i)] = d.DefaultValue;
+        // A stored text comes back as it was typed, when the row still takes it.
+        for (const auto& [name, value] : Values)
+            if (SameText(name, d.Name) && PrintRowRefusal(i, value).empty()) {
+                prpParameters->SetPropertyValue(d.Name, value, false, false);
+                FGoodPrintRows[size_t(i)] = value;
+            }
     }
+}
+
+void TfrmDemo::PropertyEditFinished(int32_t Row) {
+    const String name = prpProperties->Cells(0, Row);
+    const TPropertyDefine d = prpProperties->GetProperty(name);
+    // A refused text gives way to the value the row had before the edit, never to a part of it.
+    if (d.PropType != ptString && !CheckValueText(d, prpProperties->Cells(1, Row)).empty()) {
+        const String notice = StatusText(5);
+        prpProperties->SetPropertyValue(name, prpProperties->EditStartValue(), true, false);
+        SetNotice(notice);
+    }
+    RefreshProperties();
+}
+
+void TfrmDemo::PrintParameterChange(int32_t Row, const String& Value) {
+    const int32_t index = Row - 1;
+    if (index < 0 || index >= PrintParameterCount) return;
+    const std::string refusal = PrintRowRefusal(index, Value);
+    if (refusal.empty()) {
+        FGoodPrintRows[size_t(index)] = Value;
+        SetStatus(5, u"");
+        return;
+    }
+    SetNotice(Utf8ToString(refusal));
+    // While it is being typed the text stays; it gives way to the last good value when the edit ends.
+    if (!(prpParameters->EditorMode() && prpParameters->Row() == Row))
+        prpParameters->SetPropertyValue(prpParameters->Cells(0, Row), FGoodPrintRows[size_t(index)], false, false);
+}
+
+void TfrmDemo::PrintParameterEditFinished(int32_t Row) {
+    const int32_t index = Row - 1;
+    if (index < 0 || index >= PrintParameterCount) return;
+    if (PrintRowRefusal(index, prpParameters->Cells(1, Row)).empty()) return;
+    // Back to the value before the edit, not to a part typed on the way ("50" of "500").
+    const String before = prpParameters->EditStartValue();
+    if (PrintRowRefusal(index, before).empty()) FGoodPrintRows[size_t(index)] = before;
+    prpParameters->SetPropertyValue(prpParameters->Cells(0, Row), FGoodPrintRows[size_t(index)], false, false);
 }
 
 TRowValues TfrmDemo::RowValues(const TPropertiesEditor& Grid) const {
@@ -349,7 +471,8 @@ void TfrmDemo::SaveSettings() {
     FSettings->setValue(KeyGeometry, saveGeometry());
     FSettings->setValue(KeyMainSplitter, splMain->saveState());
     FSettings->setValue(KeyLeftSplitter, splLeft->saveState());
-    FSettings->setValue(KeyFit, chkFit->isChecked());
+    FSettings->setValue(KeyZoom, cmbZoom->currentData().toDouble());
+    FSettings->setValue(KeyQuietZones, chkQuietZones->isChecked());
     FSettings->sync();
 }
 
@@ -378,6 +501,22 @@ void TfrmDemo::SetNotice(const String& Text, bool Problem) {
     SetStatus(5, Text);
     staBarcode->Panels[5].TextColor = Problem ? clRed : TColor(0x006000);
     staBarcode->update();
+}
+
+void TfrmDemo::ChooseTypedSymbology() {
+    const QString typed = cmbBarcode->lineEdit()->text().trimmed();
+    const int current = cmbBarcode->currentIndex();
+    if (current >= 0 && typed == cmbBarcode->itemText(current)) return;
+    const TCatalogueEntry* entry = FindCatalogueEntryByAnyName(typed.toStdString());
+    const auto found = std::find(FRows.begin(), FRows.end(), entry);
+    if (entry && found != FRows.end()) {
+        const int index = int(found - FRows.begin());
+        if (index != current) cmbBarcode->setCurrentIndex(index);
+        cmbBarcode->lineEdit()->setText(cmbBarcode->itemText(index));
+        return;
+    }
+    if (current >= 0) cmbBarcode->lineEdit()->setText(cmbBarcode->itemText(current));
+    SetNotice(u"No symbology is called " + FromQString(typed));
 }
 
 void TfrmDemo::cmbBarcodeChange() {
@@ -580,26 +719,59 @@ bool TfrmDemo::BitmapAllowed(int64_t Width, int64_t Height, const String& Refuse
 
 QSize TfrmDemo::PictureSize() {
     const QSize view = imgBarcode->size();
-    // Stretch targets follow the view, whatever the bitmap grows to.
-    FImage.SetBounds(view.width(), view.height());
+    const bool fit = imgBarcode->Fit();
+    const double zoom = fit ? 1 : imgBarcode->Zoom();
+    // The part of the picture the view shows at its zoom; stretch targets follow it.
+    const QSize covered(int(std::ceil(view.width() / zoom)), int(std::ceil(view.height() / zoom)));
+    FImage.SetBounds(covered.width(), covered.height());
     int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
     TBarcode1D* c = FBarcodeComponent.get();
-    if (!c || !c->Size(width, height, symbolWidth, symbolHeight)) return view;
+    if (!c || !c->Size(width, height, symbolWidth, symbolHeight)) return covered;
     // The symbol with its margins on both sides.
     const int64_t needWidth = 2 * int64_t(std::max(c->LeftMargin(), 0)) + width;
     const int64_t needHeight = 2 * int64_t(std::max(c->TopMargin(), 0)) + height;
-    if (needWidth <= view.width() && needHeight <= view.height()) return view;
-    if (!BitmapAllowed(needWidth, needHeight, u"Not shown whole")) return view;
+    // Fitted, the picture is the symbol with its margins, shown as large as the view allows;
+    // a stretched symbol fills the view instead.
+    if (fit && !c->Stretch() && needWidth > 0 && needHeight > 0) {
+        if (!BitmapAllowed(needWidth, needHeight, u"Not shown whole")) return covered;
+        return QSize(int(needWidth), int(needHeight));
+    }
+    if (needWidth <= covered.width() && needHeight <= covered.height()) return covered;
+    if (!BitmapAllowed(needWidth, needHeight, u"Not shown whole")) return covered;
     // Scrolled one way, the scroll bar takes room from the other: the bitmap leaves it free.
-    QSize area = view;
-    if (!imgBarcode->Fit()) {
-        const int bar = imgBarcode->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, imgBarcode);
+    QSize area = covered;
+    if (!fit) {
+        const int bar = int(std::ceil(
+            imgBarcode->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, imgBarcode) / zoom));
         const bool wide = needWidth > area.width(), tall = needHeight > area.height();
         if (wide) area.rheight() -= bar;
         if (tall || needHeight > area.height()) area.rwidth() -= bar;
         if (!wide && needWidth > area.width()) area.rheight() -= bar;
     }
     return area.expandedTo(QSize(int(needWidth), int(needHeight)));
+}
+
+QImage TfrmDemo::RenderPicture(int32_t Factor) {
+    TBarcode1D* c = FBarcodeComponent.get();
+    const TBitmap& picture = FImage.Bitmap();
+    // A stretched symbol is scaled by the component itself: it is shown as drawn.
+    if (!c || c->Stretch() || picture.Empty() || Factor < 2) return {};
+    const int64_t width = int64_t(picture.Width()) * Factor, height = int64_t(picture.Height()) * Factor;
+    if (!BitmapRefusal(width, height).empty()) return {};
+    TBitmap large;
+    large.SetDPI(picture.DPI());
+    large.SetSize(int32_t(width), int32_t(height)); // white, as the cleared picture
+    // Drawn for looking only: what goes wrong was said when the picture was drawn.
+    const auto invalidChar = std::exchange(c->OnInvalidChar, nullptr);
+    const auto invalidLength = std::exchange(c->OnInvalidLength, nullptr);
+    int32_t code = 0;
+    {
+        TScaledCanvas canvas(large, Factor, picture.DPI());
+        code = c->DrawTo(&canvas, c->LeftMargin(), c->TopMargin());
+    }
+    c->OnInvalidChar = invalidChar;
+    c->OnInvalidLength = invalidLength;
+    return code == 0 ? ToQImage(large) : QImage();
 }
 
 void TfrmDemo::FollowSymbolSize() {
@@ -628,59 +800,107 @@ void TfrmDemo::btnDrawClick() {
     imgBarcode->BitmapResized();
 }
 
+std::unique_ptr<TExportSymbol> TfrmDemo::GridSymbol(String& Problem) {
+    const TCatalogueEntry* row = CurrentRow();
+    if (!FBarcodeComponent || !row) return nullptr;
+    // The exporter's own symbol, set up from the grid's values as stavora-cli sets it up
+    // from its options, at the picture's resolution.
+    auto symbol = std::make_unique<TExportSymbol>(*row, FImage.Bitmap().DPI());
+    try {
+        for (const auto& [name, value] : RowValues(*prpProperties))
+            symbol->SetRowValue(name, value);
+        symbol->Apply();
+    } catch (const EExportError& e) {
+        Problem = Utf8ToString(e.what());
+        return nullptr;
+    }
+    symbol->SetQuietZones(QuietZones());
+    return symbol;
+}
+
+TQuietZones TfrmDemo::QuietZones() const {
+    return chkQuietZones->isChecked() ? TQuietZones{qzStandard, 0} : TQuietZones{};
+}
+
 void TfrmDemo::btnCopyClick() {
-    TBarcode1D* c = FBarcodeComponent.get();
-    if (!c) return;
-    int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
-    if (!c->Size(width, height, symbolWidth, symbolHeight)) return; // the events have said why
+    String problem;
+    const std::unique_ptr<TExportSymbol> symbol = GridSymbol(problem);
+    auto refuse = [this](const String& reason) { SetNotice(u"Not copied: " + reason); };
+    if (!symbol) return problem.empty() ? void() : refuse(problem);
+    int32_t width = 0, height = 0;
+    std::string message;
+    if (!symbol->Measure(width, height, message)) return refuse(Utf8ToString(message));
     if (!BitmapAllowed(width, height, u"Not copied")) return;
-    if (c->CopyToClipboard(0, 0, -1) == 0)
-        SetNotice(FromQString(QStringLiteral("Copied: %1 \u00d7 %2 px").arg(width).arg(height)), false);
-    else if (!c->SizeRefusal().empty())
-        SetNotice(u"Not copied: " + Utf8ToString(c->SizeRefusal()));
+    TBitmap bitmap;
+    std::string document;
+    if (!RenderBitmap(*symbol, bitmap, message) ||
+        !RenderSvg(*symbol, document, message))
+        return refuse(Utf8ToString(message));
+    // Both forms: a drawing program takes the SVG, anything else the picture.
+    const QImage picture = ToQImage(bitmap);
+    auto* data = new QMimeData();
+    data->setImageData(picture);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    data->setData(QStringLiteral("image/png"), png);
+    data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(document));
+    QApplication::clipboard()->setMimeData(data);
+    SetNotice(FromQString(QStringLiteral("Copied: %1 \u00d7 %2 px, PNG and SVG").arg(picture.width()).arg(picture.height())),
+              false);
 }
 
 void TfrmDemo::btnSaveClick() {
-    const TCatalogueEntry* row = CurrentRow();
-    if (!FBarcodeComponent || !row) return;
+    if (!FBarcodeComponent || !CurrentRow()) return;
     const String fileName = ChooseSaveFile ? ChooseSaveFile() : String();
     if (fileName.empty()) return;
     const std::string path = StringToUtf8(fileName);
     const TExportFormat format = FormatOfFileName(path).value_or(efPng);
     auto refuse = [this](const String& reason) { SetNotice(u"Not saved: " + reason); };
+    // Only the vector files are laid out on a page by the print parameters.
     TPrintParameters print;
     String problem;
-    if (!ReadPrintParameters(print, problem)) return refuse(problem);
-
-    // The exporter's own symbol, set up from the grid's values as stavora-cli sets it up
-    // from its options, at the picture's resolution.
-    TExportSymbol symbol(*row, FImage.Bitmap().DPI());
+    if ((format == efPdf || format == efEps) && !ReadPrintParameters(print, problem)) return refuse(problem);
+    const std::unique_ptr<TExportSymbol> symbol = GridSymbol(problem);
+    if (!symbol) return refuse(problem);
     std::string message;
     int32_t width = 0, height = 0;
-    try {
-        for (const auto& [name, value] : RowValues(*prpProperties))
-            symbol.SetRowValue(name, value);
-        symbol.Apply();
-    } catch (const EExportError& e) {
-        return refuse(Utf8ToString(e.what()));
-    }
-    if (!symbol.Measure(width, height, message)) return refuse(Utf8ToString(message));
+    if (!symbol->Measure(width, height, message)) return refuse(Utf8ToString(message));
     if ((format == efPng || format == efBmp) && !BitmapAllowed(width, height, u"Not saved")) return;
-    if (!ExportSymbol(symbol, path, format, print, message)) return refuse(Utf8ToString(message));
+    if (!ExportSymbol(*symbol, path, format, print, message)) return refuse(Utf8ToString(message));
     SetNotice(
         FromQString(
             QStringLiteral("Saved: %1 (%2 \u00d7 %3 px)").arg(ToQString(fileName)).arg(width).arg(height)),
         false);
 }
 
+QString TfrmDemo::CommandLine() const {
+    const TCatalogueEntry* row = CurrentRow();
+    if (!row) return {};
+    return QString::fromStdString(
+        CommandLineText(*row, RowValues(*prpProperties), FImage.Bitmap().DPI(), QuietZones(), "symbol.png"));
+}
+
+void TfrmDemo::btnSequenceClick() {
+    TfrmSequence dialog([this](String& problem) { return GridSymbol(problem); },
+                        [this](TPrintParameters& print, String& problem) { return ReadPrintParameters(print, problem); },
+                        this);
+    RunDialog(dialog);
+}
+
+void TfrmDemo::btnCommandLineClick() {
+    TfrmCommandLine dialog(CommandLine(), this);
+    RunDialog(dialog);
+}
+
 bool TfrmDemo::ReadPrintParameters(TPrintParameters& Print, String& Problem) const {
-    double* lengths[5] = {&Print.Left, &Print.Top, &Print.Module, &Print.Width, &Print.Height};
-    for (int32_t i = 0; i < 5; ++i)
-        TryTextToFloat(prpParameters->Cells(1, i + 1), *lengths[i]); // the default stands for an unreadable text
-    Print.Angle = TextToIntDef(prpParameters->Cells(1, 6), 0);
+    TPrintRowTexts texts;
+    for (int32_t i = 0; i < PrintParameterCount; ++i)
+        texts[size_t(i)] = prpParameters->Cells(1, i + 1);
     // The exporter's check: what one refuses, the other does too.
-    const std::string refusal = PrintParametersRefusal(Print);
-    if (refusal.empty()) return true;
+    std::string refusal;
+    if (ReadPrintRows(texts, Print, refusal)) return true;
     Problem = Utf8ToString(refusal);
     return false;
 }

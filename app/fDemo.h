@@ -14,6 +14,7 @@
 #include "ui/pPropertiesEditor.h"
 
 #include <QSettings>
+#include <QUrl>
 #include <QWidget>
 
 #include <array>
@@ -21,6 +22,7 @@
 #include <memory>
 
 class QCheckBox;
+class QDialog;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -34,6 +36,9 @@ class TSymbolPreview;
 
 // No operation of the window builds a bitmap larger than the library allows.
 constexpr int64_t MaxWindowBitmapPixels = MaxBitmapPixels;
+
+// The local copy of one of the project's documents ("README.md", "library.md").
+QUrl LocalDocument(const char* Name);
 
 class TfrmDemo : public QWidget {
     Q_OBJECT
@@ -51,8 +56,10 @@ public:
     QSplitter* splMain = nullptr;
     QSplitter* splLeft = nullptr;
     QPushButton *btnClear = nullptr, *btnDraw = nullptr, *btnCopy = nullptr, *btnSave = nullptr,
-                *btnPrint = nullptr, *btnExit = nullptr, *btnReset = nullptr;
-    QCheckBox* chkFit = nullptr;
+                *btnPrint = nullptr, *btnExit = nullptr, *btnReset = nullptr, *btnCommandLine = nullptr,
+                *btnSequence = nullptr;
+    QCheckBox* chkQuietZones = nullptr; // Save and Copy with the standard quiet zones
+    QComboBox* cmbZoom = nullptr; // Fit, 100 %, 200 %, 400 %
     std::array<QLabel*, 5> labCopyright{};
     TStatusPanels* staBarcode = nullptr;
 
@@ -66,14 +73,22 @@ public:
     // to print.
     std::function<String()> ChooseSaveFile;
     std::function<bool()> ConfirmPrint;
+    // Runs the window's other dialogs (command line, sequence); exec() unless replaced.
+    std::function<int(QDialog&)> RunDialog;
 
     // ---- Handlers ----
     void cmbBarcodeChange();
+    // The chooser's typed text: the symbology of that display name or alias, else a notice.
+    void ChooseTypedSymbology();
     void btnClearClick();
     void btnDrawClick();
     void btnCopyClick();
     void btnSaveClick();
     void btnPrintClick();
+    void btnCommandLineClick();
+    void btnSequenceClick();
+    // The stavora-cli command that writes the symbol shown into symbol.png.
+    QString CommandLine() const;
     void btnExitClick();
     // Back to the catalogue's defaults for the current symbology and the print parameters.
     void btnResetClick();
@@ -100,6 +115,8 @@ private:
     void BuildLayout();
     void FormCreate();
     void RestoreSettings();
+    // Geometry that no screen shows whole gives way to a size and place that fit the screen.
+    void KeepOnScreen();
     void SetStatus(int32_t Panel, const String& Text);
     // Panel 5 in red for what went wrong, in green for what was done.
     void SetNotice(const String& Text, bool Problem = true);
@@ -109,14 +126,24 @@ private:
     // Reads the print-parameter rows; false (with the offending row named) when unusable.
     bool ReadPrintParameters(TPrintParameters& Print, String& Problem) const;
     void ResetPrintParameters(const TRowValues& Values);
+    void PropertyEditFinished(int32_t Row);
+    // A print parameter is checked as it is typed; a refused one gives way to the last good text.
+    void PrintParameterChange(int32_t Row, const String& Value);
+    void PrintParameterEditFinished(int32_t Row);
     // The picture's bitmap size: the view, grown to hold the whole symbol unless that would
     // pass MaxWindowBitmapPixels (then the status bar says so).
     QSize PictureSize();
     // Redraws when the symbol no longer fits the picture's bitmap (or fits a smaller one).
     void FollowSymbolSize();
+    // The picture drawn Factor times larger for the preview; null when it cannot be.
+    QImage RenderPicture(int32_t Factor);
     // False, with the status bar naming the size, when W x H passes MaxWindowBitmapPixels.
     bool BitmapAllowed(int64_t Width, int64_t Height, const String& Refused);
     TRowValues RowValues(const TPropertiesEditor& Grid) const;
+    // The exporter's symbol set up from the grid, with the chosen quiet zones; nullptr with
+    // the reason when the grid's values cannot make one.
+    std::unique_ptr<TExportSymbol> GridSymbol(String& Problem);
+    TQuietZones QuietZones() const;
 
     std::unique_ptr<TBarcode1D> FBarcodeComponent;
     TImage FImage;
@@ -125,6 +152,8 @@ private:
     std::unique_ptr<QSettings> FSettings;
     // Row values that replace the defaults when the symbology is next built (restoring).
     TRowValues FRestoredValues;
+    // The last text each print-parameter row took.
+    std::array<String, PrintParameterCount> FGoodPrintRows;
 };
 
 } // namespace stavora

@@ -1,6 +1,6 @@
 #include "app/pSequenceRun.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace stavora {
 
@@ -9,10 +9,12 @@ std::vector<std::string> CounterLines(const TCounter& Counter) {
     const int32_t Digits = std::clamp(Counter.Digits, 0, MaxCounterDigits);
     int64_t Value = Counter.Start;
     for (int32_t i = 0; i < Counter.Count; ++i) {
-        std::string Number = std::to_string(Value < 0 ? -(Value + 1) + 1ull : uint64_t(Value));
+        // The magnitude as unsigned, so that the most negative number has one too.
+        const uint64_t Magnitude = Value < 0 ? uint64_t(-(Value + 1)) + 1 : uint64_t(Value);
+        std::string Number = std::to_string(Magnitude);
         if (Number.size() < size_t(Digits)) Number.insert(0, size_t(Digits) - Number.size(), '0');
         Lines.push_back(Counter.Prefix + (Value < 0 ? "-" : "") + Number + Counter.Suffix);
-        if (__builtin_add_overflow(Value, Counter.Step, &Value)) break; // the counter ends at the integer range
+        if (__builtin_add_overflow(Value, Counter.Step, &Value)) break;
     }
     return Lines;
 }
@@ -20,10 +22,8 @@ std::vector<std::string> CounterLines(const TCounter& Counter) {
 TSequenceRun::TSequenceRun(std::vector<std::unique_ptr<TExportSymbol>> Symbols, std::vector<std::string> Lines,
                            const std::string& Pattern, TExportFormat Format, const TPrintParameters& Print)
     : FSymbols(std::move(Symbols)), FLines(std::move(Lines)), FPattern(Pattern), FFormat(Format), FPrint(Print) {
-    size_t Texts = 0;
     for (const std::string& Line : FLines)
-        Texts += Line.empty() ? 0 : 1;
-    FTotal = Texts;
+        FTotal += Line.empty() ? 0 : 1;
 }
 
 TSequenceRun::~TSequenceRun() {

@@ -24,11 +24,13 @@ struct TCounter {
 };
 
 constexpr int32_t MaxCounterDigits = 18;
+// The counter's texts; it stops early where the next number would leave the 64-bit range.
 std::vector<std::string> CounterLines(const TCounter& Counter);
 
 class TSequenceRun {
 public:
     // Symbols: one per job (at least one), set up alike; the run keeps them until it ends.
+    // Raises ECliError for a file-name pattern the batch cannot use.
     TSequenceRun(std::vector<std::unique_ptr<TExportSymbol>> Symbols, std::vector<std::string> Lines,
                  const std::string& Pattern, TExportFormat Format, const TPrintParameters& Print);
     // Cancels and waits for the files begun.
@@ -59,7 +61,7 @@ private:
     std::atomic<bool> FCancel{false};
     std::atomic<bool> FFinished{false};
     std::atomic<size_t> FDone{0};
-    std::atomic<size_t> FTotal{0};
+    size_t FTotal = 0;
     bool FSucceeded = false;
     std::thread FThread;
 };

@@ -2,6 +2,7 @@
 
 #include "catalogue/pUtf8.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -148,8 +149,9 @@ std::string WriteLine(TExportSymbol& Symbol, const std::string& Line, size_t Lin
 // What the batch says on its error stream, line by line in order.
 class TBatchReport {
 public:
-    TBatchReport(const std::vector<std::string>& Lines, std::ostream& Errors, bool Progress)
-        : FErrors(Errors), FProgress(Progress) {
+    TBatchReport(const std::vector<std::string>& Lines, std::ostream& Errors, bool Progress,
+                 const std::function<void(size_t, size_t)>& OnProgress)
+        : FErrors(Errors), FProgress(Progress), FOnProgress(OnProgress) {
         for (const std::string& Line : Lines)
             FTexts += Line.empty() ? 0 : 1;
         FStep = std::max<size_t>(1, FTexts / 200);
@@ -167,6 +169,7 @@ public:
             FErrors << "\rWriting " << FDone << " of " << FTexts << std::flush;
             FProgressShown = true;
         }
+        if (FOnProgress) FOnProgress(FDone, FTexts);
     }
 
     // The number of lines with a text.
@@ -188,6 +191,7 @@ public:
 private:
     std::ostream& FErrors;
     bool FProgress;
+    const std::function<void(size_t, size_t)>& FOnProgress;
     size_t FTexts = 0, FStep = 1, FDone = 0;
     bool FProgressShown = false;
     std::vector<size_t> FFailed;
@@ -200,6 +204,8 @@ public:
 
     // The index of the next line to write, or Count when none is left.
     size_t Take() { return FNext.fetch_add(1); }
+    // How many lines were handed out.
+    size_t Taken() const { return std::min(FNext.load(), FMessages.size()); }
 
     void Finish(size_t Index, std::string Message) {
         bool Awaited = false;
@@ -237,18 +243,19 @@ private:
 
 bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
               TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress,
-              const TBatchJobs& Jobs) {
-    TBatchReport Report(Lines, Errors, Progress);
+              const TBatchJobs& Jobs, const TBatchControl& Control) {
+    TBatchReport Report(Lines, Errors, Progress, Control.OnProgress);
+    const auto Cancelled = [&Control] { return Control.Cancel && Control.Cancel->load(); };
     const size_t JobCount =
         Format == efPdf || Format == efEps || !Jobs.MakeSymbol
             ? 1
             : std::min<size_t>(size_t(std::max(Jobs.Count, 1)), std::max<size_t>(Report.Texts(), 1));
 
     if (JobCount == 1) {
-        for (size_t i = 0; i < Lines.size(); ++i)
+        for (size_t i = 0; i < Lines.size() && !Cancelled(); ++i)
             if (!Lines[i].empty())
                 Report.LineDone(i + 1, WriteLine(Symbol, Lines[i], i + 1, Pattern, Format, Print));
-        return Report.Finish();
+        return Report.Finish() && !Cancelled();
     }
 
     // Every job has a symbol of its own, set up here before any of them starts.
@@ -257,6 +264,7 @@ bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, cons
         Symbols.push_back(&Jobs.MakeSymbol());
     TLineQueue Queue(Lines.size());
     const auto WriteNext = [&](TExportSymbol& Own) {
+        if (Cancelled()) return false;
         const size_t i = Queue.Take();
         if (i >= Lines.size()) return false;
         Queue.Finish(i, Lines[i].empty() ? std::string()
@@ -273,17 +281,18 @@ bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, cons
     size_t Reported = 0;
     const auto ReportFinished = [&](bool Wait) {
         std::string Message;
-        while (Reported < Lines.size() && Queue.Outcome(Reported, Wait, Message)) {
+        while (Reported < Queue.Taken() && Queue.Outcome(Reported, Wait, Message)) {
             if (!Lines[Reported].empty()) Report.LineDone(Reported + 1, Message);
             ++Reported;
         }
     };
     while (WriteNext(Symbol))
         ReportFinished(false);
-    ReportFinished(true);
+    // Every line handed out is finished once the jobs end (a cancelled batch hands out no more).
     for (std::thread& Worker : Workers)
         Worker.join();
-    return Report.Finish();
+    ReportFinished(true);
+    return Report.Finish() && !Cancelled();
 }
 
 } // namespace stavora

@@ -4,6 +4,7 @@
 #include "cli/pCliError.h"
 #include "export/pExport.h"
 
+#include <atomic>
 #include <functional>
 #include <istream>
 #include <memory>
@@ -45,15 +46,25 @@ struct TBatchJobs {
     std::function<TExportSymbol&()> MakeSymbol;
 };
 
+// What a program running a batch in the background sees of it and can do to it.
+struct TBatchControl {
+    // Called on the calling thread as lines are reported, in order: the lines with a text
+    // reported so far and their number.
+    std::function<void(size_t Done, size_t Total)> OnProgress;
+    // Once set, no further line is begun; the files of lines already begun are completed.
+    const std::atomic<bool>* Cancel = nullptr;
+};
+
 // The number of jobs --jobs asks for by default: one per core.
 int32_t DefaultJobCount();
 
 // Writes one file per non-empty line, reporting bad lines on Errors as "line N: reason" and
 // a progress line there when Progress is set. True when every line was written. Several
 // jobs write the same files and report exactly what one job reports, in line order; PDF
-// files are written by one job, since they share the one printer.
+// files are written by one job, since they share the one printer. A cancelled batch reports
+// the lines it wrote and returns false.
 bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
               TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress,
-              const TBatchJobs& Jobs = {});
+              const TBatchJobs& Jobs = {}, const TBatchControl& Control = {});
 
 } // namespace stavora

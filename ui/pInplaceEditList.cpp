@@ -225,6 +225,7 @@ bool TOrvaneInplaceEditList::eventFilter(QObject* Watched, QEvent* Event) {
         return QWidget::eventFilter(Watched, Event);
     }
     if (Watched == FEdit) {
+        if (FGrid->EditorKey(Key->key(), Key->modifiers())) return true;
         if ((Key->key() == Qt::Key_Down && Alt) || Key->key() == Qt::Key_F4) {
             if (FStyle == esPickList) DropDown();
             return true;

@@ -403,6 +403,8 @@ void TPropertiesEditor::EditorTextChanged(const QString& Text) {
 
 void TPropertiesEditor::EditorTextTyped(const QString& Text) {
     const int32_t Current = Row();
+    // The cell still holds the value from before the first keystroke: Escape goes back to it.
+    if (FEditedRow != Current) FEditStartValue = CellValue(Current);
     FEditedRow = Current;
     const auto d = RowDefine(Current);
     if (d && d->PropType == ptColor && !IsMarker(FromQString(Text), MarkerTexts(*d).Custom)) {
@@ -418,6 +420,47 @@ void TPropertiesEditor::FinishTypedText() {
     ReportTypedColor();
     const int32_t Edited = std::exchange(FEditedRow, 0);
     if (Edited > 0 && Edited <= rowCount() && OnEditFinished) OnEditFinished(Edited);
+    // The next keystroke starts a new value, as in a spreadsheet.
+    if (FEditorShown && FEditor->LineEdit()->hasFocus()) FEditor->LineEdit()->selectAll();
+}
+
+void TPropertiesEditor::CancelEdit() {
+    const int32_t Edited = std::exchange(FEditedRow, 0);
+    FTypedRow = 0; // a half-typed colour is dropped, not reported
+    if (Edited <= 0 || Edited > rowCount()) return;
+    StoreValue(Edited, FEditStartValue);
+    if (FEditorShown && Edited == Row()) {
+        FEditor->SetText(ToQString(CellValue(Edited)));
+        FEditor->LineEdit()->selectAll();
+    }
+}
+
+bool TPropertiesEditor::EditorKey(int Key, Qt::KeyboardModifiers Modifiers) {
+    if (Key == Qt::Key_Escape && !FEditor->ListVisible()) {
+        if (FEditedRow <= 0) return false;
+        CancelEdit();
+        return true;
+    }
+    const int32_t Current = Row();
+    const auto d = RowDefine(Current);
+    if (!d || d->PropType != ptBoolean || (Modifiers & ~Qt::ShiftModifier) != Qt::NoModifier) return false;
+    if (d->ReadOnly || !d->Enabled) return Key == Qt::Key_Space;
+    const String Off = ListItemText(*d, 0), On = ListItemText(*d, 1);
+    const bool Ticked = SameText(Trim(CellValue(Current)), On);
+    String Next;
+    switch (Key) {
+    case Qt::Key_Space: Next = Ticked ? Off : On; break;
+    case Qt::Key_T:
+    case Qt::Key_1: Next = On; break;
+    case Qt::Key_F:
+    case Qt::Key_0: Next = Off; break;
+    default: return false;
+    }
+    FEditedRow = 0;
+    StoreValue(Current, Next);
+    FEditor->SetText(ToQString(CellValue(Current)));
+    FEditor->LineEdit()->selectAll();
+    return true;
 }
 
 void TPropertiesEditor::ReportTypedColor() {
@@ -510,6 +553,7 @@ String TPropertiesEditor::EditColorsValue(int32_t Row, const TPropertyDefine& d,
 
 void TPropertiesEditor::currentChanged(const QModelIndex& Current, const QModelIndex& Previous) {
     QTableWidget::currentChanged(Current, Previous);
+    viewport()->update(); // the highlighted name moves with the current row
     if (Current.isValid() && Current.row() == Previous.row() && FEditorShown) return;
     SelectCell(Current.isValid() ? Current.row() + 1 : 0);
 }
@@ -550,6 +594,8 @@ void TPropertiesEditor::ShowEditor() {
     FEditor->SetEditStyle(IsNumberRow(*d) ? esEllipsis : d->PropType == ptString ? esSimple : esPickList);
     ApplyEditorLooks(*d);
     FEditor->SetText(ToQString(CellValue(Row())));
+    // Typing replaces the value shown; a click into the editor places the caret instead.
+    FEditor->LineEdit()->selectAll();
     PlaceEditor();
     FEditor->show();
     if (hasFocus()) FEditor->setFocus();

@@ -96,6 +96,14 @@ public:
     // is finished (Enter, leaving the cell): a half-typed colour is no colour.
     void EditorTextTyped(const QString& Text);
     void FinishTypedText();
+    // Escape during an edit: the row gets back the value it had before the first keystroke.
+    void CancelEdit();
+    // Keys the grid gives a meaning in the editor: Escape, and Space, T/F or 1/0 on a Boolean
+    // row. True when the key was used.
+    bool EditorKey(int Key, Qt::KeyboardModifiers Modifiers);
+    // The value the row being edited had before the first keystroke (also while
+    // OnEditFinished runs).
+    const String& EditStartValue() const { return FEditStartValue; }
     // The tooltip of a row: its full name and value when either is cut in its cell, else "".
     QString RowToolTip(int32_t Row) const;
     // The narrowest the value column gets when the name column is widened.
@@ -157,6 +165,7 @@ private:
     String FCurrentColorsValue;
     int32_t FTypedRow = 0;  // the colour row holding typed text not yet reported
     int32_t FEditedRow = 0; // the row typed into since the edit began
+    String FEditStartValue; // FEditedRow's value before the edit
     int FNameWidth = -1;    // the name column's width as asked for, before fitting it into view
     bool FFittingColumns = false;
     TColor FDropListColor = clInfoBk;

@@ -69,13 +69,19 @@ void TPropertiesEditor::PaintCell(QPainter& Painter, const QRect& Rect, int Colu
     const bool Disabled = !isEnabled() || !d->Enabled;
     const QColor DisabledText = DisabledTextColor();
 
+    // The current row's name stands out, so that a keyboard user sees which value keys edit.
+    const bool Current = GridRow == Row() && d->PropType != ptTitle;
     if (Column == 0) {
         // For a title row the span already makes the name cell cover the whole row.
-        Painter.fillRect(Rect, ToQColor(d->NameBGColor, Qt::white));
+        const QPalette::ColorGroup Group = hasFocus() || FEditor->hasFocus() ? QPalette::Active : QPalette::Inactive;
+        Painter.fillRect(Rect, Current ? palette().color(Group, QPalette::Highlight)
+                                       : ToQColor(d->NameBGColor, Qt::white));
         QFont Font = font();
         if (d->PropType == ptTitle && d->AllowCustom) Font.setBold(true);
         Painter.setFont(Font);
-        Painter.setPen(Disabled ? DisabledText : ToQColor(d->NameFGColor, Qt::black));
+        Painter.setPen(Disabled  ? DisabledText
+                       : Current ? palette().color(Group, QPalette::HighlightedText)
+                                 : ToQColor(d->NameFGColor, Qt::black));
         const QRect TextRect = Rect.adjusted(TextInset, 0, -TextInset, 0);
         const QString Text =
             Painter.fontMetrics().elidedText(ToQString(d->Name), Qt::ElideRight, std::max(0, TextRect.width()));
@@ -129,6 +135,12 @@ void TPropertiesEditor::PaintCell(QPainter& Painter, const QRect& Rect, int Colu
         Painter.fontMetrics().elidedText(ToQString(Value), Qt::ElideRight, std::max(0, TextRect.width()));
     Painter.drawText(Visual(TextRect), Aligned((Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
                      Text);
+    if (Current) {
+        // Framed as well, for when no editor covers the value.
+        Painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(Rect.adjusted(0, 0, -1, -1));
+    }
 }
 
 QString TPropertiesEditor::RowToolTip(int32_t Row) const {

@@ -48,6 +48,7 @@ TEST_F(WindowTest, StartsWithCodabarDrawn) {
     EXPECT_FALSE(form->BarcodeComponent()->Locked());
     EXPECT_GT(DarkPixels(), 100);
     EXPECT_EQ(form->prpParameters->RowCount() - 1, 6);
+    Screenshot(form->grab().toImage(), "window-default.png");
 }
 
 TEST_F(WindowTest, InvalidCharacterIsReportedWithItsPosition) {

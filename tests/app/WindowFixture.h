@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,6 +58,15 @@ protected:
         QApplication::processEvents();
     }
     String Value(const char16_t* Name) const { return form->prpProperties->Values(Name); }
+    // Written beside the test program, in the build tree; docs/screenshots holds the
+    // committed copies.
+    static QString Screenshot(const QImage& Picture, const char* Name) {
+        const QString Folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(Folder);
+        const QString File = Folder + QLatin1Char('/') + QString::fromUtf8(Name);
+        EXPECT_TRUE(Picture.save(File));
+        return File;
+    }
 
     QTemporaryDir folder;
     std::unique_ptr<TfrmDemo> form;

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -130,10 +131,11 @@ TEST_F(WindowInput, NumbersOutsideTheirRangeAreRefusedAsTheExporterRefusesThem) 
     Edit(u"Ratio", u"0.5");
     EXPECT_EQ(form->StatusText(5).rfind(u"Invalid property: Ratio: 0.5 (outside ", 0), 0u);
 
-    // Typed key by key: the last text in range stays, the refused one snaps back at Enter.
+    // Typed key by key: a refused text gives way to the value from before the edit at Enter,
+    // never to the part typed before the refusal ("20").
     Type(u"Module", QStringLiteral("200"));
-    EXPECT_EQ(form->BarcodeComponent()->Module(), 20);
-    EXPECT_EQ(Value(u"Module"), u"20");
+    EXPECT_EQ(form->BarcodeComponent()->Module(), 50);
+    EXPECT_EQ(Value(u"Module"), u"50");
     EXPECT_EQ(form->StatusText(5), u"Invalid property: Module: 200 (outside 1 to 99)");
     // A sign alone is no number yet, but it stays in the cell for the digit that follows.
     Type(u"TextVSpacing", QStringLiteral("-5"));
@@ -145,11 +147,17 @@ TEST_F(WindowInput, EveryButtonHasItsOwnAcceleratorAndTheCtrlKeysWork) {
     std::set<QString> Keys;
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
              form->btnClear, form->btnDraw, form->btnCopy, form->btnSave, form->btnPrint, form->btnExit,
-             form->btnReset, form->chkFit}) {
+             form->btnReset, form->btnCommandLine, form->btnSequence, form->chkQuietZones}) {
         const QString Key = QKeySequence::mnemonic(b->text()).toString();
         EXPECT_FALSE(Key.isEmpty()) << b->text().toStdString();
         EXPECT_TRUE(Keys.insert(Key).second) << "shared: " << Key.toStdString();
     }
+    // The zoom control is reached by its label's key.
+    for (QLabel* Label : form->findChildren<QLabel*>()) {
+        if (Label->buddy() != form->cmbZoom) continue;
+        EXPECT_TRUE(Keys.insert(QKeySequence::mnemonic(Label->text()).toString()).second);
+    }
+    EXPECT_TRUE(Keys.count(QStringLiteral("Alt+Z")));
 
     QApplication::clipboard()->clear();
     Press(Qt::Key_C, Qt::AltModifier);
@@ -186,8 +194,8 @@ TEST_F(WindowInput, ARestartComesBackToTheLastSymbologyItsValuesAndTheWindow) {
     Type(u"BarColor", QStringLiteral("clNavy"));
     Edit(u"Module", u"3");
     form->prpParameters->SetPropertyValue(u"Left", u"12.50", false, false);
-    form->resize(800, 600);
-    form->chkFit->setChecked(true);
+    form->resize(760, 560); // the offscreen screen shows it whole
+    form->cmbZoom->setCurrentIndex(form->cmbZoom->findText(QStringLiteral("200 %")));
     Restart();
 
     EXPECT_EQ(form->cmbBarcode->currentText(), QStringLiteral("EAN-8"));
@@ -197,8 +205,9 @@ TEST_F(WindowInput, ARestartComesBackToTheLastSymbologyItsValuesAndTheWindow) {
     EXPECT_EQ(form->BarcodeComponent()->BarColor(), 0x800000);
     EXPECT_EQ(form->BarcodeComponent()->Module(), 3);
     EXPECT_EQ(form->prpParameters->Values(u"Left"), u"12.50");
-    EXPECT_EQ(form->size(), QSize(800, 600));
-    EXPECT_TRUE(form->chkFit->isChecked());
+    EXPECT_EQ(form->size(), QSize(760, 560));
+    EXPECT_EQ(form->cmbZoom->currentText(), QStringLiteral("200 %"));
+    EXPECT_EQ(form->imgBarcode->Zoom(), 2);
 
     // Reset: the catalogue's defaults, and those are what the next start shows.
     form->btnResetClick();

@@ -44,15 +44,6 @@ protected:
                 }
         return Columns;
     }
-    // Written beside the test program, in the build tree; docs/screenshots holds the
-    // committed copies.
-    static QString Screenshot(const QImage& Picture, const char* Name) {
-        const QString Folder = QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
-        QDir().mkpath(Folder);
-        const QString File = Folder + QLatin1Char('/') + QString::fromUtf8(Name);
-        EXPECT_TRUE(Picture.save(File));
-        return File;
-    }
 };
 
 } // namespace
@@ -105,6 +96,7 @@ TEST_F(WindowLayout, MovingTheSplitterNeverResizesTheWindow) {
 
 TEST_F(WindowLayout, ALargeSymbolScrollsOrFitsAndIsSavedTheSameEitherWay) {
     form->resize(760, 560);
+    form->cmbZoom->setCurrentIndex(form->cmbZoom->findText(QStringLiteral("100 %")));
     ShowLargeSymbol();
     EXPECT_EQ(form->StatusText(5), u"");
     TBarcode1D& c = *form->BarcodeComponent();
@@ -125,10 +117,13 @@ TEST_F(WindowLayout, ALargeSymbolScrollsOrFitsAndIsSavedTheSameEitherWay) {
     form->ChooseSaveFile = [this] { return FromQString(Path("before.png")); };
     form->btnSaveClick();
 
-    // Fit: the whole symbol in the view, scaled for looking only.
-    QTest::keyClick(form.get(), Qt::Key_F, Qt::AltModifier);
-    QTest::qWait(250); // an accelerator clicks the way a mouse does, after a short press
-    ASSERT_TRUE(form->chkFit->isChecked());
+    // Fit: the whole symbol in the view, scaled for looking only, chosen from the keyboard.
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::AltModifier);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), form->cmbZoom);
+    QTest::keyClick(form->cmbZoom, Qt::Key_Home);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->imgBarcode->Fit());
     EXPECT_LT(form->imgBarcode->Scale(), 1.0);
     EXPECT_FALSE(Across->isVisible());
     const QImage Fitted = form->imgBarcode->viewport()->grab().toImage();
@@ -144,7 +139,7 @@ TEST_F(WindowLayout, ALargeSymbolScrollsOrFitsAndIsSavedTheSameEitherWay) {
     EXPECT_EQ(QImage(Path("after.png")), QImage(Path("before.png")));
     EXPECT_EQ(QImage(Path("after.png")).size(), QSize(w, h));
 
-    form->chkFit->setChecked(false);
+    form->cmbZoom->setCurrentIndex(form->cmbZoom->findText(QStringLiteral("100 %")));
     QApplication::processEvents();
     EXPECT_TRUE(Across->isVisible());
 }
@@ -184,4 +179,35 @@ TEST_F(WindowLayout, ASymbolOverTheBitmapLimitIsNamedAndNotBuilt) {
     Edit(u"Module", u"99");
     EXPECT_EQ(form->BarcodeComponent()->Module(), 2);
     EXPECT_EQ(Value(u"Module"), u"2");
+}
+
+TEST_F(WindowLayout, EAN128TextStaysInsideTheSymbolItIsPrintedWith) {
+    Choose(u"EAN-128");
+    struct Case {
+        const char16_t* Syntax;
+        const char16_t* Text;
+    };
+    // The defaults, then texts whose digits pack two to a symbol character: their printed
+    // text is wider than their bars, and the symbol grows to hold it.
+    const Case Cases[] = {{u"dsAuto", nullptr},
+                          {u"dsBracketed", u"(01)12345678901231(10)ABC"},
+                          {u"dsAuto", u"12345678901234567890"}};
+    for (const Case& c : Cases) {
+        SCOPED_TRACE(c.Text ? StringToUtf8(c.Text) : "defaults");
+        Edit(u"DataSyntax", c.Syntax);
+        if (c.Text) Edit(u"Barcode", c.Text);
+        ASSERT_EQ(form->StatusText(5), u"");
+        TBarcode1D& Symbol = *form->BarcodeComponent();
+        int32_t w = 0, h = 0, sw = 0, sh = 0;
+        ASSERT_TRUE(Symbol.Size(w, h, sw, sh));
+        const QImage Picture = ToQImage(form->Image().Bitmap());
+        const QRect Inside(Symbol.LeftMargin(), Symbol.TopMargin(), w, h);
+        int Outside = 0;
+        for (int y = 0; y < Picture.height(); ++y)
+            for (int x = 0; x < Picture.width(); ++x)
+                Outside += !Inside.contains(x, y) && qGray(Picture.pixel(x, y)) < 250 ? 1 : 0;
+        EXPECT_EQ(Outside, 0);
+        // The text rows hold ink: the text is there, not cut away.
+        EXPECT_GT(DarkColumns(Picture.copy(Inside.left(), Inside.bottom() - 6, w, 6)), 0);
+    }
 }

@@ -6,9 +6,13 @@
 #include "catalogue/pCatalogue.h"
 #include "platform/Printer.h"
 #include "platform/qt/QtImage.h"
+#include "tests/support/ZXingReader.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QXmlStreamReader>
 
@@ -189,4 +193,37 @@ TEST_F(WindowSave, AFailingSaveNamesThePathAndTheReasonAndLeavesNoFile) {
     QStringList Files = QDir(folder.path()).entryList(QDir::Files);
     Files.removeAll(QStringLiteral("settings.ini"));
     EXPECT_EQ(Files, QStringList{QStringLiteral("keep.png")}); // no half-written file beside it
+}
+
+TEST_F(WindowSave, QuietZonesAddTheSymbologysMinimumAndCopyOffersThePngAndTheSvg) {
+    Choose(u"EAN-13");
+    Save(Path("plain.png"));
+    const QImage Plain(Path("plain.png"));
+    ASSERT_FALSE(Plain.isNull());
+    form->chkQuietZones->setChecked(true);
+    Save(Path("zoned.png"));
+    const QImage Zoned = Rgb(QImage(Path("zoned.png")));
+    // EAN-13 asks for 11 modules before and 7 after; the module is one pixel.
+    ASSERT_EQ(Zoned.size(), QSize(Plain.width() + 18, Plain.height()));
+    EXPECT_EQ(Zoned.copy(11, 0, Plain.width(), Plain.height()), Rgb(Plain));
+    for (const int x : {0, 10, Zoned.width() - 7, Zoned.width() - 1})
+        EXPECT_EQ(Row(Zoned.copy(x, 0, 1, Zoned.height()).transformed(QTransform().rotate(90)), 0),
+                  std::string(size_t(Zoned.height()), '.'))
+            << x;
+    TBitmap Read;
+    AssignQImage(Read, Zoned);
+    const test::DecodedSymbol Decoded = test::ReadBarcode(Read);
+    EXPECT_TRUE(Decoded.Valid);
+    EXPECT_EQ(Decoded.Text, "1234567890128");
+
+    form->btnCopyClick();
+    const QMimeData* Copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(Copied, nullptr);
+    ASSERT_TRUE(Copied->hasFormat(QStringLiteral("image/png")));
+    ASSERT_TRUE(Copied->hasFormat(QStringLiteral("image/svg+xml")));
+    EXPECT_EQ(Rgb(QImage::fromData(Copied->data(QStringLiteral("image/png")), "PNG")), Zoned);
+    const QByteArray Svg = Copied->data(QStringLiteral("image/svg+xml"));
+    EXPECT_TRUE(Svg.contains("<svg")) << Svg.left(200).toStdString();
+    EXPECT_TRUE(Svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(Zoned.width()).arg(Zoned.height()).toUtf8()))
+        << Svg.left(400).toStdString();
 }
