@@ -95,8 +95,8 @@ def test_a_refused_attribute_leaves_the_symbol_as_it_was():
 
 
 def test_unknown_symbology_names_the_close_ones():
-    with pytest.raises(stavora.UnknownSymbologyError, match='Unknown symbology "EAN-14". Close names: EAN-13'):
-        stavora.Symbol("EAN-14")
+    with pytest.raises(stavora.UnknownSymbologyError, match='Unknown symbology "EAN-15". Close names: EAN-5, EAN-13, EAN-14'):
+        stavora.Symbol("EAN-15")
     with pytest.raises(stavora.UnknownSymbologyError):
         stavora.properties("no such code")
 
