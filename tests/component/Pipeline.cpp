@@ -196,7 +196,8 @@ TEST(ResultEvents, AnEmptyBarcodeIsAnInvalidLengthForEverySymbology) {
         EXPECT_EQ(b->FullEncoded(), u"");
         EXPECT_FALSE(b->Verified());
         EXPECT_THAT(log.Lines, testing::ElementsAre("length "));
-        EXPECT_THAT(StringToUtf8(InvalidLengthText(b.get(), u"")), testing::StartsWith("Invalid barcode length: 0"));
+        EXPECT_THAT(StringToUtf8(InvalidLengthText(b.get(), u"")),
+                    testing::StartsWith("Invalid barcode length: 0"));
 
         b->SetData("");
         log.Lines.clear();
