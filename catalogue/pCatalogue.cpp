@@ -3,6 +3,7 @@
 #include "barcode/component/pBarcode1D.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace stavora {
 
@@ -125,7 +126,8 @@ const char16_t* const DataBarRows = u"Barcode Module Height LeftMargin TopMargin
                                     u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation";
 
 std::vector<TCatalogueEntry> BuildCatalogue() {
-    return {
+    // Moved into the vector, not copied from an initialiser list: half the start-up heap.
+    TCatalogueEntry Entries[] = {
         {u"Codabar",
          "TBarcode1D_Codabar",
          u"1234567890",
@@ -596,6 +598,7 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
           Listed(u"SplitText", ptEnumerate, u"stmNone", u"stmNone, stmMID6SN9, stmMID9SN6")},
          Small(),
          {"BARCODE_USPS_IMAIL", "onecode", "Intelligent Mail", "IMb"}}};
+    return {std::make_move_iterator(std::begin(Entries)), std::make_move_iterator(std::end(Entries))};
 }
 
 String Lower(String s) {
@@ -671,8 +674,8 @@ const TPropertyDefine* CommonRow(const String& Name) {
 
 std::vector<String> RowNames(const TCatalogueEntry& Entry) {
     std::vector<String> names;
-    for (const String& item : Entry.Rows)
-        for (String& name : SplitNames(item, u' '))
+    for (const std::u16string_view item : Entry.Rows)
+        for (String& name : SplitNames(String(item), u' '))
             names.push_back(std::move(name));
     return names;
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace stavora {
@@ -24,8 +25,10 @@ struct TCatalogueEntry {
     std::string ClassType; // component class, created through the class registry
     String BarcodeText;    // initial barcode text
     // The rows in grid order, by property name; each item may hold several names separated
-    // by spaces. A name is a common row (CommonRow) or one of OwnRows.
-    std::vector<String> Rows;
+    // by spaces. A name is a common row (CommonRow) or one of OwnRows. Views of constant
+    // text: the table is built at start-up, and long row lists shared by many entries are
+    // kept once.
+    std::vector<std::u16string_view> Rows;
     std::vector<TPropertyDefine> OwnRows; // rows only this symbology shows
     std::vector<TRowDefault> Defaults;    // common rows with a default of its own
     // Other names people know it by: the peers' names (Zint's "BARCODE_CODE128", bwip-js's

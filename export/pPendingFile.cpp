@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <mutex>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,12 +33,14 @@ constexpr std::array<int, 5> EndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, 
 
 // The temporary files pending in this process, for the signal handler: fixed buffers the
 // handler reads only while their slot is marked ready, so that it calls nothing but unlink.
+// All zero and constant-initialised: the megabyte stays untouched zero pages until a slot is
+// used, instead of a start-up loop faulting in every page of it.
 enum : int { SlotFree, SlotFilling, SlotReady };
 struct TPendingSlot {
     std::atomic<int> State{SlotFree};
-    char Path[PATH_MAX];
+    char Path[PATH_MAX]{};
 };
-std::array<TPendingSlot, 256> PendingSlots;
+constinit std::array<TPendingSlot, 256> PendingSlots{};
 
 // Creations in progress (a temporary file made but not yet in a slot), and the signal that is
 // ending the process. A creation that starts after the signal gives up; the handler waits
@@ -142,8 +145,20 @@ private:
 // The part of Name the temporary name keeps: all of it, unless the dot, the random part and
 // the suffix would take the temporary name beyond the longest name the folder allows; then
 // as much of it as fits, cut at a character boundary.
+// The longest file name Folder allows. A batch writes thousands of files into one folder:
+// each thread asks the file system once per folder.
+long LongestName(const std::string& Folder) {
+    thread_local std::string CachedFolder;
+    thread_local long CachedLongest = 0;
+    if (CachedLongest == 0 || CachedFolder != Folder) {
+        CachedLongest = ::pathconf(Folder.empty() ? "." : Folder.c_str(), _PC_NAME_MAX);
+        CachedFolder = Folder;
+    }
+    return CachedLongest;
+}
+
 std::string TemporaryStem(const std::string& Folder, const std::string& Name) {
-    const long Longest = ::pathconf(Folder.empty() ? "." : Folder.c_str(), _PC_NAME_MAX);
+    const long Longest = LongestName(Folder);
     const size_t Added = 1 + 7 + std::strlen(PartialSuffix); // ".", ".XXXXXX", ".partial"
     const size_t Limit = Longest > long(Added) ? size_t(Longest) - Added : 255 - Added;
     if (Name.size() <= Limit) return Name;
@@ -153,15 +168,19 @@ std::string TemporaryStem(const std::string& Folder, const std::string& Name) {
     return Name.substr(0, Cut);
 }
 
-// The umask can only be read by setting it: that happens once, so that threads writing
-// files at the same time never see the mask cleared in between.
-mode_t ProcessUmask() {
-    static const mode_t Mask = [] {
-        const mode_t Value = ::umask(0);
-        ::umask(Value);
-        return Value;
-    }();
-    return Mask;
+// Creates Path, whose six characters from RandomAt on are replaced by random letters and
+// digits until the name is new. The file gets the permissions of any new file (0666 less
+// the umask) from the start: no second call to set them.
+int CreateUnique(std::string& Path, size_t RandomAt) {
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 Random{std::random_device{}()};
+    for (int Attempt = 0; Attempt < 1000; ++Attempt) {
+        for (size_t i = 0; i < 6; ++i)
+            Path[RandomAt + i] = Letters[Random() % (sizeof Letters - 1)];
+        const int Handle = ::open(Path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (Handle >= 0 || errno != EEXIST) return Handle;
+    }
+    return -1; // errno is EEXIST
 }
 
 } // namespace
@@ -169,6 +188,7 @@ mode_t ProcessUmask() {
 TPendingFile::TPendingFile(std::string Target) : FTarget(std::move(Target)) {}
 
 TPendingFile::~TPendingFile() {
+    if (FHandle >= 0) ::close(FHandle);
     if (!FCommitted && !FTemporary.empty()) ::unlink(FTemporary.c_str());
     UnregisterPending(FSignalSlot);
 }
@@ -188,21 +208,22 @@ bool TPendingFile::Create(std::string& Error) {
     InstallSignalHandlers();
     // Hidden, next to the target: the rename stays on one file system.
     std::string Pattern = Folder + "." + TemporaryStem(Folder, Name) + ".XXXXXX" + PartialSuffix;
+    const size_t RandomAt = Pattern.size() - std::strlen(PartialSuffix) - 6;
     const TCreationWindow Window;
     if (!Window.Open()) {
         Error = "the program is ending";
         return false;
     }
-    const int Handle = ::mkstemps(Pattern.data(), int(std::strlen(PartialSuffix)));
+    const int Handle = CreateUnique(Pattern, RandomAt);
     if (Handle < 0) {
         Error = SystemError();
         return false;
     }
     FTemporary = Pattern;
     FSignalSlot = RegisterPending(FTemporary);
-    // mkstemp keeps the file private; the result gets the permissions of any new file.
-    ::fchmod(Handle, 0666 & ~ProcessUmask());
-    ::close(Handle);
+    // Kept open for the first Write: the file is known empty, and opening it again by name
+    // would cost a batch two more calls per label.
+    FHandle = Handle;
     return true;
 }
 
@@ -210,13 +231,15 @@ bool TPendingFile::Write(const std::string& Bytes, std::string& Error) {
     // Opened without truncating: on ext4 a file truncated to nothing is flushed to the disk
     // when closed, which would cost a batch more than drawing its symbols. Only a file that
     // already holds something is emptied first.
-    const int Handle = ::open(FTemporary.c_str(), O_WRONLY | O_CLOEXEC);
+    const bool Fresh = FHandle >= 0;
+    const int Handle = Fresh ? FHandle : ::open(FTemporary.c_str(), O_WRONLY | O_CLOEXEC);
+    FHandle = -1;
     if (Handle < 0) {
         Error = SystemError();
         return false;
     }
     struct stat Status {};
-    bool Written = ::fstat(Handle, &Status) == 0 && (Status.st_size == 0 || ::ftruncate(Handle, 0) == 0);
+    bool Written = Fresh || (::fstat(Handle, &Status) == 0 && (Status.st_size == 0 || ::ftruncate(Handle, 0) == 0));
     for (size_t Done = 0; Written && Done < Bytes.size();) {
         const ssize_t Count = ::write(Handle, Bytes.data() + Done, Bytes.size() - Done);
         if (Count < 0 && errno == EINTR) continue;
@@ -234,6 +257,10 @@ bool TPendingFile::Write(const std::string& Bytes, std::string& Error) {
 }
 
 bool TPendingFile::Commit(std::string& Error) {
+    if (FHandle >= 0) { // written by name, by another writer
+        ::close(FHandle);
+        FHandle = -1;
+    }
     if (::rename(FTemporary.c_str(), FTarget.c_str()) != 0) {
         Error = SystemError();
         return false;

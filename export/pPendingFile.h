@@ -34,6 +34,7 @@ private:
     std::string FTemporary;
     bool FCommitted = false;
     int FSignalSlot = -1; // where the signal handler finds FTemporary
+    int FHandle = -1;     // the temporary file as created, until the first Write closes it
 };
 
 } // namespace stavora

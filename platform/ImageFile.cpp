@@ -100,10 +100,19 @@ void PackRow(const uint8_t* Indexes, int32_t Width, int32_t Bits, uint8_t* Out) 
         std::memcpy(Out, Indexes, size_t(Width));
         return;
     }
-    const int32_t PerByte = 8 / Bits;
-    std::memset(Out, 0, PackedBytes(Width, Bits));
-    for (int32_t x = 0; x < Width; ++x)
-        Out[x / PerByte] |= uint8_t(Indexes[x] << (8 - Bits * (x % PerByte + 1)));
+    // Shifts known at compile time: a batch packs every distinct row of every label here.
+    const auto Pack = [&]<int32_t B>() {
+        constexpr int32_t PerByte = 8 / B;
+        std::memset(Out, 0, PackedBytes(Width, B));
+        for (int32_t x = 0; x < Width; ++x)
+            Out[x / PerByte] |= uint8_t(Indexes[x] << (8 - B * (x % PerByte + 1)));
+    };
+    if (Bits == 1)
+        Pack.operator()<1>();
+    else if (Bits == 2)
+        Pack.operator()<2>();
+    else
+        Pack.operator()<4>();
 }
 
 void RgbRow(const TPixel* Row, int32_t Width, bool Bgr, uint8_t* Out) {
