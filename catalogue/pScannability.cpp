@@ -3,7 +3,6 @@
 #include "barcode/component/pBarcode1D.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 namespace stavora {
@@ -83,8 +82,7 @@ std::string RatioNumber(double Value) {
     return Number(Value, true);
 }
 
-// The symbol as a reader sees it: the unit of Length and BarHeight is the same (pixels or
-// millimetres); ModuleDots is the narrow element in device dots.
+// The symbol as a reader sees it: Length and BarHeight in one unit, pixels or millimetres.
 struct TGeometry {
     double Ratio = 2;
     double Length = 0;
@@ -95,7 +93,7 @@ struct TGeometry {
 
 void RuleWarnings(const TScannabilityRule& Rule, const TGeometry& G, std::vector<std::string>& Warnings) {
     const bool WholeModules = Rule.MinRatio == Rule.MaxRatio;
-    // Ratios are shown with one decimal: a value that rounds to an allowed one is allowed.
+    // Only absorbs binary fractions: 3.0 typed is 3.0 allowed.
     constexpr double Tolerance = 1e-9;
     if (G.Ratio < Rule.MinRatio - Tolerance || G.Ratio > Rule.MaxRatio + Tolerance) {
         if (WholeModules)
