@@ -10,6 +10,7 @@
 #include "app/pSymbolPreview.h"
 #include "catalogue/pApplyProperty.h"
 #include "catalogue/pMessages.h"
+#include "catalogue/pScannability.h"
 #include "platform/Printer.h"
 #include "platform/ScaledCanvas.h"
 #include "platform/qt/QtImage.h"
@@ -778,6 +779,12 @@ void TfrmDemo::FollowSymbolSize() {
     const QSize wanted = PictureSize();
     if (wanted != QSize(FImage.Bitmap().Width(), FImage.Bitmap().Height())) btnDrawClick();
     imgBarcode->BitmapResized();
+    // A symbol its standard does not allow is drawn all the same, with the reason beside it
+    // unless something else is being said.
+    if (FBarcodeComponent && StatusText(5).empty())
+        if (const std::vector<std::string> warnings = ScannabilityWarnings(*FBarcodeComponent);
+            !warnings.empty())
+            SetNotice(u"Warning: " + Utf8ToString(warnings.front()));
 }
 
 void TfrmDemo::btnClearClick() {

@@ -41,7 +41,7 @@ void TSequenceRun::Start() {
         TBatchControl Control;
         Control.Cancel = &FCancel;
         Control.OnProgress = [this](size_t Done, size_t) { FDone = Done; };
-        FSucceeded = RunBatch(*FSymbols.front(), FLines, FPattern, FFormat, FPrint, FReport, false, Jobs, Control);
+        FSucceeded = RunBatch(*FSymbols.front(), FLines, FPattern, FFormat, FPrint, FReport, false, Jobs, false, Control);
         FFinished = true;
     });
 }

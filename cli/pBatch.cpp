@@ -128,22 +128,38 @@ int32_t DefaultJobCount() {
 
 namespace {
 
-// Writes the file of one line; the reason it failed, or "" when written.
-std::string WriteLine(TExportSymbol& Symbol, const std::string& Line, size_t LineNumber,
-                      const TOutputPattern& Pattern, TExportFormat Format, const TPrintParameters& Print) {
+// What became of one line: why it was not written ("" when it was) and what its symbol's
+// standard does not allow.
+struct TLineOutcome {
+    std::string Failure;
+    std::vector<std::string> Warnings;
+};
+
+// Writes the file of one line, unless Strict and the symbol has warnings.
+TLineOutcome WriteLine(TExportSymbol& Symbol, const std::string& Line, size_t LineNumber,
+                       const TOutputPattern& Pattern, TExportFormat Format, const TPrintParameters& Print,
+                       bool Strict) {
     const TUtf8Decoded Decoded = DecodeUtf8(Line);
-    if (!Decoded.Valid) return "the line is not UTF-8 text: " + Decoded.Fault;
+    if (!Decoded.Valid) return {"the line is not UTF-8 text: " + Decoded.Fault, {}};
     const String& Text = Decoded.Text;
-    std::string Message;
+    TLineOutcome Outcome;
+    std::string& Message = Outcome.Failure;
     try {
         Symbol.SetBarcode(Text);
+        int32_t Width = 0, Height = 0;
+        if (!Symbol.Measure(Width, Height, Message)) return Outcome;
+        Outcome.Warnings = ExportWarnings(Symbol, Format, Print);
+        if (Strict && !Outcome.Warnings.empty()) {
+            Message = "not written (--strict)";
+            return Outcome;
+        }
         if (!ExportSymbol(Symbol, Pattern.FileName(int64_t(LineNumber), Text), Format, Print, Message) &&
             Message.empty())
             Message = "not written";
     } catch (const std::exception& e) {
         Message = e.what();
     }
-    return Message;
+    return Outcome;
 }
 
 // What the batch says on its error stream, line by line in order.
@@ -157,13 +173,17 @@ public:
         FStep = std::max<size_t>(1, FTexts / 200);
     }
 
-    void LineDone(size_t LineNumber, const std::string& Message) {
+    void LineDone(size_t LineNumber, const TLineOutcome& Outcome) {
         ++FDone;
-        if (!Message.empty()) {
-            FFailed.push_back(LineNumber);
+        if (!Outcome.Warnings.empty() || !Outcome.Failure.empty()) {
             if (FProgressShown) FErrors << ClearLine;
             FProgressShown = false;
-            FErrors << "line " << LineNumber << ": " << ShownMessage(Message) << "\n";
+        }
+        for (const std::string& Warning : Outcome.Warnings)
+            FErrors << "line " << LineNumber << ": warning: " << ShownMessage(Warning) << "\n";
+        if (!Outcome.Failure.empty()) {
+            FFailed.push_back(LineNumber);
+            FErrors << "line " << LineNumber << ": " << ShownMessage(Outcome.Failure) << "\n";
         }
         if (FProgress && (FDone % FStep == 0 || FDone == FTexts)) {
             FErrors << "\rWriting " << FDone << " of " << FTexts << std::flush;
@@ -200,18 +220,18 @@ private:
 // Lines handed out to the jobs one at a time; their outcomes collected for the report.
 class TLineQueue {
 public:
-    explicit TLineQueue(size_t Count) : FMessages(Count), FFinished(Count, false) {}
+    explicit TLineQueue(size_t Count) : FOutcomes(Count), FFinished(Count, false) {}
 
     // The index of the next line to write, or Count when none is left.
     size_t Take() { return FNext.fetch_add(1); }
     // How many lines were handed out.
-    size_t Taken() const { return std::min(FNext.load(), FMessages.size()); }
+    size_t Taken() const { return std::min(FNext.load(), FOutcomes.size()); }
 
-    void Finish(size_t Index, std::string Message) {
+    void Finish(size_t Index, TLineOutcome Outcome) {
         bool Awaited = false;
         {
             const std::lock_guard<std::mutex> Lock(FMutex);
-            FMessages[Index] = std::move(Message);
+            FOutcomes[Index] = std::move(Outcome);
             FFinished[Index] = true;
             Awaited = Index == FAwaited;
         }
@@ -219,14 +239,14 @@ public:
     }
 
     // The outcome of the line at Index: false when it is not finished yet and Wait is not set.
-    bool Outcome(size_t Index, bool Wait, std::string& Message) {
+    bool Outcome(size_t Index, bool Wait, TLineOutcome& Outcome) {
         std::unique_lock<std::mutex> Lock(FMutex);
         if (!FFinished[Index]) {
             if (!Wait) return false;
             FAwaited = Index;
             FChanged.wait(Lock, [&] { return bool(FFinished[Index]); });
         }
-        Message = std::move(FMessages[Index]);
+        Outcome = std::move(FOutcomes[Index]);
         return true;
     }
 
@@ -234,7 +254,7 @@ private:
     std::atomic<size_t> FNext{0};
     std::mutex FMutex;
     std::condition_variable FChanged;
-    std::vector<std::string> FMessages;
+    std::vector<TLineOutcome> FOutcomes;
     std::vector<bool> FFinished;
     size_t FAwaited = SIZE_MAX;
 };
@@ -243,7 +263,7 @@ private:
 
 bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
               TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress,
-              const TBatchJobs& Jobs, const TBatchControl& Control) {
+              const TBatchJobs& Jobs, bool Strict, const TBatchControl& Control) {
     TBatchReport Report(Lines, Errors, Progress, Control.OnProgress);
     const auto Cancelled = [&Control] { return Control.Cancel && Control.Cancel->load(); };
     const size_t JobCount =
@@ -254,7 +274,7 @@ bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, cons
     if (JobCount == 1) {
         for (size_t i = 0; i < Lines.size() && !Cancelled(); ++i)
             if (!Lines[i].empty())
-                Report.LineDone(i + 1, WriteLine(Symbol, Lines[i], i + 1, Pattern, Format, Print));
+                Report.LineDone(i + 1, WriteLine(Symbol, Lines[i], i + 1, Pattern, Format, Print, Strict));
         return Report.Finish() && !Cancelled();
     }
 
@@ -267,8 +287,8 @@ bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, cons
         if (Cancelled()) return false;
         const size_t i = Queue.Take();
         if (i >= Lines.size()) return false;
-        Queue.Finish(i, Lines[i].empty() ? std::string()
-                                         : WriteLine(Own, Lines[i], i + 1, Pattern, Format, Print));
+        Queue.Finish(i, Lines[i].empty() ? TLineOutcome()
+                                         : WriteLine(Own, Lines[i], i + 1, Pattern, Format, Print, Strict));
         return true;
     };
     std::vector<std::thread> Workers;
@@ -280,9 +300,9 @@ bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, cons
     // This thread writes lines too, and reports those finished in order between them.
     size_t Reported = 0;
     const auto ReportFinished = [&](bool Wait) {
-        std::string Message;
-        while (Reported < Queue.Taken() && Queue.Outcome(Reported, Wait, Message)) {
-            if (!Lines[Reported].empty()) Report.LineDone(Reported + 1, Message);
+        TLineOutcome Outcome;
+        while (Reported < Queue.Taken() && Queue.Outcome(Reported, Wait, Outcome)) {
+            if (!Lines[Reported].empty()) Report.LineDone(Reported + 1, Outcome);
             ++Reported;
         }
     };

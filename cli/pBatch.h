@@ -58,13 +58,15 @@ struct TBatchControl {
 // The number of jobs --jobs asks for by default: one per core.
 int32_t DefaultJobCount();
 
-// Writes one file per non-empty line, reporting bad lines on Errors as "line N: reason" and
-// a progress line there when Progress is set. True when every line was written. Several
+// Writes one file per non-empty line, reporting bad lines on Errors as "line N: reason", a
+// symbol its standard does not allow as "line N: warning: why" (with Strict that line is
+// not written and fails), and a progress line there when Progress is set. True when every
+// line was written. Several
 // jobs write the same files and report exactly what one job reports, in line order; PDF
 // files are written by one job, since they share the one printer. A cancelled batch reports
 // the lines it wrote and returns false.
 bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
               TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress,
-              const TBatchJobs& Jobs = {}, const TBatchControl& Control = {});
+              const TBatchJobs& Jobs = {}, bool Strict = false, const TBatchControl& Control = {});
 
 } // namespace stavora

@@ -145,6 +145,16 @@ int PrintDump(TSymbol& Symbol, TCliStreams& Streams) {
 
 int SaveSymbol(TSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams) {
     try {
+        // Said before the file is written, which --strict then leaves unwritten.
+        const bool Printed = Options.Format == efPdf || Options.Format == efEps;
+        const std::vector<std::string> Warnings =
+            Printed ? Symbol.Warnings(Options.Print) : Symbol.Warnings();
+        for (const std::string& Warning : Warnings)
+            Streams.Err << "stavora-cli: warning: " << ShownMessage(Warning) << "\n";
+        if (Options.Strict && !Warnings.empty()) {
+            Streams.Err << "stavora-cli: " << Options.Output << " not written (--strict)\n";
+            return ExitFailure;
+        }
         Symbol.Save(Options.Output, Options.Print);
     } catch (const ESymbolError& e) {
         Streams.Err << ShownMessage(e.what()) << "\n";
@@ -179,7 +189,7 @@ int RunBatchAction(TExportSymbol& Symbol, const TCliOptions& Options, TCliStream
         return JobSymbols.back()->Exporter();
     };
     const bool AllWritten = RunBatch(Symbol, Lines, Pattern, Options.Format, Options.Print, Streams.Err,
-                                     Streams.ErrIsTerminal, Jobs);
+                                     Streams.ErrIsTerminal, Jobs, Options.Strict);
     return AllWritten ? 0 : ExitFailure;
 }
 

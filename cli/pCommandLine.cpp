@@ -158,6 +158,8 @@ TGivenOptions ReadArguments(const std::vector<std::string>& Args, TCliOptions& O
             Options.QuietZones = ParseQuietZones(Value()), Given.HasOutputSetting = true;
         else if (Name == "--jobs")
             Options.Jobs = ParseJobs(Value());
+        else if (Name == "--strict")
+            NoValue(), Options.Strict = true;
         else if (Name == "--print-params") {
             Options.Print = ParsePrintParameters(Value());
             Given.HasPrint = true;
@@ -190,7 +192,8 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
     }
     if (Given.GS1Check) {
         if (Given.Properties || Given.Encoded || Given.Dump || Given.HasOutput || Given.HasSymbology ||
-            !Options.Sets.empty() || Given.HasPrint || Given.HasDPI || Given.HasOutputSetting)
+            !Options.Sets.empty() || Given.HasPrint || Given.HasDPI || Given.HasOutputSetting ||
+            Options.Strict)
             Usage("--gs1-check takes only -d TEXT or --batch INPUT");
         if (Given.Batch == Options.Data.has_value())
             Usage("--gs1-check needs -d TEXT or --batch INPUT (one of them)");
@@ -209,8 +212,8 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
         const std::string Option = Given.Encoded ? "--encoded" : "--dump";
         if (Given.Encoded && Given.Dump) Usage("--encoded and --dump go one at a time");
         if (Given.HasOutput || Given.Batch) Usage(Option + " writes no file: leave out -o and --batch");
-        if (Given.HasPrint || Given.HasDPI || Given.HasOutputSetting)
-            Usage("--print-params, --dpi and --quiet-zones apply to output files only");
+        if (Given.HasPrint || Given.HasDPI || Given.HasOutputSetting || Options.Strict)
+            Usage("--print-params, --dpi, --quiet-zones and --strict apply to output files only");
         Options.Action = Given.Encoded ? caEncoded : caDump;
         return;
     }
@@ -276,6 +279,10 @@ Options:
                          top-left corner; an .eps file's bounding box is the symbol's
   --jobs N               writes a batch with N threads (default: one per core); the files,
                          the reports and the exit status are those of one job
+  --strict               writes no file of a symbol the symbology's standard does not allow
+                         (exit status 1); without it such a symbol is written and the
+                         warning printed: "warning: " and why (a ratio or a bar height outside
+                         the standard, a printed module smaller than a printer dot)
   --encoded              prints "FullEncoded: TEXT" (control characters as %XX) and
                          "Pattern: ELEMENTS" instead of drawing
   --dump                 prints the module matrix instead of drawing: one line a row of
@@ -298,9 +305,9 @@ Options:
   -h, --help             this text
   -V, --version          the program and component versions
 
-Exit status: 0 on success; 1 when a barcode is invalid, a batch line failed or a file
-cannot be written (nothing is left behind); 2 for a wrong command line, an unknown
-symbology or property, or a value a property cannot take.
+Exit status: 0 on success; 1 when a barcode is invalid, a batch line failed, a file
+cannot be written (nothing is left behind) or --strict refused a symbol; 2 for a wrong
+command line, an unknown symbology or property, or a value a property cannot take.
 )";
 }
 

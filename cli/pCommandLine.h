@@ -27,6 +27,7 @@ struct TCliOptions {
     TQuietZones QuietZones; // --quiet-zones
     TPrintParameters Print;
     int32_t Jobs = 0; // --jobs: threads writing a batch; 0 for one per core
+    bool Strict = false; // --strict: a symbol with scannability warnings is not written
 };
 
 // Args excludes the program name. Raises ECliError (exit code 2) for a wrong invocation.

@@ -1,6 +1,7 @@
 #include "export/pExport.h"
 
 #include "barcode/core/pSymbolLimits.h"
+#include "catalogue/pScannability.h"
 #include "export/pPendingFile.h"
 #include "export/pSvgCanvas.h"
 #include "platform/Printer.h"
@@ -245,6 +246,14 @@ bool RenderSvg(TExportSymbol& Symbol, std::string& Document, std::string& Messag
     if (!DrawSymbol(Symbol, Canvas, Plan, Left, Top, Message)) return false;
     Document = Canvas.Document();
     return true;
+}
+
+std::vector<std::string> ExportWarnings(TExportSymbol& Symbol, TExportFormat Format, const TPrintParameters& Print) {
+    // The printer writes its PDF and EPS files at 300 dpi, whatever page it prints to.
+    constexpr int32_t PrintedFileDPI = 300;
+    if (Format == efPdf || Format == efEps)
+        return PrintScannabilityWarnings(Symbol.Component(), Print, PrintedFileDPI);
+    return ScannabilityWarnings(Symbol.Component());
 }
 
 bool ExportSymbol(TExportSymbol& Symbol, const std::string& FileName, TExportFormat Format,

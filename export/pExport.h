@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace stavora {
 
@@ -24,6 +25,11 @@ bool RenderBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, std::string& Message);
 bool BitmapDrawable(TExportSymbol& Symbol, std::string& Message);
 // The SVG document of the symbol; false with the message when the barcode is invalid.
 bool RenderSvg(TExportSymbol& Symbol, std::string& Document, std::string& Message);
+
+// Why a reader may refuse the symbol written in Format, though every row is within its range
+// (catalogue/pScannability.h): one sentence a warning, none for a valid symbol the
+// symbology's standard allows. The barcode must have been measured as valid (Measure).
+std::vector<std::string> ExportWarnings(TExportSymbol& Symbol, TExportFormat Format, const TPrintParameters& Print);
 
 // Writes the symbol into FileName in Format. False with the message: the window's text for
 // an invalid barcode, or the path and the reason when the file cannot be written.

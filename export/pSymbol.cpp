@@ -145,6 +145,16 @@ std::optional<TSymbolError> TSymbol::Check() {
     return TSymbolError{sekOutput, 0, Message};
 }
 
+std::vector<std::string> TSymbol::Warnings() {
+    if (CheckBarcode()) return {};
+    return ExportWarnings(*FSymbol, efPng, TPrintParameters{});
+}
+
+std::vector<std::string> TSymbol::Warnings(const TPrintParameters& Page) {
+    if (CheckBarcode()) return {};
+    return ExportWarnings(*FSymbol, efPdf, Page);
+}
+
 TBitmap TSymbol::Image() {
     if (const auto Error = Check()) throw ESymbolError(*Error);
     TBitmap Bitmap;

@@ -94,6 +94,14 @@ public:
     // The first problem that keeps Image() from drawing the symbol, or nothing when it can:
     // an invalid barcode (sekBarcode) or an image that cannot be made (sekOutput).
     std::optional<TSymbolError> Check();
+    // Why a reader may refuse the symbol though every row is within its range: a ratio or a
+    // bar height the symbology's standard does not allow, a printed module smaller than a
+    // printer dot; one sentence each, naming the standard. Empty when the standard allows
+    // the symbol, or when the barcode is invalid (Check says why). The symbol is drawn and
+    // saved all the same. The first form is of Image(), Svg() and .png, .bmp and .svg
+    // files; the second of .pdf and .eps files printed with Page.
+    std::vector<std::string> Warnings();
+    std::vector<std::string> Warnings(const TPrintParameters& Page);
 
     // The outputs throw ESymbolError: sekProperty when a row is refused by the component,
     // sekBarcode for an invalid barcode, sekOutput when the image or file cannot be made.

@@ -361,7 +361,7 @@ TBarcodeSettings TBarcode1D::GetSettings(bool UseAngle, int32_t Angle) {
         DoDrawText(Canvas, Step, Settings, Parameters, Continue, LeftTop, RightBottom, PDx);
     };
     S.CheckLength = [this](const String& Barcode, bool AutoCheckDigit) {
-        return CheckLength(Barcode, AutoCheckDigit);
+        return (!Barcode.empty() || MayBeEmpty()) && CheckLength(Barcode, AutoCheckDigit);
     };
     S.FindInvalidChar = [this](const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
         return FindInvalidChar(BarcodeText, AutoCheckDigit);

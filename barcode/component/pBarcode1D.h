@@ -224,6 +224,10 @@ public:
     virtual String InvalidCharReason(int32_t Index);
     // The lengths the symbology takes ("12 or 13 digits"); "" where it has no simple rule.
     virtual String LengthRule();
+    // Whether an empty text makes a symbol. None of the symbologies here defines a symbol
+    // without data characters, so for them an empty text is an invalid length whatever
+    // CheckLength says; a symbology whose standard has one answers true.
+    virtual bool MayBeEmpty() const { return false; }
 
     // ---- Output operations ----
     // Into the picture control.

@@ -127,7 +127,8 @@ TEST_F(WindowInput, NumbersOutsideTheirRangeAreRefusedAsTheExporterRefusesThem) 
     EXPECT_EQ(form->StatusText(5), u"Invalid property: Module: 200 (outside 1 to 99)");
     Edit(u"Module", u"50");
     EXPECT_EQ(form->BarcodeComponent()->Module(), 50);
-    EXPECT_EQ(form->StatusText(5), u"");
+    // Taken, and drawn; its bars are now low for the symbol's length, which the window says.
+    EXPECT_EQ(form->StatusText(5).rfind(u"Warning: Height 90 is lower than the 15%", 0), 0u);
     Edit(u"Ratio", u"0.5");
     EXPECT_EQ(form->StatusText(5).rfind(u"Invalid property: Ratio: 0.5 (outside ", 0), 0u);
 
@@ -140,7 +141,7 @@ TEST_F(WindowInput, NumbersOutsideTheirRangeAreRefusedAsTheExporterRefusesThem) 
     // A sign alone is no number yet, but it stays in the cell for the digit that follows.
     Type(u"TextVSpacing", QStringLiteral("-5"));
     EXPECT_EQ(Value(u"TextVSpacing"), u"-5");
-    EXPECT_EQ(form->StatusText(5), u"");
+    EXPECT_EQ(form->StatusText(5).rfind(u"Warning: Height 90", 0), 0u); // no refusal; Module is still 20
 }
 
 TEST_F(WindowInput, EveryButtonHasItsOwnAcceleratorAndTheCtrlKeysWork) {

@@ -32,6 +32,7 @@ protected:
         Choose(u"Code-128");
         Edit(u"Barcode", u"ORDER-2024-000123-LOT-ABCDEFG");
         Edit(u"Module", u"3");
+        Edit(u"Height", u"160"); // bars 15% of the symbol's length, as the standard asks
     }
     // Columns of Picture holding a dark pixel.
     static int DarkColumns(const QImage& Picture) {

@@ -186,3 +186,34 @@ TEST(CliBatch, LinesThatAreNotUtf8AreRefusedWithTheirFaultyByte) {
                        "3 of 4 lines failed: 1, 2, 4\n");
     EXPECT_EQ(FolderEntries(Folder.filePath("u")), QStringList{"OK-3.png"});
 }
+
+// A line whose symbol its standard does not allow (bars too low for its length) is written
+// with a warning; --strict leaves it out and fails it, with one job or several.
+TEST(CliBatch, WarnedLinesAreWrittenUnlessStrict) {
+    const QByteArray Lines = "A1\nLONG-TEXT-MAKES-A-LONG-SYMBOL\nB2\n";
+    const std::string Warning = "line 2: warning: Height 40 is lower than the 15% of the symbol's length";
+    for (const bool Strict : {false, true}) {
+        for (const char* Jobs : {"1", "3"}) {
+            SCOPED_TRACE(std::string(Strict ? "strict, " : "") + Jobs + " jobs");
+            QTemporaryDir Folder;
+            const QString Input = WriteInput(Folder, Lines);
+            QStringList Args = {"-s",  "Code39", "--set", "Height=40", "--batch",
+                                Input, "--jobs", Jobs,    "-o",        Folder.filePath("%d.png")};
+            if (Strict) Args << "--strict";
+            const CliResult Run = RunCli(Args);
+            EXPECT_THAT(Run.Err, testing::StartsWith(Warning));
+            EXPECT_EQ(Run.Err.find("line 1"), std::string::npos);
+            EXPECT_EQ(Run.Err.find("line 3"), std::string::npos);
+            const QStringList Written = FolderEntries(Folder.path()).filter(".png");
+            if (Strict) {
+                EXPECT_EQ(Run.ExitCode, 1);
+                EXPECT_THAT(Run.Err,
+                            testing::EndsWith("line 2: not written (--strict)\n1 of 3 lines failed: 2\n"));
+                EXPECT_EQ(Written, (QStringList{"1.png", "3.png"}));
+            } else {
+                EXPECT_EQ(Run.ExitCode, 0);
+                EXPECT_EQ(Written, (QStringList{"1.png", "2.png", "3.png"}));
+            }
+        }
+    }
+}

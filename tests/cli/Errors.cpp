@@ -2,6 +2,7 @@
 // property or the path, the exit codes, and never a file (or a left-over) behind.
 #include "CliProcess.h"
 #include "export/pPendingFile.h"
+#include "export/pSymbol.h"
 
 #include <QFile>
 #include <QProcess>
@@ -70,6 +71,25 @@ TEST(CliErrors, InvalidBarcodesGiveTheWindowsMessagesAndLeaveNoFile) {
     EXPECT_EQ(Encoded.ExitCode, 1);
     EXPECT_EQ(Encoded.Err, "Invalid character(6): A\n");
     EXPECT_EQ(Encoded.Out, "");
+}
+
+// An empty text is no symbol in any symbology: the invalid length, exit status 1, no file,
+// and --encoded prints no empty pattern.
+TEST(CliErrors, AnEmptyTextIsAnInvalidLengthInEverySymbology) {
+    QTemporaryDir Folder;
+    for (const std::string& Name : stavora::TSymbol::Symbologies()) {
+        if (!stavora::TSymbol(Name).HasProperty("Barcode")) continue; // its text comes from rows of its own
+        SCOPED_TRACE(Name);
+        const QString Symbology = QString::fromStdString(Name);
+        const CliResult Written = RunCli({"-s", Symbology, "-d", "", "-o", Folder.filePath("empty.png")});
+        EXPECT_EQ(Written.ExitCode, 1);
+        EXPECT_THAT(Written.Err, testing::StartsWith("Invalid barcode length: 0"));
+        EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
+        const CliResult Encoded = RunCli({"-s", Symbology, "-d", "", "--encoded"});
+        EXPECT_EQ(Encoded.ExitCode, 1);
+        EXPECT_THAT(Encoded.Err, testing::StartsWith("Invalid barcode length: 0"));
+        EXPECT_EQ(Encoded.Out, "");
+    }
 }
 
 TEST(CliErrors, AFailedExportLeavesAnExistingFileAsItWas) {

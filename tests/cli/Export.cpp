@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -378,4 +378,43 @@ TEST(CliExport, QuietZonesWidenTheFileSoThatItDecodesAsItIs) {
     const CliResult Wrong = RunCli({"-s", "Code-128", "-d", "AB", "--quiet-zones", "-1", "-o", Folder.filePath("x.png")});
     EXPECT_EQ(Wrong.ExitCode, 2);
     EXPECT_NE(Wrong.Err.find("--quiet-zones takes none, standard or a number of modules"), std::string::npos);
+}
+
+// A symbol its standard does not allow is written with a warning on standard error; with
+// --strict nothing is written and the status is 1. Printed files are judged at the
+// printer's dots.
+TEST(CliExport, ScannabilityWarningsAreSaidAndStrictWritesNothing) {
+    QTemporaryDir Folder;
+    const QString Png = Folder.filePath("code93.png");
+    const QStringList Ratio25 = {"-s", "Code93", "-d", "CODE93", "--set", "Ratio=2.5"};
+
+    const CliResult Warned = RunCli(Ratio25 + QStringList{"-o", Png});
+    EXPECT_EQ(Warned.ExitCode, 0);
+    EXPECT_EQ(Warned.Err, "stavora-cli: warning: Ratio 2.5 makes elements that are not whole modules: "
+                          "ANSI/AIM BC5 builds them of whole modules (Ratio 2.0)\n");
+    EXPECT_TRUE(QFile::exists(Png));
+    QFile::remove(Png);
+
+    const CliResult Strict = RunCli(Ratio25 + QStringList{"--strict", "-o", Png});
+    EXPECT_EQ(Strict.ExitCode, 1);
+    EXPECT_THAT(Strict.Err, testing::HasSubstr("warning: Ratio 2.5"));
+    EXPECT_THAT(Strict.Err, testing::HasSubstr("not written (--strict)"));
+    EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
+
+    // Allowed values say nothing, strict or not.
+    const CliResult Clean = RunCli({"-s", "Code39", "-d", "CODE39", "--set", "Ratio=3.0", "--strict", "-o", Png});
+    EXPECT_EQ(Clean.ExitCode, 0);
+    EXPECT_EQ(Clean.Err, "");
+    EXPECT_TRUE(QFile::exists(Png));
+
+    // A module of 0.05 mm is less than one dot at 300 dpi, whatever the symbology.
+    const QString Pdf = Folder.filePath("small.pdf");
+    const CliResult Tiny =
+        RunCli({"-s", "KIX4S", "--print-params", "20,20,0.05,0,10,0", "--strict", "-o", Pdf});
+    EXPECT_EQ(Tiny.ExitCode, 1);
+    EXPECT_THAT(Tiny.Err, testing::HasSubstr("warning: Module 0.05 mm is smaller than one printer dot"));
+    EXPECT_FALSE(QFile::exists(Pdf));
+
+    // --strict belongs to files.
+    EXPECT_EQ(RunCli({"-s", "Code93", "--strict", "--encoded"}).ExitCode, 2);
 }

@@ -3,6 +3,8 @@
 #include "tests/component/Fixtures.h"
 
 #include "barcode/core/pCommon1D.h"
+#include "catalogue/pCatalogue.h"
+#include "catalogue/pMessages.h"
 #include "platform/Image.h"
 #include "platform/Printer.h"
 
@@ -179,6 +181,33 @@ public:
         return Parsed;
     }
 };
+
+// No symbology of the catalogue has a symbol without data: an empty text or an empty byte
+// barcode is an invalid length, never a symbol no reader takes or an empty pattern.
+TEST(ResultEvents, AnEmptyBarcodeIsAnInvalidLengthForEverySymbology) {
+    for (const TCatalogueEntry* Row : AvailableComponents()) {
+        SCOPED_TRACE(Row->ClassType);
+        std::unique_ptr<TBarcode1D> b = CreateBarcode(Row->ClassType);
+        ASSERT_NE(b, nullptr);
+        EventLog log;
+        log.Attach(*b);
+        b->SetBarcode(u"");
+        log.Lines.clear();
+        EXPECT_EQ(b->FullEncoded(), u"");
+        EXPECT_FALSE(b->Verified());
+        EXPECT_THAT(log.Lines, testing::ElementsAre("length "));
+        EXPECT_THAT(StringToUtf8(InvalidLengthText(b.get(), u"")),
+                    testing::StartsWith("Invalid barcode length: 0"));
+
+        b->SetData("");
+        log.Lines.clear();
+        EXPECT_EQ(b->FullEncoded(), u"");
+        EXPECT_THAT(log.Lines, testing::ElementsAre("datalength "));
+        // The drawing operations refuse it with the same code.
+        int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
+        EXPECT_EQ(b->DrawToSize(Width, Height, SymbolWidth, SymbolHeight, nullptr, 1, 50, 0, 96, 96), -1);
+    }
+}
 
 TEST(FullEncodedText, IsTheEncodedTextWithCheckCharacters) {
     TDigitsBarcode digits;

@@ -249,7 +249,7 @@ TEST(Code128, FullEncodedShowsTheCheckCharacterInTheFinalCodeSet) {
     };
     const Case cases[] = {
         {u"ABC", cssSubAuto, true, u"ABC!"}, // (104 + 33 + 68 + 105) mod 103 = 1
-        {u"", cssSubAuto, true, u"!"},       // 104 mod 103 = 1
+        {u"", cssSubAuto, true, u""},        // an invalid length: no symbol holds no data
         {u"ABC", cssSubAuto, false, u"ABC"},
         {u"123456", cssSubAuto, true, u"12345644"}, // code set C: two digits
         {u"99", cssSubAuto, true, u"99\\a"},        // 204 mod 103 = 101, Code A in set C

@@ -147,7 +147,7 @@ TEST(Code25Family, GS1CheckDigitThroughTheComponent) {
     EXPECT_EQ(coop.FullEncoded(), u"1234567");
 }
 
-TEST(Code25Family, ReportsTheFirstInvalidCharacterAndNeverTheLength) {
+TEST(Code25Family, ReportsTheFirstInvalidCharacterAndTheLengthOnlyWhenEmpty) {
     const char* classes[] = {"TBarcode1D_Code25", "TBarcode1D_Code25Industrial", "TBarcode1D_Code25Invert",
                              "TBarcode1D_IATA",   "TBarcode1D_Code25Matrix",     "TBarcode1D_Code25Datalogic",
                              "TBarcode1D_Coop25"};
@@ -174,7 +174,7 @@ TEST(Code25Family, ReportsTheFirstInvalidCharacterAndNeverTheLength) {
             for (const auto& r : reported)
                 EXPECT_EQ(r, std::make_pair(c.Position, c.Char));
         }
-        for (const char16_t* valid : {u"", u"0123456789", u"00000000000000000000000000000000000000000"}) {
+        for (const char16_t* valid : {u"0", u"0123456789", u"00000000000000000000000000000000000000000"}) {
             reported.clear();
             b->SetBarcode(valid);
             EXPECT_TRUE(b->CheckLength(valid, true));
@@ -183,6 +183,12 @@ TEST(Code25Family, ReportsTheFirstInvalidCharacterAndNeverTheLength) {
             EXPECT_TRUE(reported.empty());
         }
         EXPECT_EQ(lengthErrors, 0);
+        // Only the empty text is a length fault: there is no symbol of nothing.
+        b->SetBarcode(u"");
+        lengthErrors = 0;
+        EXPECT_EQ(b->FullEncoded(), u"");
+        EXPECT_TRUE(reported.empty());
+        EXPECT_EQ(lengthErrors, 1);
     }
 }
 

@@ -44,7 +44,7 @@ TEST(Code93, CheckCharactersCAndK) {
     };
     const Case cases[] = {
         {u"TEST93", true, u"TEST93+6"},   // C = 464 mod 47 = 41, K = 617 mod 47 = 6
-        {u"", true, u"00"},               // C of nothing is 0, K over "0" alone is 0
+        {u"", true, u"00"},               // C of nothing is 0, K over "0" alone is 0 (Encode only)
         {u"CODE 93", true, u"CODE 93E0"}, //
         {u"1+", true, u"1+[Y"},           // C is the shift character ($)
         {u"0F", true, u"0FF{"},           // K is the shift character (/)
@@ -57,7 +57,8 @@ TEST(Code93, CheckCharactersCAndK) {
         EXPECT_EQ(fullEncoded, String(c.FullEncoded)) << Utf8(c.Text);
         symbol.SetAutoCheckDigit(c.AutoCheckDigit);
         symbol.SetBarcode(c.Text);
-        EXPECT_EQ(symbol.FullEncoded(), String(c.FullEncoded)) << Utf8(c.Text);
+        // The component refuses an empty text as an invalid length before encoding it.
+        EXPECT_EQ(symbol.FullEncoded(), *c.Text ? String(c.FullEncoded) : String()) << Utf8(c.Text);
     }
 }
 
@@ -136,10 +137,11 @@ TEST(Code93Ext, CheckCharactersCoverTheMappedTextButShowTheTypedOne) {
 }
 
 TEST(Code93, WiderRatioScalesTheWideElementsOnTheCanvas) {
-    // At Ratio 3.0 and Module 1 the classes are 1, 3, 4 and 6 pixels; the empty symbol
-    // without check characters is start (111141), stop and the termination bar.
+    // At Ratio 3.0 and Module 1 the classes are 1, 3, 4 and 6 pixels; "0" without check
+    // characters is start (111141), "0" (131112), stop and the termination bar.
     TBarcode1D_Code93 symbol;
     symbol.SetAutoCheckDigit(false);
+    symbol.SetBarcode(u"0");
     symbol.SetRatio(3.0);
     TBitmap bitmap;
     constexpr int32_t quietZone = 20;
@@ -158,7 +160,7 @@ TEST(Code93, WiderRatioScalesTheWideElementsOnTheCanvas) {
     ASSERT_EQ(bitmap.Pixel(quietZone - 1, y), clWhite);
     // The last run is the white quiet zone behind the termination bar.
     runs.pop_back();
-    EXPECT_EQ(runs, (std::vector<int32_t>{1, 1, 1, 1, 6, 1, 1, 1, 1, 1, 6, 1, 1}));
+    EXPECT_EQ(runs, (std::vector<int32_t>{1, 1, 1, 1, 6, 1, 1, 4, 1, 1, 1, 3, 1, 1, 1, 1, 6, 1, 1}));
 }
 
 TEST(Code93, RenderedSymbolsReadBackWithTheSameContent) {

@@ -193,7 +193,8 @@ TEST(EAN128, FailuresPointIntoTheText) {
     }
     {
         // Manual code set C cannot take the lone digit "0" appended to an empty text. There is
-        // no character to point at, yet it must not read as success.
+        // no character to point at (-2), yet it must not read as success; the component
+        // refuses the empty text before that, as an invalid length.
         TBarcode1D_EAN128 symbol;
         symbol.SetEncodeMode(cemManual);
         symbol.SetInitialSubSet(cssSubSetC);
@@ -203,17 +204,22 @@ TEST(EAN128, FailuresPointIntoTheText) {
             else
                 symbol.SetBarcode(u"");
             EXPECT_EQ(symbol.FindInvalidChar(symbol.BarcodeText(), true), -2);
-            int32_t index = 0;
+            int32_t index = 0, lengthErrors = 0;
             symbol.OnInvalidChar = [&](TComponent*, int32_t Index, char16_t) { index = Index; };
             symbol.OnInvalidDataChar = [&](TComponent*, int32_t Index, char) { index = Index; };
+            symbol.OnInvalidLength = [&](TComponent*, const String&) { ++lengthErrors; };
+            symbol.OnInvalidDataLength = [&](TComponent*, const AnsiString&) { ++lengthErrors; };
             EXPECT_EQ(symbol.FullEncoded(), u"");
-            EXPECT_EQ(index, -2);
+            EXPECT_EQ(index, 0);
+            EXPECT_EQ(lengthErrors, 1);
             TBitmap bitmap;
             bitmap.SetSize(200, 100);
-            EXPECT_EQ(symbol.DrawTo(&bitmap.Canvas(), 0, 0), -2);
+            EXPECT_EQ(symbol.DrawTo(&bitmap.Canvas(), 0, 0), -1);
             EXPECT_FALSE(symbol.Verified());
             symbol.OnInvalidChar = nullptr;
             symbol.OnInvalidDataChar = nullptr;
+            symbol.OnInvalidLength = nullptr;
+            symbol.OnInvalidDataLength = nullptr;
         }
     }
 }

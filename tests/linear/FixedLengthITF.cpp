@@ -33,7 +33,7 @@ const LengthCase kLengths[] = {
     {"TBarcode1D_Leitcode", u"2134807501640", true, u"21348075016401"},
     // 1*4 + 2*9 + 3*4 = 34 on positions 11 to 13: check 6.
     {"TBarcode1D_Leitcode", u"123", true, u"00000000001236"},
-    {"TBarcode1D_Leitcode", u"", true, u"00000000000000"},
+    {"TBarcode1D_Leitcode", u"", true, nullptr}, // nothing is no number of zeros
     // The full number with its check digit, computed or typed; without the computed digit a
     // shorter text is refused rather than zero-filled into another number.
     {"TBarcode1D_Leitcode", u"21348075016401", true, u"21348075016401"},
@@ -48,14 +48,14 @@ const LengthCase kLengths[] = {
     {"TBarcode1D_Identcode", u"563102430313", false, u"563102430313"},
     {"TBarcode1D_Identcode", u"5631024303130", false, nullptr},
     {"TBarcode1D_ITF6", u"123", false, u"000123"},
-    {"TBarcode1D_ITF6", u"", false, u"000000"},
+    {"TBarcode1D_ITF6", u"", false, nullptr},
     {"TBarcode1D_ITF6", u"1234567", false, nullptr},
     // A program may still switch the check digit on: 6 digits stay allowed, the odd
     // result is padded in front (123456 -> check 5).
     {"TBarcode1D_ITF6", u"123456", true, u"01234565"},
     {"TBarcode1D_ITF6", u"1234567", true, nullptr},
     {"TBarcode1D_ITF14", u"1234567890123", true, u"12345678901231"},
-    {"TBarcode1D_ITF14", u"", true, u"00000000000000"},
+    {"TBarcode1D_ITF14", u"", true, nullptr},
     {"TBarcode1D_ITF14", u"12345678901231", true, u"12345678901231"},
     {"TBarcode1D_ITF14", u"12345678901231", false, u"12345678901231"},
     {"TBarcode1D_ITF14", u"123456789012310", true, nullptr},
@@ -81,7 +81,10 @@ TEST(FixedLengthITF, PadsToItsLengthAndAddsTheCheckDigit) {
         b->SetAutoCheckDigit(c.AutoCheckDigit);
         b->SetBarcode(c.Text);
         lengthErrors = 0;
-        EXPECT_EQ(b->CheckLength(c.Text, c.AutoCheckDigit), c.FullEncoded != nullptr);
+        // The symbology's own rule; the component refuses an empty text before asking it.
+        if (*c.Text) {
+            EXPECT_EQ(b->CheckLength(c.Text, c.AutoCheckDigit), c.FullEncoded != nullptr);
+        }
         if (c.FullEncoded) {
             EXPECT_EQ(b->FullEncoded(), String(c.FullEncoded));
             EXPECT_EQ(lengthErrors, 0);

@@ -34,7 +34,8 @@ TEST(Plessey, CheckDigitsAreTheBitReversedCrc) {
         const String expected = String(c.Text) + c.Check;
         EXPECT_EQ(symbol.AddCheckDigit(c.Text), expected) << Utf8(c.Text);
         symbol.SetBarcode(c.Text);
-        EXPECT_EQ(symbol.FullEncoded(), expected) << Utf8(c.Text);
+        // The component refuses an empty text as an invalid length before encoding it.
+        EXPECT_EQ(symbol.FullEncoded(), *c.Text ? expected : String()) << Utf8(c.Text);
     }
 }
 

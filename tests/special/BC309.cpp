@@ -28,7 +28,10 @@ TEST(BC309, CheckDigitIsModulo10OfTheDigitSum) {
         const char16_t* FullEncoded;
     };
     const Case cases[] = {
-        {u"1234567890", true, u"12345678905"}, {u"", true, u"0"}, {u"5", true, u"55"}, {u"99", true, u"992"},
+        {u"1234567890", true, u"12345678905"},
+        {u"5", true, u"55"},
+        {u"99", true, u"992"},
+        {u"", true, u""}, // an invalid length: no symbol of nothing
         {u"1234567890", false, u"1234567890"},
     };
     for (const Case& c : cases) {

@@ -38,7 +38,7 @@ TEST(BC412, CheckCharacterMakesTheValueSumAMultipleOf36) {
     };
     const Case cases[] = {
         {u"ABC1234567890", true, u"ABC1234567890U"}, // sum 78
-        {u"", true, u"0"},
+        {u"", true, u""},                            // an invalid length: no symbol of nothing
         {u"0", true, u"00"},
         {u"Z", true, u"Z1"},
         {u"ZZ", true, u"ZZ2"},

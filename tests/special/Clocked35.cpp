@@ -71,7 +71,7 @@ TEST(Clocked35, CheckDigitIsModulo10OfTheDigitSum) {
     };
     const Case cases[] = {
         {u"1234567", true, u"12345672"},
-        {u"", true, u"0"},
+        {u"", true, u""}, // an invalid length: no symbol of nothing
         {u"19", true, u"190"},
         {u"1234567", false, u"1234567"},
     };

@@ -475,7 +475,6 @@ TEST(FullSizeSymbols, FullEncodedTextIsZeroFilledWithTheCheckDigit) {
         {"TBarcode1D_EAN13", "123456789012", true, "1234567890128"},
         {"TBarcode1D_EAN8", "1234567", true, "12345670"},
         {"TBarcode1D_UPCA", "1234", true, "000000012348"},
-        {"TBarcode1D_UPCA", "", true, "000000000000"},
         {"TBarcode1D_EAN13", "400638133393", true, "4006381333931"},
         // The number as printed, check digit included, with the digit computed or typed.
         {"TBarcode1D_EAN13", "5901234123457", true, "5901234123457"},
@@ -503,6 +502,9 @@ TEST(FullSizeSymbols, InvalidTextsAreReportedWithTheirPosition) {
         {"TBarcode1D_EAN8", "12345678", true, 8, u'8'},
         {"TBarcode1D_EAN8", "123", false, -1, 0},
         {"TBarcode1D_UPCA", "", false, -1, 0},
+        // Nothing is no number: an empty text is not zero-filled, with or without the digit.
+        {"TBarcode1D_UPCA", "", true, -1, 0},
+        {"TBarcode1D_EAN13", "", true, -1, 0},
         {"TBarcode1D_EAN13", "590123412345", false, -1, 0},
         {"TBarcode1D_EAN13", "A23", true, 1, u'A'},
         {"TBarcode1D_EAN13", "12345678901x", true, 12, u'x'},

@@ -68,7 +68,7 @@ TEST(EANAddOns, InvalidTextsAreReportedWithTheirPosition) {
         {"TBarcode1D_EAN2", "123", true, -1, 0},
         {"TBarcode1D_EAN5", "123456", true, -1, 0},
         {"TBarcode1D_EAN5", "12a", true, 3, u'a'},
-        {"TBarcode1D_EAN2", "", true, 0, 0},
+        {"TBarcode1D_EAN2", "", true, -1, 0}, // nothing is not "00"
         // An add-on has no check digit to type: a third digit would be lost, not drawn.
         {"TBarcode1D_EAN2", "123", false, -1, 0},
         {"TBarcode1D_EAN5", "123456", false, -1, 0},

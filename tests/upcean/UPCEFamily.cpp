@@ -34,10 +34,8 @@ TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
         {"TBarcode1D_UPCE", "1234567", true, "12345670"},
         {"TBarcode1D_UPCE", "123456", true, "01234565"},
         {"TBarcode1D_UPCE", "212345", true, "02123455"},
-        {"TBarcode1D_UPCE", "", true, "00000000"},
         {"TBarcode1D_UPCE0", "123456", true, "01234565"},
         {"TBarcode1D_UPCE1", "123456", true, "11234562"},
-        {"TBarcode1D_UPCE0", "", true, "00000000"},
         // Typed in full, with the check digit computed or not, the last digit is the check digit.
         {"TBarcode1D_UPCE", "01234565", false, "01234565"},
         {"TBarcode1D_UPCE", "04252614", true, "04252614"},
@@ -60,6 +58,8 @@ TEST(UPCE, InvalidTextsAreReportedWithTheirPosition) {
         {"TBarcode1D_UPCE", "01234569", false, 8, u'9'}, {"TBarcode1D_UPCE", "12345678", true, 8, u'8'},
         {"TBarcode1D_UPCE0", "1234567", true, 7, u'7'},  {"TBarcode1D_UPCE1", "1234560", false, 7, u'0'},
         {"TBarcode1D_UPCE0", "923456", true, 0, 0},     {"TBarcode1D_UPCE1", "12.456", true, 3, u'.'},
+        // An empty text is not zero-filled into a number.
+        {"TBarcode1D_UPCE", "", true, -1, 0},           {"TBarcode1D_UPCE0", "", true, -1, 0},
     };
     for (const test::InvalidTextCase& C : Cases)
         test::ExpectValidation(C);
