@@ -6,6 +6,7 @@
 # header in the same folder ("Canvas.h") resolve beside the including file and stay.
 function(stavora_rewrite_includes source_dir copies)
   file(REMOVE_RECURSE ${copies})
+  file(MAKE_DIRECTORY ${copies})
   foreach(header ${ARGN})
     file(READ ${source_dir}/${header} text)
     string(REGEX REPLACE "(#[ \t]*include[ \t]*\")([^\"/]+/)" "\\1stavora/\\2" text "${text}")
