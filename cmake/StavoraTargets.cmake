@@ -32,12 +32,11 @@ function(stavora_package_library target export_name)
     VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR} EXPORT_NAME ${export_name})
   add_library(Stavora::${export_name} ALIAS ${target})
   # In the tree headers include each other from the source root ("barcode/core/pCore1D.h");
-  # installed, the same paths resolve under include/stavora, and programs write
-  # <stavora/barcode/core/pCore1D.h> from include/.
+  # installed, they and programs write <stavora/barcode/core/pCore1D.h> from include/ alone
+  # (stavora_install_headers rewrites the installed copies).
   target_include_directories(${target} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/stavora>)
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   install(TARGETS ${target} EXPORT ${export_set}
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -72,10 +71,37 @@ function(stavora_core_library)
   endforeach()
 endfunction()
 
-# The headers of a source folder, installed under include/stavora/<folder>/.
+# The public headers of a source folder, installed under include/stavora/<folder>/ with
+# their includes of other folders written as "stavora/<folder>/..." (see
+# StavoraRewriteIncludes.cmake):
+#   stavora_install_headers(FOLDER PUBLIC header... INTERNAL header...)
+# Paths are relative to the folder. Every header of the folder is in one of the two lists,
+# so a new header is a decision: what a program may include (PUBLIC, with every header it
+# includes) or what only the library's own units use (INTERNAL, never installed).
 function(stavora_install_headers folder)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavora/${folder}
-    FILES_MATCHING PATTERN "*.h")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;INTERNAL")
+  set(source_dir ${PROJECT_SOURCE_DIR}/${folder})
+  file(GLOB_RECURSE found RELATIVE ${source_dir} CONFIGURE_DEPENDS ${source_dir}/*.h)
+  foreach(header ${found})
+    if(NOT header IN_LIST arg_PUBLIC AND NOT header IN_LIST arg_INTERNAL)
+      message(FATAL_ERROR "${folder}/${header} is in neither header list of stavora_install_headers(${folder}): "
+        "add it to PUBLIC (installed) or INTERNAL (${folder}/CMakeLists.txt)")
+    endif()
+  endforeach()
+  foreach(header ${arg_PUBLIC} ${arg_INTERNAL})
+    if(NOT header IN_LIST found)
+      message(FATAL_ERROR "stavora_install_headers(${folder}) lists ${header}, which ${folder}/ does not hold")
+    endif()
+  endforeach()
+  foreach(header ${arg_PUBLIC})
+    if(header MATCHES "Private\\.h$")
+      message(FATAL_ERROR "${folder}/${header}: a private header is never installed")
+    endif()
+  endforeach()
+  set(copies ${PROJECT_BINARY_DIR}/installed-headers/${folder})
+  install(CODE "include(\"${PROJECT_SOURCE_DIR}/cmake/StavoraRewriteIncludes.cmake\")
+stavora_rewrite_includes(\"${source_dir}\" \"${copies}\" ${arg_PUBLIC})")
+  install(DIRECTORY ${copies}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/stavora/${folder})
 endfunction()
 
 # The sources of a folder found by pattern; an empty result is an error, not a target that
