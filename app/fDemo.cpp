@@ -12,33 +12,33 @@
 #include "catalogue/pMessages.h"
 #include "catalogue/pScannability.h"
 #include "platform/Printer.h"
-#include "platform/ScaledCanvas.h"
-#include "platform/qt/QtImage.h"
 #include "platform/Published.h"
-#include "platform/qt/QtPrinter.h"
+#include "platform/ScaledCanvas.h"
 #include "platform/qt/QtConvert.h"
+#include "platform/qt/QtImage.h"
+#include "platform/qt/QtPrinter.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QClipboard>
-#include <QMimeData>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
-#include <QLineEdit>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -53,7 +53,6 @@
 namespace stavora {
 
 namespace {
-
 
 const char16_t* const WindowCaption = u"Stavora " STAVORA_VERSION;
 
@@ -128,7 +127,8 @@ QUrl LocalDocument(const char* Name) {
     if (QFileInfo::exists(Installed)) return QUrl::fromLocalFile(Installed);
     // Run from a build: the README at the top of the source tree, the rest in docs/.
     const QString Source = QStringLiteral(STAVORA_SOURCE_DIR "/");
-    return QUrl::fromLocalFile(QFileInfo::exists(Source + File) ? Source + File : Source + QStringLiteral("docs/") + File);
+    return QUrl::fromLocalFile(QFileInfo::exists(Source + File) ? Source + File
+                                                                : Source + QStringLiteral("docs/") + File);
 }
 
 TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
@@ -191,7 +191,8 @@ void TfrmDemo::BuildLayout() {
         cmbZoom->addItem(QString::fromUtf8(entry.Caption), entry.Zoom);
     labZoom->setBuddy(cmbZoom);
     chkQuietZones = new QCheckBox(QStringLiteral("&Quiet zones"), panTop);
-    chkQuietZones->setToolTip(QStringLiteral("Save and copy the symbol with its symbology's standard quiet zones"));
+    chkQuietZones->setToolTip(
+        QStringLiteral("Save and copy the symbol with its symbology's standard quiet zones"));
     cmbZoom->setToolTip(QStringLiteral("Show the symbol larger, or whole and as large as the view allows "
                                        "(saving, copying and printing keep its own pixels)"));
     topLayout->addWidget(labZoom);
@@ -300,9 +301,10 @@ void TfrmDemo::BuildLayout() {
         labCopyright[i] = new QLabel(ToQString(AboutLine[i].Text), panBottom);
         if (AboutLine[i].Document) {
             // A link: blue, underlined, a hand cursor, opened by the desktop's viewer.
-            labCopyright[i]->setText(QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
-                                         .arg(LocalDocument(AboutLine[i].Document).toString(QUrl::FullyEncoded),
-                                              ToQString(AboutLine[i].Text)));
+            labCopyright[i]->setText(
+                QStringLiteral("<a href=\"%1\" style=\"color:#0000ff\">%2</a>")
+                    .arg(LocalDocument(AboutLine[i].Document).toString(QUrl::FullyEncoded),
+                         ToQString(AboutLine[i].Text)));
             labCopyright[i]->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
             labCopyright[i]->setCursor(Qt::PointingHandCursor);
             connect(labCopyright[i], &QLabel::linkActivated, this,
@@ -444,7 +446,8 @@ void TfrmDemo::PrintParameterChange(int32_t Row, const String& Value) {
     SetNotice(Utf8ToString(refusal));
     // While it is being typed the text stays; it gives way to the last good value when the edit ends.
     if (!(prpParameters->EditorMode() && prpParameters->Row() == Row))
-        prpParameters->SetPropertyValue(prpParameters->Cells(0, Row), FGoodPrintRows[size_t(index)], false, false);
+        prpParameters->SetPropertyValue(prpParameters->Cells(0, Row), FGoodPrintRows[size_t(index)], false,
+                                        false);
 }
 
 void TfrmDemo::PrintParameterEditFinished(int32_t Row) {
@@ -454,7 +457,8 @@ void TfrmDemo::PrintParameterEditFinished(int32_t Row) {
     // Back to the value before the edit, not to a part typed on the way ("50" of "500").
     const String before = prpParameters->EditStartValue();
     if (PrintRowRefusal(index, before).empty()) FGoodPrintRows[size_t(index)] = before;
-    prpParameters->SetPropertyValue(prpParameters->Cells(0, Row), FGoodPrintRows[size_t(index)], false, false);
+    prpParameters->SetPropertyValue(prpParameters->Cells(0, Row), FGoodPrintRows[size_t(index)], false,
+                                    false);
 }
 
 TRowValues TfrmDemo::RowValues(const TPropertiesEditor& Grid) const {
@@ -574,7 +578,8 @@ void TfrmDemo::ApplyProperty(const TPropertyDefine& Define, const String& Value)
     const auto rowValue = [this](const String& name) { return prpProperties->Values(name); };
     // The component keeps its value; the grid snaps back on the next refresh.
     if (!ApplyPropertyValue(*c, Define, Value, rowValue))
-        qDebug().noquote() << QStringLiteral("Invalid property: %1: %2").arg(ToQString(Define.Name), ToQString(Value));
+        qDebug().noquote()
+            << QStringLiteral("Invalid property: %1: %2").arg(ToQString(Define.Name), ToQString(Value));
 }
 
 void TfrmDemo::RefreshProperties(const String& Keep) {
@@ -655,7 +660,8 @@ void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t Row, cons
     // Refused as the exporter refuses it: out of range, not in the list, not a colour.
     if (Define.PropType != ptString) {
         if (const std::string problem = CheckValueText(Define, Value); !problem.empty()) {
-            SetNotice(u"Invalid property: " + Define.Name + u": " + Value + u" (" + Utf8ToString(problem) + u")");
+            SetNotice(u"Invalid property: " + Define.Name + u": " + Value + u" (" + Utf8ToString(problem) +
+                      u")");
             // While the user is still typing ("-" on the way to "-5") the text stays; it
             // snaps back to the component's value when the edit ends.
             const bool typing = prpProperties->EditorMode() && prpProperties->Row() == Row;
@@ -840,8 +846,7 @@ void TfrmDemo::btnCopyClick() {
     if (!BitmapAllowed(width, height, u"Not copied")) return;
     TBitmap bitmap;
     std::string document;
-    if (!RenderBitmap(*symbol, bitmap, message) ||
-        !RenderSvg(*symbol, document, message))
+    if (!RenderBitmap(*symbol, bitmap, message) || !RenderSvg(*symbol, document, message))
         return refuse(Utf8ToString(message));
     // Both forms: a drawing program takes the SVG, anything else the picture.
     const QImage picture = ToQImage(bitmap);
@@ -854,7 +859,9 @@ void TfrmDemo::btnCopyClick() {
     data->setData(QStringLiteral("image/png"), png);
     data->setData(QStringLiteral("image/svg+xml"), QByteArray::fromStdString(document));
     QApplication::clipboard()->setMimeData(data);
-    SetNotice(FromQString(QStringLiteral("Copied: %1 \u00d7 %2 px, PNG and SVG").arg(picture.width()).arg(picture.height())),
+    SetNotice(FromQString(QStringLiteral("Copied: %1 \u00d7 %2 px, PNG and SVG")
+                              .arg(picture.width())
+                              .arg(picture.height())),
               false);
 }
 
@@ -890,9 +897,10 @@ QString TfrmDemo::CommandLine() const {
 }
 
 void TfrmDemo::btnSequenceClick() {
-    TfrmSequence dialog([this](String& problem) { return GridSymbol(problem); },
-                        [this](TPrintParameters& print, String& problem) { return ReadPrintParameters(print, problem); },
-                        this);
+    TfrmSequence dialog(
+        [this](String& problem) { return GridSymbol(problem); },
+        [this](TPrintParameters& print, String& problem) { return ReadPrintParameters(print, problem); },
+        this);
     RunDialog(dialog);
 }
 
@@ -921,7 +929,8 @@ void TfrmDemo::btnPrintClick() {
         SetNotice(problem);
         return;
     }
-    QtPrinter().setDocName(cmbBarcode->currentText() + QStringLiteral(" (") + windowTitle() + QStringLiteral(")"));
+    QtPrinter().setDocName(cmbBarcode->currentText() + QStringLiteral(" (") + windowTitle() +
+                           QStringLiteral(")"));
     if (!Printer().BeginDoc()) {
         SetNotice(u"The printer cannot start the job");
         return;

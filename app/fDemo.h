@@ -59,7 +59,7 @@ public:
                 *btnPrint = nullptr, *btnExit = nullptr, *btnReset = nullptr, *btnCommandLine = nullptr,
                 *btnSequence = nullptr;
     QCheckBox* chkQuietZones = nullptr; // Save and Copy with the standard quiet zones
-    QComboBox* cmbZoom = nullptr; // Fit, 100 %, 200 %, 400 %
+    QComboBox* cmbZoom = nullptr;       // Fit, 100 %, 200 %, 400 %
     std::array<QLabel*, 5> labCopyright{};
     TStatusPanels* staBarcode = nullptr;
 

@@ -79,13 +79,17 @@ TfrmSequence::TfrmSequence(TMakeSymbol MakeSymbol, TReadPrint ReadPrint, QWidget
     SourceLayout->addRow(QStringLiteral("Prefix:"), edtPrefix);
     SourceLayout->addRow(QStringLiteral("Suffix:"), edtSuffix);
     SourceLayout->addRow(rdoFile);
-    SourceLayout->addRow(QStringLiteral("File:"), WithBrowse(edtFile, [this] {
-        const QString File = QFileDialog::getOpenFileName(this, QStringLiteral("Texts, one a line"));
-        if (!File.isEmpty()) {
-            edtFile->setText(File);
-            rdoFile->setChecked(true);
-        }
-    }, Source));
+    SourceLayout->addRow(QStringLiteral("File:"), WithBrowse(
+                                                      edtFile,
+                                                      [this] {
+                                                          const QString File = QFileDialog::getOpenFileName(
+                                                              this, QStringLiteral("Texts, one a line"));
+                                                          if (!File.isEmpty()) {
+                                                              edtFile->setText(File);
+                                                              rdoFile->setChecked(true);
+                                                          }
+                                                      },
+                                                      Source));
     Root->addWidget(Source);
 
     auto* Output = new QGroupBox(QStringLiteral("Files"), this);
@@ -96,10 +100,15 @@ TfrmSequence::TfrmSequence(TMakeSymbol MakeSymbol, TReadPrint ReadPrint, QWidget
     cmbFormat = new QComboBox(Output);
     for (const TSaveFormat& f : SaveFormats())
         cmbFormat->addItem(QString::fromUtf8(f.Filter), int(f.Format));
-    OutputLayout->addRow(QStringLiteral("Folder:"), WithBrowse(edtFolder, [this] {
-        const QString Folder = QFileDialog::getExistingDirectory(this, QStringLiteral("Folder"), edtFolder->text());
-        if (!Folder.isEmpty()) edtFolder->setText(Folder);
-    }, Output));
+    OutputLayout->addRow(QStringLiteral("Folder:"),
+                         WithBrowse(
+                             edtFolder,
+                             [this] {
+                                 const QString Folder = QFileDialog::getExistingDirectory(
+                                     this, QStringLiteral("Folder"), edtFolder->text());
+                                 if (!Folder.isEmpty()) edtFolder->setText(Folder);
+                             },
+                             Output));
     OutputLayout->addRow(QStringLiteral("Names:"), edtNames);
     OutputLayout->addRow(QStringLiteral("Format:"), cmbFormat);
     Root->addWidget(Output);
@@ -177,7 +186,9 @@ bool TfrmSequence::SourceLines(std::vector<std::string>& Lines, QString& Problem
 void TfrmSequence::btnStartClick() {
     if (Running()) return;
     memReport->clear();
-    const auto refuse = [this](const QString& Reason) { labState->setText(QStringLiteral("Not started: ") + Reason); };
+    const auto refuse = [this](const QString& Reason) {
+        labState->setText(QStringLiteral("Not started: ") + Reason);
+    };
     std::vector<std::string> Lines;
     QString Problem;
     if (!SourceLines(Lines, Problem)) return refuse(Problem);
@@ -186,12 +197,14 @@ void TfrmSequence::btnStartClick() {
     String Reason;
     if ((Format == efPdf || Format == efEps) && !FReadPrint(Print, Reason)) return refuse(ToQString(Reason));
     const QString Folder = edtFolder->text();
-    if (Folder.isEmpty() || !QDir().mkpath(Folder)) return refuse(QStringLiteral("No folder \"%1\"").arg(Folder));
+    if (Folder.isEmpty() || !QDir().mkpath(Folder))
+        return refuse(QStringLiteral("No folder \"%1\"").arg(Folder));
     QString Extension;
     for (const TSaveFormat& f : SaveFormats())
         if (f.Format == Format) Extension = QString::fromUtf8(f.Extension);
     const std::string Pattern =
-        QFile::encodeName(QDir(Folder).filePath(edtNames->text() + QLatin1Char('.') + Extension)).toStdString();
+        QFile::encodeName(QDir(Folder).filePath(edtNames->text() + QLatin1Char('.') + Extension))
+            .toStdString();
     // One symbol a job, all set up here from the window's grid.
     std::vector<std::unique_ptr<TExportSymbol>> Symbols;
     const int32_t Jobs = Format == efPdf || Format == efEps ? 1 : DefaultJobCount();
@@ -231,7 +244,8 @@ void TfrmSequence::Finish() {
     prgProgress->setValue(int(FRun->Done()));
     const QString Counts = QStringLiteral("%1 of %2").arg(FRun->Done()).arg(FRun->Total());
     if (FRun->Cancelled())
-        labState->setText(QStringLiteral("Cancelled after %1 labels; every file written is complete").arg(Counts));
+        labState->setText(
+            QStringLiteral("Cancelled after %1 labels; every file written is complete").arg(Counts));
     else if (FRun->Succeeded())
         labState->setText(QStringLiteral("Written: %1 labels").arg(Counts));
     else

@@ -26,8 +26,8 @@ std::string PrintRowRefusal(int32_t Index, const String& Text) {
     double Value = 0;
     if (!ReadRow(Index, Text, Value)) {
         const String& Name = PrintParameters()[size_t(Index)].Name;
-        return "Print parameter " + StringToUtf8(Name) + " must be " + (Index == AngleRow ? "an integer" : "a number") +
-               ", not \"" + StringToUtf8(Text) + "\"";
+        return "Print parameter " + StringToUtf8(Name) + " must be " +
+               (Index == AngleRow ? "an integer" : "a number") + ", not \"" + StringToUtf8(Text) + "\"";
     }
     return PrintParameterRefusal(Index, Value);
 }

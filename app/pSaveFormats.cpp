@@ -4,10 +4,8 @@ namespace stavora {
 
 const std::vector<TSaveFormat>& SaveFormats() {
     static const std::vector<TSaveFormat> Formats = {
-        {"PNG image (*.png)", "png", efPng},
-        {"SVG drawing (*.svg)", "svg", efSvg},
-        {"PDF document (*.pdf)", "pdf", efPdf},
-        {"EPS drawing (*.eps)", "eps", efEps},
+        {"PNG image (*.png)", "png", efPng},    {"SVG drawing (*.svg)", "svg", efSvg},
+        {"PDF document (*.pdf)", "pdf", efPdf}, {"EPS drawing (*.eps)", "eps", efEps},
         {"Bitmap file (*.bmp)", "bmp", efBmp},
     };
     return Formats;

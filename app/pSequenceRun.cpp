@@ -19,9 +19,11 @@ std::vector<std::string> CounterLines(const TCounter& Counter) {
     return Lines;
 }
 
-TSequenceRun::TSequenceRun(std::vector<std::unique_ptr<TExportSymbol>> Symbols, std::vector<std::string> Lines,
-                           const std::string& Pattern, TExportFormat Format, const TPrintParameters& Print)
-    : FSymbols(std::move(Symbols)), FLines(std::move(Lines)), FPattern(Pattern), FFormat(Format), FPrint(Print) {
+TSequenceRun::TSequenceRun(std::vector<std::unique_ptr<TExportSymbol>> Symbols,
+                           std::vector<std::string> Lines, const std::string& Pattern, TExportFormat Format,
+                           const TPrintParameters& Print)
+    : FSymbols(std::move(Symbols)), FLines(std::move(Lines)), FPattern(Pattern), FFormat(Format),
+      FPrint(Print) {
     for (const std::string& Line : FLines)
         FTotal += Line.empty() ? 0 : 1;
 }
@@ -41,7 +43,8 @@ void TSequenceRun::Start() {
         TBatchControl Control;
         Control.Cancel = &FCancel;
         Control.OnProgress = [this](size_t Done, size_t) { FDone = Done; };
-        FSucceeded = RunBatch(*FSymbols.front(), FLines, FPattern, FFormat, FPrint, FReport, false, Jobs, false, Control);
+        FSucceeded = RunBatch(*FSymbols.front(), FLines, FPattern, FFormat, FPrint, FReport, false, Jobs,
+                              false, Control);
         FFinished = true;
     });
 }

@@ -106,7 +106,8 @@ void TSymbolPreview::Paint(QPainter& Painter, double DevicePixelRatio) const {
 
 QImage TSymbolPreview::Painted(double DevicePixelRatio) const {
     const QSize Size = widget()->size();
-    QImage Result(QSize(int(std::ceil(Size.width() * DevicePixelRatio)), int(std::ceil(Size.height() * DevicePixelRatio))),
+    QImage Result(QSize(int(std::ceil(Size.width() * DevicePixelRatio)),
+                        int(std::ceil(Size.height() * DevicePixelRatio))),
                   QImage::Format_RGB32);
     Result.setDevicePixelRatio(DevicePixelRatio);
     QPainter Painter(&Result);

@@ -20,7 +20,8 @@ String TextOf(const std::string& Alphabet, size_t Length, int64_t Counter) {
     return Text;
 }
 
-void Encode(benchmark::State& State, const std::string& Symbology, const std::string& Alphabet, size_t Length) {
+void Encode(benchmark::State& State, const std::string& Symbology, const std::string& Alphabet,
+            size_t Length) {
     TExportSymbol Symbol(FindSymbology(Symbology), 96);
     Symbol.Apply();
     String FullEncoded, Pattern;

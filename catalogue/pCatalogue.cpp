@@ -139,7 +139,8 @@ const char16_t* const DataBarRows = u"Barcode Module Height LeftMargin TopMargin
 const char16_t* const StackedRows = u"Barcode Module Height LeftMargin TopMargin Stretch BarcodeWidth "
                                     u"BarcodeHeight StretchTextHeight BarColor SpaceColor Orientation";
 const char16_t* const StackedTextRows = u"DisplayText TextFont TextAlignment TextPosition TextVSpacing";
-const std::vector<TRowDefault> StackedDefaults = {{u"Module", u"2"}, {u"Height", u"3"}, {u"DisplayText", u"dtNone"}};
+const std::vector<TRowDefault> StackedDefaults = {
+    {u"Module", u"2"}, {u"Height", u"3"}, {u"DisplayText", u"dtNone"}};
 // -1, 0: chosen for the data.
 const TPropertyDefine ECLevel = Integer(u"ECLevel", u"-1", -1, 8);
 TPropertyDefine Columns(int32_t Max) {
@@ -924,8 +925,7 @@ const std::vector<TDependencyRule>& DependencyRules() {
          u"TextAlignment", u"taCustom",
          u"ExtraFontSize,ShowQuietZoneMark,LeftQuietZoneSpacing,RightQuietZoneSpacing", ofNone},
         {u"TBarcode1D_EAN2,TBarcode1D_EAN5,TBarcode1D_EAN13,TBarcode1D_ISBN,TBarcode1D_ISSN,TBarcode1D_ISMN",
-         u"ShowQuietZoneMark", u"True",
-         u"RightQuietZoneSpacing", ofNone},
+         u"ShowQuietZoneMark", u"True", u"RightQuietZoneSpacing", ofNone},
         {u"TBarcode1D_EAN8", u"ShowQuietZoneMark", u"True", u"LeftQuietZoneSpacing,RightQuietZoneSpacing",
          ofNone},
         {u"TBarcode1D_EAN128,TBarcode1D_MSI,TBarcode1D_Code11", u"AutoCheckDigit", u"True",

@@ -21,8 +21,8 @@ TUtf8Decoded DecodeUtf8(std::string_view Bytes) {
     const auto fail = [&](size_t At, const std::string& Why) {
         Result.Text.clear();
         Result.BadByte = At + 1;
-        Result.Fault = "byte " + std::to_string(At + 1) + " (" + HexByte(static_cast<unsigned char>(Bytes[At])) +
-                       ") " + Why;
+        Result.Fault = "byte " + std::to_string(At + 1) + " (" +
+                       HexByte(static_cast<unsigned char>(Bytes[At])) + ") " + Why;
         return Result;
     };
     for (size_t i = 0; i < Bytes.size();) {

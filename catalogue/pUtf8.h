@@ -11,7 +11,7 @@
 namespace stavora {
 
 struct TUtf8Decoded {
-    String Text;        // the whole text in UTF-16, when Valid
+    String Text; // the whole text in UTF-16, when Valid
     bool Valid = false;
     size_t BadByte = 0; // 1-based position of the first byte of the faulty sequence
     std::string Fault;  // "byte 3 (0xC3) begins a sequence the text ends in the middle of"

@@ -64,7 +64,8 @@ TPrintParameters ParsePrintParameters(const std::string& Text) {
 
 TExportFormat OutputFormat(const std::string& FileName, const char* What) {
     const auto Format = FormatOfFileName(FileName);
-    if (!Format) Usage(std::string(What) + " \"" + FileName + "\" must end in .png, .bmp, .svg, .pdf or .eps");
+    if (!Format)
+        Usage(std::string(What) + " \"" + FileName + "\" must end in .png, .bmp, .svg, .pdf or .eps");
     return *Format;
 }
 

@@ -13,7 +13,17 @@
 
 namespace stavora {
 
-enum TCliAction : uint8_t { caHelp, caVersion, caList, caProperties, caExport, caEncoded, caDump, caBatch, caGS1Check };
+enum TCliAction : uint8_t {
+    caHelp,
+    caVersion,
+    caList,
+    caProperties,
+    caExport,
+    caEncoded,
+    caDump,
+    caBatch,
+    caGS1Check
+};
 
 struct TCliOptions {
     TCliAction Action = caHelp;
@@ -26,7 +36,7 @@ struct TCliOptions {
     int32_t DPI = 96;
     TQuietZones QuietZones; // --quiet-zones
     TPrintParameters Print;
-    int32_t Jobs = 0; // --jobs: threads writing a batch; 0 for one per core
+    int32_t Jobs = 0;    // --jobs: threads writing a batch; 0 for one per core
     bool Strict = false; // --strict: a symbol with scannability warnings is not written
 };
 

@@ -4,8 +4,8 @@
 #include "catalogue/pScannability.h"
 #include "export/pPendingFile.h"
 #include "export/pSvgCanvas.h"
-#include "platform/Printer.h"
 #include "platform/ImageFile.h"
+#include "platform/Printer.h"
 #include "platform/RasterCanvas.h"
 
 #include <algorithm>
@@ -166,11 +166,11 @@ bool WritePrinted(TExportSymbol& Symbol, const std::string& FileName, TExportFor
     }
     // The page around the symbol is blank: a quiet zone moves the symbol away from its edge.
     TBarcode1D& c = Symbol.Component();
-    const TQuietZoneMargins Zones =
-        QuietZoneMargins(QuietZoneModules(Symbol.QuietZones(), Symbol.Row().ClassType), 1, int32_t(c.Orientation()));
+    const TQuietZoneMargins Zones = QuietZoneMargins(
+        QuietZoneModules(Symbol.QuietZones(), Symbol.Row().ClassType), 1, int32_t(c.Orientation()));
     const double ModuleMM = Print.Module;
-    const int32_t Code = c.Print(Print.Left + Zones.Left * ModuleMM, Print.Top + Zones.Top * ModuleMM, Print.Module,
-                                 Print.Width, Print.Height, Print.Angle);
+    const int32_t Code = c.Print(Print.Left + Zones.Left * ModuleMM, Print.Top + Zones.Top * ModuleMM,
+                                 Print.Module, Print.Width, Print.Height, Print.Angle);
     const bool Ended = Job.EndDoc();
     Release();
     if (Code != 0) {
@@ -237,7 +237,8 @@ bool RenderSvg(TExportSymbol& Symbol, std::string& Document, std::string& Messag
     FillQuietZones(Symbol, Canvas, Plan);
     int32_t Left = Plan.Margins.Left, Top = Plan.Margins.Top;
     if (Plan.Stretched()) {
-        const double ScaleX = double(Plan.Width) / Plan.NaturalWidth, ScaleY = double(Plan.Height) / Plan.NaturalHeight;
+        const double ScaleX = double(Plan.Width) / Plan.NaturalWidth,
+                     ScaleY = double(Plan.Height) / Plan.NaturalHeight;
         Canvas.SetScale(ScaleX, ScaleY);
         // The scale applies to the offset as well: it is given in natural pixels.
         Left = int32_t(std::lround(Left / ScaleX));
@@ -248,7 +249,8 @@ bool RenderSvg(TExportSymbol& Symbol, std::string& Document, std::string& Messag
     return true;
 }
 
-std::vector<std::string> ExportWarnings(TExportSymbol& Symbol, TExportFormat Format, const TPrintParameters& Print) {
+std::vector<std::string> ExportWarnings(TExportSymbol& Symbol, TExportFormat Format,
+                                        const TPrintParameters& Print) {
     // The printer writes its PDF and EPS files at 300 dpi, whatever page it prints to.
     constexpr int32_t PrintedFileDPI = 300;
     if (Format == efPdf || Format == efEps)

@@ -29,7 +29,8 @@ bool RenderSvg(TExportSymbol& Symbol, std::string& Document, std::string& Messag
 // Why a reader may refuse the symbol written in Format, though every row is within its range
 // (catalogue/pScannability.h): one sentence a warning, none for a valid symbol the
 // symbology's standard allows. The barcode must have been measured as valid (Measure).
-std::vector<std::string> ExportWarnings(TExportSymbol& Symbol, TExportFormat Format, const TPrintParameters& Print);
+std::vector<std::string> ExportWarnings(TExportSymbol& Symbol, TExportFormat Format,
+                                        const TPrintParameters& Print);
 
 // Writes the symbol into FileName in Format. False with the message: the window's text for
 // an invalid barcode, or the path and the reason when the file cannot be written.

@@ -85,7 +85,8 @@ const TCatalogueEntry& FindSymbology(const std::string& Name) {
     const std::vector<const TCatalogueEntry*> Available = AvailableComponents();
     if (const TCatalogueEntry* Row = FindCatalogueEntryByAnyName(Name)) {
         if (std::find(Available.begin(), Available.end(), Row) != Available.end()) return *Row;
-        throw EExportError("Symbology \"" + Utf8(Row->Name) + "\" is not available in this build", eekSymbology);
+        throw EExportError("Symbology \"" + Utf8(Row->Name) + "\" is not available in this build",
+                           eekSymbology);
     }
 
     std::string Close;
@@ -192,12 +193,13 @@ void TExportSymbol::SetRowValue(const String& Name, const String& Value) {
     const int32_t Index = FindRow(Name);
     if (Index < 0)
         throw EExportError("Unknown property \"" + Utf8(Name) + "\" for " + Utf8(FRow.Name) +
-                            "; stavora-cli --properties -s \"" + Utf8(FRow.Name) + "\" lists them",
-                        eekProperty);
+                               "; stavora-cli --properties -s \"" + Utf8(FRow.Name) + "\" lists them",
+                           eekProperty);
     const TPropertyDefine& Define = FRows[size_t(Index)];
     if (const std::string Problem = CheckValueText(Define, Value); !Problem.empty())
-        throw EExportError("Invalid property: " + Utf8(Define.Name) + ": " + Utf8(Value) + " (" + Problem + ")",
-                        eekProperty);
+        throw EExportError("Invalid property: " + Utf8(Define.Name) + ": " + Utf8(Value) + " (" + Problem +
+                               ")",
+                           eekProperty);
     FValues[size_t(Index)] = Value;
 }
 
@@ -208,8 +210,8 @@ void TExportSymbol::ApplyRow(const TPropertyDefine& Define, const String& Value)
     };
     std::string Reason;
     if (!ApplyPropertyValue(*FComponent, Define, Value, RowValue, &Reason))
-        throw EExportError("Invalid property: " + Utf8(Define.Name) + ": " + Utf8(Value) + " (" + Reason + ")",
-                        eekProperty);
+        throw EExportError(
+            "Invalid property: " + Utf8(Define.Name) + ": " + Utf8(Value) + " (" + Reason + ")", eekProperty);
 }
 
 void TExportSymbol::Apply() {
@@ -231,7 +233,7 @@ void TExportSymbol::Apply() {
         SetPropertyText(&c, "Locked", Trim(FValues.back()));
     } catch (const std::exception& e) {
         throw EExportError("Invalid property: Locked: " + Utf8(FValues.back()) + " (" + e.what() + ")",
-                        eekProperty);
+                           eekProperty);
     }
     // The window unlocks here to draw into its picture; an export draws elsewhere, so the
     // measuring picture is left alone.

@@ -3,15 +3,15 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <climits>
 #include <fcntl.h>
+#include <mutex>
 #include <poll.h>
 #include <pthread.h>
-#include <mutex>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -239,7 +239,8 @@ bool TPendingFile::Write(const std::string& Bytes, std::string& Error) {
         return false;
     }
     struct stat Status {};
-    bool Written = Fresh || (::fstat(Handle, &Status) == 0 && (Status.st_size == 0 || ::ftruncate(Handle, 0) == 0));
+    bool Written =
+        Fresh || (::fstat(Handle, &Status) == 0 && (Status.st_size == 0 || ::ftruncate(Handle, 0) == 0));
     for (size_t Done = 0; Written && Done < Bytes.size();) {
         const ssize_t Count = ::write(Handle, Bytes.data() + Done, Bytes.size() - Done);
         if (Count < 0 && errno == EINTR) continue;

@@ -19,8 +19,8 @@ struct TStandardZones {
 // Minimum quiet zones in modules (X) by each symbology's standard: the retail symbols by the
 // GS1 General Specifications (EAN-13 11X and 7X, EAN-8 7X, UPC-A 9X, UPC-E 9X and 7X, add-ons
 // 7X to 12X before and 5X after), Code 128 and GS1-128 10X, Code 39, Code 93, Codabar,
-// Code 11, the 2-of-5 family and ITF 10X; PDF417 2X and MicroPDF417 1X. Symbologies whose standards give their quiet zones
-// in millimetres or none at all (postal, pharmaceutical and the special codes) take 10X.
+// Code 11, the 2-of-5 family and ITF 10X; PDF417 2X and MicroPDF417 1X. Symbologies whose standards give
+// their quiet zones in millimetres or none at all (postal, pharmaceutical and the special codes) take 10X.
 constexpr std::array<TStandardZones, 11> kStandard = {{
     {"TBarcode1D_EAN13", {11, 7}},
     {"TBarcode1D_EAN8", {7, 7}},

@@ -226,7 +226,8 @@ void TSvgCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<con
                 c = char(std::tolower(static_cast<unsigned char>(c)));
             return Text;
         };
-        if (!Resolved.empty() && Lower(Resolved) != Lower(Asked)) Family += ", '" + XmlText(String(Resolved.begin(), Resolved.end())) + "'";
+        if (!Resolved.empty() && Lower(Resolved) != Lower(Asked))
+            Family += ", '" + XmlText(String(Resolved.begin(), Resolved.end())) + "'";
         std::string Decoration;
         if (Style.Contains(fsUnderline)) Decoration += " underline";
         if (Style.Contains(fsStrikeOut)) Decoration += " line-through";

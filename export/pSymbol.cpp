@@ -13,9 +13,15 @@ namespace {
 [[noreturn]] void Rethrow(const EExportError& Error) {
     TSymbolErrorKind Kind = sekOther;
     switch (Error.Kind()) {
-    case eekSymbology: Kind = sekSymbology; break;
-    case eekProperty: Kind = sekProperty; break;
-    case eekComponent: Kind = sekOther; break;
+    case eekSymbology:
+        Kind = sekSymbology;
+        break;
+    case eekProperty:
+        Kind = sekProperty;
+        break;
+    case eekComponent:
+        Kind = sekOther;
+        break;
     }
     throw ESymbolError({Kind, 0, Error.what()});
 }
@@ -33,7 +39,8 @@ String StrictText(const std::string& Property, const std::string& Text) {
 
 } // namespace
 
-ESymbolError::ESymbolError(TSymbolError Error) : std::runtime_error(Error.Message), FError(std::move(Error)) {}
+ESymbolError::ESymbolError(TSymbolError Error)
+    : std::runtime_error(Error.Message), FError(std::move(Error)) {}
 
 TSymbol::TSymbol(const std::string& Symbology, int32_t DPI) {
     if (DPI < MinDPI || DPI > MaxDPI)
@@ -196,10 +203,12 @@ void TSymbol::Save(const std::string& FileName, const TPrintParameters& Page) {
     const std::optional<TExportFormat> Format = FormatOfFileName(FileName);
     if (!Format)
         throw ESymbolError(
-            {sekOutput, 0, "Cannot write " + FileName + ": the name must end in .png, .bmp, .svg, .pdf or .eps"});
+            {sekOutput, 0,
+             "Cannot write " + FileName + ": the name must end in .png, .bmp, .svg, .pdf or .eps"});
     if (const auto Error = CheckBarcode()) throw ESymbolError(*Error);
     std::string Message;
-    if (!ExportSymbol(*FSymbol, FileName, *Format, Page, Message)) throw ESymbolError({sekOutput, 0, Message});
+    if (!ExportSymbol(*FSymbol, FileName, *Format, Page, Message))
+        throw ESymbolError({sekOutput, 0, Message});
 }
 
 TBarcode1D& TSymbol::Component() {

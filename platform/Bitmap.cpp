@@ -105,7 +105,8 @@ void TBitmap::Assign(int32_t Width, int32_t Height, const uint32_t* Pixels, size
     FPixels.resize(size_t(Width) * size_t(Height));
     for (int32_t y = 0; y < Height; ++y)
         for (int32_t x = 0; x < Width; ++x)
-            FPixels[size_t(y) * size_t(Width) + size_t(x)] = Pixels[size_t(y) * Stride + size_t(x)] | 0xFF000000u;
+            FPixels[size_t(y) * size_t(Width) + size_t(x)] =
+                Pixels[size_t(y) * Stride + size_t(x)] | 0xFF000000u;
     FWidth = Width;
     FHeight = Height;
 }

@@ -75,13 +75,13 @@ std::string EpsFromPage(const TVectorDocument& Document) {
                   std::floor(Bottom + Slack), std::ceil(Right - Slack), std::ceil(Top - Slack));
     std::string File = "%!PS-Adobe-3.0 EPSF-3.0\n";
     File += Box;
-    File += "%%HiResBoundingBox: " + FormatNumber(Left) + " " + FormatNumber(Bottom) + " " + FormatNumber(Right) +
-            " " + FormatNumber(Top) + "\n";
+    File += "%%HiResBoundingBox: " + FormatNumber(Left) + " " + FormatNumber(Bottom) + " " +
+            FormatNumber(Right) + " " + FormatNumber(Top) + "\n";
     File += "%%Creator: Stavora\n%%LanguageLevel: 2\n%%Pages: 1\n%%EndComments\n";
     File += "%%Page: 1 1\ngsave\n";
     // Device units, y down, mapped onto the page by one matrix.
-    File += "[" + FormatNumber(Scale) + " 0 0 " + FormatNumber(-Scale) + " 0 " + FormatNumber(Document.PageHeight) +
-            "] concat\n0 setlinejoin 0 setlinecap\n";
+    File += "[" + FormatNumber(Scale) + " 0 0 " + FormatNumber(-Scale) + " 0 " +
+            FormatNumber(Document.PageHeight) + "] concat\n0 setlinejoin 0 setlinecap\n";
 
     bool ColorSet = false;
     TColor Current = 0;
@@ -110,10 +110,10 @@ std::string EpsFromPage(const TVectorDocument& Document) {
             const TVectorImage& Image = Page.Images[size_t(m.Image)];
             const std::string W = std::to_string(Image.Width), H = std::to_string(Image.Height);
             // The unit square on the destination; the picture's first row at its top edge.
-            File += "gsave\n" + FormatNumber(m.X) + " " + FormatNumber(m.Y) + " translate " + FormatNumber(m.Width) +
-                    " " + FormatNumber(m.Height) + " scale\n" + W + " " + H + " 8 [" + W + " 0 0 " + H +
-                    " 0 0] currentfile /ASCIIHexDecode filter false 3 colorimage\n" + HexSamples(Image) +
-                    "grestore\n";
+            File += "gsave\n" + FormatNumber(m.X) + " " + FormatNumber(m.Y) + " translate " +
+                    FormatNumber(m.Width) + " " + FormatNumber(m.Height) + " scale\n" + W + " " + H + " 8 [" +
+                    W + " 0 0 " + H + " 0 0] currentfile /ASCIIHexDecode filter false 3 colorimage\n" +
+                    HexSamples(Image) + "grestore\n";
             ColorSet = false;
             break;
         }

@@ -14,8 +14,14 @@ enum TFontStyle : uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 struct TFontStyles {
     uint8_t Bits = 0;
     bool Contains(TFontStyle s) const { return Bits & (1u << s); }
-    TFontStyles& Include(TFontStyle s) { Bits |= uint8_t(1u << s); return *this; }
-    TFontStyles& Exclude(TFontStyle s) { Bits &= uint8_t(~(1u << s)); return *this; }
+    TFontStyles& Include(TFontStyle s) {
+        Bits |= uint8_t(1u << s);
+        return *this;
+    }
+    TFontStyles& Exclude(TFontStyle s) {
+        Bits &= uint8_t(~(1u << s));
+        return *this;
+    }
     friend bool operator==(const TFontStyles&, const TFontStyles&) = default;
 };
 

@@ -119,8 +119,7 @@ public:
                   const TFontFile& Fallback)
         : FLibrary(std::move(Library)), FFile(File), FFallbackFile(Fallback), FPixelSize(Pixels) {
         FAdvances.fill(-1);
-        if (FLibrary->Library &&
-            FT_New_Face(FLibrary->Library, File.Path.c_str(), File.Index, &FFace) == 0 &&
+        if (FLibrary->Library && FT_New_Face(FLibrary->Library, File.Path.c_str(), File.Index, &FFace) == 0 &&
             FT_Set_Pixel_Sizes(FFace, 0, FT_UInt(Pixels)) != 0) {
             FT_Done_Face(FFace);
             FFace = nullptr;
@@ -293,7 +292,8 @@ private:
         TGlyphBitmap Result;
         const bool Loaded = Turned ? LoadOutline(Code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING)
                                    : LoadOutline(Code, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO);
-        if (Loaded && FT_Render_Glyph(FFace->glyph, FT_RENDER_MODE_MONO) == 0) Result = FromSlot(FFace->glyph);
+        if (Loaded && FT_Render_Glyph(FFace->glyph, FT_RENDER_MODE_MONO) == 0)
+            Result = FromSlot(FFace->glyph);
         if (Turned) FT_Set_Transform(FFace, nullptr, nullptr);
         return Result;
     }
@@ -368,7 +368,8 @@ std::shared_ptr<const TFontFace> FindFontFace(const TDeviceFont& Font) {
 
     const bool Bold = Font.Style.Contains(fsBold), Italic = Font.Style.Contains(fsItalic);
     const std::string Family = Utf8(Font.Name);
-    const TFontFile File = IsDefaultFamily(Family) ? DefaultFontFile(Bold, Italic) : FindFontFile(Family, Bold, Italic);
+    const TFontFile File =
+        IsDefaultFamily(Family) ? DefaultFontFile(Bold, Italic) : FindFontFile(Family, Bold, Italic);
     const TFontFile Fallback = DefaultFontFile(Bold, Italic);
     std::shared_ptr<const TFontFace> Face;
     if (Font.Height < 0) {
@@ -377,7 +378,8 @@ std::shared_ptr<const TFontFace> FindFontFace(const TDeviceFont& Font) {
         // A cell height: the character height that makes the whole line fit.
         const int32_t Cell = std::min(Font.Height, MaxPixelSize);
         const int32_t Line = FaceAt(File, Cell, Fallback)->Height();
-        Face = Line > 0 ? FaceAt(File, std::clamp(RoundHalfUp(double(Cell) * Cell / Line), 1, MaxPixelSize), Fallback)
+        Face = Line > 0 ? FaceAt(File, std::clamp(RoundHalfUp(double(Cell) * Cell / Line), 1, MaxPixelSize),
+                                 Fallback)
                         : FaceAt(File, Cell, Fallback);
     } else {
         Face = FaceAt(File, DefaultPixelSize, Fallback);

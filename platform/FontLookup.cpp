@@ -19,7 +19,8 @@ namespace stavora {
 namespace {
 
 std::string Lower(std::string Text) {
-    std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(Text.begin(), Text.end(), Text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
     return Text;
 }
 

@@ -14,9 +14,15 @@ namespace stavora {
 namespace {
 
 using TPixel = uint32_t; // 0xAARRGGBB, as the bitmap holds it
-constexpr int RedOf(TPixel c) { return int(c >> 16 & 0xFF); }
-constexpr int GreenOf(TPixel c) { return int(c >> 8 & 0xFF); }
-constexpr int BlueOf(TPixel c) { return int(c & 0xFF); }
+constexpr int RedOf(TPixel c) {
+    return int(c >> 16 & 0xFF);
+}
+constexpr int GreenOf(TPixel c) {
+    return int(c >> 8 & 0xFF);
+}
+constexpr int BlueOf(TPixel c) {
+    return int(c & 0xFF);
+}
 
 // The resolution in the files' unit.
 uint32_t DotsPerMeter(const TBitmap& Image) {
@@ -187,10 +193,9 @@ std::vector<uint8_t> PngScanlines(const TBitmap& Image, const TIndexedImage* Ind
     std::vector<uint8_t> Lines(size_t(Height) * (RowBytes + 1), 0);
     for (int32_t y = 0; y < Height; ++y) {
         uint8_t* Line = Lines.data() + size_t(y) * (RowBytes + 1);
-        const bool Repeated = Indexed
-                                  ? y > 0 && Indexed->RowOf[size_t(y)] == Indexed->RowOf[size_t(y) - 1]
-                                  : y > 0 && std::memcmp(Row(Image, y), Row(Image, y - 1),
-                                                         size_t(Width) * sizeof(TPixel)) == 0;
+        const bool Repeated = Indexed ? y > 0 && Indexed->RowOf[size_t(y)] == Indexed->RowOf[size_t(y) - 1]
+                                      : y > 0 && std::memcmp(Row(Image, y), Row(Image, y - 1),
+                                                             size_t(Width) * sizeof(TPixel)) == 0;
         if (Repeated) {
             Line[0] = 2; // up: the bytes stay zero
         } else if (Indexed) {
@@ -279,7 +284,8 @@ std::string EncodeBmp(const TBitmap& Image) {
     if (Paletted)
         for (size_t i = 0; i < size_t(1) << Bits; ++i) {
             const TPixel c = i < Indexed.Palette.size() ? Indexed.Palette[i] : 0;
-            PutLittleEndian(Out, uint32_t(BlueOf(c)) | uint32_t(GreenOf(c)) << 8 | uint32_t(RedOf(c)) << 16, 4);
+            PutLittleEndian(Out, uint32_t(BlueOf(c)) | uint32_t(GreenOf(c)) << 8 | uint32_t(RedOf(c)) << 16,
+                            4);
         }
     const size_t Rows = Out.size();
     Out.resize(Rows + PixelBytes, '\0');

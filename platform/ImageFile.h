@@ -7,8 +7,6 @@
 
 #include <string>
 
-
-
 namespace stavora {
 
 class TBitmap;

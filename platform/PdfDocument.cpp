@@ -26,12 +26,14 @@ int32_t TPdfDocument::AddObject(std::string Body) {
 int32_t TPdfDocument::AddStream(const std::string& Entries, const std::string& Data) {
     uLongf Size = compressBound(uLong(Data.size()));
     std::string Deflated(Size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(Deflated.data()), &Size, reinterpret_cast<const Bytef*>(Data.data()),
-                  uLong(Data.size()), Z_BEST_COMPRESSION) != Z_OK)
+    if (compress2(reinterpret_cast<Bytef*>(Deflated.data()), &Size,
+                  reinterpret_cast<const Bytef*>(Data.data()), uLong(Data.size()),
+                  Z_BEST_COMPRESSION) != Z_OK)
         FFailed = true;
     Deflated.resize(FFailed ? 0 : Size);
-    return AddObject("<< " + Entries + (Entries.empty() ? "" : " ") + "/Length " + std::to_string(Deflated.size()) +
-                     " /Filter /FlateDecode >>\nstream\n" + Deflated + "\nendstream");
+    return AddObject("<< " + Entries + (Entries.empty() ? "" : " ") + "/Length " +
+                     std::to_string(Deflated.size()) + " /Filter /FlateDecode >>\nstream\n" + Deflated +
+                     "\nendstream");
 }
 
 std::string TPdfDocument::Finish(int32_t Root) const {

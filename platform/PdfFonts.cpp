@@ -119,15 +119,18 @@ void TPdfFonts::Finish() {
         if (!f.second) continue;
         TFont& Font = *f.second;
         const TTrueTypeSubset& P = Font.Program;
-        auto Thousandths = [&P](int32_t Units) { return std::to_string(Units * 1000 / int32_t(P.UnitsPerEm())); };
+        auto Thousandths = [&P](int32_t Units) {
+            return std::to_string(Units * 1000 / int32_t(P.UnitsPerEm()));
+        };
 
         const std::string Program = P.Subset(Font.Glyphs);
         const int32_t File = FPdf.AddStream("/Length1 " + std::to_string(Program.size()), Program);
         const int32_t Descriptor = FPdf.AddObject(
-            "<< /Type /FontDescriptor /FontName /" + Font.BaseName + " /Flags 32 /FontBBox [" + Thousandths(P.XMin) +
-            " " + Thousandths(P.YMin) + " " + Thousandths(P.XMax) + " " + Thousandths(P.YMax) +
-            "] /ItalicAngle 0 /Ascent " + Thousandths(P.Ascender) + " /Descent " + Thousandths(P.Descender) +
-            " /CapHeight " + Thousandths(P.Ascender) + " /StemV 80 /FontFile2 " + std::to_string(File) + " 0 R >>");
+            "<< /Type /FontDescriptor /FontName /" + Font.BaseName + " /Flags 32 /FontBBox [" +
+            Thousandths(P.XMin) + " " + Thousandths(P.YMin) + " " + Thousandths(P.XMax) + " " +
+            Thousandths(P.YMax) + "] /ItalicAngle 0 /Ascent " + Thousandths(P.Ascender) + " /Descent " +
+            Thousandths(P.Descender) + " /CapHeight " + Thousandths(P.Ascender) + " /StemV 80 /FontFile2 " +
+            std::to_string(File) + " 0 R >>");
         std::string Widths;
         for (const uint16_t Glyph : Font.Glyphs)
             Widths += std::to_string(Glyph) + " [" + Thousandths(P.Advance(Glyph)) + "] ";
@@ -153,8 +156,9 @@ void TPdfFonts::Finish() {
         const int32_t ToUnicode = FPdf.AddStream("", Map);
 
         FPdf.SetObject(Font.Object, "<< /Type /Font /Subtype /Type0 /BaseFont /" + Font.BaseName +
-                                        " /Encoding /Identity-H /DescendantFonts [" + std::to_string(Descendant) +
-                                        " 0 R] /ToUnicode " + std::to_string(ToUnicode) + " 0 R >>");
+                                        " /Encoding /Identity-H /DescendantFonts [" +
+                                        std::to_string(Descendant) + " 0 R] /ToUnicode " +
+                                        std::to_string(ToUnicode) + " 0 R >>");
     }
 }
 

@@ -44,7 +44,8 @@ std::string PathOperators(const TVectorPath& Path) {
 
 // Text set glyph by glyph in its embedded font, each at its own pen position, turned with
 // the text; the font's y axis goes up, the page's units down.
-std::string TextOperators(const TVectorText& Text, const std::string& Resource, const std::vector<uint16_t>& Glyphs) {
+std::string TextOperators(const TVectorText& Text, const std::string& Resource,
+                          const std::vector<uint16_t>& Glyphs) {
     const double Radians = Text.Angle * std::numbers::pi / 180;
     const double Cos = std::cos(Radians), Sin = std::sin(Radians), Size = Text.Size;
     const std::string Turn = FormatNumber(Size * Cos) + " " + FormatNumber(-Size * Sin) + " " +
@@ -97,8 +98,9 @@ std::string PageContent(const TVectorPage& Page, const TVectorDocument& Document
             break;
         case mkImage:
             // The picture's first row at its top edge.
-            Content += "q\n" + FormatNumber(m.Width) + " 0 0 " + FormatNumber(-m.Height) + " " + FormatNumber(m.X) +
-                       " " + FormatNumber(m.Y + m.Height) + " cm\n/Im" + std::to_string(m.Image) + " Do\nQ\n";
+            Content += "q\n" + FormatNumber(m.Width) + " 0 0 " + FormatNumber(-m.Height) + " " +
+                       FormatNumber(m.X) + " " + FormatNumber(m.Y + m.Height) + " cm\n/Im" +
+                       std::to_string(m.Image) + " Do\nQ\n";
             break;
         }
     }
@@ -147,8 +149,8 @@ std::string PdfFromPages(const TVectorDocument& Document) {
         Kids += (Kids.empty() ? "" : " ") + std::to_string(Object) + " 0 R";
     }
     Fonts.Finish();
-    Pdf.SetObject(PageTree, "<< /Type /Pages /Kids [" + Kids + "] /Count " + std::to_string(Document.Pages.size()) +
-                                " >>");
+    Pdf.SetObject(PageTree, "<< /Type /Pages /Kids [" + Kids + "] /Count " +
+                                std::to_string(Document.Pages.size()) + " >>");
     Pdf.SetObject(Catalog, "<< /Type /Catalog /Pages " + std::to_string(PageTree) + " 0 R >>");
     return Pdf.Finish(Catalog);
 }

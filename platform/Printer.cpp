@@ -50,9 +50,9 @@ struct TPrinter::TState {
     TPrintFileFormat Format = pffByExtension;
     int32_t Resolution = 0; // 0: the default of files, or the printer's own
     bool Printing = false;
-    bool ToFile = false;   // the running job writes FileName
-    FILE* File = nullptr;  // open from BeginDoc to EndDoc
-    bool Eps = false;      // the running job writes EPS
+    bool ToFile = false;  // the running job writes FileName
+    FILE* File = nullptr; // open from BeginDoc to EndDoc
+    bool Eps = false;     // the running job writes EPS
     TVectorCanvas Canvas;
     mutable std::unique_ptr<TPrinterBackend> Backend;
 

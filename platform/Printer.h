@@ -36,7 +36,7 @@ public:
     bool Printing() const;
     bool BeginDoc(); // False when the job cannot start
     void NewPage();
-    bool EndDoc();   // False when the job's file or print-out cannot be completed
+    bool EndDoc(); // False when the job's file or print-out cannot be completed
     void Abort();
 
     // The page canvas; valid between BeginDoc and EndDoc, a measuring canvas otherwise.

@@ -81,8 +81,7 @@ TPropInfo EnumProperty(std::string Name, std::vector<std::string> Identifiers, E
     return p;
 }
 
-template <class C>
-TPropInfo BooleanProperty(std::string Name, bool (C::*Get)() const, void (C::*Set)(bool)) {
+template <class C> TPropInfo BooleanProperty(std::string Name, bool (C::*Get)() const, void (C::*Set)(bool)) {
     return EnumProperty<C, bool>(std::move(Name), {"False", "True"}, Get, Set);
 }
 
@@ -120,8 +119,7 @@ TPropInfo SetProperty(std::string Name, std::vector<std::string> Elements, M (C:
     return p;
 }
 
-template <class C>
-TPropInfo FontProperty(std::string Name, TFont& (C::*Get)()) {
+template <class C> TPropInfo FontProperty(std::string Name, TFont& (C::*Get)()) {
     TPropInfo p{std::move(Name), tkClass, {}, {}, {}, {}, {}, {}, {}, {}};
     p.GetObject = [Get](TComponent& o) -> void* { return &(static_cast<C&>(o).*Get)(); };
     return p;

@@ -13,7 +13,8 @@ namespace {
 
 uint32_t PixelOf(TColor Color) {
     const TColor Rgb = ColorToRGB(Color);
-    return 0xFF000000u | uint32_t(GetRValue(Rgb)) << 16 | uint32_t(GetGValue(Rgb)) << 8 | uint32_t(GetBValue(Rgb));
+    return 0xFF000000u | uint32_t(GetRValue(Rgb)) << 16 | uint32_t(GetGValue(Rgb)) << 8 |
+           uint32_t(GetBValue(Rgb));
 }
 
 // The inclusive box of a polygon whose pixels are exactly that box: the four corners of a
@@ -240,8 +241,8 @@ void TRasterCanvas::Polygon(std::span<const TPoint> Points) {
         ColorToRGB(Pen.Color) == ColorToRGB(Brush.Color) && IsPlainBox(Points, Box)) {
         // A polygon of one point paints nothing.
         if (Box.Left == Box.Right && Box.Top == Box.Bottom) return;
-        const bool Inside = Box.Left >= 0 && Box.Top >= 0 && Box.Right < FTarget->FWidth &&
-                            Box.Bottom < FTarget->FHeight;
+        const bool Inside =
+            Box.Left >= 0 && Box.Top >= 0 && Box.Right < FTarget->FWidth && Box.Bottom < FTarget->FHeight;
         if (Inside) return FillBar(Box, PixelOf(Brush.Color));
         Flush();
         return FillBox(Box.Left, Box.Top, Box.Right, Box.Bottom, PixelOf(Brush.Color));
@@ -304,7 +305,8 @@ void TRasterCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<
         Turn(Angle, Piece.Left, Font.Ascent(), PenX, PenY);
         const int32_t OriginX = X + int32_t(std::lround(PenX)), OriginY = Y + int32_t(std::lround(PenY));
         TGlyphBitmap Turned;
-        const TGlyphBitmap& Glyph = Upright ? Font.Glyph(Piece.Code) : (Turned = Font.TurnedGlyph(Piece.Code, Angle));
+        const TGlyphBitmap& Glyph =
+            Upright ? Font.Glyph(Piece.Code) : (Turned = Font.TurnedGlyph(Piece.Code, Angle));
         for (int32_t r = 0; r < Glyph.Height; ++r) {
             const uint8_t* Row = Glyph.Pixels.data() + size_t(r) * size_t(Glyph.Width);
             for (int32_t c = 0; c < Glyph.Width;) {

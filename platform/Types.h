@@ -35,14 +35,26 @@ struct TRect {
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
-inline TPoint Point(int32_t x, int32_t y) { return TPoint{x, y}; }
-inline TRect Rect(int32_t l, int32_t t, int32_t r, int32_t b) { return TRect{l, t, r, b}; }
+inline TPoint Point(int32_t x, int32_t y) {
+    return TPoint{x, y};
+}
+inline TRect Rect(int32_t l, int32_t t, int32_t r, int32_t b) {
+    return TRect{l, t, r, b};
+}
 
 // Red, green and blue of an RGB colour; system colours resolve to their usual values.
 TColor ColorToRGB(TColor Color);
-constexpr int32_t GetRValue(TColor c) { return c & 0xFF; }
-constexpr int32_t GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int32_t GetBValue(TColor c) { return (c >> 16) & 0xFF; }
-constexpr TColor RGB(int32_t r, int32_t g, int32_t b) { return r | (g << 8) | (b << 16); }
+constexpr int32_t GetRValue(TColor c) {
+    return c & 0xFF;
+}
+constexpr int32_t GetGValue(TColor c) {
+    return (c >> 8) & 0xFF;
+}
+constexpr int32_t GetBValue(TColor c) {
+    return (c >> 16) & 0xFF;
+}
+constexpr TColor RGB(int32_t r, int32_t g, int32_t b) {
+    return r | (g << 8) | (b << 16);
+}
 
 } // namespace stavora

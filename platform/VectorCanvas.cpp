@@ -55,7 +55,8 @@ public:
     }
     void ConicTo(double CX, double CY, double X, double Y) override {
         // The quadratic piece as the cubic that traces the same curve.
-        const TVectorPoint C1{FCurrent.x + 2.0 / 3 * (CX - FCurrent.x), FCurrent.y + 2.0 / 3 * (CY - FCurrent.y)};
+        const TVectorPoint C1{FCurrent.x + 2.0 / 3 * (CX - FCurrent.x),
+                              FCurrent.y + 2.0 / 3 * (CY - FCurrent.y)};
         const TVectorPoint C2{X + 2.0 / 3 * (CX - X), Y + 2.0 / 3 * (CY - Y)};
         CubicTo(C1.x, C1.y, C2.x, C2.y, X, Y);
     }
@@ -66,7 +67,9 @@ public:
     void Close() override { FPath.Close(); }
 
     // A point of the text's frame (x right, y down from the reference point) on the page.
-    TVectorPoint Turn(double U, double V) const { return {FX + U * FCos + V * FSin, FY - U * FSin + V * FCos}; }
+    TVectorPoint Turn(double U, double V) const {
+        return {FX + U * FCos + V * FSin, FY - U * FSin + V * FCos};
+    }
 
 private:
     TVectorPoint Place(double X, double Y) const { return Turn(FPenU + X, FPenV + Y); }
@@ -223,7 +226,8 @@ void TVectorCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<
     if (Font.Style.Contains(fsUnderline)) Line(Face->UnderlinePosition());
     if (Font.Style.Contains(fsStrikeOut)) Line(Face->StrikeOutPosition());
     // Lines are no characters: such text stays outlines only.
-    if (!Font.Style.Contains(fsUnderline) && !Font.Style.Contains(fsStrikeOut)) Mark.Text = std::move(Characters);
+    if (!Font.Style.Contains(fsUnderline) && !Font.Style.Contains(fsStrikeOut))
+        Mark.Text = std::move(Characters);
     if (!Mark.Path.Empty()) Page().Marks.push_back(std::move(Mark));
 }
 

@@ -30,7 +30,8 @@ std::string FormatNumber(double Value) {
     char Text[48];
     std::snprintf(Text, sizeof Text, "%.4f", Rounded == 0 ? 0.0 : Rounded);
     std::string Result = Text;
-    while (Result.back() == '0') Result.pop_back();
+    while (Result.back() == '0')
+        Result.pop_back();
     if (Result.back() == '.') Result.pop_back();
     return Result;
 }

@@ -56,13 +56,13 @@ struct TVectorText {
 
 struct TVectorMark {
     TMarkKind Kind = mkRect;
-    TColor Color = clBlack;     // an RGB colour (system colours already resolved)
-    double X = 0, Y = 0;        // mkRect and mkImage: top-left corner
-    double Width = 0, Height = 0; // mkRect and mkImage: size
-    double LineWidth = 1;       // mkStroke
-    TVectorPath Path;           // mkFill (non-zero winding) and mkStroke
+    TColor Color = clBlack;                  // an RGB colour (system colours already resolved)
+    double X = 0, Y = 0;                     // mkRect and mkImage: top-left corner
+    double Width = 0, Height = 0;            // mkRect and mkImage: size
+    double LineWidth = 1;                    // mkStroke
+    TVectorPath Path;                        // mkFill (non-zero winding) and mkStroke
     std::shared_ptr<const TVectorText> Text; // mkFill of text: the same glyphs as characters
-    int32_t Image = -1;         // mkImage: index into TVectorPage::Images
+    int32_t Image = -1;                      // mkImage: index into TVectorPage::Images
 };
 
 struct TVectorPage {

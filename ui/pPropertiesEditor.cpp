@@ -25,7 +25,6 @@ constexpr int SecondStageDelayMs = 100;
 constexpr int UpDownWidth = 18;
 constexpr int MaxSlots = 100; // a slot item names its slot with two digits
 
-
 // Sets a flag for the lifetime of the guard and restores the previous value, also when
 // an exception passes.
 class TFlagGuard {
@@ -449,12 +448,19 @@ bool TPropertiesEditor::EditorKey(int Key, Qt::KeyboardModifiers Modifiers) {
     const bool Ticked = SameText(Trim(CellValue(Current)), On);
     String Next;
     switch (Key) {
-    case Qt::Key_Space: Next = Ticked ? Off : On; break;
+    case Qt::Key_Space:
+        Next = Ticked ? Off : On;
+        break;
     case Qt::Key_T:
-    case Qt::Key_1: Next = On; break;
+    case Qt::Key_1:
+        Next = On;
+        break;
     case Qt::Key_F:
-    case Qt::Key_0: Next = Off; break;
-    default: return false;
+    case Qt::Key_0:
+        Next = Off;
+        break;
+    default:
+        return false;
     }
     FEditedRow = 0;
     StoreValue(Current, Next);

@@ -5,8 +5,8 @@
 // choosers, two-stage colour-list editing, up-down stepping) and reports every value
 // change through OnPropertyChange. It knows nothing of what the rows drive.
 
-#include "pInplaceEditList.h"
 #include "catalogue/pPropertyTexts.h"
+#include "pInplaceEditList.h"
 #include "platform/qt/QtConvert.h"
 
 #include <QTableWidget>

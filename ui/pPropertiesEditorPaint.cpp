@@ -73,7 +73,8 @@ void TPropertiesEditor::PaintCell(QPainter& Painter, const QRect& Rect, int Colu
     const bool Current = GridRow == Row() && d->PropType != ptTitle;
     if (Column == 0) {
         // For a title row the span already makes the name cell cover the whole row.
-        const QPalette::ColorGroup Group = hasFocus() || FEditor->hasFocus() ? QPalette::Active : QPalette::Inactive;
+        const QPalette::ColorGroup Group =
+            hasFocus() || FEditor->hasFocus() ? QPalette::Active : QPalette::Inactive;
         Painter.fillRect(Rect, Current ? palette().color(Group, QPalette::Highlight)
                                        : ToQColor(d->NameBGColor, Qt::white));
         QFont Font = font();
@@ -83,8 +84,8 @@ void TPropertiesEditor::PaintCell(QPainter& Painter, const QRect& Rect, int Colu
                        : Current ? palette().color(Group, QPalette::HighlightedText)
                                  : ToQColor(d->NameFGColor, Qt::black));
         const QRect TextRect = Rect.adjusted(TextInset, 0, -TextInset, 0);
-        const QString Text =
-            Painter.fontMetrics().elidedText(ToQString(d->Name), Qt::ElideRight, std::max(0, TextRect.width()));
+        const QString Text = Painter.fontMetrics().elidedText(ToQString(d->Name), Qt::ElideRight,
+                                                              std::max(0, TextRect.width()));
         Painter.drawText(TextRect,
                          Aligned((FRightJustifyNames ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
                          Text);

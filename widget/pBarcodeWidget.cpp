@@ -49,7 +49,8 @@ bool IsCatalogueRow(const QString& Name) {
 
 // The value text a dynamic property stands for: booleans as the rows write them.
 QString ValueText(const QVariant& Value) {
-    if (Value.typeId() == QMetaType::Bool) return Value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (Value.typeId() == QMetaType::Bool)
+        return Value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     return Value.toString();
 }
 
@@ -86,7 +87,8 @@ TBarcodeWidget::~TBarcodeWidget() = default;
 // ---- Rows ----
 
 void TBarcodeWidget::SetRow(const QString& Name, const QString& Value) {
-    const auto Found = std::find_if(FRows.begin(), FRows.end(), [&](const auto& Row) { return Row.first == Name; });
+    const auto Found =
+        std::find_if(FRows.begin(), FRows.end(), [&](const auto& Row) { return Row.first == Name; });
     if (Found != FRows.end())
         Found->second = Value;
     else
@@ -243,7 +245,8 @@ void TBarcodeWidget::setModuleMM(double Value) {
 // ---- Drawing ----
 
 std::unique_ptr<TSymbol> TBarcodeWidget::MakeSymbol(int ModuleOverride) const {
-    auto Symbol = std::make_unique<TSymbol>(FSymbology.toStdString(), std::clamp(logicalDpiX(), TSymbol::MinDPI, TSymbol::MaxDPI));
+    auto Symbol = std::make_unique<TSymbol>(FSymbology.toStdString(),
+                                            std::clamp(logicalDpiX(), TSymbol::MinDPI, TSymbol::MaxDPI));
     for (const auto& [Name, Value] : FRows) {
         const std::string RowName = Name.toStdString();
         if (Symbol->HasProperty(RowName))
@@ -255,8 +258,9 @@ std::unique_ptr<TSymbol> TBarcodeWidget::MakeSymbol(int ModuleOverride) const {
     const std::optional<TQuietZones> Zones = QuietZonesFromText(FQuietZones.trimmed().toStdString());
     if (!Zones)
         throw ESymbolError({sekProperty, 0,
-                            "Invalid quiet zones: " + FQuietZones.toStdString() + " (none, standard or 0 to " +
-                                std::to_string(MaxQuietZoneModules) + " modules)"});
+                            "Invalid quiet zones: " + FQuietZones.toStdString() +
+                                " (none, standard or 0 to " + std::to_string(MaxQuietZoneModules) +
+                                " modules)"});
     Symbol->SetQuietZones(*Zones);
     if (FAngle < -MaxAngle || FAngle > MaxAngle)
         throw ESymbolError({sekProperty, 0,
@@ -271,8 +275,9 @@ int TBarcodeWidget::FitModule() {
         return 0;
     case scFixedModule: {
         if (!std::isfinite(FModuleMM) || FModuleMM <= 0)
-            throw ESymbolError({sekProperty, 0, "Invalid property: ModuleMM: " + std::to_string(FModuleMM) +
-                                                    " (a length above 0 mm expected)"});
+            throw ESymbolError({sekProperty, 0,
+                                "Invalid property: ModuleMM: " + std::to_string(FModuleMM) +
+                                    " (a length above 0 mm expected)"});
         const double Pixels = FModuleMM * physicalDpiX() / 25.4;
         return std::clamp(int(std::lround(Pixels)), 1, MaxShownModule);
     }
@@ -282,7 +287,9 @@ int TBarcodeWidget::FitModule() {
     // Bars grow with the module and the text does not, so a symbol of module m is at most m
     // times as large as one of module 1: that many fit, and a few more may.
     const QSize One = Turned(SizeOf(MakeSymbol(1)->Image())).expandedTo(QSize(1, 1));
-    const auto Fits = [this](const QSize& Size) { return Size.width() <= width() && Size.height() <= height(); };
+    const auto Fits = [this](const QSize& Size) {
+        return Size.width() <= width() && Size.height() <= height();
+    };
     if (!Fits(One)) return 1;
     int Module = std::clamp(std::min(width() / One.width(), height() / One.height()), 1, MaxShownModule);
     while (Module < MaxShownModule) {
@@ -308,7 +315,8 @@ void TBarcodeWidget::Redraw() {
         const int Module = FitModule();
         FShownModule = Module > 0 ? Module : this->Module();
         QImage Picture = Module > 0 ? ToQImage(MakeSymbol(Module)->Image()) : ToQImage(Natural);
-        if (FAngle % 360 != 0) Picture = Picture.transformed(QTransform().rotate(-FAngle), Qt::FastTransformation);
+        if (FAngle % 360 != 0)
+            Picture = Picture.transformed(QTransform().rotate(-FAngle), Qt::FastTransformation);
         FPicture = std::move(Picture);
     } catch (const ESymbolError& Problem) {
         Fail(Problem.Position(), QString::fromStdString(Problem.what()));
@@ -348,7 +356,8 @@ void TBarcodeWidget::paintEvent(QPaintEvent*) {
         Painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
     // Centred, but a picture larger than the widget keeps its start in view.
-    const QPoint Origin(std::max((width() - Shown.width()) / 2, 0), std::max((height() - Shown.height()) / 2, 0));
+    const QPoint Origin(std::max((width() - Shown.width()) / 2, 0),
+                        std::max((height() - Shown.height()) / 2, 0));
     Painter.drawImage(QRect(Origin, Shown), FPicture);
 }
 

@@ -200,8 +200,8 @@ public:
     virtual void DoInvalidChar(const TBarcodeText& BarcodeText, int32_t Index);
     virtual String DataToText(const AnsiString& Data);
     virtual void DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
-                            TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop, TPoint& RightBottom,
-                            int32_t*& PDx);
+                            TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
+                            TPoint& RightBottom, int32_t*& PDx);
     virtual void AdjustElement(int32_t Index, TElementKind Kind, TColor& Color, int32_t& Left, int32_t& Top,
                                int32_t& Width, int32_t& Height);
     virtual void DoDrawBarcode(TCanvas* Canvas, const TBarcodeSettings& Settings,
@@ -211,10 +211,11 @@ public:
     virtual bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit);
     virtual String ParseBarcode(const TBarcodeText& BarcodeText, String& FullEncoded, int32_t& ErrorIndex);
     virtual String AddCheckDigit(const String& Barcode);
-    virtual void GetQuietZones(TCanvas* Canvas, TFont* Font, const String& FullEncoded, TDisplayText DisplayText,
-                               TTextAlignment TextAlignment, int32_t& LeftWidth, int32_t& RightWidth,
-                               int32_t& LeftSpacing, int32_t& RightSpacing, int32_t& LeftTextHeight,
-                               int32_t& RightTextHeight, double DensityRate, int32_t VDPI, int32_t Angle);
+    virtual void GetQuietZones(TCanvas* Canvas, TFont* Font, const String& FullEncoded,
+                               TDisplayText DisplayText, TTextAlignment TextAlignment, int32_t& LeftWidth,
+                               int32_t& RightWidth, int32_t& LeftSpacing, int32_t& RightSpacing,
+                               int32_t& LeftTextHeight, int32_t& RightTextHeight, double DensityRate,
+                               int32_t VDPI, int32_t Angle);
     virtual String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded);
     virtual bool IsHeightModulated() { return false; }
 
@@ -237,60 +238,64 @@ public:
 
     // Onto the clipboard as a bitmap.
     virtual int32_t CopyToClipboard(int32_t Module = 0, int32_t Height = 0, int32_t Angle = -1);
-    virtual int32_t CopyToClipboard(const String& Barcode, bool AutoCheckDigit, TColor BarColor, TColor SpaceColor,
-                                    const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
-                                    int32_t Height, int32_t Angle);
+    virtual int32_t CopyToClipboard(const String& Barcode, bool AutoCheckDigit, TColor BarColor,
+                                    TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                                    double Ratio, int32_t Module, int32_t Height, int32_t Angle);
 
     // Onto any canvas (nullptr: the Image canvas in the first form), device pixels.
     virtual int32_t DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, int32_t Module = 0, int32_t Height = 0,
                            int32_t Angle = -1, int32_t HDPI = 0, int32_t VDPI = 0);
-    virtual int32_t DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const String& Barcode, bool AutoCheckDigit,
-                           TColor BarColor, TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
-                           double Ratio, int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI = 0,
-                           int32_t VDPI = 0);
+    virtual int32_t DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const String& Barcode,
+                           bool AutoCheckDigit, TColor BarColor, TColor SpaceColor,
+                           const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
+                           int32_t Height, int32_t Angle, int32_t HDPI = 0, int32_t VDPI = 0);
 
     // Onto the printer, millimetres; the caller opens and closes the print job.
     virtual int32_t Print(double Left, double Top, double Module, double BarcodeWidth = 0,
                           double BarcodeHeight = 0, int32_t Angle = -1);
-    virtual int32_t Print(double Left, double Top, const String& Barcode, bool AutoCheckDigit, TColor BarColor,
-                          TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
-                          double Module, double BarcodeWidth, double BarcodeHeight, int32_t Angle);
+    virtual int32_t Print(double Left, double Top, const String& Barcode, bool AutoCheckDigit,
+                          TColor BarColor, TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                          double Ratio, double Module, double BarcodeWidth, double BarcodeHeight,
+                          int32_t Angle);
 
     // Measurements.
     virtual int32_t DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
                                int32_t& SymbolHeight, TCanvas* Canvas, int32_t Module = 0, int32_t Height = 0,
                                int32_t Angle = -1, int32_t HDPI = 0, int32_t VDPI = 0);
     virtual int32_t DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
-                               int32_t& SymbolHeight, TCanvas* Canvas, const String& Barcode, bool AutoCheckDigit,
-                               const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
-                               int32_t Height, int32_t Angle, int32_t HDPI = 0, int32_t VDPI = 0);
-    virtual int32_t PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth, double& SymbolHeight,
-                              double Module, double BarcodeWidth = 0, double BarcodeHeight = 0,
-                              int32_t Angle = -1, int32_t HDPI = 0, int32_t VDPI = 0);
-    virtual int32_t PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth, double& SymbolHeight,
-                              const String& Barcode, bool AutoCheckDigit,
+                               int32_t& SymbolHeight, TCanvas* Canvas, const String& Barcode,
+                               bool AutoCheckDigit, const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
+                               int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI = 0,
+                               int32_t VDPI = 0);
+    virtual int32_t PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                              double& SymbolHeight, double Module, double BarcodeWidth = 0,
+                              double BarcodeHeight = 0, int32_t Angle = -1, int32_t HDPI = 0,
+                              int32_t VDPI = 0);
+    virtual int32_t PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                              double& SymbolHeight, const String& Barcode, bool AutoCheckDigit,
                               const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, double Module,
                               double BarcodeWidth, double BarcodeHeight, int32_t Angle, int32_t HDPI = 0,
                               int32_t VDPI = 0);
 
     // The byte forms: Data is converted with BytesToString and passed on with -Ratio.
     virtual int32_t CopyToClipboard(const AnsiString& Data, bool AutoCheckDigit, TColor BarColor,
-                                    TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
-                                    int32_t Module, int32_t Height, int32_t Angle);
+                                    TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                                    double Ratio, int32_t Module, int32_t Height, int32_t Angle);
     virtual int32_t DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const AnsiString& Data,
                            bool AutoCheckDigit, TColor BarColor, TColor SpaceColor,
                            const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
                            int32_t Height, int32_t Angle, int32_t HDPI = 0, int32_t VDPI = 0);
-    virtual int32_t Print(double Left, double Top, const AnsiString& Data, bool AutoCheckDigit, TColor BarColor,
-                          TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
-                          double Module, double BarcodeWidth, double BarcodeHeight, int32_t Angle);
+    virtual int32_t Print(double Left, double Top, const AnsiString& Data, bool AutoCheckDigit,
+                          TColor BarColor, TColor SpaceColor, const TBarcodeTextDefine& BarcodeTextDefine,
+                          double Ratio, double Module, double BarcodeWidth, double BarcodeHeight,
+                          int32_t Angle);
     virtual int32_t DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
                                int32_t& SymbolHeight, TCanvas* Canvas, const AnsiString& Data,
                                bool AutoCheckDigit, const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
                                int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI = 0,
                                int32_t VDPI = 0);
-    virtual int32_t PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth, double& SymbolHeight,
-                              const AnsiString& Data, bool AutoCheckDigit,
+    virtual int32_t PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
+                              double& SymbolHeight, const AnsiString& Data, bool AutoCheckDigit,
                               const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, double Module,
                               double BarcodeWidth, double BarcodeHeight, int32_t Angle, int32_t HDPI = 0,
                               int32_t VDPI = 0);
@@ -358,10 +363,10 @@ protected:
     void FontChanged();
     // The measuring forms on an already decoded barcode (a byte barcode keeps its encoding
     // whatever the ratio), shared by the forms on the component's own barcode and the explicit ones.
-    int32_t MeasureSymbol(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth, int32_t& SymbolHeight,
-                          TCanvas* Canvas, const TBarcodeText& Text, bool AutoCheckDigit,
-                          const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
-                          int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI);
+    int32_t MeasureSymbol(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
+                          int32_t& SymbolHeight, TCanvas* Canvas, const TBarcodeText& Text,
+                          bool AutoCheckDigit, const TBarcodeTextDefine& BarcodeTextDefine, double Ratio,
+                          int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI);
     int32_t MeasurePrintedSymbol(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
                                  double& SymbolHeight, const TBarcodeText& Text, bool AutoCheckDigit,
                                  const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, double Module,
@@ -417,8 +422,8 @@ std::unique_ptr<TBarcode1D> CreateBarcode(const std::string& ClassName, TCompone
 std::vector<std::string> RegisteredBarcodeClasses();
 
 // In a symbology's .cpp: registers the class under its own name at start-up.
-#define STAVORA_REGISTER_BARCODE(Class)                                                                     \
-    static const bool Class##_registered = ::stavora::RegisterBarcodeClass(                                 \
+#define STAVORA_REGISTER_BARCODE(Class)                                                                      \
+    static const bool Class##_registered = ::stavora::RegisterBarcodeClass(                                  \
         #Class, [](::stavora::TComponent* Owner) { return std::make_unique<Class>(Owner); })
 
 } // namespace stavora

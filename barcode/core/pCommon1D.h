@@ -47,8 +47,8 @@ void RotatedPolygon(TCanvas& Canvas, TPoint P1, TPoint P2, TPoint P3, TPoint P4,
 void RotatedPixel(TCanvas& Canvas, TPoint P, TPoint Origin, TPoint Offset, double Alpha, double DensityRate);
 void RotatedRect(TCanvas& Canvas, int32_t X, int32_t Y, int32_t Width, int32_t Height, TPoint Origin,
                  TPoint Offset, double Alpha, double DensityRate);
-void RotatedTextOut(TCanvas& Canvas, const String& Text, TPoint Pos, TPoint Origin, TPoint Offset, double Alpha,
-                    double DensityRate, std::span<const int32_t> Dx);
+void RotatedTextOut(TCanvas& Canvas, const String& Text, TPoint Pos, TPoint Origin, TPoint Offset,
+                    double Alpha, double DensityRate, std::span<const int32_t> Dx);
 TPoint CalcOrigin(double Alpha, TPoint LeftTop, TPoint Size, double DensityRate);
 void RotatedSize(int32_t& Width, int32_t& Height, double Alpha, double DensityRate);
 

@@ -59,11 +59,11 @@ struct TBarcodeParameters;
 
 // The symbology operations the engine calls back through, bound to one component.
 using TEncodeOp = std::function<String(const String& Barcode, bool AutoCheckDigit, String& FullEncoded)>;
-using TGetQuietZonesOp = std::function<void(
-    TCanvas* Canvas, TFont* Font, const String& FullEncoded, TDisplayText DisplayText,
-    TTextAlignment TextAlignment, int32_t& LeftWidth, int32_t& RightWidth, int32_t& LeftSpacing,
-    int32_t& RightSpacing, int32_t& LeftTextHeight, int32_t& RightTextHeight, double DensityRate,
-    int32_t VDPI, int32_t Angle)>;
+using TGetQuietZonesOp =
+    std::function<void(TCanvas* Canvas, TFont* Font, const String& FullEncoded, TDisplayText DisplayText,
+                       TTextAlignment TextAlignment, int32_t& LeftWidth, int32_t& RightWidth,
+                       int32_t& LeftSpacing, int32_t& RightSpacing, int32_t& LeftTextHeight,
+                       int32_t& RightTextHeight, double DensityRate, int32_t VDPI, int32_t Angle)>;
 using TDoDrawTextOp = std::function<void(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
                                          TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
                                          TPoint& RightBottom, int32_t*& PDx)>;
@@ -74,8 +74,8 @@ using TParseBarcodeOp =
 using TDataToTextOp = std::function<String(const AnsiString& Data)>;
 using TAdjustElementOp = std::function<void(int32_t Index, TElementKind Kind, TColor& Color, int32_t& Left,
                                             int32_t& Top, int32_t& Width, int32_t& Height)>;
-using TDoDrawBarcodeOp =
-    std::function<void(TCanvas* Canvas, const TBarcodeSettings& Settings, const TBarcodeParameters& Parameters)>;
+using TDoDrawBarcodeOp = std::function<void(TCanvas* Canvas, const TBarcodeSettings& Settings,
+                                            const TBarcodeParameters& Parameters)>;
 
 struct TBarcodeSettings {
     int32_t Module = 1;
@@ -188,7 +188,6 @@ void LayoutPatternRows(const std::vector<TPatternRow>& Rows, int32_t BarHeight, 
 // and each gap one column and a row per height band the bars reach: top, tracker and bottom
 // when it has ascenders, descenders or trackers; otherwise top and bottom.
 std::vector<std::string> ModuleMatrix(const String& Pattern, double Ratio, bool HeightModulated);
-
 
 // ---- Layout ----
 int32_t ValidateBarcode(const TBarcodeText& BarcodeText, const TBarcodeSettings& Settings);

@@ -180,8 +180,8 @@ void DrawElements(TCanvas& Canvas, TColor BarColor, TColor SpaceColor, const TBa
             index += int32_t(rows[r].Elements.size());
             continue;
         }
-        DrawRow(Canvas, BarColor, SpaceColor, Settings, P, widths, rows[r].Elements, Top + tops[r], heights[r],
-                index);
+        DrawRow(Canvas, BarColor, SpaceColor, Settings, P, widths, rows[r].Elements, Top + tops[r],
+                heights[r], index);
     }
 }
 

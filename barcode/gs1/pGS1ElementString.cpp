@@ -149,8 +149,8 @@ public:
                 digits = digits && IsDigit(c);
             if (!digits) {
                 Fail(Pos(i + 1),
-                     u"an application identifier of two to four digits expected in brackets, not \"" + Shown(id) +
-                         u"\"");
+                     u"an application identifier of two to four digits expected in brackets, not \"" +
+                         Shown(id) + u"\"");
                 break;
             }
             TGS1Element element;
@@ -242,8 +242,8 @@ private:
                     const std::string same = e.AI.substr(0, e.AI.size() - 1) + "n";
                     const std::string_view pattern = excluded == "*" ? std::string_view(same) : excluded;
                     if (!present(pattern, k)) continue;
-                    const String named = excluded == "*" ? u"another (" + Ascii(same) + u")"
-                                                         : IdentifierList(excluded, u"");
+                    const String named =
+                        excluded == "*" ? u"another (" + Ascii(same) + u")" : IdentifierList(excluded, u"");
                     Fail(e.AIPosition, u"not allowed with " + named + u" in the same symbol", e.AI);
                     return;
                 }
@@ -300,8 +300,8 @@ private:
             for (size_t j = 0; j < take; ++j) {
                 const char16_t c = data[offset + j];
                 if (!InCharSet(field.CharSet, c)) {
-                    fail(offset + j,
-                         String(CharSetWanted(field.CharSet)) + u" expected, not '" + Shown(String(1, c)) + u"'");
+                    fail(offset + j, String(CharSetWanted(field.CharSet)) + u" expected, not '" +
+                                         Shown(String(1, c)) + u"'");
                     return;
                 }
             }
@@ -411,13 +411,15 @@ private:
                 fail(0, u"an ISO 3166 two-letter country code expected, not " + Shown(Digits));
             return;
         case gfcCurrency:
-            if (!IsISOCurrencyCode(Narrow(Digits))) fail(0, u"an ISO 4217 currency code expected, not " + Digits);
+            if (!IsISOCurrencyCode(Narrow(Digits)))
+                fail(0, u"an ISO 4217 currency code expected, not " + Digits);
             return;
         case gfcIBAN:
             if (!IsIBAN(Narrow(Digits))) fail(0, u"a valid IBAN expected, not " + Shown(Digits));
             return;
         case gfcMinus:
-            if (Digits[0] != u'-') fail(0, u"'-' (a negative value) expected, not '" + Shown(String(1, Digits[0])) + u"'");
+            if (Digits[0] != u'-')
+                fail(0, u"'-' (a negative value) expected, not '" + Shown(String(1, Digits[0])) + u"'");
             return;
         }
     }

@@ -16,23 +16,23 @@ enum TGS1CharSet : uint8_t { gcsNumeric, gcsSet82, gcsSet39, gcsSet64 };
 // What a field is checked for beyond its characters and length.
 enum TGS1FieldCheck : uint8_t {
     gfcNone,
-    gfcCheckDigit, // the last digit is the GS1 modulo-10 check digit of the others
-    gfcDate,       // YYMMDD
-    gfcDateDay00,  // YYMMDD, where day 00 stands for "the month as a whole"
-    gfcDateTime,   // YYMMDDHHMM
-    gfcDateHour,   // YYMMDDHH
-    gfcDate8,      // YYYYMMDD
-    gfcHourMinute, // HHMM
-    gfcMinute,     // MM, 00 to 59
-    gfcSecond,     // SS, 00 to 59
-    gfcMinus,      // the minus sign '-'
-    gfcYesNo,      // 0 for no, 1 for yes
-    gfcCountry,    // an ISO 3166-1 numeric country code
-    gfcCountryOr999, // the same, or 999 for "not known"
-    gfcCountries,  // country codes, three digits each
+    gfcCheckDigit,     // the last digit is the GS1 modulo-10 check digit of the others
+    gfcDate,           // YYMMDD
+    gfcDateDay00,      // YYMMDD, where day 00 stands for "the month as a whole"
+    gfcDateTime,       // YYMMDDHHMM
+    gfcDateHour,       // YYMMDDHH
+    gfcDate8,          // YYYYMMDD
+    gfcHourMinute,     // HHMM
+    gfcMinute,         // MM, 00 to 59
+    gfcSecond,         // SS, 00 to 59
+    gfcMinus,          // the minus sign '-'
+    gfcYesNo,          // 0 for no, 1 for yes
+    gfcCountry,        // an ISO 3166-1 numeric country code
+    gfcCountryOr999,   // the same, or 999 for "not known"
+    gfcCountries,      // country codes, three digits each
     gfcCountryLetters, // an ISO 3166-1 two-letter country code
-    gfcCurrency,   // an ISO 4217 numeric currency code
-    gfcIBAN,       // an international bank account number
+    gfcCurrency,       // an ISO 4217 numeric currency code
+    gfcIBAN,           // an international bank account number
 };
 
 struct TGS1Field {

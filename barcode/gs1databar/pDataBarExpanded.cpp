@@ -1,9 +1,9 @@
 #include "barcode/gs1databar/pDataBarExpanded.h"
 
+#include "barcode/gs1/pGS1ElementString.h"
 #include "barcode/gs1databar/common/pDataBarExpandedData.h"
 #include "barcode/gs1databar/common/pDataBarExpandedSymbol.h"
 #include "barcode/gs1databar/common/pDataBarWidths.h"
-#include "barcode/gs1/pGS1ElementString.h"
 
 namespace stavora {
 
@@ -30,11 +30,11 @@ TBarcode1D_DataBarExpanded::TBarcode1D_DataBarExpanded(TComponent* AOwner) : TBa
 }
 
 const TPropertyTable& TBarcode1D_DataBarExpanded::ClassProperties() {
-    static const TPropertyTable table(
-        &TBarcode1D::ClassProperties(),
-        {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing(),
-         BooleanProperty("Linkage", &TBarcode1D_DataBarExpanded::Linkage, &TBarcode1D_DataBarExpanded::SetLinkage),
-         GS1MessageProperty()});
+    static const TPropertyTable table(&TBarcode1D::ClassProperties(),
+                                      {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing(),
+                                       BooleanProperty("Linkage", &TBarcode1D_DataBarExpanded::Linkage,
+                                                       &TBarcode1D_DataBarExpanded::SetLinkage),
+                                       GS1MessageProperty()});
     return table;
 }
 
@@ -61,12 +61,13 @@ int32_t TBarcode1D_DataBarExpanded::Fault(const String& Text, String* Message) c
             if (!IsDataBarExpandedCharacter(e.Data[i]))
                 return fail(e.DataPosition + int32_t(i),
                             u"AI (" + String(e.AI.begin(), e.AI.end()) + u") at character " +
-                                Number(size_t(e.DataPosition) + i) + u": '" + String(1, e.Data[i]) + u"' cannot be carried by " + FormName());
+                                Number(size_t(e.DataPosition) + i) + u": '" + String(1, e.Data[i]) +
+                                u"' cannot be carried by " + FormName());
     const size_t characters = DataBarExpandedBits(read.Elements, FLinkage, StackedSegments()).size() / 12;
     if (characters > MaxExpandedDataCharacters)
-        return fail(int32_t(Text.size()), FormName() + u" holds at most " + Number(MaxExpandedDataCharacters) +
-                                              u" data characters (74 digits or 41 letters); this text needs " +
-                                              Number(characters));
+        return fail(int32_t(Text.size()),
+                    FormName() + u" holds at most " + Number(MaxExpandedDataCharacters) +
+                        u" data characters (74 digits or 41 letters); this text needs " + Number(characters));
     return 0;
 }
 

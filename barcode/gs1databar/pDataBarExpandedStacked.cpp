@@ -14,20 +14,23 @@ TBarcode1D_DataBarExpandedStacked::TBarcode1D_DataBarExpandedStacked(TComponent*
 }
 
 const TPropertyTable& TBarcode1D_DataBarExpandedStacked::ClassProperties() {
-    static const TPropertyTable table(&TBarcode1D_DataBarExpanded::ClassProperties(),
-                                      {IntegerProperty("SegmentsPerRow", &TBarcode1D_DataBarExpandedStacked::SegmentsPerRow,
-                                                       &TBarcode1D_DataBarExpandedStacked::SetSegmentsPerRow)});
+    static const TPropertyTable table(
+        &TBarcode1D_DataBarExpanded::ClassProperties(),
+        {IntegerProperty("SegmentsPerRow", &TBarcode1D_DataBarExpandedStacked::SegmentsPerRow,
+                         &TBarcode1D_DataBarExpandedStacked::SetSegmentsPerRow)});
     return table;
 }
 
 void TBarcode1D_DataBarExpandedStacked::SetSegmentsPerRow(int32_t Value) {
     if (Value < 2 || Value > 20 || Value % 2 != 0)
-        throw EBarcode1DError("SegmentsPerRow takes an even number from 2 to 20, not " + std::to_string(Value));
+        throw EBarcode1DError("SegmentsPerRow takes an even number from 2 to 20, not " +
+                              std::to_string(Value));
     SetAndResize(FSegmentsPerRow, Value);
 }
 
 void TBarcode1D_DataBarExpandedStacked::AssignTo(TComponent* Dest) const {
-    if (auto* d = dynamic_cast<TBarcode1D_DataBarExpandedStacked*>(Dest)) d->FSegmentsPerRow = FSegmentsPerRow;
+    if (auto* d = dynamic_cast<TBarcode1D_DataBarExpandedStacked*>(Dest))
+        d->FSegmentsPerRow = FSegmentsPerRow;
     TBarcode1D_DataBarExpanded::AssignTo(Dest);
 }
 

@@ -11,7 +11,8 @@ TBarcode1D_DataBarOmni::TBarcode1D_DataBarOmni(TComponent* AOwner) : TBarcode1D_
 
 String TBarcode1D_DataBarOmni::EncodeGTIN(uint64_t Value, bool Linked) {
     const TDataBarOmniElements elements = EncodeDataBarOmni(Value + (Linked ? 10000000000000ULL : 0));
-    return DataBarPatternRow(DataBarModules(elements.Widths.data(), elements.Widths.size(), false), 33, false);
+    return DataBarPatternRow(DataBarModules(elements.Widths.data(), elements.Widths.size(), false), 33,
+                             false);
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_DataBarOmni);

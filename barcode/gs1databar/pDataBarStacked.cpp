@@ -12,7 +12,8 @@ TBarcode1D_DataBarStacked::TBarcode1D_DataBarStacked(TComponent* AOwner) : TBarc
 String TBarcode1D_DataBarStacked::EncodeGTIN(uint64_t Value, bool Linked) {
     std::string top, bottom;
     DataBarStackedRows(EncodeDataBarOmni(Value + (Linked ? 10000000000000ULL : 0)), top, bottom);
-    return DataBarPatternRow(top, 5, false) + DataBarPatternRow(DataBarStackedSeparator(top, bottom), 1, true) +
+    return DataBarPatternRow(top, 5, false) +
+           DataBarPatternRow(DataBarStackedSeparator(top, bottom), 1, true) +
            DataBarPatternRow(bottom, 7, false);
 }
 

@@ -29,9 +29,9 @@ TBarcode1D_DPD::TBarcode1D_DPD(TComponent* AOwner) : TBarcode1D_Code128(AOwner) 
 }
 
 const TPropertyTable& TBarcode1D_DPD::ClassProperties() {
-    static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
-                                      {PublishBarcode(), PublishRatio(), PublishTextCSpacing(),
-                                       PublishTextHSpacing()});
+    static const TPropertyTable Table(
+        &TBarcode1D::ClassProperties(),
+        {PublishBarcode(), PublishRatio(), PublishTextCSpacing(), PublishTextHSpacing()});
     return Table;
 }
 

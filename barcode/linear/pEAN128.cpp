@@ -94,7 +94,9 @@ void TBarcode1D_EAN128::AssignTo(TComponent* Dest) const {
     d->ChangeForComposite();
 }
 
-void TBarcode1D_EAN128::Assign(TComponent* Source) { AssignOwnKind<TBarcode1D_EAN128>(Source); }
+void TBarcode1D_EAN128::Assign(TComponent* Source) {
+    AssignOwnKind<TBarcode1D_EAN128>(Source);
+}
 
 char16_t TBarcode1D_EAN128::GS1CheckDigit(const String& Text) const {
     const int32_t length = int32_t(Text.size());

@@ -9,9 +9,9 @@ TBarcode1D_HIBC128::TBarcode1D_HIBC128(TComponent* AOwner) : TBarcode1D_Code128(
 }
 
 const TPropertyTable& TBarcode1D_HIBC128::ClassProperties() {
-    static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
-                                      {PublishBarcode(), PublishRatio(), PublishTextCSpacing(),
-                                       PublishTextHSpacing()});
+    static const TPropertyTable Table(
+        &TBarcode1D::ClassProperties(),
+        {PublishBarcode(), PublishRatio(), PublishTextCSpacing(), PublishTextHSpacing()});
     return Table;
 }
 

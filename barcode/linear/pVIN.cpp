@@ -60,7 +60,8 @@ bool TBarcode1D_VIN::IsValidChar(const String& Barcode, int32_t Index, bool /*Au
 }
 
 int32_t TBarcode1D_VIN::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
-    if (const int32_t Index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0) return Index;
+    if (const int32_t Index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0)
+        return Index;
     const String& Vin = BarcodeText.Barcode;
     if (HasCheckDigit(Vin) && Vin[CheckPosition - 1] != CheckDigit(Vin)) return CheckPosition;
     return 0;

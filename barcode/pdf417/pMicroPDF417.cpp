@@ -39,7 +39,8 @@ std::vector<std::string> TBarcode1D_MicroPDF417::SymbolRows(const std::vector<in
         }
     if (!size) {
         String which = FormName();
-        if (FColumns != 0) which += u" of " + PDF417Number(FColumns) + (FColumns == 1 ? u" column" : u" columns");
+        if (FColumns != 0)
+            which += u" of " + PDF417Number(FColumns) + (FColumns == 1 ? u" column" : u" columns");
         if (FRows != 0) which += (FColumns != 0 ? u" and " : u" of ") + PDF417Number(FRows) + u" rows";
         const int32_t largest = LargestCapacity(FColumns, FRows);
         Refusal = largest == 0 ? which + u" comes in no such size"
@@ -63,7 +64,8 @@ std::vector<std::string> TBarcode1D_MicroPDF417::SymbolRows(const std::vector<in
         std::string row = MicroPDF417OuterPattern(size->Left + r);
         for (int32_t c = 0; c < size->Columns; ++c) {
             // The centre column stands after the first codeword of three, the second of four.
-            if (size->Centre != 0 && c == size->Columns - 2) row += MicroPDF417CentrePattern(size->Centre + r);
+            if (size->Centre != 0 && c == size->Columns - 2)
+                row += MicroPDF417CentrePattern(size->Centre + r);
             row += codeword(c);
         }
         row += MicroPDF417OuterPattern(size->Right + r);

@@ -43,7 +43,8 @@ const TPropertyTable& TBarcode1D_PDF417::ClassProperties() {
 
 void TBarcode1D_PDF417::SetECLevel(int32_t Value) {
     if (Value < -1 || Value > 8)
-        throw EBarcode1DError("ECLevel takes -1 (chosen for the data) or 0 to 8, not " + std::to_string(Value));
+        throw EBarcode1DError("ECLevel takes -1 (chosen for the data) or 0 to 8, not " +
+                              std::to_string(Value));
     SetAndRevalidate(FECLevel, Value, true);
 }
 
@@ -52,7 +53,8 @@ void TBarcode1D_PDF417::AssignTo(TComponent* Dest) const {
     TBarcode1D_PDF417Family::AssignTo(Dest);
 }
 
-std::vector<std::string> TBarcode1D_PDF417::SymbolRows(const std::vector<int32_t>& Compacted, String& Refusal) {
+std::vector<std::string> TBarcode1D_PDF417::SymbolRows(const std::vector<int32_t>& Compacted,
+                                                       String& Refusal) {
     const int32_t level = FECLevel >= 0 ? FECLevel : RecommendedLevel(Compacted.size());
     const int32_t ecCount = 2 << level;
     const int64_t dataCount = int64_t(Compacted.size()) + 1; // with the length descriptor
@@ -76,7 +78,9 @@ std::vector<std::string> TBarcode1D_PDF417::SymbolRows(const std::vector<int32_t
         }
     } else if (columns == 0) {
         columns = CeilDiv(needed, rows);
-        if (columns > 30) return refuse(u"of " + Counted(rows, u"row") + u" holds at most " + PDF417Number(rows * 30) + u" codewords");
+        if (columns > 30)
+            return refuse(u"of " + Counted(rows, u"row") + u" holds at most " + PDF417Number(rows * 30) +
+                          u" codewords");
     } else if (rows == 0) {
         rows = std::max(3, CeilDiv(needed, columns));
         if (rows > 90)

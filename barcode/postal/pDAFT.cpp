@@ -29,7 +29,8 @@ char16_t BarOf(char16_t Letter) {
 TBarcode1D_DAFT::TBarcode1D_DAFT(TComponent* AOwner) : TBarcode1D(AOwner) {}
 
 const TPropertyTable& TBarcode1D_DAFT::ClassProperties() {
-    static const TPropertyTable Table(&TBarcode1D::ClassProperties(), {PublishBarcode(), PublishTextCSpacing()});
+    static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
+                                      {PublishBarcode(), PublishTextCSpacing()});
     return Table;
 }
 

@@ -64,7 +64,8 @@ char16_t TBarcode1D_KoreaPost::ExpectedCheckDigit(const String& Barcode) {
 }
 
 int32_t TBarcode1D_KoreaPost::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
-    if (const int32_t Index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0) return Index;
+    if (const int32_t Index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0)
+        return Index;
     if (!AutoCheckDigit) return 0;
     const char16_t Expected = ExpectedCheckDigit(BarcodeText.Barcode);
     if (Expected != 0 && BarcodeText.Barcode.back() != Expected) return int32_t(kDigits + 1);

@@ -103,7 +103,8 @@ TBarcode1D_Code16K::TBarcode1D_Code16K(TComponent* AOwner) : TBarcode1D(AOwner) 
 }
 
 const TPropertyTable& TBarcode1D_Code16K::ClassProperties() {
-    static const TPropertyTable Table(&TBarcode1D::ClassProperties(), {PublishBarcode(), PublishTextCSpacing()});
+    static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
+                                      {PublishBarcode(), PublishTextCSpacing()});
     return Table;
 }
 

@@ -69,11 +69,12 @@ TBookNumberRead TBarcode1D_ISBN::ReadNumber(const TGroupedNumber& Number, bool A
     const char16_t Check = EANCheck(Digits);
     Read.EAN = Digits + Check;
     const bool EndsInCheck = Length == 10 || Length == 13;
-    Read.Headline = u"ISBN " + (Number.Groups.size() < 2
-                                    ? Read.EAN
-                                    : HyphenatedNumber(Number.Groups, Ten ? std::vector<String>{u"978"}
-                                                                          : std::vector<String>{},
-                                                       EndsInCheck, Check));
+    Read.Headline =
+        u"ISBN " +
+        (Number.Groups.size() < 2
+             ? Read.EAN
+             : HyphenatedNumber(Number.Groups, Ten ? std::vector<String>{u"978"} : std::vector<String>{},
+                                EndsInCheck, Check));
     return Read;
 }
 

@@ -452,9 +452,10 @@ void TBarcode1D_UPC::DrawCustomText(TCanvas& Canvas, const TCustomAlignmentDefin
     }
     if (TailInGap(Define)) {
         // The check digit of UPC-A or UPC-E follows the main symbol, in the add-on gap.
-        DrawQuietZoneText(Canvas, Define.TailText,
-                          Point(BarsLeft + Define.MainWidth + Settings.Module, TextBottom - P.LeftQuietText_Height),
-                          Settings, P);
+        DrawQuietZoneText(
+            Canvas, Define.TailText,
+            Point(BarsLeft + Define.MainWidth + Settings.Module, TextBottom - P.LeftQuietText_Height),
+            Settings, P);
     } else if (!Define.TailText.empty()) {
         DrawQuietZoneText(
             Canvas, Define.TailText,

@@ -183,8 +183,8 @@ protected:
 private:
     // Whether the text after the symbol is a check digit that goes into the add-on gap.
     static bool TailInGap(const TCustomAlignmentDefine& Define);
-    void ClearTopBands(TCanvas& Canvas, const TCustomAlignmentDefine& Define, const TBarcodeSettings& Settings,
-                       const TBarcodeParameters& Parameters);
+    void ClearTopBands(TCanvas& Canvas, const TCustomAlignmentDefine& Define,
+                       const TBarcodeSettings& Settings, const TBarcodeParameters& Parameters);
     void DrawCustomText(TCanvas& Canvas, const TCustomAlignmentDefine& Define,
                         const TBarcodeSettings& Settings, const TBarcodeParameters& Parameters);
     void ClearDigitAreas(TCanvas& Canvas, const TCustomAlignmentDefine& Define,

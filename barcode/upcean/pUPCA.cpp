@@ -9,8 +9,8 @@ TBarcode1D_UPCA::TBarcode1D_UPCA(TComponent* AOwner) : TBarcode1D_UPC(AOwner) {
 const TPropertyTable& TBarcode1D_UPCA::ClassProperties() {
     static const TPropertyTable Table(&TBarcode1D_UPC::ClassProperties(),
                                       {PublishAutoCheckDigit(), PublishLeftQuietZoneSpacing(),
-                                       PublishRightQuietZoneSpacing(), PublishExtraFontSize(),
-                                       PublishAddOn(), PublishAddOnGap()});
+                                       PublishRightQuietZoneSpacing(), PublishExtraFontSize(), PublishAddOn(),
+                                       PublishAddOnGap()});
     return Table;
 }
 

@@ -12,8 +12,8 @@ TBarcode1D_UPCE::TBarcode1D_UPCE(TComponent* AOwner) : TBarcode1D_UPC(AOwner) {
 const TPropertyTable& TBarcode1D_UPCE::ClassProperties() {
     static const TPropertyTable Table(&TBarcode1D_UPC::ClassProperties(),
                                       {PublishAutoCheckDigit(), PublishLeftQuietZoneSpacing(),
-                                       PublishRightQuietZoneSpacing(), PublishExtraFontSize(),
-                                       PublishAddOn(), PublishAddOnGap()});
+                                       PublishRightQuietZoneSpacing(), PublishExtraFontSize(), PublishAddOn(),
+                                       PublishAddOnGap()});
     return Table;
 }
 

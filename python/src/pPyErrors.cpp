@@ -10,14 +10,22 @@ namespace {
 
 const char* ClassName(TPyErrorClass Class) {
     switch (Class) {
-    case pecSymbology: return "UnknownSymbologyError";
-    case pecProperty: return "InvalidPropertyError";
-    case pecCharacter: return "InvalidCharacterError";
-    case pecLength: return "InvalidLengthError";
-    case pecBarcode: return "InvalidBarcodeError";
-    case pecTooLarge: return "TooLargeError";
-    case pecOutput: return "OutputError";
-    case pecOther: break;
+    case pecSymbology:
+        return "UnknownSymbologyError";
+    case pecProperty:
+        return "InvalidPropertyError";
+    case pecCharacter:
+        return "InvalidCharacterError";
+    case pecLength:
+        return "InvalidLengthError";
+    case pecBarcode:
+        return "InvalidBarcodeError";
+    case pecTooLarge:
+        return "TooLargeError";
+    case pecOutput:
+        return "OutputError";
+    case pecOther:
+        break;
     }
     return "BarcodeError";
 }
@@ -37,13 +45,17 @@ bool IsWriteFailure(const std::string& Message) {
 
 void RaiseAsPython(const TSymbolError& Error, TOutputStage Stage) {
     switch (Error.Kind) {
-    case sekSymbology: throw EPyError(pecSymbology, 0, Error.Message);
-    case sekProperty: throw EPyError(pecProperty, 0, Error.Message);
-    case sekBarcode: throw EPyError(BarcodeClass(Error.Position), Error.Position, Error.Message);
+    case sekSymbology:
+        throw EPyError(pecSymbology, 0, Error.Message);
+    case sekProperty:
+        throw EPyError(pecProperty, 0, Error.Message);
+    case sekBarcode:
+        throw EPyError(BarcodeClass(Error.Position), Error.Position, Error.Message);
     case sekOutput:
         throw EPyError(Stage == osFile && IsWriteFailure(Error.Message) ? pecOutput : pecTooLarge, 0,
                        Error.Message);
-    case sekOther: break;
+    case sekOther:
+        break;
     }
     throw EPyError(pecOther, 0, Error.Message);
 }

@@ -15,8 +15,7 @@ namespace {
 // Outputs draw and encode without the interpreter lock, so that threads run side by side.
 using WithoutGil = py::call_guard<py::gil_scoped_release>;
 
-template <typename TMake>
-py::bytes BytesWithoutGil(TMake&& Make) {
+template <typename TMake> py::bytes BytesWithoutGil(TMake&& Make) {
     std::string Bytes;
     {
         py::gil_scoped_release Released;
@@ -59,9 +58,11 @@ PYBIND11_MODULE(_stavora, m) {
                       "\"none\", \"standard\" or a number of modules, as text.")
         .def("apply", &TPySymbol::Apply, WithoutGil(), "Applies every row to the component now.")
         .def(
-            "png", [](TPySymbol& s) { return BytesWithoutGil([&] { return s.Png(); }); }, "The PNG file's bytes.")
+            "png", [](TPySymbol& s) { return BytesWithoutGil([&] { return s.Png(); }); },
+            "The PNG file's bytes.")
         .def(
-            "bmp", [](TPySymbol& s) { return BytesWithoutGil([&] { return s.Bmp(); }); }, "The BMP file's bytes.")
+            "bmp", [](TPySymbol& s) { return BytesWithoutGil([&] { return s.Bmp(); }); },
+            "The BMP file's bytes.")
         .def("svg", &TPySymbol::Svg, WithoutGil(), "The SVG document.")
         .def(
             "encoded",

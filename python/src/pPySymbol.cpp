@@ -17,16 +17,26 @@ namespace {
 // The names stavora-cli --properties shows for the row types.
 const char* TypeName(TPropertyType Type) {
     switch (Type) {
-    case ptTitle: return "Title";
-    case ptString: return "String";
-    case ptEnumerate: return "Enumeration";
-    case ptBoolean: return "Boolean";
-    case ptCharacter: return "Character";
-    case ptColor: return "Color";
-    case ptColors: return "Colors";
-    case ptFont: return "Font";
-    case ptInteger: return "Integer";
-    case ptDouble: return "Double";
+    case ptTitle:
+        return "Title";
+    case ptString:
+        return "String";
+    case ptEnumerate:
+        return "Enumeration";
+    case ptBoolean:
+        return "Boolean";
+    case ptCharacter:
+        return "Character";
+    case ptColor:
+        return "Color";
+    case ptColors:
+        return "Colors";
+    case ptFont:
+        return "Font";
+    case ptInteger:
+        return "Integer";
+    case ptDouble:
+        return "Double";
     }
     return "String";
 }
@@ -58,8 +68,7 @@ TPyProperty Describe(const TPropertyDefine& Define) {
 }
 
 // Runs Action on the symbol with its errors raised as the module's.
-template <typename TAction>
-auto Guarded(TOutputStage Stage, TAction&& Action) {
+template <typename TAction> auto Guarded(TOutputStage Stage, TAction&& Action) {
     try {
         return Action();
     } catch (const ESymbolError& Error) {
@@ -123,8 +132,7 @@ void TPySymbol::Set(const std::string& Property, const std::string& Value) {
 std::string TPySymbol::Get(const std::string& Property) const {
     std::lock_guard Lock(FLock);
     const int32_t Index = RowIndex(Property);
-    if (Index < 0)
-        throw EPyError(pecProperty, 0, "Unknown property \"" + Property + "\" for " + FName);
+    if (Index < 0) throw EPyError(pecProperty, 0, "Unknown property \"" + Property + "\" for " + FName);
     return FValues[size_t(Index)];
 }
 

@@ -64,8 +64,11 @@ TEST_F(WindowCommandLine, TheCommandShownWritesTheSavedPngByteForByte) {
     const Case Cases[] = {
         // Quotes, blanks, a shell's special characters and an escaped tab in the text.
         {u"Code-128",
-         {{u"Barcode", u"it's \"50%25\" & $HOME `x` %09 done"}, {u"Module", u"2"}, {u"BarColor", u"clNavy"},
-          {u"Orientation", u"boTopBottom"}, {u"TextFont", u"\"DejaVu Sans\", 10, clMaroon, 1, fsBold"}},
+         {{u"Barcode", u"it's \"50%25\" & $HOME `x` %09 done"},
+          {u"Module", u"2"},
+          {u"BarColor", u"clNavy"},
+          {u"Orientation", u"boTopBottom"},
+          {u"TextFont", u"\"DejaVu Sans\", 10, clMaroon, 1, fsBold"}},
          false},
         {u"EAN-13", {{u"Barcode", u"400638133393"}, {u"Height", u"40"}}, true},
         {u"Code39", {{u"DisplayText", u"dtNone"}, {u"Ratio", u"3"}, {u"SpaceColor", u"$E0FFFF"}}, true},

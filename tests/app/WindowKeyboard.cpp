@@ -136,7 +136,8 @@ TEST_F(WindowKeyboard, PrintParametersAreRefusedWhereTheyAreTyped) {
     };
     const Case Cases[] = {
         {u"Width", "500", u"40.00", u"Print parameter Width must be from 1 to 100 (or 0), not 500"},
-        {u"Angle (degree)", "999", u"0", u"Print parameter Angle (degree) must be an integer from -360 to 360, not 999"},
+        {u"Angle (degree)", "999", u"0",
+         u"Print parameter Angle (degree) must be an integer from -360 to 360, not 999"},
         {u"Left", "abc", u"20.00", u"Print parameter Left must be a number, not \"abc\""},
     };
     for (const Case& c : Cases) {
@@ -169,7 +170,8 @@ TEST_F(WindowKeyboard, APngIsNeverRefusedForAPrintWidthAPdfIs) {
 }
 
 TEST_F(WindowKeyboard, EveryAcceptedPrintValueComesBackAfterARestartAsTyped) {
-    const std::pair<const char16_t*, const char*> Typed[] = {{u"Width", "0"}, {u"Left", "12.5"}, {u"Angle (degree)", "-90"}};
+    const std::pair<const char16_t*, const char*> Typed[] = {
+        {u"Width", "0"}, {u"Left", "12.5"}, {u"Angle (degree)", "-90"}};
     for (const auto& [Row, Text] : Typed) {
         GoTo(Print(), Row);
         Keys(QString::fromUtf8(Text));
@@ -192,8 +194,8 @@ TEST_F(WindowKeyboard, AGeometryNoScreenShowsWholeGivesWayToOneThatFits) {
     restarting = true;
     Open();
     const QRect Room = form->screen()->availableGeometry();
-    EXPECT_TRUE(Room.contains(form->frameGeometry())) << form->frameGeometry().width() << "x"
-                                                       << form->frameGeometry().height();
+    EXPECT_TRUE(Room.contains(form->frameGeometry()))
+        << form->frameGeometry().width() << "x" << form->frameGeometry().height();
     for (QWidget* w : {static_cast<QWidget*>(form->btnExit), static_cast<QWidget*>(form->btnReset),
                        static_cast<QWidget*>(form->staBarcode)}) {
         const QRect Global(w->mapToGlobal(QPoint(0, 0)), w->size());

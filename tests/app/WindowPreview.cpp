@@ -89,7 +89,8 @@ TEST_F(WindowPreview, ZoomedOnADenseScreenModuleEdgesAreAsSharpAsAtOneToOneAndTh
     const QRect Text(Left * 4, (Top + Symbol.height() - TextRows) * 4, Symbol.width() * 4, TextRows * 4);
     EXPECT_GT(MixedBlocks(Dense, Text, 4), 20);
     const QRect PlainText(Left, Top + Symbol.height() - TextRows, Symbol.width(), TextRows);
-    EXPECT_EQ(MixedBlocks(Plain.copy(PlainText).scaled(PlainText.size() * 4), QRect(QPoint(0, 0), PlainText.size() * 4), 4),
+    EXPECT_EQ(MixedBlocks(Plain.copy(PlainText).scaled(PlainText.size() * 4),
+                          QRect(QPoint(0, 0), PlainText.size() * 4), 4),
               0); // what merely enlarging would have shown
 }
 
@@ -101,7 +102,7 @@ TEST_F(WindowPreview, TheWindowOpensFittedAndAFittedSymbolIsEnlargedOnWholePixel
         SCOPED_TRACE(Ratio);
         const double Scale = form->imgBarcode->Scale(Ratio);
         const int Device = int(Scale * Ratio);
-        EXPECT_GE(Scale, 2); // the small default symbol is shown large
+        EXPECT_GE(Scale, 2);              // the small default symbol is shown large
         EXPECT_EQ(Device, Scale * Ratio); // whole device pixels a picture pixel
         const QImage Painted = form->imgBarcode->Painted(Ratio);
         // The fitted picture (the symbol and its margins) in the middle of the view.

@@ -124,8 +124,8 @@ TEST_F(WindowSave, EverySymbologyAtEveryRightAngleWithAndWithoutTextSavesThePict
         for (const char16_t* Orientation : {u"boLeftRight", u"boRightLeft", u"boTopBottom", u"boBottomTop"}) {
             if (form->prpProperties->FindRow(u"Orientation") >= 0) Edit(u"Orientation", Orientation);
             for (const char16_t* Text : {u"dtNone", u"dtBarcode"}) {
-                const std::string Case = StringToUtf8(Row->Name) + " " + StringToUtf8(Orientation) + " " +
-                                         StringToUtf8(Text);
+                const std::string Case =
+                    StringToUtf8(Row->Name) + " " + StringToUtf8(Orientation) + " " + StringToUtf8(Text);
                 if (form->prpProperties->FindRow(u"DisplayText") >= 0) Edit(u"DisplayText", Text);
                 const QImage Symbol = Rgb(Shown());
                 ASSERT_FALSE(Symbol.isNull()) << Case;
@@ -144,12 +144,9 @@ TEST_F(WindowSave, TheDialogAnswerChoosesTheFormat) {
     };
     const Case Cases[] = {
         {"label.png", "Bitmap file (*.bmp)", "label.png"}, // a typed extension wins
-        {"label.PDF", "PNG image (*.png)", "label.PDF"},
-        {"label", "SVG drawing (*.svg)", "label.svg"},
-        {"label", "EPS drawing (*.eps)", "label.eps"},
-        {"label", "", "label.png"}, // PNG by default
-        {"label.txt", "Bitmap file (*.bmp)", "label.txt.bmp"},
-        {"", "PNG image (*.png)", ""}, // cancelled
+        {"label.PDF", "PNG image (*.png)", "label.PDF"},       {"label", "SVG drawing (*.svg)", "label.svg"},
+        {"label", "EPS drawing (*.eps)", "label.eps"},         {"label", "", "label.png"}, // PNG by default
+        {"label.txt", "Bitmap file (*.bmp)", "label.txt.bmp"}, {"", "PNG image (*.png)", ""}, // cancelled
     };
     for (const Case& c : Cases)
         EXPECT_EQ(SaveFileName(QString::fromUtf8(c.Typed), QString::fromUtf8(c.Filter)),
@@ -224,6 +221,7 @@ TEST_F(WindowSave, QuietZonesAddTheSymbologysMinimumAndCopyOffersThePngAndTheSvg
     EXPECT_EQ(Rgb(QImage::fromData(Copied->data(QStringLiteral("image/png")), "PNG")), Zoned);
     const QByteArray Svg = Copied->data(QStringLiteral("image/svg+xml"));
     EXPECT_TRUE(Svg.contains("<svg")) << Svg.left(200).toStdString();
-    EXPECT_TRUE(Svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(Zoned.width()).arg(Zoned.height()).toUtf8()))
+    EXPECT_TRUE(
+        Svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(Zoned.width()).arg(Zoned.height()).toUtf8()))
         << Svg.left(400).toStdString();
 }

@@ -3,8 +3,8 @@
 // byte; a cancelled run leaves only complete files; refused lines are named with their reason.
 #include "WindowFixture.h"
 #include "app/fSequence.h"
-#include "tests/support/ZXingReader.h"
 #include "platform/qt/QtImage.h"
+#include "tests/support/ZXingReader.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,8 +46,8 @@ protected:
     // The batch of stavora-cli over the same lines, into Folder.
     void CliBatch(const QStringList& Options, const QString& Lines, const QString& Pattern) {
         QProcess Cli;
-        Cli.start(QStringLiteral(STAVORA_CLI), Options + QStringList{QStringLiteral("--batch"), Lines,
-                                                                     QStringLiteral("-o"), Pattern});
+        Cli.start(QStringLiteral(STAVORA_CLI),
+                  Options + QStringList{QStringLiteral("--batch"), Lines, QStringLiteral("-o"), Pattern});
         ASSERT_TRUE(Cli.waitForFinished(300000));
         ASSERT_EQ(Cli.exitCode(), 0) << Cli.readAllStandardError().toStdString();
     }
@@ -96,7 +96,8 @@ TEST_F(WindowSequence, AThousandCountedLabelsAreTheFilesOfTheCommandLinesBatch) 
         }
     }
     QDir().mkpath(Reference);
-    CliBatch({QStringLiteral("-s"), QStringLiteral("Code-128"), QStringLiteral("--set"), QStringLiteral("Module=2")},
+    CliBatch({QStringLiteral("-s"), QStringLiteral("Code-128"), QStringLiteral("--set"),
+              QStringLiteral("Module=2")},
              Lines, Reference + QStringLiteral("/label-%05d.png"));
     const QStringList Written = Files(Window);
     ASSERT_EQ(Written, Files(Reference));
@@ -105,8 +106,9 @@ TEST_F(WindowSequence, AThousandCountedLabelsAreTheFilesOfTheCommandLinesBatch) 
     for (const QString& Name : Written)
         ASSERT_TRUE(Bytes(Window + u'/' + Name) == Bytes(Reference + u'/' + Name)) << Name.toStdString();
     // A few read back: first, middle, last.
-    const std::pair<const char*, const char*> Samples[] = {
-        {"label-00001.png", "LOT-0000990/A"}, {"label-00500.png", "LOT-0003485/A"}, {"label-01000.png", "LOT-0005985/A"}};
+    const std::pair<const char*, const char*> Samples[] = {{"label-00001.png", "LOT-0000990/A"},
+                                                           {"label-00500.png", "LOT-0003485/A"},
+                                                           {"label-01000.png", "LOT-0005985/A"}};
     for (const auto& [Name, Text] : Samples) {
         TBitmap Label;
         AssignQImage(Label, QImage(Window + u'/' + QString::fromUtf8(Name)));
@@ -158,7 +160,8 @@ TEST_F(WindowSequence, LinesOfATextFileAreWrittenAndTheRefusedOnesNamedWithTheir
         s.btnStart->click();
     });
     EXPECT_EQ(State, QStringLiteral("Done: 3 of 3 labels; lines refused below"));
-    EXPECT_EQ(Files(Window), (QStringList{QStringLiteral("label-00001.png"), QStringLiteral("label-00004.png")}));
+    EXPECT_EQ(Files(Window),
+              (QStringList{QStringLiteral("label-00001.png"), QStringLiteral("label-00004.png")}));
     EXPECT_TRUE(Report.startsWith(QStringLiteral("line 2: "))) << Report.toStdString();
     EXPECT_TRUE(Report.contains(QStringLiteral("1 of 3 lines failed: 2"))) << Report.toStdString();
 }
@@ -170,7 +173,8 @@ TEST_F(WindowSequence, ASourceOrFolderThatCannotBeUsedStartsNothing) {
         Into(s, Path("none"));
         s.btnStart->click();
     });
-    EXPECT_TRUE(State.startsWith(QStringLiteral("Not started: Cannot read the text file"))) << State.toStdString();
+    EXPECT_TRUE(State.startsWith(QStringLiteral("Not started: Cannot read the text file")))
+        << State.toStdString();
     EXPECT_FALSE(QDir(Path("none")).exists());
     RunSequence([&](TfrmSequence& s) {
         s.edtStart->setText(QStringLiteral("1x"));

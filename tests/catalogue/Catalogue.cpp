@@ -118,11 +118,19 @@ TEST(Catalogue, OverridesKeepTheirPositionAndDefault) {
 
 TEST(Catalogue, PeersNamesFindTheirSymbology) {
     const std::vector<std::pair<std::string, std::u16string>> cases = {
-        {"EAN-13", u"EAN-13"},          {"ean13", u"EAN-13"},          {"BARCODE_EANX", u"EAN-13"},
-        {"barcode-eanx", u"EAN-13"},    {"code128", u"Code-128"},      {"BARCODE_CODE128", u"Code-128"},
-        {"GS1-128", u"EAN-128"},        {"gs1_128", u"EAN-128"},       {"Channel Code", u"Channel Code"},
-        {"channelcode", u"Channel Code"}, {"interleaved2of5", u"Code25Interleaved"},
-        {"BARCODE_USPS_IMAIL", u"OneCode"}, {"royalmail", u"RM4SCC"},
+        {"EAN-13", u"EAN-13"},
+        {"ean13", u"EAN-13"},
+        {"BARCODE_EANX", u"EAN-13"},
+        {"barcode-eanx", u"EAN-13"},
+        {"code128", u"Code-128"},
+        {"BARCODE_CODE128", u"Code-128"},
+        {"GS1-128", u"EAN-128"},
+        {"gs1_128", u"EAN-128"},
+        {"Channel Code", u"Channel Code"},
+        {"channelcode", u"Channel Code"},
+        {"interleaved2of5", u"Code25Interleaved"},
+        {"BARCODE_USPS_IMAIL", u"OneCode"},
+        {"royalmail", u"RM4SCC"},
         // Zint's Code 93 takes full ASCII, but the display name Code93 comes first.
         {"BARCODE_CODE93", u"Code93"},
     };
@@ -138,9 +146,11 @@ TEST(Catalogue, PeersNamesFindTheirSymbology) {
 TEST(Catalogue, NoAliasNamesTwoSymbologies) {
     std::map<std::string, String> owner;
     for (const TCatalogueEntry& row : Catalogue()) {
-        EXPECT_TRUE(owner.emplace(FoldedName(StringToUtf8(row.Name)), row.Name).second) << StringToUtf8(row.Name);
+        EXPECT_TRUE(owner.emplace(FoldedName(StringToUtf8(row.Name)), row.Name).second)
+            << StringToUtf8(row.Name);
         for (const std::string& alias : row.Aliases)
-            EXPECT_TRUE(owner.emplace(FoldedName(alias), row.Name).second || owner[FoldedName(alias)] == row.Name)
+            EXPECT_TRUE(owner.emplace(FoldedName(alias), row.Name).second ||
+                        owner[FoldedName(alias)] == row.Name)
                 << alias;
     }
 }

@@ -33,9 +33,9 @@ TEST(Dump, OneRowAndHeightModulatedSymbolsGiveTheReferenceMatrix) {
         {"Code-128", "AB-42", 20, "AB-42", 1},
         {"EAN-13", "590123412345", 13, "590123412345", 1},
         {"EAN-8", "1234567", 13, "1234567", 1},
-        {"PostNet", "1234567890", 40, "1234567890", 2},  // two heights: tall bars, every bar
+        {"PostNet", "1234567890", 40, "1234567890", 2}, // two heights: tall bars, every bar
         {"PLANET", "1234567890", 82, "1234567890", 2},
-        {"RM4SCC", "ABC123", 70, "ABC123", 3},           // 4-state: ascender, tracker, descender
+        {"RM4SCC", "ABC123", 70, "ABC123", 3}, // 4-state: ascender, tracker, descender
         {"KIX4S", "ABC123", 90, "ABC123", 3},
     };
     for (const Case& c : Cases) {
@@ -63,9 +63,9 @@ TEST(Dump, InvalidBarcodesAndWrongCombinationsAreRefused) {
     EXPECT_THAT(Invalid.Err, HasSubstr("Invalid character(12): A"));
     EXPECT_EQ(Invalid.Out, "");
 
-    for (const QStringList& Args : {QStringList{"-s", "EAN-13", "--dump", "-o", "x.png"},
-                                    QStringList{"-s", "EAN-13", "--dump", "--encoded"},
-                                    QStringList{"--list", "--dump"}}) {
+    for (const QStringList& Args :
+         {QStringList{"-s", "EAN-13", "--dump", "-o", "x.png"},
+          QStringList{"-s", "EAN-13", "--dump", "--encoded"}, QStringList{"--list", "--dump"}}) {
         const CliResult Wrong = RunCli(Args);
         EXPECT_EQ(Wrong.ExitCode, 2) << Args.join(' ').toStdString();
         EXPECT_EQ(Wrong.Out, "");

@@ -46,10 +46,17 @@ TEST(CliErrors, InvalidBarcodesGiveTheWindowsMessagesAndLeaveNoFile) {
         {"EAN-13", "12345A789012", "png", "Invalid character(6): A"},
         {"EAN-13", "12345678901234", "svg", "Invalid barcode length: 14 (12 or 13 digits)"},
         {"EAN-13", "5901234123458", "png", "Invalid character(13): 8 (check digit 7 expected)"},
-        {"UPC-A", "03600029145", "png", "Invalid barcode length: 11 (12 digits)", {"--set", "AutoCheckDigit=False"}},
+        {"UPC-A",
+         "03600029145",
+         "png",
+         "Invalid barcode length: 11 (12 digits)",
+         {"--set", "AutoCheckDigit=False"}},
         {"Code39", "AB\tC", "pdf", "Invalid character(3): %09"},
         // A font no engine draws is refused, not drawn as empty boxes.
-        {"Code-128", "AB", "svg", "Symbol too large: font size 20000 px (limit 16384 px)",
+        {"Code-128",
+         "AB",
+         "svg",
+         "Symbol too large: font size 20000 px (limit 16384 px)",
          {"--dpi", "72", "--set", "DisplayText=dtBarcode", "--set", "TextFont=\"DejaVu Sans\", 20000"}},
         {"Code25Interleaved", "12x4", "bmp", "Invalid character(3): x"},
         // A character without a byte is invalid, not encoded as '?'.
@@ -59,9 +66,9 @@ TEST(CliErrors, InvalidBarcodesGiveTheWindowsMessagesAndLeaveNoFile) {
     QTemporaryDir Folder;
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.Message);
-        const CliResult Run = RunCli(QStringList{"-s", c.Symbology, "-d", c.Text, "-o",
-                                                 Folder.filePath("out." + c.Extension)} +
-                                     c.Options);
+        const CliResult Run =
+            RunCli(QStringList{"-s", c.Symbology, "-d", c.Text, "-o", Folder.filePath("out." + c.Extension)} +
+                   c.Options);
         EXPECT_EQ(Run.ExitCode, 1);
         EXPECT_EQ(Run.Err, c.Message + "\n");
         EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
@@ -171,11 +178,13 @@ TEST(CliErrors, WrongInvocationsExitWithTwoAndSayWhatIsWrong) {
         {{"-o", "x.png"}, "-s NAME"},
         {{"-s", "Code39", "--dpi", "0", "-o", "x.png"}, "--dpi takes an integer"},
         {{"-s", "Code39", "--print-params", "1,2,3", "-o", "x.pdf"}, "--print-params takes six values"},
-        {{"-s", "Code39", "--print-params", "1,2,0.2,40,30,0", "-o", "x.png"}, "applies to .pdf and .eps output only"},
+        {{"-s", "Code39", "--print-params", "1,2,0.2,40,30,0", "-o", "x.png"},
+         "applies to .pdf and .eps output only"},
         {{"-s", "Code39", "--frobnicate"}, "Unknown option --frobnicate"},
         // Text of the user's in a message never reaches the terminal as control characters.
         {{"-s", "Code39", "--frob\x1B[2J"}, "Unknown option --frob%1B[2J"},
-        {{"-s", "Code39", "-d", "AB", "--set", "Module=\x1B[31m", "-o", "x.png"}, "Invalid property: Module: %1B[31m"},
+        {{"-s", "Code39", "-d", "AB", "--set", "Module=\x1B[31m", "-o", "x.png"},
+         "Invalid property: Module: %1B[31m"},
         {{"-s", "Code39", "--batch", "-", "-d", "X", "-o", "%d.png"}, "leave out -d"},
     };
     QTemporaryDir Folder;
@@ -312,8 +321,8 @@ TEST(CliErrors, ASignalDuringABatchOfSeveralJobsLeavesNoTemporaryFile) {
             const QString Output = Folder.filePath("out" + QString::number(Run));
             ASSERT_TRUE(QDir().mkpath(Output));
             QProcess Process;
-            Process.start(QStringLiteral(STAVORA_CLI), {"-s", "Code-128", "--batch", Input, "--jobs", Jobs, "-o",
-                                                        Output + "/l-%05d.png"});
+            Process.start(QStringLiteral(STAVORA_CLI),
+                          {"-s", "Code-128", "--batch", Input, "--jobs", Jobs, "-o", Output + "/l-%05d.png"});
             ASSERT_TRUE(Process.waitForStarted(30000));
             // Once files are being written, at a random moment among them.
             for (int Waited = 0; Waited < 10000 && FolderEntries(Output).size() < 2; Waited += 5)
@@ -334,7 +343,7 @@ TEST(CliErrors, AFileBeyondTheFileSizeLimitFailsAndLeavesNothing) {
     const pid_t Child = ::fork();
     ASSERT_GE(Child, 0);
     if (Child == 0) {
-        const struct rlimit Limit {4096, 4096};
+        const struct rlimit Limit { 4096, 4096 };
         ::setrlimit(RLIMIT_FSIZE, &Limit);
         ::execl(STAVORA_CLI, STAVORA_CLI, "-s", "Code-128", "-d", Text.c_str(), "--set", "Module=3", "-o",
                 Output.c_str(), static_cast<char*>(nullptr));

@@ -342,7 +342,8 @@ TEST(CliExport, QuietZonesWidenTheFileSoThatItDecodesAsItIs) {
         {"Code-128", "Stavora-42", "standard", "boLeftRight", 2, 10, 10, "Code128", "Stavora-42"},
         {"EAN-13", "590123412345", "standard", "boLeftRight", 2, 11, 7, "EAN-13", "5901234123457"},
         {"UPC-A", "03600029145", "standard", "boLeftRight", 2, 9, 9, "UPC-A", "036000291452"},
-        {"Code39", "STAVORA", "standard", "boLeftRight", 2, 10, 10, "Code39", "STAVORAU"}, // the check character read as data
+        {"Code39", "STAVORA", "standard", "boLeftRight", 2, 10, 10, "Code39",
+         "STAVORAU"}, // the check character read as data
         {"Code-128", "AB", "4", "boTopBottom", 3, 4, 4, "", ""},
         {"Code-128", "AB", "0", "boLeftRight", 1, 0, 0, "", ""},
         {"Code-128", "AB", "none", "boLeftRight", 1, 0, 0, "", ""},
@@ -352,8 +353,8 @@ TEST(CliExport, QuietZonesWidenTheFileSoThatItDecodesAsItIs) {
         SCOPED_TRACE((c.Symbology + " " + c.Zones + " " + c.Orientation).toStdString());
         const QString Module = "Module=" + QString::number(c.Module);
         const QString Plain = Folder.filePath("plain.png"), Zoned = Folder.filePath("zoned.png");
-        const QStringList Common = {"-s", c.Symbology, "-d", c.Text, "--set", Module, "--set",
-                                    "Orientation=" + c.Orientation};
+        const QStringList Common = {"-s",    c.Symbology, "-d",    c.Text,
+                                    "--set", Module,      "--set", "Orientation=" + c.Orientation};
         ASSERT_EQ(RunCli(Common + QStringList{"-o", Plain}).ExitCode, 0);
         const CliResult Run = RunCli(Common + QStringList{"--quiet-zones", c.Zones, "-o", Zoned});
         ASSERT_EQ(Run.ExitCode, 0) << Run.Err;
@@ -363,8 +364,8 @@ TEST(CliExport, QuietZonesWidenTheFileSoThatItDecodesAsItIs) {
         EXPECT_EQ(After.width(), Before.width() + (Vertical ? 0 : Added));
         EXPECT_EQ(After.height(), Before.height() + (Vertical ? Added : 0));
         // The symbol is where the zone before it ends, unchanged.
-        const QRect Symbol(Vertical ? 0 : c.Before * c.Module, Vertical ? c.Before * c.Module : 0, Before.width(),
-                           Before.height());
+        const QRect Symbol(Vertical ? 0 : c.Before * c.Module, Vertical ? c.Before * c.Module : 0,
+                           Before.width(), Before.height());
         EXPECT_EQ(After.copy(Symbol).convertToFormat(QImage::Format_RGB32),
                   Before.convertToFormat(QImage::Format_RGB32));
         if (c.Format.empty()) continue;
@@ -375,7 +376,8 @@ TEST(CliExport, QuietZonesWidenTheFileSoThatItDecodesAsItIs) {
         EXPECT_EQ(Read.Format, c.Format);
         EXPECT_EQ(Read.Text, c.Expected);
     }
-    const CliResult Wrong = RunCli({"-s", "Code-128", "-d", "AB", "--quiet-zones", "-1", "-o", Folder.filePath("x.png")});
+    const CliResult Wrong =
+        RunCli({"-s", "Code-128", "-d", "AB", "--quiet-zones", "-1", "-o", Folder.filePath("x.png")});
     EXPECT_EQ(Wrong.ExitCode, 2);
     EXPECT_NE(Wrong.Err.find("--quiet-zones takes none, standard or a number of modules"), std::string::npos);
 }
@@ -402,7 +404,8 @@ TEST(CliExport, ScannabilityWarningsAreSaidAndStrictWritesNothing) {
     EXPECT_EQ(FolderEntries(Folder.path()), QStringList{});
 
     // Allowed values say nothing, strict or not.
-    const CliResult Clean = RunCli({"-s", "Code39", "-d", "CODE39", "--set", "Ratio=3.0", "--strict", "-o", Png});
+    const CliResult Clean =
+        RunCli({"-s", "Code39", "-d", "CODE39", "--set", "Ratio=3.0", "--strict", "-o", Png});
     EXPECT_EQ(Clean.ExitCode, 0);
     EXPECT_EQ(Clean.Err, "");
     EXPECT_TRUE(QFile::exists(Png));

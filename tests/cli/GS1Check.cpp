@@ -76,13 +76,15 @@ TEST(CliGS1, CheckOptionJudgesTextsWithoutDrawing) {
     // Control characters in the text are shown escaped, whether typed as %XX or read raw.
     const CliResult Escaped = RunCli({"--gs1-check", "-d", "(10)%1B[31mX"});
     EXPECT_EQ(Escaped.Err, "AI (10) at character 5: a character of GS1 set 82 expected, not '%1B'\n");
-    const CliResult RawLine = RunCli({"--gs1-check", "--batch", "-"}, "(1\x1B""0)X\n");
+    const CliResult RawLine = RunCli({"--gs1-check", "--batch", "-"}, "(1\x1B"
+                                                                      "0)X\n");
     EXPECT_EQ(RawLine.Err, "line 1: Character 2: an application identifier of two to four digits expected in "
                            "brackets, not \"1%1B0\"\n");
 
     // A batch reports each bad line by its number; empty lines are skipped.
     const CliResult Batch =
-        RunCli({"--gs1-check", "--batch", "-"}, "(01)09501101530003\n\n(01)0950110153000A\n(10)\n[01]09501101530003[10]A\r\n");
+        RunCli({"--gs1-check", "--batch", "-"},
+               "(01)09501101530003\n\n(01)0950110153000A\n(10)\n[01]09501101530003[10]A\r\n");
     EXPECT_EQ(Batch.ExitCode, 1);
     EXPECT_EQ(Batch.Out, "");
     EXPECT_EQ(Batch.Err, "line 3: AI (01) at character 18: a digit expected, not 'A'\n"

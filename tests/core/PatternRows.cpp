@@ -61,12 +61,13 @@ TEST(PatternRows, ModuleMatrixGivesOneTextARow) {
         {u"5061", 2.0, false, {"101100"}},
         {u"5061", 3.0, false, {"10111000"}},
         {u"[5]5061[=1]00000[7]0565", 2.0, false, {"101100", "00000", "01111"}},
-        {u"5A1I0A5", 2.0, true, {"1001001", "1101011"}}, // two heights, each element one column
+        {u"5A1I0A5", 2.0, true, {"1001001", "1101011"}},            // two heights, each element one column
         {u"T0H0L0I", 2.0, true, {"1000001", "1010101", "0000101"}}, // four states
-        {u"5a0f", 2.0, false, {"1001"}},                  // capped space and notched bar
+        {u"5a0f", 2.0, false, {"1001"}},                            // capped space and notched bar
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ModuleMatrix(c.pattern, c.ratio, c.heightModulated), c.matrix) << std::string(c.pattern.begin(), c.pattern.end());
+        EXPECT_EQ(ModuleMatrix(c.pattern, c.ratio, c.heightModulated), c.matrix)
+            << std::string(c.pattern.begin(), c.pattern.end());
 }
 
 TEST(PatternRows, EachRowIsDrawnOnItsOwnBandAtEveryRightAngle) {
@@ -89,10 +90,17 @@ TEST(PatternRows, EachRowIsDrawnOnItsOwnBandAtEveryRightAngle) {
         auto at = [&](int32_t x, int32_t y) {
             int32_t px = x, py = y;
             switch (angle) {
-            case 90: px = y, py = 7 - x; break;
-            case 180: px = 7 - x, py = 11 - y; break;
-            case 270: px = 11 - y, py = x; break;
-            default: break;
+            case 90:
+                px = y, py = 7 - x;
+                break;
+            case 180:
+                px = 7 - x, py = 11 - y;
+                break;
+            case 270:
+                px = 11 - y, py = x;
+                break;
+            default:
+                break;
             }
             return bitmap.Pixel(10 + px, 10 + py) == clBlack ? '1' : '0';
         };

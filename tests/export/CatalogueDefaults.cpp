@@ -80,7 +80,10 @@ const Expected Files[] = {
 std::string FileHash(const QString& FileName) {
     QFile File(FileName);
     if (!File.open(QIODevice::ReadOnly)) return "unreadable";
-    return QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256).toHex().left(16).toStdString();
+    return QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256)
+        .toHex()
+        .left(16)
+        .toStdString();
 }
 
 } // namespace

@@ -82,8 +82,8 @@ std::string Decode(const TRenderedPage& Image, const TInk& Ink) {
     const int Width = Ink.Right - Ink.Left + 1 + 2 * Margin, Height = Ink.Bottom - Ink.Top + 1 + 2 * Margin;
     std::vector<uint8_t> Crop(size_t(Width) * size_t(Height), 255);
     for (int y = Ink.Top; y <= Ink.Bottom; ++y)
-        std::copy_n(&Image.Pixels[size_t(y) * size_t(Image.Width) + size_t(Ink.Left)], Ink.Right - Ink.Left + 1,
-                    &Crop[size_t(y - Ink.Top + Margin) * size_t(Width) + Margin]);
+        std::copy_n(&Image.Pixels[size_t(y) * size_t(Image.Width) + size_t(Ink.Left)],
+                    Ink.Right - Ink.Left + 1, &Crop[size_t(y - Ink.Top + Margin) * size_t(Width) + Margin]);
     ZXing::DecodeHints Hints;
     Hints.setTryHarder(true);
     Hints.setTryRotate(true);
@@ -101,8 +101,8 @@ std::vector<std::string> PdfStreams(const std::string& Pdf) {
         if (End == std::string::npos) break;
         std::vector<Bytef> Out(1 << 22);
         uLongf Size = uLongf(Out.size());
-        if (uncompress(Out.data(), &Size, reinterpret_cast<const Bytef*>(Pdf.data() + Begin), uLong(End - Begin)) ==
-            Z_OK)
+        if (uncompress(Out.data(), &Size, reinterpret_cast<const Bytef*>(Pdf.data() + Begin),
+                       uLong(End - Begin)) == Z_OK)
             Streams.emplace_back(reinterpret_cast<const char*>(Out.data()), Size);
     }
     return Streams;
@@ -124,7 +124,7 @@ TEST_F(PrintedFiles, DecodeAndMeasureTheModuleAskedFor) {
     struct TCase {
         const char* Symbology;
         const char* Data;
-        const char* Read; // what ZXing reports
+        const char* Read;   // what ZXing reports
         const char* Module; // millimetres
         int Angle;
     };
@@ -147,12 +147,13 @@ TEST_F(PrintedFiles, DecodeAndMeasureTheModuleAskedFor) {
     const std::string Cli = STAVORA_CLI;
     for (const TCase& c : Cases)
         for (const TOutput& o : Outputs) {
-            SCOPED_TRACE(std::string(c.Symbology) + " module " + c.Module + " angle " + std::to_string(c.Angle) + " " +
-                         o.Extension + (o.Renderer == rPoppler ? " pdftoppm" : " gs"));
+            SCOPED_TRACE(std::string(c.Symbology) + " module " + c.Module + " angle " +
+                         std::to_string(c.Angle) + " " + o.Extension +
+                         (o.Renderer == rPoppler ? " pdftoppm" : " gs"));
             const fs::path File = Folder / (std::string("label.") + o.Extension);
             ASSERT_TRUE(RunProgram({Cli, "-s", c.Symbology, "-d", c.Data, "--print-params",
-                             std::string("10,15,") + c.Module + ",0,0," + std::to_string(c.Angle), "-o",
-                             File.string()}));
+                                    std::string("10,15,") + c.Module + ",0,0," + std::to_string(c.Angle),
+                                    "-o", File.string()}));
             const TRenderedPage Image = Render(File, o.Renderer);
             ASSERT_GT(Image.Width, 0) << "not rendered";
             const TInk Ink = InkBox(Image);
@@ -169,9 +170,9 @@ TEST_F(PrintedFiles, ThePageMeasuresFromThePapersEdge) {
         for (const TRenderer Renderer : {rGhostscript, rPoppler}) {
             SCOPED_TRACE(std::string("angle ") + Angle + (Renderer == rPoppler ? " pdftoppm" : " gs"));
             const fs::path File = Folder / "placed.pdf";
-            ASSERT_TRUE(RunProgram({std::string(STAVORA_CLI), "-s", "EAN-13", "-d", "590123412345", "--set", "SpaceColor=clSilver",
-                                    "--print-params", std::string("12.5,30,0.33,0,0,") + Angle, "-o",
-                                    File.string()}));
+            ASSERT_TRUE(RunProgram({std::string(STAVORA_CLI), "-s", "EAN-13", "-d", "590123412345", "--set",
+                                    "SpaceColor=clSilver", "--print-params",
+                                    std::string("12.5,30,0.33,0,0,") + Angle, "-o", File.string()}));
             const TRenderedPage Page = Render(File, Renderer);
             // A4 at 600 dpi.
             EXPECT_NEAR(Page.Width, 210 / 25.4 * RenderDPI, 1.0);
@@ -185,8 +186,8 @@ TEST_F(PrintedFiles, ThePageMeasuresFromThePapersEdge) {
 TEST_F(PrintedFiles, BarsAreVectorRectanglesAndTextIsText) {
     const fs::path Pdf = Folder / "label.pdf", Eps = Folder / "label.eps";
     for (const fs::path& File : {Pdf, Eps})
-        ASSERT_TRUE(RunProgram({std::string(STAVORA_CLI), "-s", "Code39", "-d", "VECTOR", "--print-params", "20,20,0.25,0,0,0", "-o",
-                         File.string()}));
+        ASSERT_TRUE(RunProgram({std::string(STAVORA_CLI), "-s", "Code39", "-d", "VECTOR", "--print-params",
+                                "20,20,0.25,0,0,0", "-o", File.string()}));
 
     const std::string Document = ReadFile(Pdf);
     EXPECT_EQ(Document.find("/Subtype /Image"), std::string::npos);

@@ -16,11 +16,16 @@ TEST(QuietZones, TextsNameNoneStandardOrModules) {
         std::optional<TQuietZones> Zones;
     };
     const Case Cases[] = {
-        {"none", TQuietZones{qzNone, 0}},    {"standard", TQuietZones{qzStandard, 0}},
-        {"0", TQuietZones{qzModules, 0}},    {"12", TQuietZones{qzModules, 12}},
-        {"1000", TQuietZones{qzModules, 1000}}, {"1001", std::nullopt},
-        {"-1", std::nullopt},                {"", std::nullopt},
-        {"10x", std::nullopt},               {"Standard", std::nullopt},
+        {"none", TQuietZones{qzNone, 0}},
+        {"standard", TQuietZones{qzStandard, 0}},
+        {"0", TQuietZones{qzModules, 0}},
+        {"12", TQuietZones{qzModules, 12}},
+        {"1000", TQuietZones{qzModules, 1000}},
+        {"1001", std::nullopt},
+        {"-1", std::nullopt},
+        {"", std::nullopt},
+        {"10x", std::nullopt},
+        {"Standard", std::nullopt},
     };
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.Text);
@@ -68,5 +73,6 @@ TEST(QuietZones, TheShortEntryPointDrawsThemInImagesAndDocuments) {
         EXPECT_EQ(QColor(With.pixel(With.width() - 1, y)), QColor(Qt::white));
     }
     const std::string Svg = Zoned.Svg();
-    EXPECT_NE(Svg.find("width=\"" + std::to_string(With.width()) + "\""), std::string::npos) << Svg.substr(0, 400);
+    EXPECT_NE(Svg.find("width=\"" + std::to_string(With.width()) + "\""), std::string::npos)
+        << Svg.substr(0, 400);
 }

@@ -118,12 +118,14 @@ TEST(Symbol, TextsThatAreNotUtf8AreRefused) {
             ADD_FAILURE() << "accepted";
         } catch (const ESymbolError& e) {
             EXPECT_EQ(e.Kind(), sekProperty);
-            EXPECT_THAT(e.Error().Message, HasSubstr("Invalid property: Barcode: the text is not UTF-8: byte "));
+            EXPECT_THAT(e.Error().Message,
+                        HasSubstr("Invalid property: Barcode: the text is not UTF-8: byte "));
         }
     }
     TSymbol Symbol("Code-128");
     EXPECT_THROW(Symbol.Set("Barcode", "\xC3"), ESymbolError);
-    EXPECT_THAT(Symbol.SetBarcode("\xC3\xA9t\xC3\xA9").Encoded().Text, testing::StartsWith("\xC3\xA9t\xC3\xA9"));
+    EXPECT_THAT(Symbol.SetBarcode("\xC3\xA9t\xC3\xA9").Encoded().Text,
+                testing::StartsWith("\xC3\xA9t\xC3\xA9"));
 }
 
 TEST(Symbol, CheckReturnsTheErrorInsteadOfThrowing) {
@@ -173,8 +175,7 @@ TEST(Symbol, TakesResolutionsFromOneToAHundredThousandDPI) {
             ADD_FAILURE() << "accepted";
         } catch (const ESymbolError& e) {
             EXPECT_EQ(e.Kind(), sekProperty);
-            EXPECT_EQ(e.Error().Message,
-                      "Invalid DPI: " + std::to_string(DPI) + " (outside 1 to 100000)");
+            EXPECT_EQ(e.Error().Message, "Invalid DPI: " + std::to_string(DPI) + " (outside 1 to 100000)");
         }
     }
     for (const int32_t DPI : {1, 100000}) {

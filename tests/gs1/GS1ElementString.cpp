@@ -62,19 +62,30 @@ TEST(GS1Identifiers, FiguresOfTheCommonIdentifiers) {
         TGS1FieldCheck Check;
     };
     const Case cases[] = {
-        {"00", gcsNumeric, 18, 18, gfcCheckDigit}, {"01", gcsNumeric, 14, 14, gfcCheckDigit},
-        {"10", gcsSet82, 1, 20, gfcNone},          {"11", gcsNumeric, 6, 6, gfcDateDay00},
-        {"17", gcsNumeric, 6, 6, gfcDateDay00},    {"21", gcsSet82, 1, 20, gfcNone},
-        {"30", gcsNumeric, 1, 8, gfcNone},         {"3103", gcsNumeric, 6, 6, gfcNone},
-        {"3925", gcsNumeric, 1, 15, gfcNone},      {"410", gcsNumeric, 13, 13, gfcCheckDigit},
-        {"7006", gcsNumeric, 6, 6, gfcDate},       {"8010", gcsSet39, 1, 30, gfcNone},
+        {"00", gcsNumeric, 18, 18, gfcCheckDigit},
+        {"01", gcsNumeric, 14, 14, gfcCheckDigit},
+        {"10", gcsSet82, 1, 20, gfcNone},
+        {"11", gcsNumeric, 6, 6, gfcDateDay00},
+        {"17", gcsNumeric, 6, 6, gfcDateDay00},
+        {"21", gcsSet82, 1, 20, gfcNone},
+        {"30", gcsNumeric, 1, 8, gfcNone},
+        {"3103", gcsNumeric, 6, 6, gfcNone},
+        {"3925", gcsNumeric, 1, 15, gfcNone},
+        {"410", gcsNumeric, 13, 13, gfcCheckDigit},
+        {"7006", gcsNumeric, 6, 6, gfcDate},
+        {"8010", gcsSet39, 1, 30, gfcNone},
         {"99", gcsSet82, 1, 90, gfcNone},
         // Added in the latest releases.
-        {"4330", gcsNumeric, 6, 6, gfcNone},       {"4333", gcsNumeric, 6, 6, gfcNone},
-        {"7011", gcsNumeric, 6, 6, gfcDate},       {"7041", gcsSet82, 1, 4, gfcNone},
-        {"7250", gcsNumeric, 8, 8, gfcDate8},      {"7251", gcsNumeric, 8, 8, gfcDate8},
-        {"7256", gcsSet82, 1, 90, gfcNone},        {"7259", gcsSet82, 1, 40, gfcNone},
-        {"8014", gcsSet82, 1, 25, gfcNone},        {"8030", gcsSet64, 1, 90, gfcNone},
+        {"4330", gcsNumeric, 6, 6, gfcNone},
+        {"4333", gcsNumeric, 6, 6, gfcNone},
+        {"7011", gcsNumeric, 6, 6, gfcDate},
+        {"7041", gcsSet82, 1, 4, gfcNone},
+        {"7250", gcsNumeric, 8, 8, gfcDate8},
+        {"7251", gcsNumeric, 8, 8, gfcDate8},
+        {"7256", gcsSet82, 1, 90, gfcNone},
+        {"7259", gcsSet82, 1, 40, gfcNone},
+        {"8014", gcsSet82, 1, 25, gfcNone},
+        {"8030", gcsSet64, 1, 90, gfcNone},
     };
     for (const Case& c : cases) {
         const TGS1Identifier* e = FindGS1Identifier(c.AI);
@@ -86,9 +97,9 @@ TEST(GS1Identifiers, FiguresOfTheCommonIdentifiers) {
     }
     // Codes that pass: a country, several, the euro, an IBAN with its check digits right.
     for (const char16_t* Valid :
-         {u"(01)09501101530003(422)276", u"(01)09501101530003(423)276040528", u"(01)09501101530003(7030)999ABC",
-          u"(00)095011010000000001(4307)DE(4321)1", u"(8020)A1(415)9501101530003(3911)978100",
-          u"(8020)A1(415)9501101530003(8007)NO9386011117947",
+         {u"(01)09501101530003(422)276", u"(01)09501101530003(423)276040528",
+          u"(01)09501101530003(7030)999ABC", u"(00)095011010000000001(4307)DE(4321)1",
+          u"(8020)A1(415)9501101530003(3911)978100", u"(8020)A1(415)9501101530003(8007)NO9386011117947",
           u"(8020)A1(415)9501101530003(8007)BE68539007547034"})
         EXPECT_EQ(ReadBracketedGS1(Valid).Message, u"") << Utf8(Valid);
     for (const char* unknown : {"04", "14", "23", "3106", "3380", "89", "0", "01234"})
@@ -219,11 +230,14 @@ TEST(GS1ElementString, FaultsNameTheIdentifierThePositionAndWhatWasExpected) {
         {u"(00)095011010000000001(8030)AB+C", 31,
          "AI (8030) at character 31: a character of GS1 set 64 (digits, letters, - _ =) expected, not '+'"},
         // Flags, ISO country and currency codes, the IBAN.
-        {u"(00)095011010000000001(4323)2", 29, "AI (4323) at character 29: 0 (no) or 1 (yes) expected, not 2"},
-        {u"(01)09501101530003(422)999", 24, "AI (422) at character 24: an ISO 3166 country code expected, not 999"},
+        {u"(00)095011010000000001(4323)2", 29,
+         "AI (4323) at character 29: 0 (no) or 1 (yes) expected, not 2"},
+        {u"(01)09501101530003(422)999", 24,
+         "AI (422) at character 24: an ISO 3166 country code expected, not 999"},
         {u"(01)09501101530003(423)276040111", 30,
          "AI (423) at character 30: an ISO 3166 country code expected, not 111"},
-        {u"(01)09501101530003(423)2760405", 30, "AI (423) at character 30: country codes of three digits expected"},
+        {u"(01)09501101530003(423)2760405", 30,
+         "AI (423) at character 30: country codes of three digits expected"},
         {u"(01)09501101530003(7030)999ABC(7031)123ABC", 37,
          "AI (7031) at character 37: an ISO 3166 country code expected, not 123"},
         {u"(00)095011010000000001(4307)XK", 29,
@@ -233,9 +247,11 @@ TEST(GS1ElementString, FaultsNameTheIdentifierThePositionAndWhatWasExpected) {
         {u"(8020)A1(415)9501101530003(8007)DE89370400440532013001", 33,
          "AI (8007) at character 33: a valid IBAN expected, not DE89370400440532013001"},
         // Pairing rules: what an element string needs beside it, and what it excludes.
-        {u"(10)AB-123", 2, "AI (10) at character 2: needs (01), (02), (03), (8006) or (8026) in the same symbol"},
+        {u"(10)AB-123", 2,
+         "AI (10) at character 2: needs (01), (02), (03), (8006) or (8026) in the same symbol"},
         {u"(01)09501101530003(250)X", 20,
-         "AI (250) at character 20: needs (01) with (21), (03) with (21) or (8006) with (21) in the same symbol"},
+         "AI (250) at character 20: needs (01) with (21), (03) with (21) or (8006) with (21) in the same "
+         "symbol"},
         {u"(01)09501101530003(02)09501101530003(37)5", 2,
          "AI (01) at character 2: not allowed with (37) in the same symbol"},
         {u"(01)09501101530003(3100)000123(3102)000456", 20,

@@ -6,18 +6,20 @@ using namespace stavora::test;
 
 TEST(DataBarExpandedStacked, MatrixMatchesTheReferenceForEverySegmentCount) {
     const std::string Texts[] = {
-        "[01]09501101530003[10]ABC123[21]xyz",  // six pairs
-        "[01]90012345678908[3103]012233",       // three pairs
-        "[01]09501101530003[10]ABC12",          // an odd number of characters
+        "[01]09501101530003[10]ABC123[21]xyz", // six pairs
+        "[01]90012345678908[3103]012233",      // three pairs
+        "[01]09501101530003[10]ABC12",         // an odd number of characters
         "[90]123456789012345678901234567",
-        "[91]ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLM",  // the most characters
+        "[91]ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLM", // the most characters
         "[01]09501101530003[91]12345678901234567890123456789012345678901234567890123456",
     };
     for (const int Segments : {2, 4, 6, 8, 20}) {
         for (const std::string& Text : Texts) {
             SCOPED_TRACE(Segments);
             ExpectZintMatrix("GS1 DataBar Expanded Stacked", 81,
-                             {Text, "", {"--cols=" + std::to_string(Segments / 2)},
+                             {Text,
+                              "",
+                              {"--cols=" + std::to_string(Segments / 2)},
                               {{"SegmentsPerRow", std::to_string(Segments)}}});
         }
     }
@@ -29,12 +31,13 @@ TEST(DataBarExpandedStacked, RowsAndSeparators) {
     // Twelve characters, four a row: three rows and two sets of three separator rows.
     const std::vector<std::string> Rows = Symbol.Dump();
     ASSERT_EQ(Rows.size(), 9u);
-    EXPECT_EQ(Rows[2], std::string(4, '0') + [] {
-        std::string Middle;
-        for (int i = 4; i < 98; ++i)
-            Middle += i % 2 == 1 ? '1' : '0';
-        return Middle;
-    }() + std::string(4, '0'));
+    EXPECT_EQ(
+        Rows[2], std::string(4, '0') + [] {
+            std::string Middle;
+            for (int i = 4; i < 98; ++i)
+                Middle += i % 2 == 1 ? '1' : '0';
+            return Middle;
+        }() + std::string(4, '0'));
     const QImage Image = ToQImage(Symbol.Set("DisplayText", "dtNone").Image());
     EXPECT_EQ(Image.width(), 102);
     EXPECT_EQ(Image.height(), 3 * 34 + 2 * 3);

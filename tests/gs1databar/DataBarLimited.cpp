@@ -7,10 +7,11 @@ using namespace stavora::test;
 
 TEST(DataBarLimited, MatrixMatchesTheReference) {
     const ZintCase Cases[] = {
-        {"0950110153000", ""}, {"09501101530003", "0950110153000"}, {"0000000000000", ""},
-        {"1999999999999", ""}, {"1000000000000", ""},               {"0999999999999", ""},
-        {"1234567890123", ""}, {"0123456789012", ""},               {"1500000000000", ""},
-        {"0000000000001", ""},
+        {"0950110153000", ""}, {"09501101530003", "0950110153000"},
+        {"0000000000000", ""}, {"1999999999999", ""},
+        {"1000000000000", ""}, {"0999999999999", ""},
+        {"1234567890123", ""}, {"0123456789012", ""},
+        {"1500000000000", ""}, {"0000000000001", ""},
     };
     for (const ZintCase& c : Cases)
         ExpectZintMatrix("GS1 DataBar Limited", 30, c);
@@ -26,8 +27,10 @@ TEST(DataBarLimited, OneRowOfSeventyNineModules) {
 
 TEST(DataBarLimited, IndicatorsAboveOneAndBadCheckDigitsAreRefused) {
     const std::pair<const char*, const char*> Cases[] = {
-        {"2000000000000", "AI (01) at character 1: GS1 DataBar Limited takes a GTIN beginning with 0 or 1, not '2'"},
-        {"90000000000003", "AI (01) at character 1: GS1 DataBar Limited takes a GTIN beginning with 0 or 1, not '9'"},
+        {"2000000000000",
+         "AI (01) at character 1: GS1 DataBar Limited takes a GTIN beginning with 0 or 1, not '2'"},
+        {"90000000000003",
+         "AI (01) at character 1: GS1 DataBar Limited takes a GTIN beginning with 0 or 1, not '9'"},
         {"19999999999990", "AI (01) at character 14: check digit '1' expected, not '0'"},
     };
     for (const auto& [Data, Message] : Cases)

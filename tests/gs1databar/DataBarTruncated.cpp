@@ -7,7 +7,8 @@ using namespace stavora::test;
 
 TEST(DataBarTruncated, MatrixMatchesTheReference) {
     // The reference program draws the truncated form as the omnidirectional one made shorter.
-    const ZintCase Cases[] = {{"0950110153000", ""}, {"09501101530003", "0950110153000"}, {"7777777777777", ""}};
+    const ZintCase Cases[] = {
+        {"0950110153000", ""}, {"09501101530003", "0950110153000"}, {"7777777777777", ""}};
     for (const ZintCase& c : Cases)
         ExpectZintMatrix("GS1 DataBar Truncated", 29, c);
 }

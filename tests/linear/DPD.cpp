@@ -48,8 +48,10 @@ TEST(DPD, ZXingReadsTheTagAndTheNumber) {
 
 TEST(DPD, LengthAndCharactersAreRefusedWithTheirPosition) {
     const std::tuple<std::string, int32_t, std::string> Cases[] = {
-        {Number.substr(1), -1, "Invalid barcode length: 26 (27 characters, or 28 with the identification tag)"},
-        {"%%%%" + Number, -1, "Invalid barcode length: 29 (27 characters, or 28 with the identification tag)"},
+        {Number.substr(1), -1,
+         "Invalid barcode length: 26 (27 characters, or 28 with the identification tag)"},
+        {"%%%%" + Number, -1,
+         "Invalid barcode length: 29 (27 characters, or 28 with the identification tag)"},
         {"000393206219912345678a01040", 22, "Invalid character(22): a"},
         {"%%00039320621991234567810104-", 28, "Invalid character(28): -"},
     };

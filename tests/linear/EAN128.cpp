@@ -406,14 +406,14 @@ TEST(EAN128, BracketedLabelContentsReadBackAsGS1ElementStrings) {
                                               "21XYZ"},
         // Contents and their count in the middle, then an order number with lower case letters.
         {u"(00)095011010000000001(02)09501101530003(37)12(400)P/b", "00095011010000000001"
-                                                                   "0209501101530003"
-                                                                   "3712\x1D"
-                                                                   "400P/b"},
+                                                                    "0209501101530003"
+                                                                    "3712\x1D"
+                                                                    "400P/b"},
         // Square brackets; a price with decimals is variable, so GS follows it.
         {u"[01]09501101530003[30]5[3922]1234[10]X", "0109501101530003"
-                                                     "305\x1D"
-                                                     "39221234\x1D"
-                                                     "10X"},
+                                                    "305\x1D"
+                                                    "39221234\x1D"
+                                                    "10X"},
         // A location number and its extension.
         {u"(414)9501101530003(254)A1", "4149501101530003"
                                        "254A1"},

@@ -39,14 +39,15 @@ TEST(EAN14, TextShownAndReadWithTheIdentifier) {
 }
 
 TEST(EAN14, BadTextsAreRefusedWithTheirPosition) {
-    const std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, int32_t, std::string> Cases[] = {
-        {"12345678901232", {}, 14, "Invalid character(14): 2 (check digit 1 expected)"},
-        {"12345678901232", {NoCheck}, 14, "Invalid character(14): 2 (check digit 1 expected)"},
-        {"123456789012345", {}, -1, "Invalid barcode length: 15 (1 to 13 or 14 digits)"},
-        {"1234567890123", {NoCheck}, -1, "Invalid barcode length: 13 (14 digits)"},
-        {"", {}, -1, "Invalid barcode length: 0 (1 to 13 or 14 digits)"},
-        {"12345A7890123", {}, 6, "Invalid character(6): A"},
-    };
+    const std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, int32_t, std::string>
+        Cases[] = {
+            {"12345678901232", {}, 14, "Invalid character(14): 2 (check digit 1 expected)"},
+            {"12345678901232", {NoCheck}, 14, "Invalid character(14): 2 (check digit 1 expected)"},
+            {"123456789012345", {}, -1, "Invalid barcode length: 15 (1 to 13 or 14 digits)"},
+            {"1234567890123", {NoCheck}, -1, "Invalid barcode length: 13 (14 digits)"},
+            {"", {}, -1, "Invalid barcode length: 0 (1 to 13 or 14 digits)"},
+            {"12345A7890123", {}, 6, "Invalid character(6): A"},
+        };
     for (const auto& [Data, Sets, Position, Message] : Cases) {
         const auto Error = RefusalOf("EAN-14", Data, Sets);
         ASSERT_TRUE(Error) << Data;

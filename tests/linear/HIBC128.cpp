@@ -13,8 +13,8 @@ const std::string Longest(110, '1');
 
 TEST(HIBC128, MatrixMatchesTheReference) {
     const PeerCase Cases[] = {
-        {"A123BJC5D6E71"}, {"H123ABC01234567890"}, {"1"}, {Longest}, {std::string(109, '1')},
-        {"$$52001510X3"}, {"A-. $/+%Z"}, {"12345678ABCD"},
+        {"A123BJC5D6E71"},       {"H123ABC01234567890"}, {"1"},         {Longest},
+        {std::string(109, '1')}, {"$$52001510X3"},       {"A-. $/+%Z"}, {"12345678ABCD"},
     };
     for (const PeerCase& Case : Cases)
         ExpectSameMatrix("HIBC Code 128", ZintHIBC128, Case);

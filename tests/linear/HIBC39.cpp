@@ -23,8 +23,8 @@ TEST(HIBC39, FlagAndCheckCharacter) {
 
 TEST(HIBC39, MatrixMatchesTheReference) {
     const PeerCase Cases[] = {
-        {"A123BJC5D6E71"}, {"H123ABC01234567890"}, {"1"}, {Longest},
-        {"$$52001510X3"}, // a secondary data structure
+        {"A123BJC5D6E71"}, {"H123ABC01234567890"}, {"1"},
+        {Longest},         {"$$52001510X3"}, // a secondary data structure
         {"A-. $/+%Z"},
     };
     for (const PeerCase& Case : Cases)

@@ -15,12 +15,8 @@ TEST(LOGMARS, MatrixMatchesTheReference) {
     const std::vector<std::string> WithCheck = {"--vers=1"};
     const std::pair<std::string, std::string> NoCheck = {"AutoCheckDigit", "False"};
     const PeerCase Cases[] = {
-        {"ABC123", "", WithCheck},
-        {"ABC123", "", {}, {NoCheck}},
-        {"-", "", WithCheck},
-        {Longest, "", WithCheck},
-        {Longest, "", {}, {NoCheck}},
-        {"A $/+%.Z", "", WithCheck},
+        {"ABC123", "", WithCheck},      {"ABC123", "", {}, {NoCheck}}, {"-", "", WithCheck},
+        {Longest, "", WithCheck},       {Longest, "", {}, {NoCheck}},  {"A $/+%.Z", "", WithCheck},
         {"NSN 5930-01", "", WithCheck},
     };
     for (const PeerCase& Case : Cases)

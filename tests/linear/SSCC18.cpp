@@ -38,12 +38,13 @@ TEST(SSCC18, TextShownAndReadWithTheIdentifier) {
 }
 
 TEST(SSCC18, BadTextsAreRefusedWithTheirPosition) {
-    const std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, int32_t, std::string> Cases[] = {
-        {"123456789012345670", {}, 18, "Invalid character(18): 0 (check digit 5 expected)"},
-        {"1234567890123456789", {}, -1, "Invalid barcode length: 19 (1 to 17 or 18 digits)"},
-        {"12345678901234567", {NoCheck}, -1, "Invalid barcode length: 17 (18 digits)"},
-        {"1234567890123456 ", {}, 17, "Invalid character(17):  "},
-    };
+    const std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, int32_t, std::string>
+        Cases[] = {
+            {"123456789012345670", {}, 18, "Invalid character(18): 0 (check digit 5 expected)"},
+            {"1234567890123456789", {}, -1, "Invalid barcode length: 19 (1 to 17 or 18 digits)"},
+            {"12345678901234567", {NoCheck}, -1, "Invalid barcode length: 17 (18 digits)"},
+            {"1234567890123456 ", {}, 17, "Invalid character(17):  "},
+        };
     for (const auto& [Data, Sets, Position, Message] : Cases) {
         const auto Error = RefusalOf("SSCC-18", Data, Sets);
         ASSERT_TRUE(Error) << Data;

@@ -25,10 +25,14 @@ TEST(VIN, CheckDigitOfPublishedNumbers) {
 
 TEST(VIN, MatrixMatchesTheReference) {
     const PeerCase Cases[] = {
-        {"1M8GDM9AXKP042788"}, {"1FTCR10UXTPA78180"}, {"11111111111111111"},
+        {"1M8GDM9AXKP042788"},
+        {"1FTCR10UXTPA78180"},
+        {"11111111111111111"},
         // Not North American: position 9 is whatever the maker puts there.
-        {"WVWZZZ1JZXW000001"}, {"JH4KA7561PC008269"},
-        {"2T1BR32E34C123456"}, {"5YJSA1DN7CFP01657"},
+        {"WVWZZZ1JZXW000001"},
+        {"JH4KA7561PC008269"},
+        {"2T1BR32E34C123456"},
+        {"5YJSA1DN7CFP01657"},
     };
     for (const PeerCase& Case : Cases)
         ExpectSameMatrix("VIN", ZintVIN, Case);

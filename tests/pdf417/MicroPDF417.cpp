@@ -28,12 +28,14 @@ TEST(MicroPDF417, MatrixMatchesTheReference) {
         {"12345678901234567890123456789012345678901234"},
         {Bytes(0, 127)},
         {Bytes(128, 255)},
-        {"\xE9"},                          // one byte: latched to, not shifted to
-        {"ABCDE\xE9" "ABCDE"},
+        {"\xE9"}, // one byte: latched to, not shifted to
+        {"ABCDE\xE9"
+         "ABCDE"},
         {"abc123456789012345xyz"},
-        {"Gr\xFC\xDF" "e, 13.12.2026 & 100%!"},
-        {Repeated('A', 250)},              // the largest size
-        {Repeated('1', 366)},              // 126 data codewords: just fits
+        {"Gr\xFC\xDF"
+         "e, 13.12.2026 & 100%!"},
+        {Repeated('A', 250)},                          // the largest size
+        {Repeated('1', 366)},                          // 126 data codewords: just fits
         {"ABCDEF", {{"Columns", "1"}}, {"--cols=1"}},  // four data codewords: the smallest size, full
         {"ABCDEFG", {{"Columns", "1"}}, {"--cols=1"}}, // five: the next
         {Repeated('A', 38), {{"Columns", "1"}}, {"--cols=1"}},
@@ -53,8 +55,8 @@ TEST(MicroPDF417, FixedRowsTakeTheSmallestSizeWithThem) {
         size_t Width;
     };
     const Sized Table[] = {
-        {{"AB", {{"Rows", "4"}}}, 4, 99},                       // only four columns come in 4 rows
-        {{"AB", {{"Rows", "11"}}}, 11, 38},                     // one column does
+        {{"AB", {{"Rows", "4"}}}, 4, 99},   // only four columns come in 4 rows
+        {{"AB", {{"Rows", "11"}}}, 11, 38}, // one column does
         {{"AB", {{"Rows", "8"}, {"Columns", "3"}}}, 8, 82},
         {{"AB", {{"Columns", "2"}}}, 8, 55},
     };
@@ -77,7 +79,8 @@ TEST(MicroPDF417, DataTooLongOrASizeThatDoesNotExistIsRefusedNamingTheLimit) {
          "MicroPDF417 of 1 column holds at most 20 data codewords; this text needs 21"},
         {{Repeated('A', 100), {{"Rows", "4"}}},
          "MicroPDF417 of 4 rows holds at most 8 data codewords; this text needs 51"},
-        {{"AB", {{"Columns", "1"}, {"Rows", "4"}}}, "MicroPDF417 of 1 column and 4 rows comes in no such size"},
+        {{"AB", {{"Columns", "1"}, {"Rows", "4"}}},
+         "MicroPDF417 of 1 column and 4 rows comes in no such size"},
     };
     for (const Refused& r : Table) {
         const std::string Message = RefusalOf("MicroPDF417", r.Case);

@@ -36,10 +36,12 @@ std::vector<PDF417Case> Cases() {
         {"12345678901234567890123456789012345678901234"},
         {Repeated("0123456789", 30)},
         {AllBytes()},
-        {"\xE9\xE9\xE9\xE9\xE9\xE9"},              // six bytes: five codewords
-        {"ABCDE\xE9" "ABCDE"},                     // one byte shifted to inside text
-        {"abc123456789012345xyz"},                 // digits inside text go numeric
-        {"Gr\xFC\xDF" "e aus K\xF6ln, 13.12.2026"}, // Latin-1 text
+        {"\xE9\xE9\xE9\xE9\xE9\xE9"}, // six bytes: five codewords
+        {"ABCDE\xE9"
+         "ABCDE"},                 // one byte shifted to inside text
+        {"abc123456789012345xyz"}, // digits inside text go numeric
+        {"Gr\xFC\xDF"
+         "e aus K\xF6ln, 13.12.2026"}, // Latin-1 text
         {"Stavora: PDF417 & MicroPDF417 (rows, columns); 100% free!"},
         {"aBc dEF ghI, jKL! mnO? #1 [x] {y} <z> @a_b~c"},
         {"line one\r\nline two\tand three"},
@@ -52,10 +54,13 @@ std::vector<PDF417Case> Cases() {
         {"ABC12345678901XYZ"},
         {"ABC123456789012XYZ"}, // twelve: numeric only where no longer than text
         {"abc123456789012xyz"},
-        {"é" "AB" "éé"},
+        {"é"
+         "AB"
+         "éé"},
         {"abcDefGH ijK lmN. o!!p;q"},
         {"((x)) [y] a!!! b !!! 12"}, // a space out of punctuation goes where the next character is
-        {"ABCDEé" "AB"},
+        {"ABCDEé"
+         "AB"},
         {"12345678901234567890é"},
         {"Fixed width", {{"Columns", "1"}}, {"--cols=1"}},
         {"Fixed width", {{"Columns", "5"}}, {"--cols=5"}},
@@ -90,7 +95,8 @@ TEST(PDF417, DataTooLongForTheSizeAskedForIsRefusedNamingTheLimit) {
         {{Repeated("A", 2000)}, "holds at most 928 codewords"},
         {{Repeated("A", 200), {{"Columns", "1"}}}, "of 1 column holds at most 90 codewords"},
         {{Repeated("A", 200), {{"Rows", "3"}}}, "of 3 rows holds at most 90 codewords"},
-        {{Repeated("A", 100), {{"Columns", "2"}, {"Rows", "10"}}}, "of 2 columns and 10 rows holds 20 codewords"},
+        {{Repeated("A", 100), {{"Columns", "2"}, {"Rows", "10"}}},
+         "of 2 columns and 10 rows holds 20 codewords"},
         {{Repeated("A", 1000), {{"ECLevel", "8"}}}, "holds at most 928 codewords"},
     };
     for (const Refused& r : Table) {

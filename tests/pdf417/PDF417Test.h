@@ -104,7 +104,8 @@ inline void ExpectReadBack(const std::string& Symbology, const std::vector<PDF41
     ASSERT_TRUE(Dir.isValid());
     int Index = 0;
     for (const PDF417Case& Case : Cases) {
-        const std::string File = QDir(Dir.path()).filePath(QString("symbol-%1.png").arg(Index++)).toStdString();
+        const std::string File =
+            QDir(Dir.path()).filePath(QString("symbol-%1.png").arg(Index++)).toStdString();
         const DecodedSymbol Read = ReadSavedSymbol(Symbology, Case, File);
         ASSERT_TRUE(Read.Valid) << BarcodeRow(Case.Bytes);
         EXPECT_EQ(Read.Format, "PDF417");

@@ -60,7 +60,8 @@ TEST(FontFace, LineMetricsAndAdvancesAreWhatTheQtCanvasMeasured) {
                 EXPECT_EQ(Face->Height(), Qt.height()) << Case;
                 for (char16_t c = 0x20; c < 0x180; ++c) {
                     if (c == 0x7F) c = 0xA0;
-                    ASSERT_EQ(Face->Advance(c), Qt.horizontalAdvance(QChar(c))) << Case << " U+" << std::hex << int(c);
+                    ASSERT_EQ(Face->Advance(c), Qt.horizontalAdvance(QChar(c)))
+                        << Case << " U+" << std::hex << int(c);
                 }
             }
 }

@@ -1,8 +1,8 @@
 // PNG and BMP files hold the fewest bits per pixel the picture's colours need, and Qt's own
 // readers give back every pixel and the resolution exactly as drawn.
+#include "platform/ImageFile.h"
 #include "catalogue/pCatalogue.h"
 #include "export/pExport.h"
-#include "platform/ImageFile.h"
 #include "platform/qt/QtImage.h"
 
 #include <QFile>
@@ -114,8 +114,7 @@ TEST(ImageFile, ExportedSymbolsReadBackAsTheDrawnBitmap) {
             ASSERT_TRUE(File.open(QIODevice::ReadOnly));
             const QByteArray Bytes = File.readAll();
             const std::string Stored(Bytes.constData(), size_t(Bytes.size()));
-            EXPECT_EQ(Difference(ReadBack(Stored), QImageView(Drawn)), "")
-                << c.Symbology << " " << Extension;
+            EXPECT_EQ(Difference(ReadBack(Stored), QImageView(Drawn)), "") << c.Symbology << " " << Extension;
             EXPECT_EQ(ReadBack(Stored).dotsPerMeterX(), qRound(c.DPI / 0.0254)) << c.Symbology;
             EXPECT_EQ(StoredBits(Stored), Extension == std::string("png") ? c.PngBits : c.BmpBits)
                 << c.Symbology << " " << Extension;

@@ -47,7 +47,8 @@ std::string Difference(const QImage& Core, const QImage& Qt, TColor Ignored = cl
     if (Core.size() != Qt.size())
         return "sizes " + std::to_string(Core.width()) + "x" + std::to_string(Core.height()) + " and " +
                std::to_string(Qt.width()) + "x" + std::to_string(Qt.height());
-    const QRgb Skip = Ignored == clNone ? 0 : QColor(GetRValue(Ignored), GetGValue(Ignored), GetBValue(Ignored)).rgb();
+    const QRgb Skip =
+        Ignored == clNone ? 0 : QColor(GetRValue(Ignored), GetGValue(Ignored), GetBValue(Ignored)).rgb();
     // Qt blends the edges of turned glyphs: colours the core's picture does not hold are those.
     QSet<QRgb> Drawn;
     for (int y = 0; Skip && y < Core.height(); ++y)
@@ -110,7 +111,8 @@ TBothCanvases DrawBoth(TExportSymbol& Symbol, int32_t Angle = -1) {
     return Result;
 }
 
-std::unique_ptr<TExportSymbol> MakeSymbol(const TCatalogueEntry& Row, const Sets& Settings, int32_t DPI = 96) {
+std::unique_ptr<TExportSymbol> MakeSymbol(const TCatalogueEntry& Row, const Sets& Settings,
+                                          int32_t DPI = 96) {
     auto Symbol = std::make_unique<TExportSymbol>(Row, DPI);
     for (const auto& [Name, Value] : Settings)
         if (Symbol->HasRow(Name)) Symbol->SetRowValue(Name, Value);
@@ -122,8 +124,10 @@ std::unique_ptr<TExportSymbol> MakeSymbol(const TCatalogueEntry& Row, const Sets
 String InkedFont(TExportSymbol& Symbol) {
     const TFont& Font = Symbol.Component().TextFont();
     String Text = u"\"" + Font.Name() + u"\", " + Utf8ToString(std::to_string(Font.Size())) + u", $B010C0, 1";
-    for (const auto& [Style, Name] : {std::pair{fsBold, u", fsBold"}, {fsItalic, u", fsItalic"},
-                                      {fsUnderline, u", fsUnderline"}, {fsStrikeOut, u", fsStrikeOut"}})
+    for (const auto& [Style, Name] : {std::pair{fsBold, u", fsBold"},
+                                      {fsItalic, u", fsItalic"},
+                                      {fsUnderline, u", fsUnderline"},
+                                      {fsStrikeOut, u", fsStrikeOut"}})
         if (Font.Style().Contains(Style)) Text += Name;
     return Text;
 }
@@ -147,7 +151,8 @@ TEST(RasterCanvas, EverySymbologyAtEveryRightAngleWithAndWithoutTextHasTheQtCanv
                     Symbol->SetRowValue(u"DisplayText", u"dtNone");
                 }
                 Symbol->Apply();
-                const std::string Case = Utf8(Row->Name) + " " + Utf8(Orientation) + (Text ? " text" : " no text");
+                const std::string Case =
+                    Utf8(Row->Name) + " " + Utf8(Orientation) + (Text ? " text" : " no text");
                 const TBothCanvases Drawn = DrawBoth(*Symbol);
                 ASSERT_FALSE(Drawn.Qt.isNull()) << Case;
                 EXPECT_EQ(Difference(Drawn.Core, Drawn.Qt, TextInk), "") << Case;
@@ -170,21 +175,32 @@ TEST(RasterCanvas, TextStylesPositionsResolutionsAndOtherAnglesKeepTheQtCanvasGe
     };
     const Case Cases[] = {
         {"Code-128", {{u"TextFont", u"\"DejaVu Sans\", 14, $B010C0, 1, fsBold, fsItalic, fsUnderline"}}, 96},
-        {"Code-128", {{u"TextFont", u"Tahoma, 9, $B010C0, 1, fsStrikeOut"}, {u"TextPosition", u"tpTopIn"}}, 96},
         {"Code-128",
-         {{u"TextFont", u"Tahoma, 8, $B010C0, 1"}, {u"TextAlignment", u"taJustify"}, {u"Module", u"3"},
+         {{u"TextFont", u"Tahoma, 9, $B010C0, 1, fsStrikeOut"}, {u"TextPosition", u"tpTopIn"}},
+         96},
+        {"Code-128",
+         {{u"TextFont", u"Tahoma, 8, $B010C0, 1"},
+          {u"TextAlignment", u"taJustify"},
+          {u"Module", u"3"},
           {u"TextCSpacing", u"-2"}},
          96},
         {"Code-128",
-         {{u"TextFont", u"Tahoma, 8, $B010C0, 1"}, {u"BarColor", u"clNavy"}, {u"SpaceColor", u"clYellow"},
+         {{u"TextFont", u"Tahoma, 8, $B010C0, 1"},
+          {u"BarColor", u"clNavy"},
+          {u"SpaceColor", u"clYellow"},
           {u"Barcode", u"Äö ß €"}},
          96},
-        {"EAN-13", {{u"TextFont", u"Tahoma, 8, $B010C0, 1"}, {u"TextPosition", u"tpTopOut"}, {u"Module", u"2"}}, 300},
-        {"EAN-13", {{u"TextFont", u"\"DejaVu Serif\", 11, $B010C0, 1"}, {u"AutoCheckDigit", u"False"},
-                    {u"Barcode", u"5901234123457"}},
+        {"EAN-13",
+         {{u"TextFont", u"Tahoma, 8, $B010C0, 1"}, {u"TextPosition", u"tpTopOut"}, {u"Module", u"2"}},
+         300},
+        {"EAN-13",
+         {{u"TextFont", u"\"DejaVu Serif\", 11, $B010C0, 1"},
+          {u"AutoCheckDigit", u"False"},
+          {u"Barcode", u"5901234123457"}},
          150},
         {"PostNet",
-         {{u"TextFont", u"Tahoma, 8, $B010C0, 1"}, {u"TextPosition", u"tpTopOut"},
+         {{u"TextFont", u"Tahoma, 8, $B010C0, 1"},
+          {u"TextPosition", u"tpTopOut"},
           {u"DisplayText", u"dtFullEncoded"}},
          96},
         {"Codabar", {{u"TextFont", u"Tahoma, 30, $B010C0, 1"}, {u"TextAlignment", u"taRightQuietZone"}}, 72},
@@ -251,11 +267,14 @@ TEST(RasterCanvas, ShapesPixelsAndTextAreDrawnWhereTheQtCanvasDrawsThem) {
         {"diagonal", Box(clRed, clRed, {{3, 4}, {9, 9}, {8, 12}, {2, 6}}), WithinAPixel},
         {"three corners", Box(clRed, clRed, {{3, 4}, {3, 9}, {8, 9}}), WithinAPixel},
         {"no fill",
-         Shape(TPen{clRed, 1, psSolid, pmCopy}, TBrush{clRed, bsClear}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}), Exact},
+         Shape(TPen{clRed, 1, psSolid, pmCopy}, TBrush{clRed, bsClear}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}),
+         Exact},
         {"no outline",
-         Shape(TPen{clRed, 1, psClear, pmCopy}, TBrush{Blue, bsSolid}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}), Exact},
+         Shape(TPen{clRed, 1, psClear, pmCopy}, TBrush{Blue, bsSolid}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}),
+         Exact},
         {"xor pen",
-         Shape(TPen{clRed, 1, psSolid, pmXor}, TBrush{clRed, bsSolid}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}), Exact},
+         Shape(TPen{clRed, 1, psSolid, pmXor}, TBrush{clRed, bsSolid}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}),
+         Exact},
         {"rectangle fill and pixels across the edges",
          [](TCanvas& c) {
              c.Brush = TBrush{Green, bsSolid};
@@ -290,7 +309,8 @@ TEST(RasterCanvas, ShapesPixelsAndTextAreDrawnWhereTheQtCanvasDrawsThem) {
         TQtCanvas Canvas;
         Canvas.SetImage(&Qt);
         c.Draw(Canvas);
-        EXPECT_EQ(Difference(ToQImage(Core), Qt, c.Match == ExactButGlyphs ? Maroon : clNone, c.Match == WithinAPixel),
+        EXPECT_EQ(Difference(ToQImage(Core), Qt, c.Match == ExactButGlyphs ? Maroon : clNone,
+                             c.Match == WithinAPixel),
                   "")
             << c.Name;
     }

@@ -1,12 +1,12 @@
 // A symbol drawn through TScaledCanvas is the plain bitmap's symbol with every pixel a
 // Factor x Factor block, except the text, which is drawn again with a larger font: checked
 // for symbologies of each family, upright and turned a right angle, and on a turned text.
+#include "platform/ScaledCanvas.h"
 #include "barcode/component/pBarcode1D.h"
 #include "catalogue/pApplyProperty.h"
 #include "catalogue/pCatalogue.h"
 #include "platform/Bitmap.h"
 #include "platform/Published.h"
-#include "platform/ScaledCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,8 @@ int Differences(const Drawn& d, int32_t Factor, int& Inked) {
 } // namespace
 
 TEST(ScaledCanvas, BarsAreTheSameBlocksAndOnlyTheTextIsDrawnAnew) {
-    const char16_t* const Names[] = {u"Code-128", u"EAN-13", u"Codabar", u"PostNet", u"PharmacodeOneTrack", u"ITF-14", u"RM4SCC"};
+    const char16_t* const Names[] = {u"Code-128",           u"EAN-13", u"Codabar", u"PostNet",
+                                     u"PharmacodeOneTrack", u"ITF-14", u"RM4SCC"};
     for (const char16_t* Name : Names) {
         for (const int32_t Angle : {0, 90}) {
             SCOPED_TRACE(StringToUtf8(Name) + " at " + std::to_string(Angle));

@@ -44,7 +44,7 @@ protected:
 void DrawShapes(TCanvas& c) {
     c.Brush = TBrush{clBlack, bsSolid};
     c.Pen = TPen{clBlack, 1, psSolid, pmCopy};
-    c.FillRect(Rect(3, 4, 9, 20)); // right and bottom excluded
+    c.FillRect(Rect(3, 4, 9, 20));                               // right and bottom excluded
     const TPoint Bar[] = {{12, 4}, {12, 19}, {13, 19}, {13, 4}}; // corners included: 2 x 16
     c.Polygon(Bar);
     const TPoint Thin[] = {{16, 4}, {16, 19}, {16, 19}, {16, 4}}; // one pixel wide
@@ -118,49 +118,49 @@ TEST_F(VectorCanvas, TextIsTurnedAboutItsReferencePointByTheEscapement) {
     // the embedded font; underlined text is drawn as outlines.
     const int32_t X = 600, Y = 900;
     for (const bool Underlined : {false, true})
-    for (const int32_t Escapement : {0, 900, 1800}) {
-        SCOPED_TRACE(std::to_string(Escapement) + (Underlined ? " underlined" : ""));
-        int32_t Width = 0, Height = 0;
-        const fs::path File = Folder / "text.pdf";
-        Print(File, 300, [&](TCanvas& c) {
-            TDeviceFont Font;
-            Font.Height = -100;
-            Font.Escapement = Escapement;
-            if (Underlined) Font.Style.Include(fsUnderline);
-            c.SelectFont(Font);
-            c.SetBkMode(bkTransparent);
-            c.SetTextColor(clBlack);
-            Width = c.TextWidth(u"HTH");
-            Height = c.TextHeight(u"HTH");
-            c.TextOut(X, Y, u"HTH", {});
-        });
-        ASSERT_GT(Width, 100);
-        const TBox Ink = DarkBox(RenderPrintedFile(File, rGhostscript, 300));
-        ASSERT_GE(Ink.Right, 0) << "no text drawn";
-        // Capital letters: inside the cell, not reaching far below the baseline's side.
-        switch (Escapement) {
-        case 0:
-            EXPECT_GE(Ink.Left, X - 1);
-            EXPECT_LE(Ink.Right, X + Width);
-            EXPECT_GE(Ink.Top, Y);
-            EXPECT_LE(Ink.Bottom, Y + Height);
-            EXPECT_GT(Ink.Right - Ink.Left, Ink.Bottom - Ink.Top);
-            break;
-        case 900:
-            EXPECT_GE(Ink.Left, X);
-            EXPECT_LE(Ink.Right, X + Height);
-            EXPECT_GE(Ink.Top, Y - Width);
-            EXPECT_LE(Ink.Bottom, Y + 1);
-            EXPECT_GT(Ink.Bottom - Ink.Top, Ink.Right - Ink.Left);
-            break;
-        default:
-            EXPECT_GE(Ink.Left, X - Width);
-            EXPECT_LE(Ink.Right, X + 1);
-            EXPECT_GE(Ink.Top, Y - Height);
-            EXPECT_LE(Ink.Bottom, Y);
-            break;
+        for (const int32_t Escapement : {0, 900, 1800}) {
+            SCOPED_TRACE(std::to_string(Escapement) + (Underlined ? " underlined" : ""));
+            int32_t Width = 0, Height = 0;
+            const fs::path File = Folder / "text.pdf";
+            Print(File, 300, [&](TCanvas& c) {
+                TDeviceFont Font;
+                Font.Height = -100;
+                Font.Escapement = Escapement;
+                if (Underlined) Font.Style.Include(fsUnderline);
+                c.SelectFont(Font);
+                c.SetBkMode(bkTransparent);
+                c.SetTextColor(clBlack);
+                Width = c.TextWidth(u"HTH");
+                Height = c.TextHeight(u"HTH");
+                c.TextOut(X, Y, u"HTH", {});
+            });
+            ASSERT_GT(Width, 100);
+            const TBox Ink = DarkBox(RenderPrintedFile(File, rGhostscript, 300));
+            ASSERT_GE(Ink.Right, 0) << "no text drawn";
+            // Capital letters: inside the cell, not reaching far below the baseline's side.
+            switch (Escapement) {
+            case 0:
+                EXPECT_GE(Ink.Left, X - 1);
+                EXPECT_LE(Ink.Right, X + Width);
+                EXPECT_GE(Ink.Top, Y);
+                EXPECT_LE(Ink.Bottom, Y + Height);
+                EXPECT_GT(Ink.Right - Ink.Left, Ink.Bottom - Ink.Top);
+                break;
+            case 900:
+                EXPECT_GE(Ink.Left, X);
+                EXPECT_LE(Ink.Right, X + Height);
+                EXPECT_GE(Ink.Top, Y - Width);
+                EXPECT_LE(Ink.Bottom, Y + 1);
+                EXPECT_GT(Ink.Bottom - Ink.Top, Ink.Right - Ink.Left);
+                break;
+            default:
+                EXPECT_GE(Ink.Left, X - Width);
+                EXPECT_LE(Ink.Right, X + 1);
+                EXPECT_GE(Ink.Top, Y - Height);
+                EXPECT_LE(Ink.Bottom, Y);
+                break;
+            }
         }
-    }
 }
 
 TEST_F(VectorCanvas, ColoursAndPicturesArriveUnchanged) {

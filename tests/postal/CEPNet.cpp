@@ -38,8 +38,12 @@ TEST(CEPNet, CheckDigitAndLength) {
         int32_t result;
     };
     const Case cases[] = {
-        {u"12345678", true, 0},   {u"1234567", true, rcInvalidLength},  {u"123456789", true, rcInvalidLength},
-        {u"123456784", false, 0}, {u"12345678", false, rcInvalidLength}, {u"1234-678", true, 5},
+        {u"12345678", true, 0},
+        {u"1234567", true, rcInvalidLength},
+        {u"123456789", true, rcInvalidLength},
+        {u"123456784", false, 0},
+        {u"12345678", false, rcInvalidLength},
+        {u"1234-678", true, 5},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Validate(b, c.text, c.autoCheck), c.result) << Utf8(c.text);

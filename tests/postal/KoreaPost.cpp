@@ -18,12 +18,12 @@ TEST(KoreaPost, MatrixMatchesTheReference) {
         {"123456"},
         {"000000"},
         {"999999"},
-        {"1"},                              // zero-filled to six digits
-        {"04511", "004511"},                // the reference zero-fills as well
-        {"1234569", "123456"},              // the check digit typed and verified
+        {"1"},                 // zero-filled to six digits
+        {"04511", "004511"},   // the reference zero-fills as well
+        {"1234569", "123456"}, // the check digit typed and verified
         {"1234569", "123456", {}, {{"AutoCheckDigit", "False"}}},
         {"5038220", "503822"},
-        {"111111"},                         // the one digit whose field is a module narrower
+        {"111111"}, // the one digit whose field is a module narrower
         {"0123455", "012345"},
     };
     for (const ZintCase& c : cases)
@@ -36,8 +36,8 @@ TEST(KoreaPost, CheckDigitAndOrder) {
         String text, full;
     };
     const Case cases[] = {
-        {u"123456", u"1234569"}, {u"000000", u"0000000"}, {u"1", u"0000019"}, {u"999999", u"9999996"},
-        {u"1234569", u"1234569"},
+        {u"123456", u"1234569"}, {u"000000", u"0000000"},  {u"1", u"0000019"},
+        {u"999999", u"9999996"}, {u"1234569", u"1234569"},
     };
     for (const Case& c : cases) {
         String full;

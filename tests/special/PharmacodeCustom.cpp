@@ -244,7 +244,8 @@ TEST(Pharmacode, BarColorsIsOnePublishedTextOfEverySlot) {
     EXPECT_EQ(text.substr(0, 26), u"$0000FF, $000000, $00FF00,");
 
     // A text that is no list of colours changes nothing.
-    for (const char16_t* bad : {u"$0000FF, red", u"$1FFFFFFFF", u"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"}) {
+    for (const char16_t* bad :
+         {u"$0000FF, red", u"$1FFFFFFFF", u"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"}) {
         EXPECT_THROW(SetPropertyText(&two, "BarColors", bad), EConvertError);
         EXPECT_EQ(two.BarColors(0), clRed);
     }

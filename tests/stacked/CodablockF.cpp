@@ -63,7 +63,8 @@ std::string ReadCodablockF(const std::vector<std::string>& rows) {
         int set = values[1] == 98 ? 0 : values[1] == 100 ? 1 : values[1] == 99 ? 2 : -1;
         if (set < 0) return "code set of row " + std::to_string(r);
         const int indicator = NumberOf(values[2], set == 2);
-        if (indicator != (r == 0 ? int(rows.size()) - 2 : int(r) + 42)) return "indicator of row " + std::to_string(r);
+        if (indicator != (r == 0 ? int(rows.size()) - 2 : int(r) + 42))
+            return "indicator of row " + std::to_string(r);
         const bool lastRow = r + 1 == rows.size();
         const size_t end = values.size() - 1 - (lastRow ? 2 : 0);
         int shifted = -1;
@@ -111,22 +112,28 @@ TEST(CodablockF, RowsMatchTheReference) {
         int columns; // 0: chosen from the length
     };
     const Case cases[] = {
-        {"A", 0},                          // two rows at the least, the checks on the second
+        {"A", 0}, // two rows at the least, the checks on the second
         {"AB", 0},
-        {"ABCDEFGH", 0},                   // a full row: the checks on a row of their own
+        {"ABCDEFGH", 0}, // a full row: the checks on a row of their own
         {"abc", 0},
         {"123", 0},
-        {"1234567890", 0},                 // C, then B for the last two digits
-        {"123456789012", 0},               // the checks in code set C
+        {"1234567890", 0},   // C, then B for the last two digits
+        {"123456789012", 0}, // the checks in code set C
         {"12345678901234", 0},
         {"ABCD1234", 0},
-        {"A\x01", 0},                      // code set A
+        {"A\x01", 0}, // code set A
         {"\x01\x02\x03\x04\x05", 0},
         {"ABCDE\x01", 0},
-        {"abc\x01" "d", 0},                // a Shift does not fit at the end of the row
+        {"abc\x01"
+         "d",
+         0}, // a Shift does not fit at the end of the row
         {"abc\x01\x02", 0},
-        {"ab\x01" "cdefgh", 0},            // Shift to A
-        {"ab\x01\x02" "cdefgh", 0},        // change to A and back
+        {"ab\x01"
+         "cdefgh",
+         0}, // Shift to A
+        {"ab\x01\x02"
+         "cdefgh",
+         0}, // change to A and back
         {"abcde\x01", 0},
         {"ABCDEFGHIJa", 0},
         {"AB1234", 0},
@@ -134,12 +141,12 @@ TEST(CodablockF, RowsMatchTheReference) {
         {"AB12345678901234567890", 0},
         {"abcdefghijklmnopq12345678901234567890xyz", 0},
         {"Codablock-F 0123456789", 0},
-        {std::string(26, 'A'), 0},          // five columns
-        {std::string(1500, 'A'), 0},        // 38 columns, 40 rows
+        {std::string(26, 'A'), 0},   // five columns
+        {std::string(1500, 'A'), 0}, // 38 columns, 40 rows
         {std::string(500, 'a'), 0},
-        {std::string(2000, '1'), 0},        // 44 columns, 23 rows
-        {std::string(1900, 'A'), 0},        // 44 rows of 44 columns, one more than the length asks
-        {std::string(2700, 'A'), 0},        // 44 rows of 62 columns: the most
+        {std::string(2000, '1'), 0}, // 44 columns, 23 rows
+        {std::string(1900, 'A'), 0}, // 44 rows of 44 columns, one more than the length asks
+        {std::string(2700, 'A'), 0}, // 44 rows of 62 columns: the most
         {"The quick brown fox jumps over the lazy dog 0123456789", 4},
         {"The quick brown fox jumps over the lazy dog 0123456789", 10}, // C within a row
         {"The quick brown fox jumps over the lazy dog 0123456789", 62},
@@ -148,7 +155,8 @@ TEST(CodablockF, RowsMatchTheReference) {
         // The reference counts the columns of a row with its start, code set, indicator,
         // check and stop characters.
         const std::vector<std::string> args =
-            c.columns ? std::vector<std::string>{"--cols=" + std::to_string(c.columns + 5)} : std::vector<std::string>{};
+            c.columns ? std::vector<std::string>{"--cols=" + std::to_string(c.columns + 5)}
+                      : std::vector<std::string>{};
         const ZintResult reference = ZintDump(kZintCodablockF, c.data, args);
         ASSERT_TRUE(reference.Ran) << reference.Error;
         TSymbol symbol("Codablock-F");
@@ -167,10 +175,14 @@ TEST(CodablockF, ExtendedCharactersMatchTheReference) {
         std::string utf8, escaped, latin1;
     };
     const Case cases[] = {
-        {"ab\xC3\xA9" "cd", "ab\\xE9cd", "ab\xE9" "cd"},
+        {"ab\xC3\xA9"
+         "cd",
+         "ab\\xE9cd",
+         "ab\xE9"
+         "cd"},
         {"\xC3\xA9\xC3\xA8", "\\xE9\\xE8", "\xE9\xE8"},
         {"AB\xC3\x81\x01", "AB\\xC1\\x01", "AB\xC1\x01"}, // in code set A
-        {"abc\xC3\xA9", "abc\\xE9", "abc\xE9"}, // FNC4 and its character do not fit the row's end
+        {"abc\xC3\xA9", "abc\\xE9", "abc\xE9"},           // FNC4 and its character do not fit the row's end
     };
     for (const Case& c : cases) {
         const ZintResult reference = ZintDump(kZintCodablockF, c.escaped, {"--binary", "--esc"});
@@ -207,7 +219,9 @@ TEST(CodablockF, ColumnsAndRefusals) {
         std::string message; // a part of it
     };
     const Case cases[] = {
-        {"ab\xE2\x82\xAC" "cd", "0", "character(3)"}, // beyond Latin-1
+        {"ab\xE2\x82\xAC"
+         "cd",
+         "0", "character(3)"}, // beyond Latin-1
         {"", "0", "1 character to 44 rows"},
         // Ten columns cannot take 500 characters in 44 rows; the reference widens the rows
         // instead of keeping the columns asked for.
@@ -215,7 +229,8 @@ TEST(CodablockF, ColumnsAndRefusals) {
         {std::string(2800, 'a'), "0", "1 character to 44 rows"},
     };
     for (const Case& c : cases) {
-        EXPECT_THAT(RefusalOf("Codablock-F", c.data, {{"Columns", c.columns}}), ::testing::HasSubstr(c.message))
+        EXPECT_THAT(RefusalOf("Codablock-F", c.data, {{"Columns", c.columns}}),
+                    ::testing::HasSubstr(c.message))
             << c.data.size();
     }
 }

@@ -38,12 +38,14 @@ const std::map<std::string, int>& ValueOfWidths() {
 // A reader of our own rows: checks the row marks and the two check characters and gives back
 // the text, or a description of what is wrong.
 std::string ReadCode16K(const std::vector<std::string>& rows) {
-    constexpr std::array<const char*, 8> marks = {"3211", "2221", "2122", "1411", "1132", "1231", "1114", "3112"};
+    constexpr std::array<const char*, 8> marks = {"3211", "2221", "2122", "1411",
+                                                  "1132", "1231", "1114", "3112"};
     constexpr std::array<int, 16> stops = {0, 1, 2, 3, 4, 5, 6, 7, 4, 5, 6, 7, 0, 1, 2, 3};
     std::vector<int> values;
     for (size_t r = 0; r < rows.size(); ++r) {
         const std::string& row = rows[r];
-        if (row.size() != 70) return "row " + std::to_string(r) + " is " + std::to_string(row.size()) + " wide";
+        if (row.size() != 70)
+            return "row " + std::to_string(r) + " is " + std::to_string(row.size()) + " wide";
         if (Runs(row.substr(0, 7)) != marks[r % 8]) return "start of row " + std::to_string(r);
         if (Runs(row.substr(63, 7)) != marks[size_t(stops[r])]) return "stop of row " + std::to_string(r);
         if (row[7] != '1') return "guard bar of row " + std::to_string(r);
@@ -112,25 +114,26 @@ std::string ReadCode16K(const std::vector<std::string>& rows) {
 
 TEST(Code16K, RowsMatchTheReference) {
     const std::string cases[] = {
-        "A",                      // two rows at the least
-        "12",                     // code set C from the start
-        "abc",                    // code set B
-        "\x01\x02" "abc",         // code set A, then B
+        "A",   // two rows at the least
+        "12",  // code set C from the start
+        "abc", // code set B
+        "\x01\x02"
+        "abc", // code set A, then B
         "Code 16K 0123456789",
-        "ABCdef1234567890",       // B, then C for the digits
+        "ABCdef1234567890", // B, then C for the digits
         "aB1cD23eF456",
         "1234aaaa",
-        "aaaa1234bbbb",           // C in the middle
+        "aaaa1234bbbb", // C in the middle
         "aaaaaaaaaa123456",
         "123456789012345678",
-        "12a34",                  // B for two leading digits
-        "a1234",                  // C with its first character in B
-        "a12345b",                // C with two characters in B: the odd digit goes first
+        "12a34",   // B for two leading digits
+        "a1234",   // C with its first character in B
+        "a12345b", // C with two characters in B: the odd digit goes first
         "ab1234",
-        std::string(77, 'A'),     // sixteen rows: the most characters
+        std::string(77, 'A'), // sixteen rows: the most characters
         std::string(77, 'a'),
-        std::string(154, '7'),    // the most digits
-        std::string(151, '1'),    // C, then B for the odd digit
+        std::string(154, '7'), // the most digits
+        std::string(151, '1'), // C, then B for the odd digit
     };
     for (const std::string& data : cases) {
         const ZintResult reference = ZintDump(kZintCode16K, data);
@@ -155,8 +158,13 @@ TEST(Code16K, WhereTheReferenceDiffersOurSymbolReadsBack) {
         {"aaaaaaaaaa1234", 3, 4},
         // After a Shift the reference writes a code set change to the set already in force,
         // which in code set B is FNC4 and makes the next character an extended one.
-        {"Ab\x01" "cd", 2, 2},
-        {"\x1f" "abc\x1f" "DEF", 3, 3},
+        {"Ab\x01"
+         "cd",
+         2, 2},
+        {"\x1f"
+         "abc\x1f"
+         "DEF",
+         3, 3},
     };
     for (const Case& c : cases) {
         const ZintResult reference = ZintDump(kZintCode16K, c.data);
@@ -174,9 +182,17 @@ TEST(Code16K, ExtendedCharactersThroughFNC4) {
         std::string utf8, escaped, latin1;
     };
     const Case cases[] = {
-        {"ab\xC3\xA9" "cd", "ab\\xE9cd", "ab\xE9" "cd"},
-        {"\xC3\xA9\xC3\xA8", "\\xE9\\xE8", "\xE9\xE8"},      // C with two characters in B
-        {"AB\xC3\x81\x01" "x", "AB\\xC1\\x01x", "AB\xC1\x01" "x"}, // in code set A
+        {"ab\xC3\xA9"
+         "cd",
+         "ab\\xE9cd",
+         "ab\xE9"
+         "cd"},
+        {"\xC3\xA9\xC3\xA8", "\\xE9\\xE8", "\xE9\xE8"}, // C with two characters in B
+        {"AB\xC3\x81\x01"
+         "x",
+         "AB\\xC1\\x01x",
+         "AB\xC1\x01"
+         "x"}, // in code set A
     };
     for (const Case& c : cases) {
         const ZintResult reference = ZintDump(kZintCode16K, c.escaped, {"--binary", "--esc"});
@@ -186,7 +202,10 @@ TEST(Code16K, ExtendedCharactersThroughFNC4) {
         EXPECT_EQ(ReadCode16K(ours), c.latin1);
     }
     // The reference counts one place too few here as well (see below).
-    EXPECT_EQ(ReadCode16K(CharacterRows("Code 16K", "\xC3\xA9" "1234abc")), "\xE9" "1234abc");
+    EXPECT_EQ(ReadCode16K(CharacterRows("Code 16K", "\xC3\xA9"
+                                                    "1234abc")),
+              "\xE9"
+              "1234abc");
 }
 
 TEST(Code16K, RowsBetweenSeparatorBars) {
@@ -213,7 +232,9 @@ TEST(Code16K, Refusals) {
         std::string message;
     };
     const Case cases[] = {
-        {"ab\xE2\x82\xAC" "cd", "character(3)"}, // beyond Latin-1
+        {"ab\xE2\x82\xAC"
+         "cd",
+         "character(3)"}, // beyond Latin-1
         {std::string(78, 'a'), "1 to 77 symbol characters"},
         {std::string(155, '1'), "1 to 77 symbol characters"},
         {std::string(153, '1'), "1 to 77 symbol characters"}, // 76 pairs, a change to B and a digit

@@ -66,8 +66,9 @@ inline DecodedSymbol ReadSymbol(const std::string& Symbology, const std::string&
 }
 
 // The error a text is refused with; no value when it is accepted.
-inline std::optional<TSymbolError> RefusalOf(const std::string& Symbology, const std::string& Data,
-                                             const std::vector<std::pair<std::string, std::string>>& Sets = {}) {
+inline std::optional<TSymbolError>
+RefusalOf(const std::string& Symbology, const std::string& Data,
+          const std::vector<std::pair<std::string, std::string>>& Sets = {}) {
     TSymbol Symbol(Symbology);
     for (const auto& [Name, Value] : Sets)
         Symbol.Set(Name, Value);

@@ -63,7 +63,8 @@ inline TRenderedPage ReadRenderedPage(const std::filesystem::path& Path) {
     Field(Image.Height);
     Field(MaxValue);
     In.get();
-    if ((Magic != "P5" && Magic != "P6") || MaxValue != 255 || Image.Width <= 0 || Image.Height <= 0) return {};
+    if ((Magic != "P5" && Magic != "P6") || MaxValue != 255 || Image.Width <= 0 || Image.Height <= 0)
+        return {};
     Image.Channels = Magic == "P6" ? 3 : 1;
     Image.Pixels.resize(size_t(Image.Width) * size_t(Image.Height) * size_t(Image.Channels));
     In.read(reinterpret_cast<char*>(Image.Pixels.data()), std::streamsize(Image.Pixels.size()));
@@ -82,8 +83,8 @@ inline TRenderedPage RenderPrintedFile(const std::filesystem::path& File, TRende
     bool Done = false;
     if (Renderer == rGhostscript) {
         Done = RunProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
-                           Colour ? "-sDEVICE=ppmraw" : "-sDEVICE=pgmraw", "-r" + Dpi, "-sOutputFile=" + Out.string(),
-                           File.string()});
+                           Colour ? "-sDEVICE=ppmraw" : "-sDEVICE=pgmraw", "-r" + Dpi,
+                           "-sOutputFile=" + Out.string(), File.string()});
     } else {
         const std::string Root = File.string() + ".poppler";
         std::vector<std::string> Command{"pdftoppm", "-r", Dpi, "-singlefile"};

@@ -9,8 +9,8 @@
 namespace stavora::test {
 
 struct ZintResult {
-    bool Ran = false;        // false when zint could not be started or failed
-    std::string Error;       // why, when it did not run
+    bool Ran = false;  // false when zint could not be started or failed
+    std::string Error; // why, when it did not run
     std::vector<std::string> Rows;
 };
 

@@ -48,9 +48,14 @@ TEST(AddOnSymbol, MatrixMatchesTheReference) {
           // The text's own add-on wins over the property's.
           {"5901234123457+24", "5901234123457+24", {}, {{"AddOn", "90000"}}},
           {"9781234567897+51299", "", {"--addongap=12"}, {{"AddOnGap", "12"}}}}},
-        {"EAN-8", {{"1234567+12"}, {"12345670+12345", "1234567+12345"}, {"9638507+99", "", {"--addongap=10"}, {{"AddOnGap", "10"}}}}},
+        {"EAN-8",
+         {{"1234567+12"},
+          {"12345670+12345", "1234567+12345"},
+          {"9638507+99", "", {"--addongap=10"}, {{"AddOnGap", "10"}}}}},
         {"UPC-A",
-         {{"12345678901+12"}, {"123456789012+54321", "12345678901+54321"}, {"03600029145+05", "", {"--addongap=12"}, {{"AddOnGap", "12"}}}}},
+         {{"12345678901+12"},
+          {"123456789012+54321", "12345678901+54321"},
+          {"03600029145+05", "", {"--addongap=12"}, {{"AddOnGap", "12"}}}}},
         // The reference program puts a UPC-E add-on 7 modules away unless told, a UPC-A one 9;
         // here both UPC symbols take 9 unless AddOnGap says otherwise.
         {"UPC-E",
@@ -61,9 +66,10 @@ TEST(AddOnSymbol, MatrixMatchesTheReference) {
     };
     for (const auto& [Symbology, Inputs] : Cases)
         for (const PeerCase& Case : Inputs)
-            ExpectSameMatrix(Symbology, Symbology.rfind("UPC-A", 0) == 0   ? ZintUPCA
-                                        : Symbology.rfind("UPC-E", 0) == 0 ? ZintUPCE
-                                                                            : ZintEAN,
+            ExpectSameMatrix(Symbology,
+                             Symbology.rfind("UPC-A", 0) == 0   ? ZintUPCA
+                             : Symbology.rfind("UPC-E", 0) == 0 ? ZintUPCE
+                                                                : ZintEAN,
                              Case);
 }
 

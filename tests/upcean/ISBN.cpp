@@ -111,19 +111,20 @@ TEST(ISBN, ALineWiderThanTheBarsIsPressedOverThem) {
 }
 
 TEST(ISBN, BadNumbersAreRefusedWithTheirPosition) {
-    const std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, int32_t, std::string> Cases[] = {
-        {"0-306-40615-3", {}, 13, "Invalid character(13): 3 (ISBN check character 2 expected)"},
-        {"0-8044-2957-9", {}, 13, "Invalid character(13): 9 (ISBN check character X expected)"},
-        {"978-0-306-40615-8", {}, 17, "Invalid character(17): 8 (check digit 7 expected)"},
-        {"977-0-306-40615-7", {}, 3, "Invalid character(3): 7 (an ISBN begins with 978 or 979)"},
-        {"968-0-306-40615-7", {}, 2, "Invalid character(2): 6 (an ISBN begins with 978 or 979)"},
-        {"979-0-2600-0043-8", {}, 5, "Invalid character(5): 0 (979-0 begins an ISMN, not an ISBN)"},
-        {"0-306-4X615-2", {}, 8, "Invalid character(8): X"},
-        {"0-306-40615/2", {}, 12, "Invalid character(12): /"},
-        {"0-306-4061", {}, -1, "Invalid barcode length: 10 (9, 10, 12 or 13 digits)"},
-        {"030640615", {NoCheck}, -1, "Invalid barcode length: 9 (10 or 13 digits)"},
-        {"978-0-306-40615-7+123", {}, 21, "Invalid character(21): 3 (an add-on has 2 or 5 digits)"},
-    };
+    const std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, int32_t, std::string>
+        Cases[] = {
+            {"0-306-40615-3", {}, 13, "Invalid character(13): 3 (ISBN check character 2 expected)"},
+            {"0-8044-2957-9", {}, 13, "Invalid character(13): 9 (ISBN check character X expected)"},
+            {"978-0-306-40615-8", {}, 17, "Invalid character(17): 8 (check digit 7 expected)"},
+            {"977-0-306-40615-7", {}, 3, "Invalid character(3): 7 (an ISBN begins with 978 or 979)"},
+            {"968-0-306-40615-7", {}, 2, "Invalid character(2): 6 (an ISBN begins with 978 or 979)"},
+            {"979-0-2600-0043-8", {}, 5, "Invalid character(5): 0 (979-0 begins an ISMN, not an ISBN)"},
+            {"0-306-4X615-2", {}, 8, "Invalid character(8): X"},
+            {"0-306-40615/2", {}, 12, "Invalid character(12): /"},
+            {"0-306-4061", {}, -1, "Invalid barcode length: 10 (9, 10, 12 or 13 digits)"},
+            {"030640615", {NoCheck}, -1, "Invalid barcode length: 9 (10 or 13 digits)"},
+            {"978-0-306-40615-7+123", {}, 21, "Invalid character(21): 3 (an add-on has 2 or 5 digits)"},
+        };
     for (const auto& [Data, Sets, Position, Message] : Cases) {
         const auto Error = RefusalOf("ISBN", Data, Sets);
         ASSERT_TRUE(Error) << Data;

@@ -16,14 +16,10 @@ const std::pair<std::string, std::string> NoCheck = {"AutoCheckDigit", "False"};
 
 TEST(ISMN, MatrixMatchesTheReference) {
     const PeerCase Cases[] = {
-        {"979-0-2600-0043-8", "9790260000438"},
-        {"9790260000438", "", {}, {NoCheck}},
-        {"979-0-2600-0043", "9790260000438"},
-        {"M-2306-7118-7", "9790230671187"},
-        {"M230671187", "9790230671187", {}, {NoCheck}},
-        {"M 2306 7118", "9790230671187"},
-        {"979-0-0000-0000-1", "9790000000001"},
-        {"979-0-9999-9999-7", "9790999999997"},
+        {"979-0-2600-0043-8", "9790260000438"},         {"9790260000438", "", {}, {NoCheck}},
+        {"979-0-2600-0043", "9790260000438"},           {"M-2306-7118-7", "9790230671187"},
+        {"M230671187", "9790230671187", {}, {NoCheck}}, {"M 2306 7118", "9790230671187"},
+        {"979-0-0000-0000-1", "9790000000001"},         {"979-0-9999-9999-7", "9790999999997"},
         {"M-2306-7118-7+12", "9790230671187+12"},
     };
     for (const PeerCase& Case : Cases)
@@ -54,15 +50,16 @@ TEST(ISMN, TheLineAboveTheBarsKeepsTheTypedGroups) {
 }
 
 TEST(ISMN, BadNumbersAreRefusedWithTheirPosition) {
-    const std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, int32_t, std::string> Cases[] = {
-        {"979-0-2600-0043-9", {}, 17, "Invalid character(17): 9 (check digit 8 expected)"},
-        {"M-2306-7118-6", {}, 13, "Invalid character(13): 6 (check digit 7 expected)"},
-        {"978-0-2600-0043-8", {}, 3, "Invalid character(3): 8 (an ISMN begins with 979-0)"},
-        {"979-1-2600-0043-8", {}, 5, "Invalid character(5): 1 (an ISMN begins with 979-0)"},
-        {"N-2306-7118-7", {}, 1, "Invalid character(1): N"},
-        {"M-2306-711", {}, -1, "Invalid barcode length: 10 (12 or 13 digits, or M and 8 or 9 digits)"},
-        {"M-2306-7118", {NoCheck}, -1, "Invalid barcode length: 11 (13 digits, or M and 9 digits)"},
-    };
+    const std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, int32_t, std::string>
+        Cases[] = {
+            {"979-0-2600-0043-9", {}, 17, "Invalid character(17): 9 (check digit 8 expected)"},
+            {"M-2306-7118-6", {}, 13, "Invalid character(13): 6 (check digit 7 expected)"},
+            {"978-0-2600-0043-8", {}, 3, "Invalid character(3): 8 (an ISMN begins with 979-0)"},
+            {"979-1-2600-0043-8", {}, 5, "Invalid character(5): 1 (an ISMN begins with 979-0)"},
+            {"N-2306-7118-7", {}, 1, "Invalid character(1): N"},
+            {"M-2306-711", {}, -1, "Invalid barcode length: 10 (12 or 13 digits, or M and 8 or 9 digits)"},
+            {"M-2306-7118", {NoCheck}, -1, "Invalid barcode length: 11 (13 digits, or M and 9 digits)"},
+        };
     for (const auto& [Data, Sets, Position, Message] : Cases) {
         const auto Error = RefusalOf("ISMN", Data, Sets);
         ASSERT_TRUE(Error) << Data;

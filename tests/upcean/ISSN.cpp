@@ -26,18 +26,12 @@ TEST(ISSN, CheckCharacter) {
 
 TEST(ISSN, MatrixMatchesTheEANOfTheSameDigits) {
     const PeerCase Cases[] = {
-        {"0317-8471", "9770317847001"},
-        {"03178471", "9770317847001", {}, {NoCheck}},
-        {"0317847", "9770317847001"},
-        {"0317-8471 05", "9770317847056"},
-        {"0317847 05", "9770317847056"},
-        {"2049-3630", "9772049363002"},
-        {"9999-9994 99", "9779999999992"},
-        {"0000-0000", "9770000000003"},
-        {"9770317847001", "9770317847001"},
-        {"977031784700", "9770317847001"},
-        {"0317-8471+12", "9770317847001+12"},
-        {"0317-8471 05+51299", "9770317847056+51299"},
+        {"0317-8471", "9770317847001"},       {"03178471", "9770317847001", {}, {NoCheck}},
+        {"0317847", "9770317847001"},         {"0317-8471 05", "9770317847056"},
+        {"0317847 05", "9770317847056"},      {"2049-3630", "9772049363002"},
+        {"9999-9994 99", "9779999999992"},    {"0000-0000", "9770000000003"},
+        {"9770317847001", "9770317847001"},   {"977031784700", "9770317847001"},
+        {"0317-8471+12", "9770317847001+12"}, {"0317-8471 05+51299", "9770317847056+51299"},
     };
     for (const PeerCase& Case : Cases)
         ExpectSameMatrix("ISSN", ZintEAN, Case);
@@ -62,16 +56,17 @@ TEST(ISSN, TheLineAboveTheBarsIsTheISSN) {
 }
 
 TEST(ISSN, BadNumbersAreRefusedWithTheirPosition) {
-    const std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, int32_t, std::string> Cases[] = {
-        {"0317-8472", {}, 9, "Invalid character(9): 2 (ISSN check character 1 expected)"},
-        {"0317-847X", {}, 9, "Invalid character(9): X (ISSN check character 1 expected)"},
-        {"9780317847001", {}, 3, "Invalid character(3): 8 (a serial's EAN begins with 977)"},
-        {"9770317847002", {}, 13, "Invalid character(13): 2 (check digit 1 expected)"},
-        {"0317-8471 0A", {}, 12, "Invalid character(12): A"},
-        {"0317-84", {}, -1, "Invalid barcode length: 7 (7 to 10, 12 or 13 characters)"},
-        {"0317847", {NoCheck}, -1, "Invalid barcode length: 7 (8, 10 or 13 characters)"},
-        {"0317-8471+1", {}, 10, "Invalid character(10): + (an add-on has 2 or 5 digits)"},
-    };
+    const std::tuple<std::string, std::vector<std::pair<std::string, std::string>>, int32_t, std::string>
+        Cases[] = {
+            {"0317-8472", {}, 9, "Invalid character(9): 2 (ISSN check character 1 expected)"},
+            {"0317-847X", {}, 9, "Invalid character(9): X (ISSN check character 1 expected)"},
+            {"9780317847001", {}, 3, "Invalid character(3): 8 (a serial's EAN begins with 977)"},
+            {"9770317847002", {}, 13, "Invalid character(13): 2 (check digit 1 expected)"},
+            {"0317-8471 0A", {}, 12, "Invalid character(12): A"},
+            {"0317-84", {}, -1, "Invalid barcode length: 7 (7 to 10, 12 or 13 characters)"},
+            {"0317847", {NoCheck}, -1, "Invalid barcode length: 7 (8, 10 or 13 characters)"},
+            {"0317-8471+1", {}, 10, "Invalid character(10): + (an add-on has 2 or 5 digits)"},
+        };
     for (const auto& [Data, Sets, Position, Message] : Cases) {
         const auto Error = RefusalOf("ISSN", Data, Sets);
         ASSERT_TRUE(Error) << Data;

@@ -554,7 +554,8 @@ TEST(FullSizeSymbols, TheNumberAsPrintedDrawsTheSameBarsAsItsDigitsWithoutTheChe
     for (bool AutoCheckDigit : {true, false}) {
         TBarcode1D_UPCA Upc;
         String Typed, Computed;
-        EXPECT_EQ(Upc.Encode(u"036000291452", AutoCheckDigit, Typed), Upc.Encode(u"03600029145", true, Computed));
+        EXPECT_EQ(Upc.Encode(u"036000291452", AutoCheckDigit, Typed),
+                  Upc.Encode(u"03600029145", true, Computed));
         EXPECT_EQ(Typed, Computed);
     }
 }

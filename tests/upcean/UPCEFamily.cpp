@@ -50,16 +50,24 @@ TEST(UPCE, FullEncodedTextCarriesTheCheckDigitOfTheExpandedForm) {
 TEST(UPCE, InvalidTextsAreReportedWithTheirPosition) {
     const test::InvalidTextCase Cases[] = {
         // Only number systems 0 and 1 exist, and only a full-length text has one.
-        {"TBarcode1D_UPCE", "2123456", true, 1, u'2'},  {"TBarcode1D_UPCE", "21234565", false, 1, u'2'},
-        {"TBarcode1D_UPCE", "2123456", false, -1, 0},   {"TBarcode1D_UPCE", "123456789", true, -1, 0},
-        {"TBarcode1D_UPCE", "012345678", false, -1, 0}, {"TBarcode1D_UPCE", "01234x", true, 6, u'x'},
-        {"TBarcode1D_UPCE0", "12345678", true, -1, 0},  {"TBarcode1D_UPCE0", "12345678", false, -1, 0},
+        {"TBarcode1D_UPCE", "2123456", true, 1, u'2'},
+        {"TBarcode1D_UPCE", "21234565", false, 1, u'2'},
+        {"TBarcode1D_UPCE", "2123456", false, -1, 0},
+        {"TBarcode1D_UPCE", "123456789", true, -1, 0},
+        {"TBarcode1D_UPCE", "012345678", false, -1, 0},
+        {"TBarcode1D_UPCE", "01234x", true, 6, u'x'},
+        {"TBarcode1D_UPCE0", "12345678", true, -1, 0},
+        {"TBarcode1D_UPCE0", "12345678", false, -1, 0},
         // The check digit of the expanded number is verified wherever it is typed.
-        {"TBarcode1D_UPCE", "01234569", false, 8, u'9'}, {"TBarcode1D_UPCE", "12345678", true, 8, u'8'},
-        {"TBarcode1D_UPCE0", "1234567", true, 7, u'7'},  {"TBarcode1D_UPCE1", "1234560", false, 7, u'0'},
-        {"TBarcode1D_UPCE0", "923456", true, 0, 0},     {"TBarcode1D_UPCE1", "12.456", true, 3, u'.'},
+        {"TBarcode1D_UPCE", "01234569", false, 8, u'9'},
+        {"TBarcode1D_UPCE", "12345678", true, 8, u'8'},
+        {"TBarcode1D_UPCE0", "1234567", true, 7, u'7'},
+        {"TBarcode1D_UPCE1", "1234560", false, 7, u'0'},
+        {"TBarcode1D_UPCE0", "923456", true, 0, 0},
+        {"TBarcode1D_UPCE1", "12.456", true, 3, u'.'},
         // An empty text is not zero-filled into a number.
-        {"TBarcode1D_UPCE", "", true, -1, 0},           {"TBarcode1D_UPCE0", "", true, -1, 0},
+        {"TBarcode1D_UPCE", "", true, -1, 0},
+        {"TBarcode1D_UPCE0", "", true, -1, 0},
     };
     for (const test::InvalidTextCase& C : Cases)
         test::ExpectValidation(C);

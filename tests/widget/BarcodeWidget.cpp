@@ -64,7 +64,8 @@ TEST_P(WidgetReadBack, TheGrabbedWidgetReadsAsItsProperties) {
 
 // ZXing reports Code 39's check character (AutoCheckDigit is on by default).
 INSTANTIATE_TEST_SUITE_P(Symbologies, WidgetReadBack,
-                         testing::Values(ReadableCase{"Code-128", "STV-WIDGET-1", 2, "Code128", "STV-WIDGET-1"},
+                         testing::Values(ReadableCase{"Code-128", "STV-WIDGET-1", 2, "Code128",
+                                                      "STV-WIDGET-1"},
                                          ReadableCase{"EAN-13", "590123412345", 3, "EAN-13", "5901234123457"},
                                          ReadableCase{"code39", "WIDGET 39", 2, "Code39", "WIDGET 390"},
                                          ReadableCase{"UPC-A", "03600029145", 2, "UPC-A", "036000291452"},
@@ -136,7 +137,8 @@ TEST_P(WidgetBadValue, ShowsTheReasonAndSignalsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, WidgetBadValue,
-    testing::Values(BadCase{"UnknownSymbology", "Symbology", "Code-129x", "Unknown symbology \"Code-129x\"", 0},
+    testing::Values(BadCase{"UnknownSymbology", "Symbology", "Code-129x", "Unknown symbology \"Code-129x\"",
+                            0},
                     BadCase{"ModuleZero", "Module", 0, "Module: 0 (outside 1 to 99)", 0},
                     BadCase{"WrongCharacter", "Barcode", "59A123412345", "Invalid character(3)", 3},
                     BadCase{"WrongLength", "Barcode", "59012341234567", "Invalid barcode length", -1},

@@ -53,9 +53,15 @@ public:
         size_t i = 0;
         while (i < FData.size()) {
             switch (FMode) {
-            case mNumeric: i = Numeric(i); break;
-            case mAlphanumeric: i = Alphanumeric(i); break;
-            case mIso: i = Iso(i); break;
+            case mNumeric:
+                i = Numeric(i);
+                break;
+            case mAlphanumeric:
+                i = Alphanumeric(i);
+                break;
+            case mIso:
+                i = Iso(i);
+                break;
             }
         }
         return FMode;
@@ -191,7 +197,8 @@ bool IsDataBarExpandedCharacter(char16_t Character) {
            IsoPunctuation.find(Character) != std::u16string_view::npos;
 }
 
-std::string DataBarExpandedBits(const std::vector<TGS1Element>& Elements, bool Linked, int32_t SegmentsPerRow) {
+std::string DataBarExpandedBits(const std::vector<TGS1Element>& Elements, bool Linked,
+                                int32_t SegmentsPerRow) {
     std::string bits(1, Linked ? '1' : '0');
     size_t field = NoField;
     size_t generalFrom = 0; // the first element string left to general-purpose compaction
@@ -214,8 +221,8 @@ std::string DataBarExpandedBits(const std::vector<TGS1Element>& Elements, bool L
         AppendGTIN12(bits, Elements[0].Data);
         Append(bits, weight(Elements[1]), 15);
         generalFrom = Elements.size();
-    } else if (variableMeasure && (Elements.size() == 2 || dated) && (IsAI(Elements[1], "310") || IsAI(Elements[1], "320")) &&
-               weight(Elements[1]) <= 99999) {
+    } else if (variableMeasure && (Elements.size() == 2 || dated) &&
+               (IsAI(Elements[1], "310") || IsAI(Elements[1], "320")) && weight(Elements[1]) <= 99999) {
         const bool pounds = IsAI(Elements[1], "320");
         int32_t dateIndex = 0; // 11, 13, 15, 17
         if (dated) dateIndex = (Elements[2].AI[1] - '1') / 2;
@@ -230,7 +237,8 @@ std::string DataBarExpandedBits(const std::vector<TGS1Element>& Elements, bool L
             Append(bits, 38400, 16);
         }
         generalFrom = Elements.size();
-    } else if (variableMeasure && Elements.size() >= 2 && IsAI(Elements[1], "392") && Elements[1].AI[3] <= '3') {
+    } else if (variableMeasure && Elements.size() >= 2 && IsAI(Elements[1], "392") &&
+               Elements[1].AI[3] <= '3') {
         bits += "01100";
         field = bits.size();
         bits += "00";
@@ -238,7 +246,8 @@ std::string DataBarExpandedBits(const std::vector<TGS1Element>& Elements, bool L
         Append(bits, uint32_t(Elements[1].AI[3] - '0'), 2);
         extra = Elements[1].Data;
         generalFrom = 2;
-    } else if (variableMeasure && Elements.size() >= 2 && IsAI(Elements[1], "393") && Elements[1].AI[3] <= '3') {
+    } else if (variableMeasure && Elements.size() >= 2 && IsAI(Elements[1], "393") &&
+               Elements[1].AI[3] <= '3') {
         bits += "01101";
         field = bits.size();
         bits += "00";

@@ -3,8 +3,8 @@
 #include "barcode/gs1databar/common/pDataBarWidths.h"
 
 #include <algorithm>
-#include <string>
 #include <iterator>
+#include <string>
 
 namespace stavora {
 
@@ -14,8 +14,8 @@ struct TGroup {
     int32_t OddModules, EvenModules, OddWidest, EvenWidest, EvenCombinations, First;
 };
 constexpr TGroup Groups[] = {
-    {12, 5, 7, 2, 4, 0}, {10, 7, 5, 4, 20, 348}, {8, 9, 4, 5, 52, 1388}, {6, 11, 3, 6, 104, 2948},
-    {4, 13, 1, 8, 204, 3988},
+    {12, 5, 7, 2, 4, 0},      {10, 7, 5, 4, 20, 348},   {8, 9, 4, 5, 52, 1388},
+    {6, 11, 3, 6, 104, 2948}, {4, 13, 1, 8, 204, 3988},
 };
 
 // Finder patterns A to F.

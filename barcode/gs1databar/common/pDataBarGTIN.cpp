@@ -54,7 +54,8 @@ int32_t TBarcode1D_DataBarGTIN::Fault(const String& Text, String* Message) const
         return Position;
     };
     for (size_t i = 0; i < Text.size(); ++i)
-        if (!IsDigit(Text[i])) return fail(int32_t(i) + 1, u"digit expected, not '" + String(1, Text[i]) + u"'");
+        if (!IsDigit(Text[i]))
+            return fail(int32_t(i) + 1, u"digit expected, not '" + String(1, Text[i]) + u"'");
     if (Text.size() != 13 && Text.size() != 14) {
         if (Message)
             *Message = u"AI (01): 13 digits, or 14 with the check digit, expected; " +
@@ -62,12 +63,13 @@ int32_t TBarcode1D_DataBarGTIN::Fault(const String& Text, String* Message) const
         return -1;
     }
     if (!Text.empty() && !TakesIndicator(Text[0]))
-        return fail(1, FormName() + u" takes a GTIN beginning with 0 or 1, not '" + String(1, Text[0]) + u"'");
+        return fail(1,
+                    FormName() + u" takes a GTIN beginning with 0 or 1, not '" + String(1, Text[0]) + u"'");
     if (Text.size() == 14) {
         const char16_t wanted = CheckDigitGS1(Text.substr(0, 13));
         if (Text[13] != wanted)
-            return fail(14, u"check digit '" + String(1, wanted) + u"' expected, not '" + String(1, Text[13]) +
-                                u"'");
+            return fail(14, u"check digit '" + String(1, wanted) + u"' expected, not '" +
+                                String(1, Text[13]) + u"'");
     }
     return 0;
 }

@@ -16,12 +16,15 @@ struct TGroup {
 
 // Outside characters: 16 modules, the value split as odd = v / T(even), even = v % T(even).
 constexpr TGroup OutsideGroups[] = {
-    {12, 4, 8, 1, 1, 0},      {10, 6, 6, 3, 10, 161},    {8, 8, 4, 5, 34, 961},
+    {12, 4, 8, 1, 1, 0},     {10, 6, 6, 3, 10, 161},   {8, 8, 4, 5, 34, 961},
     {6, 10, 3, 6, 70, 2015}, {4, 12, 1, 8, 126, 2715},
 };
 // Inside characters: 15 modules, the value split as even = v / T(odd), odd = v % T(odd).
 constexpr TGroup InsideGroups[] = {
-    {5, 10, 2, 7, 4, 0}, {7, 8, 4, 5, 20, 336}, {9, 6, 6, 3, 48, 1036}, {11, 4, 8, 1, 81, 1516},
+    {5, 10, 2, 7, 4, 0},
+    {7, 8, 4, 5, 20, 336},
+    {9, 6, 6, 3, 48, 1036},
+    {11, 4, 8, 1, 81, 1516},
 };
 
 constexpr int32_t Weights[4][8] = {
@@ -131,7 +134,8 @@ std::string DataBarOmniSeparator(const std::string& Row, size_t FinderFirst, siz
     return DataBarFinderSeparator(Row, {{FinderFirst, FinderLast}});
 }
 
-std::string DataBarFinderSeparator(const std::string& Row, const std::vector<std::pair<size_t, size_t>>& Finders) {
+std::string DataBarFinderSeparator(const std::string& Row,
+                                   const std::vector<std::pair<size_t, size_t>>& Finders) {
     std::string separator(Row.size(), '0');
     for (size_t i = 0; i < Row.size(); ++i) {
         if (InMargin(i, Row.size()) || Row[i] == '1') continue;

@@ -29,7 +29,8 @@ std::string DataBarStackedSeparator(const std::string& Top, const std::string& B
 // FinderFirst to FinderLast; and the row between two such separators.
 std::string DataBarOmniSeparator(const std::string& Row, size_t FinderFirst, size_t FinderLast);
 // The same for a row with several finder patterns, each given by its first and last module.
-std::string DataBarFinderSeparator(const std::string& Row, const std::vector<std::pair<size_t, size_t>>& Finders);
+std::string DataBarFinderSeparator(const std::string& Row,
+                                   const std::vector<std::pair<size_t, size_t>>& Finders);
 std::string DataBarMiddleSeparator(size_t Width);
 
 } // namespace stavora

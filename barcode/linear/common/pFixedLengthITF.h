@@ -24,7 +24,8 @@ public:
     // Shows the human-readable text in its customary groups.
     bool SplitText() const { return FSplitText; }
     void SetSplitText(bool Value) {
-        this->SetAndRedraw(FSplitText, Value, this->FDisplayText != dtNone); // nothing shown, nothing to redraw
+        this->SetAndRedraw(FSplitText, Value,
+                           this->FDisplayText != dtNone); // nothing shown, nothing to redraw
     }
 
     void DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
@@ -41,7 +42,8 @@ public:
         return AutoCheckDigit ? Barcode.size() <= FullLength() : Barcode.size() == FullLength();
     }
     int32_t FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) override {
-        if (const int32_t Index = Base::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0) return Index;
+        if (const int32_t Index = Base::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0)
+            return Index;
         const char16_t Expected = ExpectedCheckDigit(BarcodeText.Barcode);
         if (Expected != 0 && BarcodeText.Barcode.back() != Expected) return int32_t(FullLength());
         return 0;

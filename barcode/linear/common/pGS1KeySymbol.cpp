@@ -34,10 +34,10 @@ String TBarcode1D_GS1Key::Key(const String& Barcode) const {
 }
 
 int32_t TBarcode1D_GS1Key::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
-    if (const int32_t Index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0) return Index;
+    if (const int32_t Index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0)
+        return Index;
     const String& Barcode = BarcodeText.Barcode;
-    if (Barcode.size() == KeyLength() &&
-        Barcode.back() != CheckDigitGS1(Barcode.substr(0, KeyLength() - 1)))
+    if (Barcode.size() == KeyLength() && Barcode.back() != CheckDigitGS1(Barcode.substr(0, KeyLength() - 1)))
         return int32_t(KeyLength());
     return 0;
 }

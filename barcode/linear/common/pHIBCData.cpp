@@ -1,6 +1,5 @@
 #include "barcode/linear/common/pHIBCData.h"
 
-
 #include <string_view>
 
 namespace stavora {

@@ -260,13 +260,15 @@ std::vector<TStretch> Stretches(const std::string& Bytes, const std::vector<size
     }
     // Short runs of digits, and those asked for, are written as text.
     for (TStretch& r : runs)
-        if (r.Kind == skNumeric && (Length(r) < MinNumeric ||
-                                    std::find(DigitsAsText.begin(), DigitsAsText.end(), r.Begin) != DigitsAsText.end()))
+        if (r.Kind == skNumeric &&
+            (Length(r) < MinNumeric ||
+             std::find(DigitsAsText.begin(), DigitsAsText.end(), r.Begin) != DigitsAsText.end()))
             r.Kind = skText;
     Merge(runs);
     // Short text among other kinds does not pay for its latches.
     for (size_t i = 0; i < runs.size(); ++i)
-        if (runs[i].Kind == skText && Length(runs[i]) < MinText && TextGoesToBytes(runs, i)) runs[i].Kind = skByte;
+        if (runs[i].Kind == skText && Length(runs[i]) < MinText && TextGoesToBytes(runs, i))
+            runs[i].Kind = skByte;
     Merge(runs);
     return runs;
 }

@@ -47,8 +47,8 @@ const TPropertyTable& TBarcode1D_PDF417Family::ClassProperties() {
 
 void TBarcode1D_PDF417Family::SetColumns(int32_t Value) {
     if (Value < 0 || Value > MaxColumns())
-        throw EBarcode1DError("Columns takes 0 (chosen for the data) or 1 to " + std::to_string(MaxColumns()) +
-                              ", not " + std::to_string(Value));
+        throw EBarcode1DError("Columns takes 0 (chosen for the data) or 1 to " +
+                              std::to_string(MaxColumns()) + ", not " + std::to_string(Value));
     SetAndRevalidate(FColumns, Value, true);
 }
 
@@ -98,7 +98,8 @@ String TBarcode1D_PDF417Family::ParseBarcode(const TBarcodeText& BarcodeText, St
 String TBarcode1D_PDF417Family::Encode(const String& Barcode, bool, String&) {
     if (Barcode.empty() || FirstBeyondLatin1(Barcode) != 0) return String();
     String refusal;
-    const std::vector<std::string> rows = SymbolRows(PDF417Compact(BarcodeBytes(Barcode), LatchesFirstMode()), refusal);
+    const std::vector<std::string> rows =
+        SymbolRows(PDF417Compact(BarcodeBytes(Barcode), LatchesFirstMode()), refusal);
     String pattern;
     for (const std::string& row : rows) {
         pattern += PatternRowHeader(RowModules(), false);
