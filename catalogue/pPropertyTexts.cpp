@@ -598,4 +598,30 @@ TPropertyDefine LineToDefine(const String& Line) {
     return d;
 }
 
+const char* PropertyTypeName(TPropertyType Type) {
+    switch (Type) {
+    case ptTitle:
+        return "Title";
+    case ptString:
+        return "String";
+    case ptEnumerate:
+        return "Enumeration";
+    case ptBoolean:
+        return "Boolean";
+    case ptCharacter:
+        return "Character";
+    case ptColor:
+        return "Color";
+    case ptColors:
+        return "Colors";
+    case ptFont:
+        return "Font";
+    case ptInteger:
+        return "Integer";
+    case ptDouble:
+        return "Double";
+    }
+    return "String";
+}
+
 } // namespace stavora

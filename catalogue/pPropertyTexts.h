@@ -125,6 +125,9 @@ String Utf8ToString(const std::string& Text); // invalid bytes become U+FFFD
 std::vector<String> SplitCommaList(const String& Text);
 String JoinCommaList(const std::vector<String>& Items);
 
+// The name a row's type is listed under ("Integer", "Enumeration", ...).
+const char* PropertyTypeName(TPropertyType Type);
+
 // ---- Value lists and markers ----
 String ValueListText(const TPropertyDefine& Define);
 // The items ValueListText offers: comma items, or one per character for ptCharacter.

@@ -20,32 +20,6 @@ std::string Utf8(const String& Text) {
     return StringToUtf8(Text);
 }
 
-std::string TypeName(TPropertyType Type) {
-    switch (Type) {
-    case ptTitle:
-        return "Title";
-    case ptString:
-        return "String";
-    case ptEnumerate:
-        return "Enumeration";
-    case ptBoolean:
-        return "Boolean";
-    case ptCharacter:
-        return "Character";
-    case ptColor:
-        return "Color";
-    case ptColors:
-        return "Colors";
-    case ptFont:
-        return "Font";
-    case ptInteger:
-        return "Integer";
-    case ptDouble:
-        return "Double";
-    }
-    return "?";
-}
-
 std::string RangeText(const TPropertyDefine& d) {
     switch (d.PropType) {
     case ptInteger:
@@ -86,7 +60,7 @@ void ListProperties(const TCatalogueEntry& Row, std::ostream& Out) {
     };
     std::vector<TLine> Lines = {{"Name", "Type", "Default", "Range or list"}};
     for (const TPropertyDefine& d : CatalogueProperties(Row))
-        Lines.push_back({Utf8(d.Name), TypeName(d.PropType), Utf8(d.DefaultValue), RangeText(d)});
+        Lines.push_back({Utf8(d.Name), PropertyTypeName(d.PropType), Utf8(d.DefaultValue), RangeText(d)});
     size_t NameWidth = 0, TypeWidth = 0, DefaultWidth = 0;
     for (const TLine& l : Lines) {
         NameWidth = std::max(NameWidth, l.Name.size());

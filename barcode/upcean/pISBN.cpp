@@ -8,11 +8,7 @@ const TPropertyTable& TBarcode1D_ISBN::ClassProperties() {
 }
 
 char16_t TBarcode1D_ISBN::ISBN10Check(const String& Digits) {
-    int32_t Sum = 0;
-    for (size_t i = 0; i < 9 && i < Digits.size(); ++i)
-        Sum += (Digits[i] - u'0') * int32_t(10 - i);
-    const int32_t Check = (11 - Sum % 11) % 11;
-    return Check == 10 ? u'X' : char16_t(u'0' + Check);
+    return Modulo11Check(Digits, 9);
 }
 
 TBookNumberRead TBarcode1D_ISBN::ReadNumber(const TGroupedNumber& Number, bool AutoCheckDigit) const {
@@ -20,11 +16,8 @@ TBookNumberRead TBarcode1D_ISBN::ReadNumber(const TGroupedNumber& Number, bool A
     const String& C = Number.Characters;
     const size_t Length = C.size();
     // A character no ISBN has is shown before any length.
-    for (size_t i = 0; i < Length; ++i)
-        if (C[i] != u'X' && (C[i] < u'0' || C[i] > u'9')) {
-            Read.Fault = int32_t(i + 1);
-            return Read;
-        }
+    Read.Fault = FirstNonDigitOrX(C);
+    if (Read.Fault != 0) return Read;
     const bool Ten = Length == 10 || (AutoCheckDigit && Length == 9);
     const bool Thirteen = Length == 13 || (AutoCheckDigit && Length == 12);
     if (!Ten && !Thirteen) {

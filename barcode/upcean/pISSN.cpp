@@ -8,11 +8,7 @@ const TPropertyTable& TBarcode1D_ISSN::ClassProperties() {
 }
 
 char16_t TBarcode1D_ISSN::ISSNCheck(const String& Digits) {
-    int32_t Sum = 0;
-    for (size_t i = 0; i < 7 && i < Digits.size(); ++i)
-        Sum += (Digits[i] - u'0') * int32_t(8 - i);
-    const int32_t Check = (11 - Sum % 11) % 11;
-    return Check == 10 ? u'X' : char16_t(u'0' + Check);
+    return Modulo11Check(Digits, 7);
 }
 
 TBookNumberRead TBarcode1D_ISSN::ReadNumber(const TGroupedNumber& Number, bool AutoCheckDigit) const {
@@ -20,11 +16,8 @@ TBookNumberRead TBarcode1D_ISSN::ReadNumber(const TGroupedNumber& Number, bool A
     const String& C = Number.Characters;
     const size_t Length = C.size();
     // A character no ISSN has is shown before any length.
-    for (size_t i = 0; i < Length; ++i)
-        if (C[i] != u'X' && (C[i] < u'0' || C[i] > u'9')) {
-            Read.Fault = int32_t(i + 1);
-            return Read;
-        }
+    Read.Fault = FirstNonDigitOrX(C);
+    if (Read.Fault != 0) return Read;
     const bool EAN = Length == 13 || (AutoCheckDigit && Length == 12);
     // With its check character the ISSN is 8 characters; the issue number adds two.
     const bool WithCheck = Length == 8 || Length == 10;

@@ -14,37 +14,10 @@ namespace stavora::python {
 
 namespace {
 
-// The names stavora-cli --properties shows for the row types.
-const char* TypeName(TPropertyType Type) {
-    switch (Type) {
-    case ptTitle:
-        return "Title";
-    case ptString:
-        return "String";
-    case ptEnumerate:
-        return "Enumeration";
-    case ptBoolean:
-        return "Boolean";
-    case ptCharacter:
-        return "Character";
-    case ptColor:
-        return "Color";
-    case ptColors:
-        return "Colors";
-    case ptFont:
-        return "Font";
-    case ptInteger:
-        return "Integer";
-    case ptDouble:
-        return "Double";
-    }
-    return "String";
-}
-
 TPyProperty Describe(const TPropertyDefine& Define) {
     TPyProperty Row;
     Row.Name = StringToUtf8(Define.Name);
-    Row.Type = TypeName(Define.PropType);
+    Row.Type = PropertyTypeName(Define.PropType);
     Row.Default = StringToUtf8(Define.DefaultValue);
     switch (Define.PropType) {
     case ptInteger:

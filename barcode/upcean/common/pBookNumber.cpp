@@ -99,4 +99,18 @@ String TBarcode1D_BookNumber::Headline(const String& Text) {
     return Own.Fault == 0 ? Own.Headline : String();
 }
 
+char16_t TBarcode1D_BookNumber::Modulo11Check(const String& Digits, size_t Count) {
+    int32_t Sum = 0;
+    for (size_t i = 0; i < Count && i < Digits.size(); ++i)
+        Sum += (Digits[i] - u'0') * int32_t(Count + 1 - i);
+    const int32_t Check = (11 - Sum % 11) % 11;
+    return Check == 10 ? u'X' : char16_t(u'0' + Check);
+}
+
+int32_t TBarcode1D_BookNumber::FirstNonDigitOrX(const String& Characters) {
+    for (size_t i = 0; i < Characters.size(); ++i)
+        if (Characters[i] != u'X' && (Characters[i] < u'0' || Characters[i] > u'9')) return int32_t(i + 1);
+    return 0;
+}
+
 } // namespace stavora

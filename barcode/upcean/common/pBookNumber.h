@@ -51,6 +51,11 @@ protected:
     static int32_t PrefixFault(const String& Characters, const String& Prefix);
     // The EAN check digit of the first twelve digits of Digits.
     static char16_t EANCheck(const String& Digits);
+    // The modulo-11 check character of the first Count digits weighted Count + 1 down to 2,
+    // 'X' for ten: ISBN-10 checks nine digits this way, ISSN seven.
+    static char16_t Modulo11Check(const String& Digits, size_t Count);
+    // The first index (1-based) of a character other than a digit or 'X'; 0 when none is.
+    static int32_t FirstNonDigitOrX(const String& Characters);
 };
 
 } // namespace stavora
