@@ -66,6 +66,7 @@ TEST_F(WindowCommandLine, TheCommandShownWritesTheSavedPngByteForByte) {
         {u"Code-128",
          {{u"Barcode", u"it's \"50%25\" & $HOME `x` %09 done"},
           {u"Module", u"2"},
+          {u"Height", u"120"}, // bars of 15% of this long symbol's length: no warning
           {u"BarColor", u"clNavy"},
           {u"Orientation", u"boTopBottom"},
           {u"TextFont", u"\"DejaVu Sans\", 10, clMaroon, 1, fsBold"}},
