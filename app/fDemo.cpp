@@ -161,6 +161,9 @@ TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
 }
 
 TfrmDemo::~TfrmDemo() {
+    // The chooser's line edit reports the end of an edit when it loses focus, which it does
+    // while the widgets are taken down after this destructor: nothing of the form may answer.
+    cmbBarcode->lineEdit()->disconnect(this);
     // The component draws into FImage: it goes first.
     FBarcodeComponent.reset();
 }
