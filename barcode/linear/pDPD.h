@@ -4,7 +4,7 @@
 // postcode, the 14-digit parcel number, the 3-digit service code and the 3-digit country
 // code. Its check character (ISO/IEC 7064 MOD 37-36 over the 27 characters) is printed in the
 // text, not encoded. The text is printed in the label's groups.
-// Standard: DPD's parcel label specification on ISO/IEC 15417:2007
+// Standard: DPD's parcel label rules on ISO/IEC 15417:2007
 //  Code 128; ISO/IEC 7064:2003, check character systems.
 
 #include "barcode/linear/pCode128.h"

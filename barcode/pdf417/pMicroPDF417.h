@@ -2,7 +2,7 @@
 // MicroPDF417: one to four columns of PDF417 codewords between row address patterns (a
 // centre column of them too from three columns on), 4 to 44 rows in 34 fixed sizes, each
 // with its own error correction; no start or stop pattern but a closing bar.
-// Standard: ISO/IEC 24728:2006, MicroPDF417 bar code symbology specification.
+// Standard: ISO/IEC 24728:2006, MicroPDF417 bar code symbology.
 
 #include "barcode/pdf417/common/pPDF417Family.h"
 

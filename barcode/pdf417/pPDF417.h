@@ -1,7 +1,7 @@
 #pragma once
 // PDF417: rows of codewords between start and stop patterns, a row indicator at each end,
 // 1 to 30 data columns and 3 to 90 rows, error correction at levels 0 to 8.
-// Standard: ISO/IEC 15438:2015, PDF417 bar code symbology specification.
+// Standard: ISO/IEC 15438:2015, PDF417 bar code symbology.
 
 #include "barcode/pdf417/common/pPDF417Family.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Compact PDF417: PDF417 without the right row indicator, each row ending in one bar instead
 // of the stop pattern, for where space is short and the symbol is not damaged.
-// Standard: ISO/IEC 15438:2015, PDF417 bar code symbology specification.
+// Standard: ISO/IEC 15438:2015, PDF417 bar code symbology.
 
 #include "barcode/pdf417/pPDF417.h"
 

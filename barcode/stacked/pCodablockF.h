@@ -3,7 +3,7 @@
 // row indicator (the first row's telling the row count), ended with its own modulo-103 check
 // character and Stop; two modulo-86 check characters over the whole text end the last row.
 // Latin-1 characters above 127 follow FNC4.
-// Standard: AIM Europe Uniform Symbology Specification Codablock F.
+// Standard: AIM Europe Uniform Symbology, Codablock F.
 
 #include "barcode/component/pBarcode1D.h"
 
