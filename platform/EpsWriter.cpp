@@ -7,37 +7,8 @@ namespace stavora {
 
 namespace {
 
-std::string ColorOperands(TColor Color) {
-    return FormatNumber(GetRValue(Color) / 255.0) + " " + FormatNumber(GetGValue(Color) / 255.0) + " " +
-           FormatNumber(GetBValue(Color) / 255.0);
-}
-
 std::string PathOperators(const TVectorPath& Path) {
-    std::string Text = "newpath\n";
-    size_t k = 0;
-    auto Point = [&] {
-        const TVectorPoint& p = Path.Points[k++];
-        return FormatNumber(p.x) + " " + FormatNumber(p.y);
-    };
-    for (const TPathVerb Verb : Path.Verbs) {
-        switch (Verb) {
-        case pvMoveTo:
-            Text += Point() + " moveto\n";
-            break;
-        case pvLineTo:
-            Text += Point() + " lineto\n";
-            break;
-        case pvCurveTo:
-            Text += Point() + " ";
-            Text += Point() + " ";
-            Text += Point() + " curveto\n";
-            break;
-        case pvClose:
-            Text += "closepath\n";
-            break;
-        }
-    }
-    return Text;
+    return "newpath\n" + PathText(Path, {"moveto", "lineto", "curveto", "closepath"});
 }
 
 // The picture's samples as hexadecimal lines, ended by the filter's end mark.

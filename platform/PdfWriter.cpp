@@ -9,37 +9,8 @@ namespace stavora {
 
 namespace {
 
-std::string ColorOperands(TColor Color) {
-    return FormatNumber(GetRValue(Color) / 255.0) + " " + FormatNumber(GetGValue(Color) / 255.0) + " " +
-           FormatNumber(GetBValue(Color) / 255.0);
-}
-
 std::string PathOperators(const TVectorPath& Path) {
-    std::string Text;
-    size_t k = 0;
-    auto Point = [&] {
-        const TVectorPoint& p = Path.Points[k++];
-        return FormatNumber(p.x) + " " + FormatNumber(p.y);
-    };
-    for (const TPathVerb Verb : Path.Verbs) {
-        switch (Verb) {
-        case pvMoveTo:
-            Text += Point() + " m\n";
-            break;
-        case pvLineTo:
-            Text += Point() + " l\n";
-            break;
-        case pvCurveTo:
-            Text += Point() + " ";
-            Text += Point() + " ";
-            Text += Point() + " c\n";
-            break;
-        case pvClose:
-            Text += "h\n";
-            break;
-        }
-    }
-    return Text;
+    return PathText(Path, {"m", "l", "c", "h"});
 }
 
 // Text set glyph by glyph in its embedded font, each at its own pen position, turned with

@@ -36,6 +36,39 @@ std::string FormatNumber(double Value) {
     return Result;
 }
 
+std::string ColorOperands(TColor Color) {
+    return FormatNumber(GetRValue(Color) / 255.0) + " " + FormatNumber(GetGValue(Color) / 255.0) + " " +
+           FormatNumber(GetBValue(Color) / 255.0);
+}
+
+std::string PathText(const TVectorPath& Path, const TPathOperators& Operators) {
+    std::string Text;
+    size_t k = 0;
+    auto Point = [&] {
+        const TVectorPoint& p = Path.Points[k++];
+        return FormatNumber(p.x) + " " + FormatNumber(p.y);
+    };
+    for (const TPathVerb Verb : Path.Verbs) {
+        switch (Verb) {
+        case pvMoveTo:
+            Text += Point() + " " + Operators.MoveTo + "\n";
+            break;
+        case pvLineTo:
+            Text += Point() + " " + Operators.LineTo + "\n";
+            break;
+        case pvCurveTo:
+            Text += Point() + " ";
+            Text += Point() + " ";
+            Text += Point() + " " + Operators.CurveTo + "\n";
+            break;
+        case pvClose:
+            Text += std::string(Operators.Close) + "\n";
+            break;
+        }
+    }
+    return Text;
+}
+
 bool MarkBounds(const TVectorPage& Page, TVectorPoint& TopLeft, TVectorPoint& BottomRight) {
     bool Any = false;
     auto Include = [&](double x, double y) {

@@ -81,6 +81,18 @@ struct TVectorDocument {
 
 // A number as the writers put it in a file: at most four decimals, no trailing zeros.
 std::string FormatNumber(double Value);
+// A colour as the writers' three operands, red, green and blue from 0 to 1.
+std::string ColorOperands(TColor Color);
+
+// The operators a page-description language names the path verbs by.
+struct TPathOperators {
+    const char* MoveTo;
+    const char* LineTo;
+    const char* CurveTo;
+    const char* Close;
+};
+// Path as lines of operands and operators: "x y moveto", "x y x y x y curveto", ...
+std::string PathText(const TVectorPath& Path, const TPathOperators& Operators);
 
 // The smallest box holding every mark of Page, in device units; false when it has none.
 bool MarkBounds(const TVectorPage& Page, TVectorPoint& TopLeft, TVectorPoint& BottomRight);
