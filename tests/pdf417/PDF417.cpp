@@ -110,6 +110,12 @@ TEST(PDF417, DataTooLongForTheSizeAskedForIsRefusedNamingTheLimit) {
     // Just fits: 928 codewords at level 0 (2 of them error correction), 925 compacted.
     EXPECT_EQ(RefusalOf("PDF417", {Repeated("A", 1850), {{"ECLevel", "0"}}}), "");
     EXPECT_NE(RefusalOf("PDF417", {Repeated("A", 1852), {{"ECLevel", "0"}}}), "");
+    // Beyond what the densest compaction could fit, the text is refused by its length alone.
+    EXPECT_NE(RefusalOf("PDF417", {Repeated("1", 2785)})
+                  .find("cannot hold 2785 characters; no size holds more than 2784"),
+              std::string::npos);
+    EXPECT_NE(RefusalOf("MicroPDF417", {Repeated("1", 5000)}).find("MicroPDF417 cannot hold 5000 characters"),
+              std::string::npos);
 }
 
 TEST(PDF417, CharactersBeyondLatin1AreRefusedByPosition) {

@@ -75,6 +75,14 @@ bool TBarcode1D_PDF417Family::CheckLength(const String& Barcode, bool) {
     }
     // A character the symbol cannot carry is reported by position instead.
     if (FirstBeyondLatin1(Barcode) != 0) return true;
+    // Digits, the densest, take a codeword for almost every three: a longer text fits no size,
+    // and is refused before its compaction costs time in its length.
+    constexpr size_t MostCharacters = 3 * 928;
+    if (Barcode.size() > MostCharacters) {
+        FRefusal = FormName() + u" cannot hold " + PDF417Number(int64_t(Barcode.size())) +
+                   u" characters; no size holds more than " + PDF417Number(MostCharacters);
+        return false;
+    }
     SymbolRows(PDF417Compact(BarcodeBytes(Barcode), LatchesFirstMode()), FRefusal);
     return FRefusal.empty();
 }
