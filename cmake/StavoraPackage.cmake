@@ -1,6 +1,6 @@
 # The installed package: StavoraConfig.cmake with the imported targets Stavora::core (and
 # its older names Stavora::platform, ::barcode, ::catalogue, ::export), and, when Qt 6 is
-# found, Stavora::qt and Stavora::widgets; its version file; stavora.pc for pkg-config (the
+# found, Stavora::qt and Stavora::ui; its version file; stavora.pc for pkg-config (the
 # core).
 include(CMakePackageConfigHelpers)
 
