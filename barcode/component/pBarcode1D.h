@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -209,6 +210,16 @@ public:
     virtual bool CheckLength(const String& Barcode, bool AutoCheckDigit);
     virtual int32_t FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit);
     virtual bool IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit);
+    // The character IsValidChar is asked about: the one at Index (1-based), none outside Barcode.
+    static std::optional<char16_t> CharAt(const String& Barcode, int32_t Index) {
+        if (Index < 1 || size_t(Index) > Barcode.size()) return std::nullopt;
+        return Barcode[size_t(Index) - 1];
+    }
+    // Whether the character at Index is a digit 0-9 (false outside Barcode).
+    static bool IsDigitAt(const String& Barcode, int32_t Index) {
+        const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+        return Ch && *Ch >= u'0' && *Ch <= u'9';
+    }
     virtual String ParseBarcode(const TBarcodeText& BarcodeText, String& FullEncoded, int32_t& ErrorIndex);
     virtual String AddCheckDigit(const String& Barcode);
     virtual void GetQuietZones(TCanvas* Canvas, TFont* Font, const String& FullEncoded,

@@ -82,8 +82,9 @@ void TBarcode1D_Codabar::SetStopCode(TFrameChars Value) {
 }
 
 bool TBarcode1D_Codabar::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const int32_t Value = CharValue(Barcode[Index - 1]);
+    const std::optional<char16_t> Found = CharAt(Barcode, Index);
+    if (!Found) return false;
+    const int32_t Value = CharValue(*Found);
     return Value >= 0 && Value < DataCharacters;
 }
 

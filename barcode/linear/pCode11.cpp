@@ -61,8 +61,9 @@ void TBarcode1D_Code11::SetNumberCheckDigit(TNumberCheckDigit Value) {
 }
 
 bool TBarcode1D_Code11::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const char16_t Ch = Barcode[Index - 1];
+    const std::optional<char16_t> Found = CharAt(Barcode, Index);
+    if (!Found) return false;
+    const char16_t Ch = *Found;
     return (Ch >= u'0' && Ch <= u'9') || Ch == u'-';
 }
 

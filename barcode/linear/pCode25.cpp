@@ -35,9 +35,7 @@ const TPropertyTable& TBarcode1D_Code25::ClassProperties() {
 }
 
 bool TBarcode1D_Code25::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const char16_t c = Barcode[Index - 1];
-    return c >= u'0' && c <= u'9';
+    return IsDigitAt(Barcode, Index);
 }
 
 String TBarcode1D_Code25::AddCheckDigit(const String& Barcode) {

@@ -32,8 +32,7 @@ bool TBarcode1D_Code32::CheckLength(const String& Barcode, bool AutoCheckDigit) 
 }
 
 bool TBarcode1D_Code32::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && Barcode[Index - 1] >= u'0' &&
-           Barcode[Index - 1] <= u'9';
+    return IsDigitAt(Barcode, Index);
 }
 
 char16_t TBarcode1D_Code32::CheckDigit(const String& Digits) {

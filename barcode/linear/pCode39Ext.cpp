@@ -37,7 +37,8 @@ const TPropertyTable& TBarcode1D_Code39Ext::ClassProperties() {
 }
 
 bool TBarcode1D_Code39Ext::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && Barcode[Index - 1] < 128;
+    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+    return Ch && *Ch < 128;
 }
 
 String TBarcode1D_Code39Ext::MapFullAscii(const String& Text) {

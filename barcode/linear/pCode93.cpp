@@ -93,8 +93,9 @@ const TPropertyTable& TBarcode1D_Code93::ClassProperties() {
 }
 
 bool TBarcode1D_Code93::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const int32_t value = ValueOf(Barcode[Index - 1]);
+    const std::optional<char16_t> Found = CharAt(Barcode, Index);
+    if (!Found) return false;
+    const int32_t value = ValueOf(*Found);
     return value >= 0 && value < kDataCharacters;
 }
 

@@ -150,7 +150,8 @@ const TPropertyTable& TBarcode1D_Code93Ext::ClassProperties() {
 }
 
 bool TBarcode1D_Code93Ext::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && Barcode[Index - 1] < 128;
+    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+    return Ch && *Ch < 128;
 }
 
 String TBarcode1D_Code93Ext::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {

@@ -30,9 +30,7 @@ const TPropertyTable& TBarcode1D_Coop25::ClassProperties() {
 }
 
 bool TBarcode1D_Coop25::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const char16_t c = Barcode[Index - 1];
-    return c >= u'0' && c <= u'9';
+    return IsDigitAt(Barcode, Index);
 }
 
 // The GS1 digit of the text followed by a '0': the rightmost real digit weighs 1.

@@ -65,8 +65,9 @@ bool TBarcode1D_DPD::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/)
 }
 
 bool TBarcode1D_DPD::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    if (Index < 1 || size_t(Index) > Barcode.size()) return false;
-    const char16_t C = Barcode[size_t(Index) - 1];
+    const std::optional<char16_t> Found = CharAt(Barcode, Index);
+    if (!Found) return false;
+    const char16_t C = *Found;
     if (Index == 1 && Barcode.size() == DataLength + 1) return IsTag(C);
     return IsAlphanumeric(C);
 }

@@ -20,7 +20,8 @@ bool TBarcode1D_HIBC128::CheckLength(const String& Barcode, bool /*AutoCheckDigi
 }
 
 bool TBarcode1D_HIBC128::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    return Index >= 1 && size_t(Index) <= Barcode.size() && IsHIBCChar(Barcode[size_t(Index) - 1]);
+    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+    return Ch && IsHIBCChar(*Ch);
 }
 
 int32_t TBarcode1D_HIBC128::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {

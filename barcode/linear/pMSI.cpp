@@ -112,9 +112,7 @@ int32_t TBarcode1D_MSI::FindInvalidChar(const TBarcodeText& BarcodeText, bool Au
 }
 
 bool TBarcode1D_MSI::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const char16_t c = Barcode[Index - 1];
-    return c >= u'0' && c <= u'9';
+    return IsDigitAt(Barcode, Index);
 }
 
 char16_t TBarcode1D_MSI::Mod11(const String& Digits) const {

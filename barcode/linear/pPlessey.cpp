@@ -105,7 +105,8 @@ void TBarcode1D_Plessey::SetUKMode(bool Value) {
 }
 
 bool TBarcode1D_Plessey::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && HexValue(Barcode[Index - 1]) >= 0;
+    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+    return Ch && HexValue(*Ch) >= 0;
 }
 
 String TBarcode1D_Plessey::AddCheckDigit(const String& Barcode) {

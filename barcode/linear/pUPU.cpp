@@ -58,8 +58,9 @@ bool TBarcode1D_UPU::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/)
 }
 
 bool TBarcode1D_UPU::IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const char16_t Ch = Barcode[Index - 1];
+    const std::optional<char16_t> Found = CharAt(Barcode, Index);
+    if (!Found) return false;
+    const char16_t Ch = *Found;
     if (Index <= 2) return IsDigit(Ch) || IsCapital(Ch);
     if (Index <= 10) return IsDigit(Ch);
     if (Index == 11) return IsDigit(Ch) || (AutoCheckDigit && Ch == u'?');

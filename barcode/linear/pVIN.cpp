@@ -56,7 +56,8 @@ bool TBarcode1D_VIN::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/)
 }
 
 bool TBarcode1D_VIN::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    return Index >= 1 && size_t(Index) <= Barcode.size() && IsVinChar(Barcode[size_t(Index) - 1]);
+    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+    return Ch && IsVinChar(*Ch);
 }
 
 int32_t TBarcode1D_VIN::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {

@@ -177,8 +177,9 @@ bool TBarcode1D_AP4SC::CheckLength(const String& Barcode, bool /*AutoCheckDigit*
 }
 
 bool TBarcode1D_AP4SC::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const char16_t Ch = Barcode[size_t(Index - 1)];
+    const std::optional<char16_t> Found = CharAt(Barcode, Index);
+    if (!Found) return false;
+    const char16_t Ch = *Found;
     if (Index <= 10 || FNumCustomerInfo) return IsDigit(Ch);
     return !fourstate::CharacterBars(Ch).empty();
 }

@@ -58,8 +58,9 @@ bool TBarcode1D_CPCBin::CheckLength(const String& Barcode, bool) {
 }
 
 bool TBarcode1D_CPCBin::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const char16_t c = Barcode[size_t(Index) - 1];
+    const std::optional<char16_t> Found = CharAt(Barcode, Index);
+    if (!Found) return false;
+    const char16_t c = *Found;
     switch (Index) {
     case 1:
     case 3:

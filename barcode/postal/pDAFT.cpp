@@ -35,7 +35,8 @@ const TPropertyTable& TBarcode1D_DAFT::ClassProperties() {
 }
 
 bool TBarcode1D_DAFT::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && BarOf(Barcode[Index - 1]) != 0;
+    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+    return Ch && BarOf(*Ch) != 0;
 }
 
 bool TBarcode1D_DAFT::CheckLength(const String& Barcode, bool) {

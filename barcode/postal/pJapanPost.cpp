@@ -95,8 +95,9 @@ bool TBarcode1D_JapanPost::CheckLength(const String& Barcode, bool) {
 }
 
 bool TBarcode1D_JapanPost::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const char16_t c = Barcode[size_t(Index) - 1];
+    const std::optional<char16_t> Found = CharAt(Barcode, Index);
+    if (!Found) return false;
+    const char16_t c = *Found;
     if (Index <= 3) return IsDigit(c);
     if (Index == 4) return IsDigit(c) || c == u'-';
     if (Index <= 7) return IsDigit(c);

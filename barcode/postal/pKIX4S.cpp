@@ -66,8 +66,8 @@ int32_t TBarcode1D_KIX4S::CharIndex(char16_t Char) {
 }
 
 bool TBarcode1D_KIX4S::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    return CharIndex(Barcode[Index - 1]) >= 0;
+    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+    return Ch && CharIndex(*Ch) >= 0;
 }
 
 String TBarcode1D_KIX4S::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {

@@ -40,7 +40,7 @@ const TPropertyTable& TBarcode1D_KoreaPost::ClassProperties() {
 }
 
 bool TBarcode1D_KoreaPost::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && IsDigit(Barcode[Index - 1]);
+    return IsDigitAt(Barcode, Index);
 }
 
 // The digit that brings the sum of all seven to a multiple of ten.

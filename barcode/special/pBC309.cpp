@@ -40,7 +40,7 @@ const TPropertyTable& TBarcode1D_BC309::ClassProperties() {
 }
 
 bool TBarcode1D_BC309::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && IsDigit(Barcode[Index - 1]);
+    return IsDigitAt(Barcode, Index);
 }
 
 String TBarcode1D_BC309::AddCheckDigit(const String& Barcode) {

@@ -71,7 +71,8 @@ const TPropertyTable& TBarcode1D_BC412::ClassProperties() {
 }
 
 bool TBarcode1D_BC412::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && ValueOf(Barcode[Index - 1]) >= 0;
+    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+    return Ch && ValueOf(*Ch) >= 0;
 }
 
 String TBarcode1D_BC412::AddCheckDigit(const String& Barcode) {

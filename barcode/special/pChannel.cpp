@@ -216,9 +216,7 @@ bool TBarcode1D_Channel::CheckLength(const String& Barcode, bool) {
 }
 
 bool TBarcode1D_Channel::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    const char16_t c = Barcode[Index - 1];
-    return c >= u'0' && c <= u'9';
+    return IsDigitAt(Barcode, Index);
 }
 
 String TBarcode1D_Channel::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {

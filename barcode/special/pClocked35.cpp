@@ -44,7 +44,7 @@ const TPropertyTable& TBarcode1D_Clocked35::ClassProperties() {
 }
 
 bool TBarcode1D_Clocked35::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && IsDigit(Barcode[Index - 1]);
+    return IsDigitAt(Barcode, Index);
 }
 
 String TBarcode1D_Clocked35::AddCheckDigit(const String& Barcode) {

@@ -21,7 +21,7 @@ const TPropertyTable& TBarcode1D_Flattermarken::ClassProperties() {
 }
 
 bool TBarcode1D_Flattermarken::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && IsDigit(Barcode[Index - 1]);
+    return IsDigitAt(Barcode, Index);
 }
 
 String TBarcode1D_Flattermarken::Encode(const String& Barcode, bool /*AutoCheckDigit*/, String& FullEncoded) {

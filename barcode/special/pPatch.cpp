@@ -50,8 +50,8 @@ bool TBarcode1D_Patch::CheckLength(const String& Barcode, bool) {
 }
 
 bool TBarcode1D_Patch::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    if (Index < 1 || Index > int32_t(Barcode.size())) return false;
-    return kTypes.find(Barcode[Index - 1]) != std::u16string_view::npos;
+    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+    return Ch && kTypes.find(*Ch) != std::u16string_view::npos;
 }
 
 String TBarcode1D_Patch::Encode(const String& Barcode, bool, String& FullEncoded) {

@@ -150,8 +150,7 @@ bool TBarcode1D_PharmacodeCustom::CheckLength(const String& Barcode, bool /*Auto
 }
 
 bool TBarcode1D_PharmacodeCustom::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && Barcode[Index - 1] >= u'0' &&
-           Barcode[Index - 1] <= u'9';
+    return IsDigitAt(Barcode, Index);
 }
 
 int64_t TBarcode1D_PharmacodeCustom::EncodableValue(const String& Barcode) const {

@@ -109,7 +109,8 @@ const TPropertyTable& TBarcode1D_Code16K::ClassProperties() {
 }
 
 bool TBarcode1D_Code16K::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && Barcode[Index - 1] <= 0xFF;
+    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+    return Ch && *Ch <= 0xFF;
 }
 
 std::vector<int32_t> TBarcode1D_Code16K::Codewords(const String& Barcode) {

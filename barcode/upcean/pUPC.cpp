@@ -179,9 +179,7 @@ int32_t TBarcode1D_UPC::FindInvalidChar(const TBarcodeText& BarcodeText, bool Au
 }
 
 bool TBarcode1D_UPC::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    if (Index < 1 || size_t(Index) > Barcode.size()) return false;
-    const char16_t C = Barcode[size_t(Index) - 1];
-    return C >= u'0' && C <= u'9';
+    return IsDigitAt(Barcode, Index);
 }
 
 String TBarcode1D_UPC::AddCheckDigit(const String& Barcode) {

@@ -23,8 +23,7 @@ bool TBarcode1D_GS1Key::CheckLength(const String& Barcode, bool AutoCheckDigit) 
 }
 
 bool TBarcode1D_GS1Key::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    return Index >= 1 && size_t(Index) <= Barcode.size() && Barcode[size_t(Index) - 1] >= u'0' &&
-           Barcode[size_t(Index) - 1] <= u'9';
+    return IsDigitAt(Barcode, Index);
 }
 
 String TBarcode1D_GS1Key::Key(const String& Barcode) const {
