@@ -758,7 +758,17 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
           u"TextPosition TextCSpacing TextVSpacing Locked"},
          {},
          Small(),
-         {"BARCODE_CEPNET"}}};
+         {"BARCODE_CEPNET"}},
+        {u"Mailmark",
+         "TBarcode1D_Mailmark",
+         u"21B4200012345SW1A1AA1A",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing Locked"},
+         {},
+         Small(),
+         {"BARCODE_MAILMARK", "mailmark4state", "Royal Mail Mailmark"}}};
     return {std::make_move_iterator(std::begin(Entries)), std::make_move_iterator(std::end(Entries))};
 }
 
