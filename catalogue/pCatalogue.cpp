@@ -579,6 +579,13 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          {},
          {{u"DisplayText", u"dtNone"}, {u"Height", u"45"}}, // the default text's four rows
          {"BARCODE_CODE16K", "code16k"}},
+        {u"Code 49",
+         "TBarcode1D_Code49",
+         u"CODE 49 0123456789",
+         {StackedRows, StackedText},
+         {},
+         {{u"DisplayText", u"dtNone"}, {u"Height", u"28"}}, // the default text's three rows
+         {"BARCODE_CODE49", "code49"}},
         {u"Codablock-F",
          "TBarcode1D_CodablockF",
          u"Codablock-F 0123456789",
