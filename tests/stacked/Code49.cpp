@@ -184,6 +184,16 @@ TEST(Code49, RowsMatchTheReference) {
     }
 }
 
+// NUL is Shift 1 and the space's value; the reference takes it written as an escape.
+TEST(Code49, NulAmongTheShiftedCharacters) {
+    const std::string data("A\0b\x1f", 4);
+    const ZintResult reference = ZintDump(kZintCode49, "A\\0b\\x1F", {"--esc"});
+    ASSERT_TRUE(reference.Ran) << reference.Error;
+    const std::vector<std::string> ours = CharacterRows("Code 49", data);
+    EXPECT_EQ(PadToNibbles(ours), reference.Rows);
+    EXPECT_EQ(ReadCode49(ours), data);
+}
+
 // A character Shift 1 or 2 makes of a digit's value ("!" is Shift 1 and 6), followed by five
 // digits or more: the reference takes that value as the first digit of the numeric run and
 // leaves the shift in front of the numeric shift, a symbol that reads as neither text.
