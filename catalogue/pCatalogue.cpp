@@ -579,6 +579,13 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          {},
          {{u"DisplayText", u"dtNone"}, {u"Height", u"45"}}, // the default text's four rows
          {"BARCODE_CODE16K", "code16k"}},
+        {u"Code 49",
+         "TBarcode1D_Code49",
+         u"CODE 49 0123456789",
+         {StackedRows, StackedText},
+         {},
+         {{u"DisplayText", u"dtNone"}, {u"Height", u"28"}}, // the default text's three rows
+         {"BARCODE_CODE49", "code49"}},
         {u"Codablock-F",
          "TBarcode1D_CodablockF",
          u"Codablock-F 0123456789",
@@ -758,7 +765,17 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
           u"TextPosition TextCSpacing TextVSpacing Locked"},
          {},
          Small(),
-         {"BARCODE_CEPNET"}}};
+         {"BARCODE_CEPNET"}},
+        {u"Mailmark",
+         "TBarcode1D_Mailmark",
+         u"21B4200012345SW1A1AA1A",
+         {u"Barcode Module Height LeftMargin TopMargin Stretch",
+          u"BarcodeWidth BarcodeHeight StretchTextHeight BarColor",
+          u"SpaceColor Orientation DisplayText TextFont TextAlignment",
+          u"TextPosition TextCSpacing TextVSpacing Locked"},
+         {},
+         Small(),
+         {"BARCODE_MAILMARK", "mailmark4state", "Royal Mail Mailmark"}}};
     return {std::make_move_iterator(std::begin(Entries)), std::make_move_iterator(std::end(Entries))};
 }
 
