@@ -312,9 +312,10 @@ String TBarcode1D_Mailmark::LengthRule() {
 }
 
 bool TBarcode1D_Mailmark::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    if (Index < 1 || size_t(Index) > Barcode.size()) return false;
+    const std::optional<char16_t> Found = CharAt(Barcode, Index);
+    if (!Found) return false;
     const size_t i = size_t(Index - 1);
-    const char16_t c = Barcode[i];
+    const char16_t c = *Found;
     const TLayout& Layout = LayoutOf(Barcode.size());
     const size_t Start = DestinationStart(Layout);
     if (i == 0) return FormatValue(c) >= 0;

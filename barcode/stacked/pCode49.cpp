@@ -167,7 +167,8 @@ const TPropertyTable& TBarcode1D_Code49::ClassProperties() {
 }
 
 bool TBarcode1D_Code49::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    return Index >= 1 && Index <= int32_t(Barcode.size()) && Barcode[Index - 1] <= 0x7F;
+    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
+    return Ch && *Ch <= 0x7F;
 }
 
 std::vector<int32_t> TBarcode1D_Code49::SymbolCharacters(const String& Barcode) {

@@ -4,7 +4,7 @@
 // the last row holds the row count and starting mode and the symbol check words (Z, Y, and X
 // for seven or eight rows), modulo 2401. Full ASCII through two shift characters; runs of
 // five digits or more in numeric mode, five digits to three characters.
-// Standard: ANSI/AIM BC6, Uniform Symbology Specification Code 49.
+// Standard: ANSI/AIM BC6-2000, USS Code 49.
 
 #include "barcode/component/pBarcode1D.h"
 
