@@ -19,7 +19,8 @@ enum TSeparatorKind : uint8_t {
 };
 
 // Where the finder patterns of a DataBar row lie.
-enum TFinders : uint8_t { fdNone, fdOmni, fdStacked, fdExpanded };
+// Limited has none, and its separator ends where its last bar does, not after its guard's spaces.
+enum TFinders : uint8_t { fdNone, fdOmni, fdStacked, fdExpanded, fdLimited };
 
 struct TLinearKind {
     const char* ClassName;
@@ -43,7 +44,7 @@ const TLinearKind LinearKinds[] = {
     {"TBarcode1D_EAN128", 4, FromGS1128Width, FromGS1128Width, skInverse, fdNone},
     {"TBarcode1D_DataBarOmni", 4, -4, -4, skDataBar, fdOmni},
     {"TBarcode1D_DataBarTruncated", 4, -4, -4, skDataBar, fdOmni},
-    {"TBarcode1D_DataBarLimited", 3, 1, -9, skDataBar, fdNone},
+    {"TBarcode1D_DataBarLimited", 3, 1, -9, skDataBar, fdLimited},
     {"TBarcode1D_DataBarStacked", 2, 1, 1, skDataBar, fdStacked},
     {"TBarcode1D_DataBarStackedOmni", 2, 1, 1, skDataBar, fdStacked},
     {"TBarcode1D_DataBarExpanded", 4, 2, 2, skDataBar, fdExpanded},
@@ -117,8 +118,11 @@ std::vector<TRow> SeparatorRows(const TLinearKind& Kind, const std::string& Line
     }
     case skInverse:
         return {{Complement(Linear), 0}};
-    default:
-        return {{DataBarFinderSeparator(Linear, FinderSpans(Kind.Finders, Linear.size())), 0}};
+    default: {
+        const std::string row =
+            Kind.Finders == fdLimited ? Linear.substr(0, Linear.find_last_of('1') + 1) : Linear;
+        return {{DataBarFinderSeparator(row, FinderSpans(Kind.Finders, row.size())), 0}};
+    }
     }
 }
 
@@ -128,6 +132,26 @@ String ElementsOf(const std::string& Modules) {
     for (const char m : Modules)
         elements += m == '1' ? u'5' : u'0';
     return elements;
+}
+
+// The 2D data's element strings, checked with the linear symbol's data beside them: an
+// identifier that needs another in the same symbol may find it in the linear symbol (a GTIN
+// for every linear kind but GS1-128 and DataBar Expanded, which carry element strings).
+TGS1ElementStrings ReadCompositeData(const String& Composite, const String& LinearText,
+                                     const TBarcode1D* Linear) {
+    TGS1ElementStrings alone = ReadBracketedGS1(Composite, false);
+    if (alone.ErrorPosition == 0 || alone.Elements.empty()) return alone;
+    String linear = u"(01)00000000000000";
+    if (Linear && IsBracketedGS1(LinearText) &&
+        (dynamic_cast<const TBarcode1D_EAN128*>(Linear) ||
+         Linear->ClassName().find("Expanded") != std::string::npos))
+        linear = LinearText;
+    const TGS1ElementStrings together = ReadBracketedGS1(linear + Composite, false);
+    if (together.ErrorPosition != 0) return alone;
+    const size_t linearCount = ReadBracketedGS1(linear, false).Elements.size();
+    TGS1ElementStrings read;
+    read.Elements.assign(together.Elements.begin() + std::ptrdiff_t(linearCount), together.Elements.end());
+    return read;
 }
 
 } // namespace
@@ -341,7 +365,7 @@ String TBarcode1D_Composite::Encode(const String& Barcode, bool AutoCheckDigit, 
 
 bool TBarcode1D_Composite::MakePart(const TLinearKind& Kind, int32_t LinearWidth, TCompositeComponent& Part,
                                     String& Refusal) const {
-    const TGS1ElementStrings read = ReadBracketedGS1(FComposite, false);
+    const TGS1ElementStrings read = ReadCompositeData(FComposite, FBarcode.Barcode, FLinear.get());
     if (read.ErrorPosition != 0) {
         Refusal = u"2D data: " + read.Message;
         return false;
