@@ -1,0 +1,199 @@
+// GS1 composite symbols: the module matrix against the reference program's for every linear
+// kind, CC-A, CC-B and CC-C, short and long 2D data and sizes that just fit; the linear part
+// read back by ZXing; the refusals with their messages.
+#include "export/pSymbol.h"
+#include "platform/Bitmap.h"
+#include "platform/qt/QtImage.h"
+#include "tests/support/ZXingReader.h"
+#include "tests/support/ZintDump.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace stavora;
+using namespace stavora::test;
+
+namespace {
+
+struct TLinear {
+    std::string Symbology; // ours
+    std::string Data;      // our barcode row
+    int Zint;              // the reference program's composite symbology
+    std::string Primary;   // its linear data
+};
+
+const TLinear EAN13{"EAN-13", "331234567890", 130, "331234567890"};
+const TLinear UPCA{"UPC-A", "12345678901", 135, "12345678901"};
+const TLinear EAN8{"EAN-8", "1234567", 130, "1234567"};
+const TLinear UPCE{"UPC-E", "0123456", 136, "0123456"};
+const TLinear GS1128{"EAN-128", "(01)03312345678903", 131, "[01]03312345678903"};
+const TLinear GS1128Long{"EAN-128", "(01)03312345678903(10)ABCDEFGH", 131, "[01]03312345678903[10]ABCDEFGH"};
+const TLinear Omni{"GS1 DataBar Omnidirectional", "0331234567890", 132, "0331234567890"};
+const TLinear Limited{"GS1 DataBar Limited", "0331234567890", 133, "0331234567890"};
+const TLinear Expanded{"GS1 DataBar Expanded", "(01)03312345678903", 134, "[01]03312345678903"};
+const TLinear Stacked{"GS1 DataBar Stacked", "0331234567890", 137, "0331234567890"};
+const TLinear StackedOmni{"GS1 DataBar Stacked Omnidirectional", "0331234567890", 138, "0331234567890"};
+const TLinear ExpandedStacked{"GS1 DataBar Expanded Stacked", "(01)03312345678903(10)ABCDEFGHIJ", 139,
+                              "[01]03312345678903[10]ABCDEFGHIJ"};
+
+struct TCompositeCase {
+    TLinear Linear;
+    std::string Composite; // in parentheses; the reference program gets square brackets
+    int Mode = 1;          // the reference program's --mode: 1 CC-A (else CC-B), 2 CC-B, 3 CC-C
+    std::vector<std::pair<std::string, std::string>> Sets{};
+};
+
+std::string Bracketed(std::string Text) {
+    for (char& c : Text)
+        c = c == '(' ? '[' : c == ')' ? ']' : c;
+    return Text;
+}
+
+TSymbol& Prepared(TSymbol& Symbol, const TCompositeCase& Case) {
+    Symbol.SetBarcode(Case.Linear.Data);
+    for (const auto& [Name, Value] : Case.Sets)
+        Symbol.Set(Name, Value);
+    Symbol.SetComposite(Case.Composite);
+    return Symbol;
+}
+
+std::string Digits(size_t Count) {
+    std::string Text;
+    for (size_t i = 0; i < Count; ++i)
+        Text += char('0' + (i * 7 + 3) % 10);
+    return Text;
+}
+
+} // namespace
+
+TEST(Composite, MatrixMatchesTheReference) {
+    const std::vector<std::pair<std::string, std::string>> CCB{{"Link2D", "ldCCB"}};
+    const std::vector<std::pair<std::string, std::string>> CCC{{"Link2D", "ldCCC"}};
+    const TCompositeCase Cases[] = {
+        // Every linear kind with the same short data: CC-A of its columns.
+        {EAN13, "(99)1234-abcd"},
+        {UPCA, "(99)1234-abcd"},
+        {EAN8, "(99)1234-abcd"},
+        {UPCE, "(99)1234-abcd"},
+        {GS1128, "(99)1234-abcd"},
+        {GS1128Long, "(99)1234-abcd"},
+        {Omni, "(99)1234-abcd"},
+        {Limited, "(99)1234-abcd"},
+        {Expanded, "(99)1234-abcd"},
+        {Stacked, "(99)1234-abcd"},
+        {StackedOmni, "(99)1234-abcd"},
+        {ExpandedStacked, "(99)1234-abcd"},
+        // The date and batch method, and the date alone.
+        {EAN13, "(17)261231(10)AB(99)xyz"},
+        {GS1128, "(11)261231(99)12"},
+        {UPCE, "(17)261200"},
+        // Longer data: the larger CC-A sizes, then CC-B of each column count.
+        {EAN13, "(99)" + Digits(40)},
+        {EAN13, "(99)" + Digits(55)},
+        {EAN13, "(99)" + Digits(58)},
+        {EAN8, "(99)" + Digits(38)},
+        {EAN8, "(99)" + Digits(46)},
+        {UPCE, "(99)" + Digits(38)},
+        {UPCE, "(99)" + Digits(58)},
+        {Limited, "(99)" + Digits(50)},
+        {Stacked, "(99)" + Digits(80)},
+        {Omni, "(91)ABC-123/456(99)" + Digits(30)},
+        // The largest CC-A of four columns holds 197 bits: 28 digit pairs fit, 29 do not.
+        {GS1128, "(99)" + Digits(55)},
+        {GS1128, "(99)" + Digits(56)},
+        // CC-B asked for, and CC-C as wide as the GS1-128 symbol.
+        {GS1128, "(99)12345", 2, CCB},
+        {GS1128, "(99)1234-abcd", 3, CCC},
+        {GS1128Long, "(99)1234-abcd", 3, CCC},
+        {GS1128, "(99)" + Digits(90), 3, CCC},
+        {GS1128Long, "(91)COMPOSITE-C(99)" + Digits(60), 3, CCC},
+    };
+    for (const TCompositeCase& Case : Cases) {
+        TSymbol Symbol(Case.Linear.Symbology);
+        std::vector<std::string> Ours;
+        try {
+            Ours = Prepared(Symbol, Case).Dump();
+        } catch (const ESymbolError& e) {
+            ADD_FAILURE() << Case.Linear.Symbology << " " << Case.Composite << ": " << e.what();
+            continue;
+        }
+        const ZintResult Reference =
+            ZintDump(Case.Linear.Zint, Bracketed(Case.Composite),
+                     {"--primary=" + Case.Linear.Primary, "--mode=" + std::to_string(Case.Mode)});
+        ASSERT_TRUE(Reference.Ran) << Reference.Error;
+        EXPECT_EQ(PadToNibbles(Ours), Reference.Rows) << Case.Linear.Symbology << " " << Case.Composite;
+    }
+}
+
+// ZXing reads EAN/UPC and Code 128 under a 2D part; its DataBar reader does not take the
+// linkage flag a composite's DataBar symbol carries, so those are held to the matrix only.
+TEST(Composite, ZXingReadsTheLinearPart) {
+    struct TRead {
+        TLinear Linear;
+        std::string Format, Text;
+    };
+    const TRead Table[] = {
+        {EAN13, "EAN-13", "3312345678903"},
+        {UPCA, "UPC-A", "123456789012"},
+        {EAN8, "EAN-8", "12345670"},
+        {UPCE, "UPC-E", "01234565"},
+        {GS1128, "Code128", "0103312345678903"},
+    };
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    for (const TRead& Row : Table) {
+        TSymbol Symbol(Row.Linear.Symbology);
+        Prepared(Symbol, {Row.Linear, "(99)1234-abcd"}).Set("Module", "3");
+        const std::string File = QDir(Dir.path()).filePath("composite.png").toStdString();
+        Symbol.Save(File);
+        QImage Image(QString::fromStdString(File));
+        QImage Canvas(Image.width() + 80, Image.height() + 80, QImage::Format_RGB32);
+        Canvas.fill(Qt::white);
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x)
+                Canvas.setPixel(x + 40, y + 40, Image.pixel(x, y));
+        TBitmap Bitmap;
+        AssignQImage(Bitmap, Canvas);
+        const DecodedSymbol Read = ReadBarcode(Bitmap);
+        ASSERT_TRUE(Read.Valid) << Row.Linear.Symbology;
+        EXPECT_EQ(Read.Format, Row.Format) << Row.Linear.Symbology;
+        std::string Text = Read.Text;
+        std::erase(Text, '\x1d');
+        EXPECT_EQ(Text, Row.Text) << Row.Linear.Symbology;
+    }
+}
+
+TEST(Composite, RefusalsNameTheLimitTheIdentifierOrTheSymbology) {
+    const auto Refusal = [](const TCompositeCase& Case) {
+        TSymbol Symbol(Case.Linear.Symbology);
+        try {
+            Prepared(Symbol, Case);
+            const auto Error = Symbol.Check();
+            return Error ? Error->Message : std::string();
+        } catch (const ESymbolError& e) {
+            return std::string(e.what());
+        }
+    };
+    // Too long for the kind asked for, and for every kind.
+    EXPECT_NE(Refusal({GS1128, "(99)" + Digits(60), 1, {{"Link2D", "ldCCA"}}}).find("CC-A at most 197 bits"),
+              std::string::npos);
+    const std::string TooLong =
+        Refusal({UPCE, "(99)" + Digits(90) + "(91)" + Digits(90) + "(92)" + Digits(90)});
+    EXPECT_NE(TooLong.find("CC-B at most"), std::string::npos) << TooLong;
+    EXPECT_NE(TooLong.find("2 columns"), std::string::npos) << TooLong;
+    // A bad element string: the identifier and the position, as the GS1 checker words them.
+    const std::string BadDate = Refusal({EAN13, "(17)261332"});
+    EXPECT_NE(BadDate.find("AI (17)"), std::string::npos) << BadDate;
+    EXPECT_NE(BadDate.find("2D data"), std::string::npos) << BadDate;
+    EXPECT_NE(Refusal({EAN13, "99)12"}).find("in brackets"), std::string::npos);
+    // A symbology that takes no composite part, named.
+    const std::string Code39 = Refusal({{"Code39", "ABC", 0, ""}, "(99)12"});
+    EXPECT_NE(Code39.find("Code39 takes no composite 2D part"), std::string::npos) << Code39;
+}
