@@ -247,10 +247,10 @@ std::string HelpText() {
     return R"(Usage:
   stavora-cli --list
   stavora-cli --properties -s NAME
-  stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... [--composite TEXT] -o FILE
-  stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... [--composite TEXT] --encoded
-  stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... [--composite TEXT] --dump
-  stavora-cli -s NAME [--set PROP=VALUE]... [--composite TEXT] --batch INPUT -o PATTERN
+  stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... -o FILE
+  stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... --encoded
+  stavora-cli -s NAME [-d TEXT] [--set PROP=VALUE]... --dump
+  stavora-cli -s NAME [--set PROP=VALUE]... --batch INPUT -o PATTERN
   stavora-cli --gs1-check (-d TEXT | --batch INPUT)
 
 Draws one-dimensional barcodes without a window, with the same symbologies, property

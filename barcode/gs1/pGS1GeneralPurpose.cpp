@@ -117,21 +117,18 @@ private:
             FMode = gcmNumeric;
             return I + 1;
         }
-        const size_t run = NumericRun(I, 4);
-        if (run == 4 || (run >= 2 && OnlyNumericsToEnd(I))) {
+        // Out of ISO 646 mode only where the next ten characters (all that are left, when
+        // fewer) need no ISO 646 code: to numeric for four numerics, else to alphanumeric
+        // when five characters or more are left.
+        bool plainAhead = true;
+        for (size_t k = I; k < std::min(FData.size(), I + 10); ++k)
+            plainAhead = plainAhead && IsAlphanumeric(FData[k]);
+        if (plainAhead && NumericRun(I, 4) == 4) {
             AppendGS1Bits(FBits, 0, 3);
             FMode = gcmNumeric;
             return I;
         }
-        // Back to alphanumeric when the next ten characters need no ISO 646 code, and at
-        // least five of them are not numerics.
-        bool alphanumericAhead = true;
-        size_t letters = 0;
-        for (size_t k = I; k < std::min(FData.size(), I + 10); ++k) {
-            if (!IsAlphanumeric(FData[k])) alphanumericAhead = false;
-            if (!IsNumeric(FData[k])) ++letters;
-        }
-        if (alphanumericAhead && letters >= 5) {
+        if (plainAhead && FData.size() - I >= 5) {
             AppendGS1Bits(FBits, 4, 5);
             FMode = gcmAlphanumeric;
             return I;
