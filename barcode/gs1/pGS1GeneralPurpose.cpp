@@ -27,8 +27,8 @@ bool IsAlphanumeric(char16_t C) {
 
 class TGeneralPurpose {
 public:
-    TGeneralPurpose(std::string& Bits, const String& Data, const TGS1BitRoom& Room)
-        : FBits(Bits), FData(Data), FRoom(Room) {}
+    TGeneralPurpose(std::string& Bits, const String& Data, const TGS1BitRoom& Room, TGS1CompactionMode Start)
+        : FBits(Bits), FData(Data), FRoom(Room), FMode(Start) {}
 
     TGS1CompactionMode Encode() {
         size_t i = 0;
@@ -147,7 +147,7 @@ private:
     std::string& FBits;
     const String& FData;
     const TGS1BitRoom& FRoom;
-    TGS1CompactionMode FMode = gcmNumeric;
+    TGS1CompactionMode FMode;
 };
 
 } // namespace
@@ -168,8 +168,9 @@ String GS1CompactionData(const std::vector<TGS1Element>& Elements, size_t From) 
     return data;
 }
 
-TGS1CompactionMode AppendGS1GeneralPurpose(std::string& Bits, const String& Data, const TGS1BitRoom& Room) {
-    return TGeneralPurpose(Bits, Data, Room).Encode();
+TGS1CompactionMode AppendGS1GeneralPurpose(std::string& Bits, const String& Data, const TGS1BitRoom& Room,
+                                           TGS1CompactionMode Start) {
+    return TGeneralPurpose(Bits, Data, Room, Start).Encode();
 }
 
 void PadGS1Bits(std::string& Bits, TGS1CompactionMode Mode, size_t Length) {

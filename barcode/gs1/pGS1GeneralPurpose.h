@@ -29,9 +29,10 @@ void AppendGS1Bits(std::string& Bits, uint32_t Value, int32_t Count);
 // predefined but the last.
 String GS1CompactionData(const std::vector<TGS1Element>& Elements, size_t From = 0);
 
-// Appends Data in general-purpose compaction, starting in numeric mode; returns the mode in
-// force at the end.
-TGS1CompactionMode AppendGS1GeneralPurpose(std::string& Bits, const String& Data, const TGS1BitRoom& Room);
+// Appends Data in general-purpose compaction, starting in Start mode (numeric unless the
+// bits before say otherwise); returns the mode in force at the end.
+TGS1CompactionMode AppendGS1GeneralPurpose(std::string& Bits, const String& Data, const TGS1BitRoom& Room,
+                                           TGS1CompactionMode Start = gcmNumeric);
 
 // Pads Bits to Length: a latch to alphanumeric when the data ended in numeric mode, then the
 // ISO 646 latch over and over.

@@ -227,17 +227,17 @@ bool MakeCompositeComponent(const std::vector<TGS1Element>& Elements, const TCom
             const TSize* s = SmallestHolding(sizes, Length);
             return s ? s->Bits - Length : 0;
         };
-        TGS1CompactionMode mode = gcmNumeric;
-        std::string bits = CompositeDataBits(Elements, room, mode);
-        const std::vector<TSize> sizes = Sizes(kind, Request.Columns, bits.size());
-        const TSize* size = SmallestHolding(sizes, bits.size());
+        TCompositeBits data = CompositeDataBits(Elements, room);
+        const std::vector<TSize> sizes = Sizes(kind, Request.Columns, data.Bits.size());
+        const TSize* size = SmallestHolding(sizes, data.Bits.size());
         if (!size) {
-            needed = bits.size();
+            needed = data.Bits.size();
             limits += (limits.empty() ? u"" : u", ") + CompositeKindName(kind) + u" at most " +
                       Number(LargestBits(kind, Request.Columns));
             continue;
         }
-        PadGS1Bits(bits, mode, size->Bits);
+        PadCompositeBits(data, size->Bits);
+        const std::string& bits = data.Bits;
 
         Component.Kind = kind;
         if (kind == ckCCA) {
