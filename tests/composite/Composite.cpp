@@ -1,6 +1,7 @@
 // GS1 composite symbols: the module matrix against the reference program's for every linear
 // kind, CC-A, CC-B and CC-C, short and long 2D data and sizes that just fit; the linear part
 // read back by ZXing; the refusals with their messages.
+#include "barcode/composite/pComposite.h"
 #include "export/pSymbol.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/QtImage.h"
@@ -35,6 +36,9 @@ const TLinear EAN8{"EAN-8", "1234567", 130, "1234567"};
 const TLinear UPCE{"UPC-E", "0123456", 136, "0123456"};
 const TLinear GS1128{"EAN-128", "(01)03312345678903", 131, "[01]03312345678903"};
 const TLinear GS1128Long{"EAN-128", "(01)03312345678903(10)ABCDEFGH", 131, "[01]03312345678903[10]ABCDEFGH"};
+// GS1-128 symbols narrower than a CC-A of four columns, and about as wide.
+const TLinear GS1128Short{"EAN-128", "(91)12", 131, "[91]12"};
+const TLinear GS1128Narrow{"EAN-128", "(91)123456", 131, "[91]123456"};
 const TLinear Omni{"GS1 DataBar Omnidirectional", "0331234567890", 132, "0331234567890"};
 const TLinear Limited{"GS1 DataBar Limited", "0331234567890", 133, "0331234567890"};
 const TLinear Expanded{"GS1 DataBar Expanded", "(01)03312345678903", 134, "[01]03312345678903"};
@@ -90,10 +94,24 @@ TEST(Composite, MatrixMatchesTheReference) {
         {Stacked, "(99)1234-abcd"},
         {StackedOmni, "(99)1234-abcd"},
         {ExpandedStacked, "(99)1234-abcd"},
+        // GS1-128 symbols of a few characters: the 2D part stands over their middle or
+        // beyond their ends.
+        {GS1128Short, "(99)1234-abcd"},
+        {GS1128Narrow, "(99)1234-abcd"},
         // The date and batch method, and the date alone.
         {EAN13, "(17)261231(10)AB(99)xyz"},
         {GS1128, "(11)261231(99)12"},
         {UPCE, "(17)261200"},
+        // AI (90) of a number and a capital letter: four bits for a common letter, the rest
+        // in numeric, alphanumeric or five-bit capitals, the identifier after it implied.
+        {EAN13, "(90)12A"},
+        {EAN13, "(90)123ABC(21)XYZ"},
+        {GS1128, "(90)1B21ZZZ(99)12", 2, CCB},
+        {GS1128, "(90)33P21ZZZ", 2, CCB}, // the capitals' end code cut at the end of the data
+        {UPCE, "(90)1Z2Y(8004)0331234AB"},
+        {EAN13, "(90)0A"}, // a leading zero: the general method
+        // Mixed text through ISO 646 mode and back.
+        {EAN8, "(99)a1234b(91)D282853416D1a"},
         // Longer data: the larger CC-A sizes, then CC-B of each column count.
         {EAN13, "(99)" + Digits(40)},
         {EAN13, "(99)" + Digits(55)},
@@ -196,4 +214,35 @@ TEST(Composite, RefusalsNameTheLimitTheIdentifierOrTheSymbology) {
     // A symbology that takes no composite part, named.
     const std::string Code39 = Refusal({{"Code39", "ABC", 0, ""}, "(99)12"});
     EXPECT_NE(Code39.find("Code39 takes no composite 2D part"), std::string::npos) << Code39;
+}
+
+TEST(Composite, TheHostKeepsACopyOfItsLinearSymbolLinkedAndFollowsItsChanges) {
+    TSymbol Symbol("EAN-128");
+    Symbol.SetBarcode("(01)03312345678903").Set("Link2D", "ldCCC").SetComposite("(99)1234-abcd");
+    ASSERT_FALSE(Symbol.Check());
+    auto* Host = dynamic_cast<TBarcode1D_Composite*>(&Symbol.Component());
+    ASSERT_NE(Host, nullptr);
+    EXPECT_EQ(Host->Link2D(), ldCCC); // taken from the linear symbol's row
+    auto* Linear = dynamic_cast<TBarcode1D_EAN128*>(Host->Linear());
+    ASSERT_NE(Linear, nullptr);
+    EXPECT_EQ(Linear->Link2D(), ldCCC);
+    EXPECT_EQ(Host->Barcode(), u"(01)03312345678903");
+    EXPECT_TRUE(Host->Verified());
+
+    // A change that resizes the linear symbol reaches the host through the composite hooks.
+    Linear->SetCheckStart(Linear->CheckStart() + 1);
+    EXPECT_FALSE(Host->Verified());
+
+    // Asked for the smallest part, the host links the linear symbol for CC-A or CC-B: three
+    // rows of CC-A, the separator and the linear row.
+    Host->SetLink2D(ldNone);
+    EXPECT_EQ(Symbol.Dump().size(), 5u);
+    EXPECT_EQ(Linear->Link2D(), ldCCA);
+
+    // Only the symbologies with a composite form are taken.
+    TBarcode1D_Composite Other;
+    std::unique_ptr<TBarcode1D> Code39 = CreateBarcode("TBarcode1D_Code39");
+    EXPECT_THROW(Other.Assign(Code39.get()), EBarcode1DError);
+    EXPECT_TRUE(TBarcode1D_Composite::TakesComposite("TBarcode1D_DataBarLimited"));
+    EXPECT_FALSE(TBarcode1D_Composite::TakesComposite("TBarcode1D_EAN5"));
 }
