@@ -44,12 +44,13 @@ int32_t ByteCodewords(size_t Bytes) {
     return int32_t(5 * (Bytes / 6) + Bytes % 6);
 }
 
-// The error-correction level of a CC-C for this many data codewords.
-int32_t CCCLevel(int32_t DataCodewords) {
-    if (DataCodewords <= 40) return 2;
-    if (DataCodewords <= 160) return 3;
-    if (DataCodewords <= 320) return 4;
-    if (DataCodewords <= 863) return 5;
+// The error-correction level of a CC-C for this many codewords of data bytes (the length
+// descriptor, 920 and the byte latch not counted).
+int32_t CCCLevel(int32_t ByteCodewords) {
+    if (ByteCodewords <= 40) return 2;
+    if (ByteCodewords <= 160) return 3;
+    if (ByteCodewords <= 320) return 4;
+    if (ByteCodewords <= 863) return 5;
     return 6;
 }
 
@@ -60,8 +61,8 @@ int32_t CeilDiv(int32_t A, int32_t B) {
 // One size of the part: how many bits it holds, and enough to draw it.
 struct TSize {
     size_t Bits = 0;
-    TMicroPDF417Size Micro{};
-    int32_t Rows = 0, Level = 0; // CC-C
+    TMicroPDF417Size Micro{}; // CC-C: its columns and rows only
+    int32_t Level = 0;        // CC-C
 };
 
 // The sizes a kind may take, smallest first; for CC-C the one size Bits call for (none when
@@ -75,15 +76,23 @@ std::vector<TSize> Sizes(TCompositeKind Kind, int32_t Columns, size_t Bits) {
         for (const TMicroPDF417Size& s : MicroPDF417Sizes())
             if (s.Columns == Columns) sizes.push_back({8 * BytesIn(s.DataCapacity() - 2), s});
     } else if (Columns >= 1) {
-        // The length descriptor, 920 and the byte latch, then the bytes.
-        const int32_t data = 3 + ByteCodewords((Bits + 7) / 8);
-        const int32_t level = CCCLevel(data);
+        // The length descriptor, 920 and the byte latch, then the bytes. Wider than the
+        // linear symbol rather than over 30 rows high.
+        const int32_t bytes = ByteCodewords((Bits + 7) / 8);
+        const int32_t data = 3 + bytes;
+        const int32_t level = CCCLevel(bytes);
         const int32_t ec = 2 << level;
-        const int32_t rows = std::max(3, CeilDiv(data + ec, Columns));
-        if (rows <= 90 && rows * Columns <= 928) {
+        int32_t columns = Columns;
+        int32_t rows = std::max(3, CeilDiv(data + ec, columns));
+        if (rows > 30) {
+            columns = std::min(30, CeilDiv(data + ec, 30));
+            rows = std::max(3, CeilDiv(data + ec, columns));
+        }
+        if (rows <= 90 && rows * columns <= 928) {
             TSize s;
-            s.Bits = 8 * BytesIn(rows * Columns - ec - 3);
-            s.Rows = rows;
+            s.Bits = 8 * BytesIn(rows * columns - ec - 3);
+            s.Micro.Columns = columns;
+            s.Micro.Rows = rows;
             s.Level = level;
             sizes.push_back(s);
         }
@@ -256,12 +265,13 @@ bool MakeCompositeComponent(const std::vector<TGS1Element>& Elements, const TCom
             Component.RowModules = 2;
         } else {
             const int32_t ecCount = 2 << size->Level;
-            std::vector<int32_t> codewords{Request.Columns * size->Rows - ecCount, ByteModeMarker};
+            const int32_t columns = size->Micro.Columns, rows = size->Micro.Rows;
+            std::vector<int32_t> codewords{columns * rows - ecCount, ByteModeMarker};
             const std::vector<int32_t> bytes = ByteCompaction(bits);
             codewords.insert(codewords.end(), bytes.begin(), bytes.end());
             const std::vector<int32_t> ec = PDF417ErrorCodewords(codewords, ecCount);
             codewords.insert(codewords.end(), ec.begin(), ec.end());
-            Component.Rows = PDF417Rows(codewords, Request.Columns, size->Rows, size->Level);
+            Component.Rows = PDF417Rows(codewords, columns, rows, size->Level);
             Component.RowModules = 3;
         }
         return true;
