@@ -94,7 +94,7 @@ TEST(CliComposite, RefusalsSayWhy) {
         {{"-s", "EAN-128", "-d", "(01)03312345678903", "--set", "Link2D=ldCCA", "--composite",
           "(99)" + QString(60, '1'), "--dump"},
          1,
-         "CC-A at most 197 bits fit with 4 columns"},
+         "The 2D data need 218 bits; with 4 columns CC-A holds at most 197 bits"},
         // A bad element string: the identifier and the position.
         {{"-s", "UPC-A", "-d", "12345678901", "--composite", "(17)261332", "--dump"},
          1,

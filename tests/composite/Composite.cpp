@@ -68,6 +68,13 @@ TSymbol& Prepared(TSymbol& Symbol, const TCompositeCase& Case) {
     return Symbol;
 }
 
+std::string Repeated(const std::string& Text, size_t Times) {
+    std::string Result;
+    for (size_t i = 0; i < Times; ++i)
+        Result += Text;
+    return Result;
+}
+
 std::string Digits(size_t Count) {
     std::string Text;
     for (size_t i = 0; i < Count; ++i)
@@ -132,6 +139,13 @@ TEST(Composite, MatrixMatchesTheReference) {
         {GS1128Long, "(99)1234-abcd", 3, CCC},
         {GS1128, "(99)" + Digits(90), 3, CCC},
         {GS1128Long, "(91)COMPOSITE-C(99)" + Digits(60), 3, CCC},
+        // Error-correction level 2 up to 40 codewords of data bytes, 3 from 41.
+        {GS1128, "(91)" + Repeated("A1", 33), 3, CCC},
+        {GS1128, "(91)" + Repeated("A1", 34), 3, CCC},
+        // More than 30 rows at the linear symbol's width: wider instead.
+        {GS1128,
+         "(91)" + Repeated("AB12", 22) + "(92)" + Repeated("CD34", 22) + "(93)" + Repeated("EF56", 22), 3,
+         CCC},
     };
     for (const TCompositeCase& Case : Cases) {
         TSymbol Symbol(Case.Linear.Symbology);
@@ -200,12 +214,13 @@ TEST(Composite, RefusalsNameTheLimitTheIdentifierOrTheSymbology) {
         }
     };
     // Too long for the kind asked for, and for every kind.
-    EXPECT_NE(Refusal({GS1128, "(99)" + Digits(60), 1, {{"Link2D", "ldCCA"}}}).find("CC-A at most 197 bits"),
+    EXPECT_NE(Refusal({GS1128, "(99)" + Digits(60), 1, {{"Link2D", "ldCCA"}}})
+                  .find("with 4 columns CC-A holds at most 197 bits"),
               std::string::npos);
     const std::string TooLong =
         Refusal({UPCE, "(99)" + Digits(90) + "(91)" + Digits(90) + "(92)" + Digits(90)});
-    EXPECT_NE(TooLong.find("CC-B at most"), std::string::npos) << TooLong;
-    EXPECT_NE(TooLong.find("2 columns"), std::string::npos) << TooLong;
+    EXPECT_NE(TooLong.find("with 2 columns CC-A holds at most 167 bits and CC-B at most"), std::string::npos)
+        << TooLong;
     // A bad element string: the identifier and the position, as the GS1 checker words them.
     const std::string BadDate = Refusal({EAN13, "(17)261332"});
     EXPECT_NE(BadDate.find("AI (17)"), std::string::npos) << BadDate;

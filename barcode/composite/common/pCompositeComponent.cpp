@@ -241,8 +241,9 @@ bool MakeCompositeComponent(const std::vector<TGS1Element>& Elements, const TCom
         const TSize* size = SmallestHolding(sizes, data.Bits.size());
         if (!size) {
             needed = data.Bits.size();
-            limits += (limits.empty() ? u"" : u", ") + CompositeKindName(kind) + u" at most " +
-                      Number(LargestBits(kind, Request.Columns));
+            limits += (limits.empty() ? CompositeKindName(kind) + u" holds at most "
+                                      : u" and " + CompositeKindName(kind) + u" at most ") +
+                      Number(LargestBits(kind, Request.Columns)) + u" bits";
             continue;
         }
         PadCompositeBits(data, size->Bits);
@@ -276,8 +277,10 @@ bool MakeCompositeComponent(const std::vector<TGS1Element>& Elements, const TCom
         }
         return true;
     }
-    Refusal = u"The 2D data need " + Number(needed) + u" bits; " + limits + u" bits fit with " +
-              Number(size_t(Request.Columns)) + (Request.Columns == 1 ? u" column" : u" columns");
+    // CC-C grows as wide as it needs; CC-A and CC-B have the linear symbol's columns.
+    const bool columned = Request.Kinds.front() != ckCCC;
+    Refusal = u"The 2D data need " + Number(needed) + u" bits; " +
+              (columned ? u"with " + Number(size_t(Request.Columns)) + u" columns " : String()) + limits;
     return false;
 }
 
