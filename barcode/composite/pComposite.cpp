@@ -28,6 +28,7 @@ struct TLinearKind {
     int32_t OffsetA, OffsetB; // the part's left edge less the linear row's, in modules
     TSeparatorKind Separator;
     TFinders Finders;
+    bool ElementStrings; // carries GS1 element strings rather than a GTIN alone
 };
 
 namespace {
@@ -36,19 +37,19 @@ namespace {
 constexpr int32_t FromGS1128Width = 1000;
 
 const TLinearKind LinearKinds[] = {
-    {"TBarcode1D_EAN13", 4, -3, -3, skGuards, fdNone},
-    {"TBarcode1D_UPCA", 4, -3, -3, skGuards, fdNone},
-    {"TBarcode1D_EAN8", 3, -4, -14, skGuards, fdNone},
-    {"TBarcode1D_UPCE", 2, -3, -3, skGuards, fdNone},
-    {"TBarcode1D_UPCE0", 2, -3, -3, skGuards, fdNone},
-    {"TBarcode1D_EAN128", 4, FromGS1128Width, FromGS1128Width, skInverse, fdNone},
-    {"TBarcode1D_DataBarOmni", 4, -4, -4, skDataBar, fdOmni},
-    {"TBarcode1D_DataBarTruncated", 4, -4, -4, skDataBar, fdOmni},
-    {"TBarcode1D_DataBarLimited", 3, 1, -9, skDataBar, fdLimited},
-    {"TBarcode1D_DataBarStacked", 2, 1, 1, skDataBar, fdStacked},
-    {"TBarcode1D_DataBarStackedOmni", 2, 1, 1, skDataBar, fdStacked},
-    {"TBarcode1D_DataBarExpanded", 4, 2, 2, skDataBar, fdExpanded},
-    {"TBarcode1D_DataBarExpandedStacked", 4, 2, 2, skDataBar, fdExpanded},
+    {"TBarcode1D_EAN13", 4, -3, -3, skGuards, fdNone, false},
+    {"TBarcode1D_UPCA", 4, -3, -3, skGuards, fdNone, false},
+    {"TBarcode1D_EAN8", 3, -4, -14, skGuards, fdNone, false},
+    {"TBarcode1D_UPCE", 2, -3, -3, skGuards, fdNone, false},
+    {"TBarcode1D_UPCE0", 2, -3, -3, skGuards, fdNone, false},
+    {"TBarcode1D_EAN128", 4, FromGS1128Width, FromGS1128Width, skInverse, fdNone, true},
+    {"TBarcode1D_DataBarOmni", 4, -4, -4, skDataBar, fdOmni, false},
+    {"TBarcode1D_DataBarTruncated", 4, -4, -4, skDataBar, fdOmni, false},
+    {"TBarcode1D_DataBarLimited", 3, 1, -9, skDataBar, fdLimited, false},
+    {"TBarcode1D_DataBarStacked", 2, 1, 1, skDataBar, fdStacked, false},
+    {"TBarcode1D_DataBarStackedOmni", 2, 1, 1, skDataBar, fdStacked, false},
+    {"TBarcode1D_DataBarExpanded", 4, 2, 2, skDataBar, fdExpanded, true},
+    {"TBarcode1D_DataBarExpandedStacked", 4, 2, 2, skDataBar, fdExpanded, true},
 };
 
 const TLinearKind* FindLinearKind(const std::string& ClassName) {
@@ -135,17 +136,14 @@ String ElementsOf(const std::string& Modules) {
 }
 
 // The 2D data's element strings, checked with the linear symbol's data beside them: an
-// identifier that needs another in the same symbol may find it in the linear symbol (a GTIN
-// for every linear kind but GS1-128 and DataBar Expanded, which carry element strings).
+// identifier that needs another in the same symbol may find it in the linear symbol, its
+// element strings or else the GTIN it always carries (any GTIN stands for it here).
 TGS1ElementStrings ReadCompositeData(const String& Composite, const String& LinearText,
-                                     const TBarcode1D* Linear) {
+                                     const TLinearKind* Kind) {
     TGS1ElementStrings alone = ReadBracketedGS1(Composite, false);
     if (alone.ErrorPosition == 0 || alone.Elements.empty()) return alone;
     String linear = u"(01)00000000000000";
-    if (Linear && IsBracketedGS1(LinearText) &&
-        (dynamic_cast<const TBarcode1D_EAN128*>(Linear) ||
-         Linear->ClassName().find("Expanded") != std::string::npos))
-        linear = LinearText;
+    if (Kind && Kind->ElementStrings && IsBracketedGS1(LinearText)) linear = LinearText;
     const TGS1ElementStrings together = ReadBracketedGS1(linear + Composite, false);
     if (together.ErrorPosition != 0) return alone;
     const size_t linearCount = ReadBracketedGS1(linear, false).Elements.size();
@@ -365,7 +363,7 @@ String TBarcode1D_Composite::Encode(const String& Barcode, bool AutoCheckDigit, 
 
 bool TBarcode1D_Composite::MakePart(const TLinearKind& Kind, int32_t LinearWidth, TCompositeComponent& Part,
                                     String& Refusal) const {
-    const TGS1ElementStrings read = ReadCompositeData(FComposite, FBarcode.Barcode, FLinear.get());
+    const TGS1ElementStrings read = ReadCompositeData(FComposite, FBarcode.Barcode, &Kind);
     if (read.ErrorPosition != 0) {
         Refusal = u"2D data: " + read.Message;
         return false;
