@@ -57,7 +57,7 @@ private:
     bool MakePart(const TLinearKind& Kind, int32_t LinearWidth, TCompositeComponent& Part,
                   String& Refusal) const;
     void Adopt(std::unique_ptr<TBarcode1D> Linear);
-    // Sets the linear symbol's linkage for the part Kind (0 = CC-A or CC-B, 1 = CC-C).
+    // Sets the linear symbol's linkage flag (GS1-128: its Link2D) for a CC-C or a CC-A/CC-B part.
     void LinkLinear(bool CCC);
 
     String FComposite;
