@@ -28,7 +28,8 @@ struct TLinearKind {
     int32_t OffsetA, OffsetB; // the part's left edge less the linear row's, in modules
     TSeparatorKind Separator;
     TFinders Finders;
-    bool ElementStrings; // carries GS1 element strings rather than a GTIN alone
+    bool ElementStrings;  // carries GS1 element strings rather than a GTIN alone
+    int32_t GuardedWidth; // EAN/UPC: the modules between the outer guards, an add-on not counted
 };
 
 namespace {
@@ -37,19 +38,19 @@ namespace {
 constexpr int32_t FromGS1128Width = 1000;
 
 const TLinearKind LinearKinds[] = {
-    {"TBarcode1D_EAN13", 4, -3, -3, skGuards, fdNone, false},
-    {"TBarcode1D_UPCA", 4, -3, -3, skGuards, fdNone, false},
-    {"TBarcode1D_EAN8", 3, -4, -14, skGuards, fdNone, false},
-    {"TBarcode1D_UPCE", 2, -3, -3, skGuards, fdNone, false},
-    {"TBarcode1D_UPCE0", 2, -3, -3, skGuards, fdNone, false},
-    {"TBarcode1D_EAN128", 4, FromGS1128Width, FromGS1128Width, skInverse, fdNone, true},
-    {"TBarcode1D_DataBarOmni", 4, -4, -4, skDataBar, fdOmni, false},
-    {"TBarcode1D_DataBarTruncated", 4, -4, -4, skDataBar, fdOmni, false},
-    {"TBarcode1D_DataBarLimited", 3, 1, -9, skDataBar, fdLimited, false},
-    {"TBarcode1D_DataBarStacked", 2, 1, 1, skDataBar, fdStacked, false},
-    {"TBarcode1D_DataBarStackedOmni", 2, 1, 1, skDataBar, fdStacked, false},
-    {"TBarcode1D_DataBarExpanded", 4, 2, 2, skDataBar, fdExpanded, true},
-    {"TBarcode1D_DataBarExpandedStacked", 4, 2, 2, skDataBar, fdExpanded, true},
+    {"TBarcode1D_EAN13", 4, -3, -3, skGuards, fdNone, false, 95},
+    {"TBarcode1D_UPCA", 4, -3, -3, skGuards, fdNone, false, 95},
+    {"TBarcode1D_EAN8", 3, -4, -14, skGuards, fdNone, false, 67},
+    {"TBarcode1D_UPCE", 2, -3, -3, skGuards, fdNone, false, 51},
+    {"TBarcode1D_UPCE0", 2, -3, -3, skGuards, fdNone, false, 51},
+    {"TBarcode1D_EAN128", 4, FromGS1128Width, FromGS1128Width, skInverse, fdNone, true, 0},
+    {"TBarcode1D_DataBarOmni", 4, -4, -4, skDataBar, fdOmni, false, 0},
+    {"TBarcode1D_DataBarTruncated", 4, -4, -4, skDataBar, fdOmni, false, 0},
+    {"TBarcode1D_DataBarLimited", 3, 1, -9, skDataBar, fdLimited, false, 0},
+    {"TBarcode1D_DataBarStacked", 2, 1, 1, skDataBar, fdStacked, false, 0},
+    {"TBarcode1D_DataBarStackedOmni", 2, 1, 1, skDataBar, fdStacked, false, 0},
+    {"TBarcode1D_DataBarExpanded", 4, 2, 2, skDataBar, fdExpanded, true, 0},
+    {"TBarcode1D_DataBarExpandedStacked", 4, 2, 2, skDataBar, fdExpanded, true, 0},
 };
 
 const TLinearKind* FindLinearKind(const std::string& ClassName) {
@@ -111,8 +112,9 @@ std::string Complement(const std::string& Modules) {
 std::vector<TRow> SeparatorRows(const TLinearKind& Kind, const std::string& Linear) {
     switch (Kind.Separator) {
     case skGuards: {
-        // A dark module over the first and the last bar, the middle row one module further out.
-        const size_t width = Linear.size();
+        // A dark module over the first and the last bar of the outer guards (an add-on has
+        // none), the middle row one module further out.
+        const size_t width = std::min(Linear.size(), size_t(Kind.GuardedWidth));
         const std::string outer = "1" + std::string(width > 2 ? width - 2 : 0, '0') + "1";
         const std::string inner = "1" + std::string(width, '0') + "1";
         return {{outer, 0}, {inner, -1}, {outer, 0}};

@@ -31,6 +31,7 @@ struct TLinear {
 };
 
 const TLinear EAN13{"EAN-13", "331234567890", 130, "331234567890"};
+const TLinear EAN13AddOn{"EAN-13", "331234567890+12", 130, "331234567890+12"};
 const TLinear UPCA{"UPC-A", "12345678901", 135, "12345678901"};
 const TLinear EAN8{"EAN-8", "1234567", 130, "1234567"};
 const TLinear UPCE{"UPC-E", "0123456", 136, "0123456"};
@@ -93,6 +94,7 @@ TEST(Composite, MatrixMatchesTheReference) {
         {UPCA, "(99)1234-abcd"},
         {EAN8, "(99)1234-abcd"},
         {UPCE, "(99)1234-abcd"},
+        {EAN13AddOn, "(99)1234-abcd"}, // the separator marks the main symbol's guards only
         {GS1128, "(99)1234-abcd"},
         {GS1128Long, "(99)1234-abcd"},
         {Omni, "(99)1234-abcd"},
