@@ -166,8 +166,9 @@ TEST(Composite, MatrixMatchesTheReference) {
     }
 }
 
-// ZXing reads EAN/UPC and Code 128 under a 2D part; its DataBar reader does not take the
-// linkage flag a composite's DataBar symbol carries, so those are held to the matrix only.
+// ZXing reads EAN/UPC and Code 128 under a 2D part. The DataBar forms are held to the matrix
+// only: the ZXing here reads no DataBar Expanded at all, and takes a linked Omnidirectional
+// symbol's linkage flag for a leading 1 of its GTIN.
 TEST(Composite, ZXingReadsTheLinearPart) {
     struct TRead {
         TLinear Linear;
