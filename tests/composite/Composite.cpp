@@ -41,6 +41,7 @@ const TLinear GS1128Long{"EAN-128", "(01)03312345678903(10)ABCDEFGH", 131, "[01]
 const TLinear GS1128Short{"EAN-128", "(91)12", 131, "[91]12"};
 const TLinear GS1128Narrow{"EAN-128", "(91)123456", 131, "[91]123456"};
 const TLinear Omni{"GS1 DataBar Omnidirectional", "0331234567890", 132, "0331234567890"};
+const TLinear Truncated{"GS1 DataBar Truncated", "0331234567890", 132, "0331234567890"};
 const TLinear Limited{"GS1 DataBar Limited", "0331234567890", 133, "0331234567890"};
 const TLinear Expanded{"GS1 DataBar Expanded", "(01)03312345678903", 134, "[01]03312345678903"};
 const TLinear Stacked{"GS1 DataBar Stacked", "0331234567890", 137, "0331234567890"};
@@ -98,6 +99,7 @@ TEST(Composite, MatrixMatchesTheReference) {
         {GS1128, "(99)1234-abcd"},
         {GS1128Long, "(99)1234-abcd"},
         {Omni, "(99)1234-abcd"},
+        {Truncated, "(99)1234-abcd"},
         {Limited, "(99)1234-abcd"},
         {Expanded, "(99)1234-abcd"},
         {Stacked, "(99)1234-abcd"},
