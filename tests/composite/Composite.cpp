@@ -127,16 +127,19 @@ TEST(Composite, MatrixMatchesTheReference) {
         {EAN13, "(99)" + Digits(40)},
         {EAN13, "(99)" + Digits(55)},
         {EAN13, "(99)" + Digits(58)},
-        {EAN8, "(99)" + Digits(38)},
+        // The largest CC-A of two and three columns holds 167 bits: a last lone digit in four
+        // bits just fits, a last digit pair does not.
+        {EAN8, "(99)" + Digits(45)},
         {EAN8, "(99)" + Digits(46)},
-        {UPCE, "(99)" + Digits(38)},
-        {UPCE, "(99)" + Digits(58)},
+        {UPCE, "(99)" + Digits(45)},
+        {UPCE, "(99)" + Digits(46)},
         {Limited, "(99)" + Digits(50)},
         {Stacked, "(99)" + Digits(80)},
         {Omni, "(91)ABC-123/456(99)" + Digits(30)},
-        // The largest CC-A of four columns holds 197 bits: 28 digit pairs fit, 29 do not.
+        // The largest CC-A of four columns holds 197 bits: the method bit and 28 digit pairs
+        // fill it; one digit more goes to CC-B.
+        {GS1128, "(99)" + Digits(54)},
         {GS1128, "(99)" + Digits(55)},
-        {GS1128, "(99)" + Digits(56)},
         // CC-B asked for, and CC-C as wide as the GS1-128 symbol.
         {GS1128, "(99)12345", 2, CCB},
         {GS1128, "(99)1234-abcd", 3, CCC},
