@@ -86,6 +86,7 @@ std::unique_ptr<TSymbol> MakeSymbol(const TCliOptions& Options) {
     }
     for (const auto& [Name, Value] : Options.Sets)
         Symbol->Set(Name, Value);
+    if (Options.Composite) Symbol->SetComposite(*Options.Composite);
     Symbol->Component(); // a row the component refuses is a usage error, reported before any output
     return Symbol;
 }

@@ -153,6 +153,8 @@ TGivenOptions ReadArguments(const std::vector<std::string>& Args, TCliOptions& O
             Options.BatchInput = Value(), Given.Batch = true;
         else if (Name == "--set")
             Options.Sets.push_back(ParseSetting(Value()));
+        else if (Name == "--composite")
+            Options.Composite = Value();
         else if (Name == "--dpi")
             Options.DPI = ParseDPI(Value()), Given.HasDPI = true;
         else if (Name == "--quiet-zones")
@@ -186,7 +188,7 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
     }
     if (Given.List) {
         if (Given.Properties || Given.Encoded || Given.Dump || Given.Batch || Given.HasOutput ||
-            Given.HasSymbology)
+            Given.HasSymbology || Options.Composite)
             Usage("--list takes no other options");
         Options.Action = caList;
         return;
@@ -194,7 +196,7 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
     if (Given.GS1Check) {
         if (Given.Properties || Given.Encoded || Given.Dump || Given.HasOutput || Given.HasSymbology ||
             !Options.Sets.empty() || Given.HasPrint || Given.HasDPI || Given.HasOutputSetting ||
-            Options.Strict)
+            Options.Strict || Options.Composite)
             Usage("--gs1-check takes only -d TEXT or --batch INPUT");
         if (Given.Batch == Options.Data.has_value())
             Usage("--gs1-check needs -d TEXT or --batch INPUT (one of them)");
@@ -204,7 +206,7 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
     if (!Given.HasSymbology) Usage("Choose a symbology with -s NAME (stavora-cli --list shows the names)");
     if (Given.Properties) {
         if (Given.Encoded || Given.Dump || Given.Batch || Given.HasOutput || Options.Data ||
-            !Options.Sets.empty())
+            !Options.Sets.empty() || Options.Composite)
             Usage("--properties takes only -s NAME");
         Options.Action = caProperties;
         return;
@@ -266,6 +268,11 @@ Options:
                          colour names or $BBGGRR, value names such as boTopBottom, True or
                          False, font texts such as "Tahoma, 10, clBlack, 1, fsBold"
                          (a face name with blanks in double quotes: '"DejaVu Sans", 10')
+  --composite TEXT       makes a GS1 composite symbol: TEXT, GS1 element strings with the
+                         identifiers in brackets ("(99)1234-abcd"), goes in a 2D part above
+                         the symbol of -s (EAN-13, EAN-8, UPC-A, UPC-E, EAN-128 or a GS1
+                         DataBar form): the smaller of CC-A and CC-B that holds it, or the
+                         kind EAN-128's Link2D row asks for (--set Link2D=ldCCC for CC-C)
   -o, --output FILE      writes the symbol, margins not included, as .png, .bmp, .svg, .pdf
                          or .eps; the file appears complete or not at all
   --dpi N                resolution of .png and .bmp files (written into them) and of the

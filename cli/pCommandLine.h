@@ -30,6 +30,7 @@ struct TCliOptions {
     std::string Symbology;
     std::optional<std::string> Data;                       // -d
     std::vector<std::pair<std::string, std::string>> Sets; // --set NAME=VALUE, in order
+    std::optional<std::string> Composite;                  // --composite: the GS1 composite 2D data
     std::string Output;                                    // -o: the file, or the batch's pattern
     std::string BatchInput;                                // --batch: a file, or "-"
     TExportFormat Format = efPng;

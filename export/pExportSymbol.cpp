@@ -235,11 +235,37 @@ void TExportSymbol::Apply() {
         throw EExportError("Invalid property: Locked: " + Utf8(FValues.back()) + " (" + e.what() + ")",
                            eekProperty);
     }
+    if (!FComposite.empty()) MakeComposite();
     // The window unlocks here to draw into its picture; an export draws elsewhere, so the
     // measuring picture is left alone.
-    c.SetLocked(true);
+    FComponent->SetLocked(true);
     FMessage.clear();
 }
+
+void TExportSymbol::MakeComposite() {
+    std::unique_ptr<TBarcode1D> Host = CreateBarcode(CompositeClass, nullptr);
+    if (!Host) throw EExportError("Cannot create the component " + std::string(CompositeClass), eekComponent);
+    // The host takes the symbol as its linear part, with its look, events and barcode.
+    try {
+        Host->Assign(FComponent.get());
+    } catch (const EBarcode1DError&) {
+        throw EExportError(Utf8(FRow.Name) +
+                               " takes no composite 2D part; EAN-13, EAN-8, UPC-A, UPC-E, EAN-128 and the "
+                               "GS1 DataBar symbologies do",
+                           eekProperty);
+    }
+    Host->SetLocked(true);
+    Host->SetImage(&FMeasureImage);
+    try {
+        SetPropertyText(Host.get(), "Composite", FComposite);
+    } catch (const std::exception& e) {
+        throw EExportError("Invalid composite data: " + Utf8(FComposite) + " (" + e.what() + ")",
+                           eekProperty);
+    }
+    FComponent = std::move(Host);
+}
+
+const char* const TExportSymbol::CompositeClass = "TBarcode1D_Composite";
 
 void TExportSymbol::SetBarcode(const String& Text) {
     const int32_t Index = FindRow(u"Barcode");

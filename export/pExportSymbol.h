@@ -62,8 +62,15 @@ public:
     // the symbology does not show and for a value the row cannot take.
     void SetRowValue(const String& Name, const String& Value);
 
+    // The two-dimensional part of a GS1 composite symbol (element strings in brackets) that
+    // Apply puts above the symbology's symbol; "" for none (the default).
+    const String& Composite() const { return FComposite; }
+    void SetComposite(const String& Text) { FComposite = Text; }
+
     // Creates the component and writes every row into it, in grid order. Raises EExportError
-    // naming the first property the component refuses.
+    // naming the first property the component refuses. With a composite text, the component is
+    // the composite symbol holding the symbology's symbol as its linear part; a symbology that
+    // takes no composite part raises EExportError (eekProperty) naming it.
     void Apply();
 
     // Sets the Barcode row of the applied component (the batch's per-line text).
@@ -86,8 +93,12 @@ public:
     // The message of the last invalid-barcode event, "" when none since the last call.
     std::string TakeMessage();
 
+    // The class of the composite symbol's host.
+    static const char* const CompositeClass;
+
 private:
     int32_t FindRow(const String& Name) const;
+    void MakeComposite();
     void ApplyRow(const TPropertyDefine& Define, const String& Value);
 
     const TCatalogueEntry& FRow;
@@ -100,6 +111,7 @@ private:
     // symbol's natural size.
     TImage FMeasureImage;
     std::unique_ptr<TBarcode1D> FComponent;
+    String FComposite;
     std::string FMessage;
 };
 

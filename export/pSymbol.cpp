@@ -103,6 +103,12 @@ TSymbol& TSymbol::SetBarcode(const std::string& Text) {
     return *this;
 }
 
+TSymbol& TSymbol::SetComposite(const std::string& Text) {
+    FSymbol->SetComposite(StrictText("Composite", Text));
+    FApplied = false;
+    return *this;
+}
+
 TSymbol& TSymbol::SetQuietZones(const TQuietZones& Zones) {
     FSymbol->SetQuietZones(Zones);
     return *this;

@@ -86,6 +86,11 @@ public:
     TSymbol& Set(const std::string& Property, const std::string& Value);
     // The Barcode row; %XX escapes a character by its code, as in the generator.
     TSymbol& SetBarcode(const std::string& Text);
+    // Puts a GS1 composite 2D part (element strings in brackets, "(99)1234-abcd") above the
+    // symbol, the smallest of CC-A and CC-B that holds it, or the kind EAN-128's Link2D row
+    // asks for; "" for none. The outputs throw ESymbolError (sekProperty) for a symbology that
+    // takes no composite part.
+    TSymbol& SetComposite(const std::string& Text);
     // The quiet zones of Image(), Svg() and the files: none (the default), the symbology's
     // standard minimum, or a number of modules on each side.
     TSymbol& SetQuietZones(const TQuietZones& Zones);

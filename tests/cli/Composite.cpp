@@ -1,0 +1,115 @@
+// stavora-cli --composite: the 2D part above the symbol of -s in every output, the kind the
+// linear symbology's Link2D row asks for, and the refusals with their messages and exit codes.
+#include "CliProcess.h"
+#include "tests/support/ZXingReader.h"
+#include "tests/support/ZintDump.h"
+
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+
+#include <sstream>
+
+using namespace stavora;
+using namespace stavora::test;
+using testing::HasSubstr;
+
+namespace {
+
+std::vector<std::string> LinesOf(const std::string& Text) {
+    std::vector<std::string> Lines;
+    std::istringstream Stream(Text);
+    for (std::string Line; std::getline(Stream, Line);)
+        Lines.push_back(Line);
+    return Lines;
+}
+
+} // namespace
+
+TEST(CliComposite, DumpGivesTheReferenceMatrixOfTheKindAskedFor) {
+    struct Case {
+        QStringList Args;
+        int ZintSymbology;
+        std::string Primary, Mode;
+    };
+    const Case Cases[] = {
+        {{"-s", "EAN-13", "-d", "331234567890"}, 130, "331234567890", "1"},
+        {{"-s", "gs1-128", "-d", "(01)03312345678903", "--set", "Link2D=ldCCC"},
+         131,
+         "[01]03312345678903",
+         "3"},
+        {{"-s", "GS1 DataBar Limited", "-d", "0331234567890"}, 133, "0331234567890", "1"},
+    };
+    for (const Case& c : Cases) {
+        const CliResult Ours = RunCli(QStringList(c.Args) << "--composite"
+                                                          << "(99)1234-abcd"
+                                                          << "--dump");
+        ASSERT_EQ(Ours.ExitCode, 0) << Ours.Err;
+        const ZintResult Reference =
+            ZintDump(c.ZintSymbology, "[99]1234-abcd", {"--primary=" + c.Primary, "--mode=" + c.Mode});
+        ASSERT_TRUE(Reference.Ran) << Reference.Error;
+        EXPECT_EQ(PadToNibbles(LinesOf(Ours.Out)), Reference.Rows) << c.Primary;
+    }
+}
+
+TEST(CliComposite, APngOfAnEAN13CompositeReadsAsItsGTIN) {
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString File = Dir.filePath("x.png");
+    const CliResult Ours = RunCli({"-s", "EAN-13", "-d", "331234567890", "--composite", "(99)1234-abcd",
+                                   "--set", "Module=3", "--quiet-zones", "20", "-o", File});
+    ASSERT_EQ(Ours.ExitCode, 0) << Ours.Err;
+    TBitmap Bitmap;
+    AssignQImage(Bitmap, QImage(File));
+    const DecodedSymbol Read = ReadBarcode(Bitmap);
+    ASSERT_TRUE(Read.Valid);
+    EXPECT_EQ(Read.Format, "EAN-13");
+    EXPECT_EQ(Read.Text, "3312345678903");
+}
+
+TEST(CliComposite, ARefusedSymbolLeavesNoFile) {
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString File = Dir.filePath("x.png");
+    const CliResult Ours = RunCli(
+        {"-s", "UPC-E", "-d", "0123456", "--composite",
+         "(91)" + QString(90, '7') + "(92)" + QString(90, '7') + "(93)" + QString(90, '7'), "-o", File});
+    EXPECT_EQ(Ours.ExitCode, 1);
+    EXPECT_THAT(Ours.Err, HasSubstr("CC-B at most"));
+    EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(CliComposite, RefusalsSayWhy) {
+    struct Case {
+        QStringList Args;
+        int ExitCode;
+        std::string Message;
+    };
+    const Case Cases[] = {
+        // A symbology without a composite form: a usage error naming it.
+        {{"-s", "Code39", "-d", "ABC", "--composite", "(99)12", "--dump"},
+         2,
+         "Code39 takes no composite 2D part"},
+        // Data the kind asked for cannot hold: the limit.
+        {{"-s", "EAN-128", "-d", "(01)03312345678903", "--set", "Link2D=ldCCA", "--composite",
+          "(99)" + QString(60, '1'), "--dump"},
+         1,
+         "The 2D data need 218 bits; with 4 columns CC-A holds at most 197 bits"},
+        // A bad element string: the identifier and the position.
+        {{"-s", "UPC-A", "-d", "12345678901", "--composite", "(17)261332", "--dump"},
+         1,
+         "2D data: AI (17) at character 7: month 01 to 12 expected, not 13"},
+        {{"-s", "EAN-8", "-d", "1234567", "--composite", "99)12", "--dump"}, 1, "identifiers in brackets"},
+        // The linear symbol's own faults come first.
+        {{"-s", "EAN-13", "-d", "33123456789A", "--composite", "(99)12", "--dump"},
+         1,
+         "Invalid character(12): A"},
+        {{"--list", "--composite", "(99)12"}, 2, "--list takes no other options"},
+    };
+    for (const Case& c : Cases) {
+        const CliResult Ours = RunCli(c.Args);
+        EXPECT_EQ(Ours.ExitCode, c.ExitCode) << c.Args.join(' ').toStdString();
+        EXPECT_THAT(Ours.Err, HasSubstr(c.Message)) << c.Args.join(' ').toStdString();
+        EXPECT_TRUE(Ours.Out.empty()) << c.Args.join(' ').toStdString(); // nothing half drawn
+    }
+}
