@@ -434,6 +434,12 @@ void TfrmDemo::PropertyEditFinished(int32_t Row) {
         prpProperties->SetPropertyValue(name, prpProperties->EditStartValue(), true, false);
         SetNotice(notice);
     }
+    // A refused Composite text gives way to the one the symbol was made with.
+    if (IsCompositeRow(name) && prpProperties->Cells(1, Row) != BuiltValue(name)) {
+        const String Notice = StatusText(5);
+        prpProperties->SetPropertyValue(name, BuiltValue(name), false, false);
+        SetNotice(Notice);
+    }
     RefreshProperties();
 }
 
@@ -545,18 +551,9 @@ void TfrmDemo::cmbBarcodeChange() {
         btnClearClick();
 
         FBarcodeComponent.reset();
-        FBarcodeComponent = CreateBarcode(row->ClassType, nullptr);
+        FBarcodeComponent = MakeComponent();
         if (FBarcodeComponent) {
             TBarcode1D& c = *FBarcodeComponent;
-            c.OnInvalidChar = [this](TComponent* s, int32_t i, char16_t ch) { BarcodeInvalidChar(s, i, ch); };
-            c.OnInvalidLength = [this](TComponent* s, const String& b) { BarcodeInvalidLength(s, b); };
-            c.SetLocked(true);
-            c.SetImage(&FImage);
-            // Every row but the last, which is always Locked.
-            for (int32_t r = 1; r < prpProperties->RowCount() - 1; ++r) {
-                const String name = prpProperties->Cells(0, r);
-                ApplyProperty(prpProperties->GetProperty(name), prpProperties->Values(name));
-            }
             SetPropertyText(&c, "Locked", Trim(prpProperties->Values(u"Locked")));
             c.SetLocked(false);
         }
@@ -575,6 +572,101 @@ void TfrmDemo::cmbBarcodeChange() {
     FollowSymbolSize();
 }
 
+std::unique_ptr<TBarcode1D> TfrmDemo::MakeComponent() {
+    const TCatalogueEntry* Row = CurrentRow();
+    std::unique_ptr<TBarcode1D> Made = Row ? CreateBarcode(Row->ClassType, nullptr) : nullptr;
+    if (!Made) return nullptr;
+    const auto Hook = [this](TBarcode1D& c) {
+        c.OnInvalidChar = [this](TComponent* s, int32_t i, char16_t ch) { BarcodeInvalidChar(s, i, ch); };
+        c.OnInvalidLength = [this](TComponent* s, const String& b) { BarcodeInvalidLength(s, b); };
+        c.SetLocked(true);
+        c.SetImage(&FImage);
+    };
+    Hook(*Made);
+    const auto RowValue = [this](const String& Name) { return prpProperties->Values(Name); };
+    String Composite;
+    // Every row but the last, which is always Locked; the Composite row is the host's.
+    for (int32_t r = 1; r < prpProperties->RowCount() - 1; ++r) {
+        const String Name = prpProperties->Cells(0, r);
+        if (IsCompositeRow(Name)) {
+            Composite = UnescapeText(prpProperties->Values(Name));
+            continue;
+        }
+        if (!ApplyPropertyValue(*Made, prpProperties->GetProperty(Name), prpProperties->Values(Name),
+                                RowValue))
+            qDebug().noquote() << QStringLiteral("Invalid property: %1: %2")
+                                      .arg(ToQString(Name), ToQString(prpProperties->Values(Name)));
+    }
+    if (!Composite.empty()) {
+        // The host takes the linear symbol's events with the rest, before it has its 2D part:
+        // it is heard only once it has.
+        Made->OnInvalidChar = nullptr;
+        Made->OnInvalidLength = nullptr;
+        Made = MakeCompositeSymbol(*Made, Row->Name, Composite);
+        Hook(*Made);
+    }
+    FBuiltValues = RowValues(*prpProperties);
+    return Made;
+}
+
+bool TfrmDemo::RemakesComponent(const TPropertyDefine& Define) const {
+    return IsCompositeRow(Define.Name) ||
+           (FBarcodeComponent && FBarcodeComponent->ClassName() == TExportSymbol::CompositeClass);
+}
+
+String TfrmDemo::BuiltValue(const String& Name) const {
+    for (const auto& [RowName, Value] : FBuiltValues)
+        if (SameText(RowName, Name)) return Value;
+    return {};
+}
+
+bool TfrmDemo::RemakeWithinLimit(const TPropertyDefine& Define) {
+    const TRowValues Before = FBuiltValues;
+    std::unique_ptr<TBarcode1D> Made;
+    try {
+        Made = MakeComponent();
+    } catch (const std::exception& e) {
+        SetNotice(u"Not applied: " + Utf8ToString(e.what()));
+    }
+    bool Refused = !Made;
+    if (Made && IsCompositeRow(Define.Name)) {
+        // Refused only when it spoils a good symbol: the old one is asked quietly, the new one
+        // tells the status bar what is wrong.
+        TBarcode1D& Old = *FBarcodeComponent;
+        const auto InvalidChar = std::exchange(Old.OnInvalidChar, nullptr);
+        const auto InvalidLength = std::exchange(Old.OnInvalidLength, nullptr);
+        Old.FullEncoded();
+        const bool WasGood = Old.Verified();
+        Old.OnInvalidChar = InvalidChar;
+        Old.OnInvalidLength = InvalidLength;
+        Made->FullEncoded();
+        Refused = WasGood && !Made->Verified();
+    }
+    if (Made && !Refused && Made->Stretch()) {
+        int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
+        Refused = Made->DrawToSize(Width, Height, SymbolWidth, SymbolHeight, &FImage.Canvas(), 0, 0, -1, 0,
+                                   0) == 0 &&
+                  !BitmapAllowed(Width, Height,
+                                 u"Not applied: " + Define.Name + u" " + prpProperties->Values(Define.Name));
+    }
+    if (Refused) {
+        FBuiltValues = Before;
+        // While it is being typed the text stays; it gives way to the last good one when the
+        // edit ends.
+        const int32_t Row = prpProperties->FindRow(Define.Name);
+        if (!(prpProperties->EditorMode() && prpProperties->Row() == Row))
+            prpProperties->SetPropertyValue(Define.Name, BuiltValue(Define.Name), false, false);
+        return false;
+    }
+    FBarcodeComponent = std::move(Made);
+    // Drawn on a cleared picture, as when the symbology is chosen; the user's lock keeps the old one.
+    if (!SameText(Trim(prpProperties->Values(u"Locked")), String(u"True"))) {
+        btnClearClick();
+        FBarcodeComponent->SetLocked(false);
+    }
+    return true;
+}
+
 void TfrmDemo::ApplyProperty(const TPropertyDefine& Define, const String& Value) {
     TBarcode1D* c = FBarcodeComponent.get();
     if (!c) return;
@@ -587,7 +679,9 @@ void TfrmDemo::ApplyProperty(const TPropertyDefine& Define, const String& Value)
 
 void TfrmDemo::RefreshProperties(const String& Keep) {
     TBarcode1D* c = FBarcodeComponent.get();
-    if (!c) return;
+    // A composite host is made from the grid's rows and shows some of them its own way (its
+    // text centred): the grid keeps them as they were typed.
+    if (!c || c->ClassName() == TExportSymbol::CompositeClass) return;
     const bool wasLocked = prpProperties->Locked();
     prpProperties->SetLocked(true);
     auto write = [this](const String& name, const String& text) {
@@ -643,9 +737,11 @@ void TfrmDemo::RefreshProperties(const String& Keep) {
 }
 
 void TfrmDemo::ApplyDependencies() {
-    if (!FBarcodeComponent) return;
+    const TCatalogueEntry* Row = CurrentRow();
+    if (!FBarcodeComponent || !Row) return;
     TGridDependencyHost host(*this);
-    stavora::ApplyDependencies(FBarcodeComponent->ClassName(), host);
+    // The rules of the symbology, also while its symbol is a composite's linear part.
+    stavora::ApplyDependencies(Row->ClassType, host);
 }
 
 void TfrmDemo::SetPropertyEnabled(const String& Name, bool Enabled) {
@@ -675,7 +771,8 @@ void TfrmDemo::prpPropertiesPropertyChange(TPropertiesEditor*, int32_t Row, cons
     const bool applied = ApplyWithinLimit(Define, Value);
     const String refusal = applied ? String() : StatusText(5);
     if (FBarcodeComponent) SetStatus(3, EscapeText(FBarcodeComponent->FullEncoded()));
-    RefreshProperties();
+    // A refused Composite text being typed stays in its cell.
+    RefreshProperties(!applied && IsCompositeRow(Define.Name) ? Define.Name : String());
     ApplyDependencies();
     FollowSymbolSize();
     if (!applied) SetNotice(refusal); // what was refused matters more than how it is shown
@@ -691,6 +788,7 @@ void TfrmDemo::BarcodeInvalidLength(TComponent* Sender, const String& Barcode) {
 
 bool TfrmDemo::ApplyWithinLimit(const TPropertyDefine& Define, const String& Value) {
     TBarcode1D* c = FBarcodeComponent.get();
+    if (c && RemakesComponent(Define)) return RemakeWithinLimit(Define);
     // Bar colours never change the size; the Locked row is the user's own lock.
     if (!c || Define.PropType == ptColors || SameText(Define.Name, String(u"Locked"))) {
         ApplyProperty(Define, Value);

@@ -140,6 +140,19 @@ private:
     // False, with the status bar naming the size, when W x H passes MaxWindowBitmapPixels.
     bool BitmapAllowed(int64_t Width, int64_t Height, const String& Refused);
     TRowValues RowValues(const TPropertiesEditor& Grid) const;
+    // A new component made from the grid's rows, locked, drawing into the picture: the linear
+    // symbol, in the composite host when the Composite row holds text. nullptr when the class
+    // cannot be made.
+    std::unique_ptr<TBarcode1D> MakeComponent();
+    // A composite host publishes only its own rows: while it is the component, and for the
+    // Composite row itself, a change makes the component anew from the grid.
+    bool RemakesComponent(const TPropertyDefine& Define) const;
+    // ApplyWithinLimit by making the component anew. A Composite text that would spoil a good
+    // symbol is refused like a size over the limit: the component and its picture stay, the
+    // status bar says why.
+    bool RemakeWithinLimit(const TPropertyDefine& Define);
+    // The value a row had when the component was last made.
+    String BuiltValue(const String& Name) const;
     // The exporter's symbol set up from the grid, with the chosen quiet zones; nullptr with
     // the reason when the grid's values cannot make one.
     std::unique_ptr<TExportSymbol> GridSymbol(String& Problem);
@@ -154,6 +167,8 @@ private:
     TRowValues FRestoredValues;
     // The last text each print-parameter row took.
     std::array<String, PrintParameterCount> FGoodPrintRows;
+    // The grid's rows the component was last made from.
+    TRowValues FBuiltValues;
 };
 
 } // namespace stavora

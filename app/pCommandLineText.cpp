@@ -81,7 +81,11 @@ std::string CommandLineText(const TCatalogueEntry& Row, const TRowValues& Values
         if (d.PropType == ptTitle || SameText(d.Name, String(u"Barcode"))) continue;
         const String* v = Value(d.Name);
         if (!v || SameRowValue(d, *v, d.DefaultValue)) continue;
-        Command += " --set " + ShellWord(StringToUtf8(d.Name) + "=" + StringToUtf8(*v));
+        // The 2D part as the option that makes a composite takes it: the text itself.
+        if (IsCompositeRow(d.Name))
+            Command += " --composite " + ShellWord(StringToUtf8(UnescapeText(*v)));
+        else
+            Command += " --set " + ShellWord(StringToUtf8(d.Name) + "=" + StringToUtf8(*v));
     }
     if (DPI != DefaultDPI) Command += " --dpi " + std::to_string(DPI);
     if (Zones.Kind != qzNone) Command += " --quiet-zones " + ShellWord(QuietZonesToText(Zones));

@@ -19,7 +19,7 @@ std::string ShellWord(const std::string& Argument);
 // "2" and "2.0", the default marker and the default itself).
 bool SameRowValue(const TPropertyDefine& Define, const String& A, const String& B);
 
-// "stavora-cli -s NAME -d TEXT --set ROW=VALUE ... -o FILE".
+// "stavora-cli -s NAME -d TEXT --set ROW=VALUE ... --composite TEXT -o FILE".
 std::string CommandLineText(const TCatalogueEntry& Row, const TRowValues& Values, int32_t DPI,
                             const TQuietZones& Zones, const std::string& FileName);
 

@@ -57,6 +57,12 @@ std::vector<String> RowNames(const TCatalogueEntry& Entry);
 // All of an entry's grid definitions, in grid order, with its own defaults.
 std::vector<TPropertyDefine> CatalogueProperties(const TCatalogueEntry& Entry);
 
+// The row of the symbologies that take a GS1 composite 2D part ("Composite": element strings
+// in brackets, none when empty). It is the composite host's property, not the linear class's:
+// whoever applies the rows skips it and, when it holds text, puts the component in the host
+// (TExportSymbol::Apply, the window).
+bool IsCompositeRow(const String& Name);
+
 // ---- Dependency rules ----
 enum TOperatorFlag : uint8_t { ofNone, ofAnd, ofOr };
 

@@ -203,6 +203,19 @@ void TExportSymbol::SetRowValue(const String& Name, const String& Value) {
     FValues[size_t(Index)] = Value;
 }
 
+String TExportSymbol::Composite() const {
+    const int32_t Index = FindRow(u"Composite");
+    return Index < 0 ? FComposite : UnescapeText(FValues[size_t(Index)]);
+}
+
+void TExportSymbol::SetComposite(const String& Text) {
+    const int32_t Index = FindRow(u"Composite");
+    if (Index < 0)
+        FComposite = Text;
+    else
+        FValues[size_t(Index)] = EscapeText(Text);
+}
+
 void TExportSymbol::ApplyRow(const TPropertyDefine& Define, const String& Value) {
     const auto RowValue = [this](const String& Name) {
         const int32_t Index = FindRow(Name);
@@ -226,43 +239,49 @@ void TExportSymbol::Apply() {
     };
     c.SetLocked(true);
     c.SetImage(&FMeasureImage);
-    // Every row but the last, which is always Locked.
+    // Every row but the last, which is always Locked, and the composite host's row.
     for (size_t i = 0; i + 1 < FRows.size(); ++i)
-        ApplyRow(FRows[i], FValues[i]);
+        if (!IsCompositeRow(FRows[i].Name)) ApplyRow(FRows[i], FValues[i]);
     try {
         SetPropertyText(&c, "Locked", Trim(FValues.back()));
     } catch (const std::exception& e) {
         throw EExportError("Invalid property: Locked: " + Utf8(FValues.back()) + " (" + e.what() + ")",
                            eekProperty);
     }
-    if (!FComposite.empty()) MakeComposite();
+    if (const String Text = Composite(); !Text.empty()) MakeComposite(Text);
     // The window unlocks here to draw into its picture; an export draws elsewhere, so the
     // measuring picture is left alone.
     FComponent->SetLocked(true);
     FMessage.clear();
 }
 
-void TExportSymbol::MakeComposite() {
-    std::unique_ptr<TBarcode1D> Host = CreateBarcode(CompositeClass, nullptr);
-    if (!Host) throw EExportError("Cannot create the component " + std::string(CompositeClass), eekComponent);
-    // The host takes the symbol as its linear part, with its look, events and barcode.
+void TExportSymbol::MakeComposite(const String& Text) {
+    std::unique_ptr<TBarcode1D> Host = MakeCompositeSymbol(*FComponent, FRow.Name, Text);
+    Host->SetImage(&FMeasureImage);
+    FComponent = std::move(Host);
+}
+
+std::unique_ptr<TBarcode1D> MakeCompositeSymbol(TBarcode1D& Linear, const String& Symbology,
+                                                const String& Text) {
+    std::unique_ptr<TBarcode1D> Host = CreateBarcode(TExportSymbol::CompositeClass, nullptr);
+    if (!Host)
+        throw EExportError("Cannot create the component " + std::string(TExportSymbol::CompositeClass),
+                           eekComponent);
     try {
-        Host->Assign(FComponent.get());
+        Host->Assign(&Linear);
     } catch (const EBarcode1DError&) {
-        throw EExportError(Utf8(FRow.Name) +
+        throw EExportError(Utf8(Symbology) +
                                " takes no composite 2D part; EAN-13, EAN-8, UPC-A, UPC-E, EAN-128 and the "
                                "GS1 DataBar symbologies do",
                            eekProperty);
     }
     Host->SetLocked(true);
-    Host->SetImage(&FMeasureImage);
     try {
-        SetPropertyText(Host.get(), "Composite", FComposite);
+        SetPropertyText(Host.get(), "Composite", Text);
     } catch (const std::exception& e) {
-        throw EExportError("Invalid composite data: " + Utf8(FComposite) + " (" + e.what() + ")",
-                           eekProperty);
+        throw EExportError("Invalid composite data: " + Utf8(Text) + " (" + e.what() + ")", eekProperty);
     }
-    FComponent = std::move(Host);
+    return Host;
 }
 
 const char* const TExportSymbol::CompositeClass = "TBarcode1D_Composite";

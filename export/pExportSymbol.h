@@ -46,6 +46,12 @@ std::string CheckValueText(const TPropertyDefine& Define, const String& Value);
 std::string InvalidCharMessage(int32_t Index, char16_t BarcodeChar);
 std::string InvalidLengthMessage(const String& Barcode);
 
+// The composite symbol that holds a copy of Linear (with its look, events and barcode) as its
+// linear part and Text (element strings in brackets) as its 2D part, locked. Raises EExportError
+// (eekProperty) when Linear's symbology, called Symbology, takes no composite part.
+std::unique_ptr<TBarcode1D> MakeCompositeSymbol(TBarcode1D& Linear, const String& Symbology,
+                                                const String& Text);
+
 class TExportSymbol {
 public:
     // DPI: the resolution the symbol is measured (and later drawn) at.
@@ -63,9 +69,10 @@ public:
     void SetRowValue(const String& Name, const String& Value);
 
     // The two-dimensional part of a GS1 composite symbol (element strings in brackets) that
-    // Apply puts above the symbology's symbol; "" for none (the default).
-    const String& Composite() const { return FComposite; }
-    void SetComposite(const String& Text) { FComposite = Text; }
+    // Apply puts above the symbology's symbol; "" for none (the default). The text as it is,
+    // kept in the Composite row (escaped, as a grid shows it) of a symbology that shows one.
+    String Composite() const;
+    void SetComposite(const String& Text);
 
     // Creates the component and writes every row into it, in grid order. Raises EExportError
     // naming the first property the component refuses. With a composite text, the component is
@@ -98,7 +105,7 @@ public:
 
 private:
     int32_t FindRow(const String& Name) const;
-    void MakeComposite();
+    void MakeComposite(const String& Text);
     void ApplyRow(const TPropertyDefine& Define, const String& Value);
 
     const TCatalogueEntry& FRow;
@@ -111,6 +118,7 @@ private:
     // symbol's natural size.
     TImage FMeasureImage;
     std::unique_ptr<TBarcode1D> FComponent;
+    // The composite text of a symbology without the Composite row, which Apply refuses.
     String FComposite;
     std::string FMessage;
 };

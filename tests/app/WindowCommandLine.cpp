@@ -55,6 +55,13 @@ TEST_F(WindowCommandLine, AtTheDefaultsOnlyTheSymbologyTheTextAndTheFileAreNamed
     EXPECT_EQ(Shown(), QStringLiteral("stavora-cli -s EAN-8 -d 1234567 -o symbol.png"));
 }
 
+TEST_F(WindowCommandLine, TheCompositeRowIsGivenAsItsOwnOptionWithTheTextAsItIs) {
+    Choose(u"EAN-13");
+    Edit(u"Composite", u"(99)50%25OFF");
+    EXPECT_EQ(Shown(),
+              QStringLiteral("stavora-cli -s EAN-13 -d 123456789012 --composite '(99)50%OFF' -o symbol.png"));
+}
+
 TEST_F(WindowCommandLine, TheCommandShownWritesTheSavedPngByteForByte) {
     struct Case {
         const char16_t* Symbology;
@@ -72,6 +79,13 @@ TEST_F(WindowCommandLine, TheCommandShownWritesTheSavedPngByteForByte) {
           {u"TextFont", u"\"DejaVu Sans\", 10, clMaroon, 1, fsBold"}},
          false},
         {u"EAN-13", {{u"Barcode", u"400638133393"}, {u"Height", u"40"}}, true},
+        // A composite symbol, from a row the command gives as its own option.
+        {u"EAN-13",
+         {{u"Barcode", u"331234567890"}, {u"Module", u"2"}, {u"Composite", u"(99)1234-abcd"}},
+         true},
+        {u"EAN-128",
+         {{u"Barcode", u"(01)03312345678903"}, {u"Link2D", u"ldCCC"}, {u"Composite", u"(10)AB%2512"}},
+         false},
         {u"Code39", {{u"DisplayText", u"dtNone"}, {u"Ratio", u"3"}, {u"SpaceColor", u"$E0FFFF"}}, true},
     };
     for (const Case& c : Cases) {

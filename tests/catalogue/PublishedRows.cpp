@@ -1,7 +1,10 @@
 // Every symbology's grid rows against the properties its class publishes, over the whole
 // catalogue: each row names a published property of the catalogue's kind, and a class
 // publishes nothing beyond its rows but the few properties no grid row stands for. So a row
-// the component would not take, or a property a class publishes by mistake, shows here.
+// the component would not take, or a property a class publishes by mistake, shows here. The
+// Composite row stands for the composite host's property and is shown by exactly the
+// symbologies the host takes.
+#include "barcode/composite/pComposite.h"
 #include "catalogue/pApplyProperty.h"
 #include "catalogue/pCatalogue.h"
 #include "platform/Published.h"
@@ -76,10 +79,12 @@ TEST(PublishedRows, EveryRowIsAPublishedPropertyOfItsKind) {
         const std::unique_ptr<TBarcode1D> Component = CreateBarcode(Row.ClassType);
         ASSERT_NE(Component, nullptr);
         const TPropertyTable& Table = Component->PublishedProperties();
+        const TBarcode1D_Composite Host;
         for (const TPropertyDefine& Define : CatalogueProperties(Row)) {
             const std::string Name = Utf8(Define.Name);
             SCOPED_TRACE(Name);
-            const TPropInfo* Info = Table.Find(Name);
+            const TPropInfo* Info =
+                IsCompositeRow(Define.Name) ? Host.PublishedProperties().Find(Name) : Table.Find(Name);
             ASSERT_NE(Info, nullptr) << "not published";
             EXPECT_EQ(Info->Name, Name);
             EXPECT_EQ(KindsOf(Define.PropType).count(Info->Kind), 1u)
@@ -111,6 +116,19 @@ TEST(PublishedRows, NothingIsPublishedBeyondTheRows) {
             EXPECT_TRUE(Expected) << Info->Name << " is published without a row";
         }
     }
+}
+
+TEST(PublishedRows, TheSymbologiesThatTakeACompositePartShowTheCompositeRow) {
+    int32_t Shown = 0;
+    for (const TCatalogueEntry& Row : Catalogue()) {
+        const std::vector<String> Names = RowNames(Row);
+        const bool HasRow =
+            std::any_of(Names.begin(), Names.end(), [](const String& Name) { return IsCompositeRow(Name); });
+        EXPECT_EQ(HasRow, TBarcode1D_Composite::TakesComposite(Row.ClassType)) << Row.ClassType;
+        Shown += HasRow;
+    }
+    // EAN-13, EAN-8, UPC-A, UPC-E, UPC-E0, EAN-128 and the seven GS1 DataBar forms.
+    EXPECT_EQ(Shown, 13);
 }
 
 TEST(PublishedRows, ApplyingARowOfAnotherClassIsAnError) {
