@@ -679,14 +679,21 @@ void TfrmDemo::ApplyProperty(const TPropertyDefine& Define, const String& Value)
 
 void TfrmDemo::RefreshProperties(const String& Keep) {
     TBarcode1D* c = FBarcodeComponent.get();
-    // A composite host is made from the grid's rows and shows some of them its own way (its
-    // text centred): the grid keeps them as they were typed.
-    if (!c || c->ClassName() == TExportSymbol::CompositeClass) return;
+    if (!c) return;
     const bool wasLocked = prpProperties->Locked();
     prpProperties->SetLocked(true);
     auto write = [this](const String& name, const String& text) {
         prpProperties->SetPropertyValue(name, text, false, false);
     };
+    // A composite host publishes only its own rows and shows some its own way (its text
+    // centred): the grid shows the rows it was made from.
+    if (c->ClassName() == TExportSymbol::CompositeClass) {
+        for (const auto& [Name, Value] : FBuiltValues)
+            if ((Keep.empty() || !SameText(Name, Keep)) && prpProperties->Values(Name) != Value)
+                write(Name, Value);
+        prpProperties->SetLocked(wasLocked);
+        return;
+    }
     for (int32_t r = 1; r < prpProperties->RowCount(); ++r) {
         const String name = prpProperties->Cells(0, r);
         if (!Keep.empty() && SameText(name, Keep)) continue;

@@ -272,7 +272,8 @@ Options:
                          identifiers in brackets ("(99)1234-abcd"), goes in a 2D part above
                          the symbol of -s (EAN-13, EAN-8, UPC-A, UPC-E, EAN-128 or a GS1
                          DataBar form): the smaller of CC-A and CC-B that holds it, or the
-                         kind EAN-128's Link2D row asks for (--set Link2D=ldCCC for CC-C)
+                         kind EAN-128's Link2D row asks for (--set Link2D=ldCCC for CC-C);
+                         the same as --set Composite=TEXT, but TEXT as it is (no %XX)
   -o, --output FILE      writes the symbol, margins not included, as .png, .bmp, .svg, .pdf
                          or .eps; the file appears complete or not at all
   --dpi N                resolution of .png and .bmp files (written into them) and of the

@@ -86,6 +86,16 @@ TEST_F(WindowComposite, TypedElementStringsPutThe2DPartAboveTheSymbol) {
         {"Barcode", "590123412345"}, {"Module", "2"}, {"Height", "120"}, {"AddOn", "12"}};
     EXPECT_EQ(Rgb(Shown()), Rgb(Expected("EAN-13", More, StringToUtf8(GoodData))));
 
+    // A refused value gives way to the one the symbol was made with, as it does without a 2D part.
+    Edit(u"Module", u"abc");
+    EXPECT_EQ(Value(u"Module"), u"2");
+    Edit(u"Height", u"140");
+    EXPECT_EQ(Rgb(Shown()),
+              Rgb(Expected("EAN-13",
+                           {{"Barcode", "590123412345"}, {"Module", "2"}, {"Height", "140"}, {"AddOn", "12"}},
+                           StringToUtf8(GoodData))));
+    Edit(u"Height", u"120");
+
     // Kept between runs.
     Restart();
     EXPECT_EQ(Value(u"Composite"), GoodData);

@@ -166,6 +166,41 @@ TEST_F(WindowSequence, LinesOfATextFileAreWrittenAndTheRefusedOnesNamedWithTheir
     EXPECT_TRUE(Report.contains(QStringLiteral("1 of 3 lines failed: 2"))) << Report.toStdString();
 }
 
+TEST_F(WindowSequence, CompositeLabelsCarryTheir2DPartAsTheCommandLinesBatchDoes) {
+    Choose(u"EAN-13");
+    Edit(u"Composite", u"(99)1234-abcd");
+    const QString Lines = Path("gtins.txt");
+    {
+        std::ofstream Out(Lines.toStdString());
+        Out << "400638133393\n590123412345\n";
+    }
+    const QString Window = Path("window"), Reference = Path("reference");
+    RunSequence([&](TfrmSequence& s) {
+        s.rdoFile->setChecked(true);
+        s.edtFile->setText(Lines);
+        Into(s, Window);
+        s.btnStart->click();
+    });
+    EXPECT_EQ(State, QStringLiteral("Written: 2 of 2 labels"));
+    QDir().mkpath(Reference);
+    CliBatch({QStringLiteral("-s"), QStringLiteral("EAN-13"), QStringLiteral("--composite"),
+              QStringLiteral("(99)1234-abcd")},
+             Lines, Reference + QStringLiteral("/label-%05d.png"));
+    const QStringList Written = Files(Window);
+    ASSERT_EQ(Written, Files(Reference));
+    ASSERT_EQ(Written.size(), 2);
+    for (const QString& Name : Written)
+        EXPECT_TRUE(Bytes(Window + u'/' + Name) == Bytes(Reference + u'/' + Name)) << Name.toStdString();
+    // Not the label without its 2D part.
+    const QString Plain = Path("plain.png");
+    QProcess Cli;
+    Cli.start(QStringLiteral(STAVORA_CLI),
+              {QStringLiteral("-s"), QStringLiteral("EAN-13"), QStringLiteral("-d"),
+               QStringLiteral("400638133393"), QStringLiteral("-o"), Plain});
+    ASSERT_TRUE(Cli.waitForFinished(60000));
+    EXPECT_NE(QImage(Window + QStringLiteral("/label-00001.png")), QImage(Plain));
+}
+
 TEST_F(WindowSequence, ASourceOrFolderThatCannotBeUsedStartsNothing) {
     RunSequence([&](TfrmSequence& s) {
         s.rdoFile->setChecked(true);
