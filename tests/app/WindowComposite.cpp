@@ -4,10 +4,14 @@
 // reason in the status bar, and the text kept between runs.
 #include "WindowFixture.h"
 #include "export/pSymbol.h"
+#include "platform/Printer.h"
 #include "platform/qt/QtImage.h"
 #include "tests/support/ZXingReader.h"
 
+#include <QClipboard>
+#include <QFile>
 #include <QImage>
+#include <QMimeData>
 
 #include <string>
 #include <utility>
@@ -40,6 +44,10 @@ protected:
         return ToQImage(Symbol.Image());
     }
     static QImage Rgb(const QImage& Picture) { return Picture.convertToFormat(QImage::Format_RGB32); }
+    static QByteArray Bytes(const QString& Name) {
+        QFile File(Name);
+        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+    }
 };
 
 } // namespace
@@ -78,6 +86,24 @@ TEST_F(WindowComposite, TypedElementStringsPutThe2DPartAboveTheSymbol) {
     ASSERT_TRUE(Read.Valid);
     EXPECT_EQ(Read.Format, "EAN-13");
     EXPECT_EQ(Read.Text, "5901234123457");
+
+    // Copy and Print carry the 2D part: the copied picture is the library's, the printed page
+    // the one Save writes as a PDF with the same print parameters.
+    form->btnCopyClick();
+    const QMimeData* Copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(Copied, nullptr);
+    EXPECT_EQ(Rgb(QImage::fromData(Copied->data(QStringLiteral("image/png")), "PNG")), Composite);
+    const QString Printed = Path("printed.pdf"), Saved = Path("saved.pdf");
+    form->ConfirmPrint = [&] {
+        Printer().SetOutputFileName(Printed.toStdString());
+        return true;
+    };
+    form->btnPrintClick();
+    Printer().SetOutputFileName("");
+    form->ChooseSaveFile = [&] { return FromQString(Saved); };
+    form->btnSaveClick();
+    ASSERT_TRUE(Bytes(Printed).startsWith("%PDF-1."));
+    EXPECT_EQ(Bytes(Printed), Bytes(Saved));
 
     // Rows of the frame and rows only the linear symbol has reach the symbol under its 2D part.
     Edit(u"Height", u"120");

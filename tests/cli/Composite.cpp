@@ -79,6 +79,26 @@ TEST(CliComposite, ARefusedSymbolLeavesNoFile) {
     EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+TEST(CliComposite, TheCompositeRowIsTheOptionWithItsTextEscapedAsTheOtherRows) {
+    // --composite takes the text as it is; the row, as every text row, reads %XX escapes.
+    const CliResult Option =
+        RunCli({"-s", "EAN-13", "-d", "331234567890", "--composite", "(99)50%OFF", "--dump"});
+    ASSERT_EQ(Option.ExitCode, 0) << Option.Err;
+    const CliResult Row =
+        RunCli({"-s", "EAN-13", "-d", "331234567890", "--set", "Composite=(99)50%25OFF", "--dump"});
+    ASSERT_EQ(Row.ExitCode, 0) << Row.Err;
+    EXPECT_EQ(Row.Out, Option.Out);
+    const ZintResult Reference = ZintDump(130, "[99]50%OFF", {"--primary=331234567890", "--mode=1"});
+    ASSERT_TRUE(Reference.Ran) << Reference.Error;
+    EXPECT_EQ(PadToNibbles(LinesOf(Row.Out)), Reference.Rows);
+
+    // Listed with the rows of the symbologies that take a 2D part, and only of those.
+    EXPECT_THAT(RunCli({"--properties", "-s", "GS1 DataBar Limited"}).Out, HasSubstr("\nComposite "));
+    const CliResult Code39 = RunCli({"-s", "Code39", "-d", "ABC", "--set", "Composite=(99)12", "--dump"});
+    EXPECT_EQ(Code39.ExitCode, 2);
+    EXPECT_THAT(Code39.Err, HasSubstr("Unknown property \"Composite\" for Code39"));
+}
+
 TEST(CliComposite, RefusalsSayWhy) {
     struct Case {
         QStringList Args;
