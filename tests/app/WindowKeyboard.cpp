@@ -4,6 +4,7 @@
 // after a restart as typed.
 #include "WindowFixture.h"
 #include "app/pStatusPanels.h"
+#include "platform/qt/QtImage.h"
 #include "ui/pInplaceEditList.h"
 
 #include <QLabel>
@@ -238,4 +239,25 @@ TEST_F(WindowKeyboard, TheChooserTakesATypedDisplayNameOrAlias) {
     QApplication::processEvents();
     EXPECT_EQ(form->cmbBarcode->currentText(), QStringLiteral("Codabar"));
     EXPECT_EQ(form->StatusText(5), u"No symbology is called no such code");
+}
+
+TEST_F(WindowKeyboard, ACompositeTextStaysAsItIsTypedAndARefusedOneGivesWayWhenCommitted) {
+    Choose(u"EAN-13");
+    const auto Picture = [&] { return QImageView(form->Image().Bitmap()).copy(); };
+    GoTo(Grid(), u"Composite");
+    Keys(QStringLiteral("(99)1234")); // refused on the way ("(", "(9", ...), never cut short
+    EXPECT_EQ(Value(u"Composite"), u"(99)1234");
+    Key(Qt::Key_Return);
+    EXPECT_EQ(form->StatusText(5), u"");
+    EXPECT_EQ(form->BarcodeComponent()->ClassName(), "TBarcode1D_Composite");
+    const QImage Good = Picture();
+
+    Keys(QStringLiteral("(17)991399"));
+    EXPECT_EQ(Value(u"Composite"), u"(17)991399");
+    EXPECT_NE(StringToUtf8(form->StatusText(5)).find("AI (17) at character 7"), std::string::npos)
+        << StringToUtf8(form->StatusText(5));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Value(u"Composite"), u"(99)1234");
+    EXPECT_NE(StringToUtf8(form->StatusText(5)).find("AI (17)"), std::string::npos);
+    EXPECT_EQ(Picture(), Good);
 }
