@@ -122,13 +122,13 @@ const QSize DefaultWindowSize(720, 540);
 } // namespace
 
 QUrl LocalDocument(const char* Name) {
-    const QString File = QString::fromUtf8(Name);
-    const QString Installed = QStringLiteral(STAVORA_DOCDIR "/") + File;
-    if (QFileInfo::exists(Installed)) return QUrl::fromLocalFile(Installed);
+    const QString file = QString::fromUtf8(Name);
+    const QString installed = QStringLiteral(STAVORA_DOCDIR "/") + file;
+    if (QFileInfo::exists(installed)) return QUrl::fromLocalFile(installed);
     // Run from a build: the README at the top of the source tree, the rest in docs/.
-    const QString Source = QStringLiteral(STAVORA_SOURCE_DIR "/");
-    return QUrl::fromLocalFile(QFileInfo::exists(Source + File) ? Source + File
-                                                                : Source + QStringLiteral("docs/") + File);
+    const QString source = QStringLiteral(STAVORA_SOURCE_DIR "/");
+    return QUrl::fromLocalFile(QFileInfo::exists(source + file) ? source + file
+                                                                : source + QStringLiteral("docs/") + file);
 }
 
 TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
@@ -143,15 +143,15 @@ TfrmDemo::TfrmDemo(QWidget* Parent, std::unique_ptr<QSettings> Settings)
         dialog.selectNameFilter(filters.front());
         // The dialog completes a bare name itself, so its overwrite question names the real file.
         dialog.setDefaultSuffix(QString::fromUtf8(SaveFormats().front().Extension));
-        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& Filter) {
             for (const TSaveFormat& f : SaveFormats())
-                if (filter == QString::fromUtf8(f.Filter))
+                if (Filter == QString::fromUtf8(f.Filter))
                     dialog.setDefaultSuffix(QString::fromUtf8(f.Extension));
         });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return String();
         return FromQString(SaveFileName(dialog.selectedFiles().front(), dialog.selectedNameFilter()));
     };
-    RunDialog = [](QDialog& dialog) { return dialog.exec(); };
+    RunDialog = [](QDialog& Dialog) { return Dialog.exec(); };
     ConfirmPrint = [this]() {
         QPrintDialog dialog(&QtPrinter(), this);
         return dialog.exec() == QDialog::Accepted;
@@ -215,16 +215,16 @@ void TfrmDemo::BuildLayout() {
     splLeft->setChildrenCollapsible(false);
     splLeft->setHandleWidth(3);
     splLeft->setMinimumWidth(185);
-    auto makeGridPanel = [this](const char* caption, TPropertiesEditor*& grid) {
+    auto makeGridPanel = [this](const char* Caption, TPropertiesEditor*& Grid) {
         auto* panel = new QWidget(splLeft);
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(4, 2, 2, 2);
         layout->setSpacing(2);
-        layout->addWidget(new QLabel(QString::fromUtf8(caption), panel));
-        grid = new TPropertiesEditor(panel);
+        layout->addWidget(new QLabel(QString::fromUtf8(Caption), panel));
+        Grid = new TPropertiesEditor(panel);
         // The value column gives way when the panel is narrow: names are never scrolled out of view.
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        layout->addWidget(grid);
+        Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        layout->addWidget(Grid);
         panel->setMinimumHeight(150);
         return panel;
     };
@@ -235,19 +235,19 @@ void TfrmDemo::BuildLayout() {
     prpProperties->setColumnWidth(0, 112);
     prpProperties->setColumnWidth(1, 92);
     prpProperties->SetDropTextColor(clBlack);
-    prpProperties->OnPropertyChange = [this](TPropertiesEditor* sender, int32_t row, const TPropertyDefine& d,
+    prpProperties->OnPropertyChange = [this](TPropertiesEditor* Sender, int32_t Row, const TPropertyDefine& d,
                                              const String& v) {
-        prpPropertiesPropertyChange(sender, row, d, v);
+        prpPropertiesPropertyChange(Sender, Row, d, v);
     };
-    prpProperties->OnEditFinished = [this](int32_t row) {
-        if (!FDisableUpdate) PropertyEditFinished(row);
+    prpProperties->OnEditFinished = [this](int32_t Row) {
+        if (!FDisableUpdate) PropertyEditFinished(Row);
     };
     prpParameters->SetTitleCaptions(u"Parameters", u"Value (millimeter)");
     prpParameters->setColumnWidth(0, 84);
     prpParameters->setColumnWidth(1, 88);
-    prpParameters->OnPropertyChange = [this](TPropertiesEditor*, int32_t row, const TPropertyDefine&,
-                                             const String& v) { PrintParameterChange(row, v); };
-    prpParameters->OnEditFinished = [this](int32_t row) { PrintParameterEditFinished(row); };
+    prpParameters->OnPropertyChange = [this](TPropertiesEditor*, int32_t Row, const TPropertyDefine&,
+                                             const String& v) { PrintParameterChange(Row, v); };
+    prpParameters->OnEditFinished = [this](int32_t Row) { PrintParameterEditFinished(Row); };
     splLeft->setStretchFactor(0, 3);
     splLeft->setStretchFactor(1, 1);
 
@@ -311,7 +311,7 @@ void TfrmDemo::BuildLayout() {
             labCopyright[i]->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
             labCopyright[i]->setCursor(Qt::PointingHandCursor);
             connect(labCopyright[i], &QLabel::linkActivated, this,
-                    [](const QString& address) { QDesktopServices::openUrl(QUrl(address)); });
+                    [](const QString& Address) { QDesktopServices::openUrl(QUrl(Address)); });
         }
         bottomLayout->addWidget(labCopyright[i]);
     }
@@ -351,7 +351,7 @@ void TfrmDemo::BuildLayout() {
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, handler);
     // The symbol follows the size of its view.
     imgBarcode->OnViewResize = [this] { btnDrawClick(); };
-    imgBarcode->RenderScaled = [this](int32_t factor) { return RenderPicture(factor); };
+    imgBarcode->RenderScaled = [this](int32_t Factor) { return RenderPicture(Factor); };
 
     // Small enough for a small screen, large enough for every button and the about line.
     setMinimumSize(layout()->minimumSize().expandedTo(QSize(640, 480)));
@@ -436,9 +436,9 @@ void TfrmDemo::PropertyEditFinished(int32_t Row) {
     }
     // A refused Composite text gives way to the one the symbol was made with.
     if (IsCompositeRow(name) && prpProperties->Cells(1, Row) != BuiltValue(name)) {
-        const String Notice = StatusText(5);
+        const String notice = StatusText(5);
         prpProperties->SetPropertyValue(name, BuiltValue(name), false, false);
-        SetNotice(Notice);
+        SetNotice(notice);
     }
     RefreshProperties();
 }
@@ -573,40 +573,40 @@ void TfrmDemo::cmbBarcodeChange() {
 }
 
 std::unique_ptr<TBarcode1D> TfrmDemo::MakeComponent() {
-    const TCatalogueEntry* Row = CurrentRow();
-    std::unique_ptr<TBarcode1D> Made = Row ? CreateBarcode(Row->ClassType, nullptr) : nullptr;
-    if (!Made) return nullptr;
-    const auto Hook = [this](TBarcode1D& c) {
-        c.OnInvalidChar = [this](TComponent* s, int32_t i, char16_t ch) { BarcodeInvalidChar(s, i, ch); };
+    const TCatalogueEntry* row = CurrentRow();
+    std::unique_ptr<TBarcode1D> made = row ? CreateBarcode(row->ClassType, nullptr) : nullptr;
+    if (!made) return nullptr;
+    const auto hook = [this](TBarcode1D& c) {
+        c.OnInvalidChar = [this](TComponent* s, int32_t i, char16_t Ch) { BarcodeInvalidChar(s, i, Ch); };
         c.OnInvalidLength = [this](TComponent* s, const String& b) { BarcodeInvalidLength(s, b); };
         c.SetLocked(true);
         c.SetImage(&FImage);
     };
-    Hook(*Made);
-    const auto RowValue = [this](const String& Name) { return prpProperties->Values(Name); };
-    String Composite;
+    hook(*made);
+    const auto rowValue = [this](const String& Name) { return prpProperties->Values(Name); };
+    String composite;
     // Every row but the last, which is always Locked; the Composite row is the host's.
     for (int32_t r = 1; r < prpProperties->RowCount() - 1; ++r) {
-        const String Name = prpProperties->Cells(0, r);
-        if (IsCompositeRow(Name)) {
-            Composite = UnescapeText(prpProperties->Values(Name));
+        const String name = prpProperties->Cells(0, r);
+        if (IsCompositeRow(name)) {
+            composite = UnescapeText(prpProperties->Values(name));
             continue;
         }
-        if (!ApplyPropertyValue(*Made, prpProperties->GetProperty(Name), prpProperties->Values(Name),
-                                RowValue))
+        if (!ApplyPropertyValue(*made, prpProperties->GetProperty(name), prpProperties->Values(name),
+                                rowValue))
             qDebug().noquote() << QStringLiteral("Invalid property: %1: %2")
-                                      .arg(ToQString(Name), ToQString(prpProperties->Values(Name)));
+                                      .arg(ToQString(name), ToQString(prpProperties->Values(name)));
     }
-    if (!Composite.empty()) {
+    if (!composite.empty()) {
         // The host takes the linear symbol's events with the rest, before it has its 2D part:
         // it is heard only once it has.
-        Made->OnInvalidChar = nullptr;
-        Made->OnInvalidLength = nullptr;
-        Made = MakeCompositeSymbol(*Made, Row->Name, Composite);
-        Hook(*Made);
+        made->OnInvalidChar = nullptr;
+        made->OnInvalidLength = nullptr;
+        made = MakeCompositeSymbol(*made, row->Name, composite);
+        hook(*made);
     }
     FBuiltValues = RowValues(*prpProperties);
-    return Made;
+    return made;
 }
 
 bool TfrmDemo::RemakesComponent(const TPropertyDefine& Define) const {
@@ -621,44 +621,44 @@ String TfrmDemo::BuiltValue(const String& Name) const {
 }
 
 bool TfrmDemo::RemakeWithinLimit(const TPropertyDefine& Define) {
-    const TRowValues Before = FBuiltValues;
-    std::unique_ptr<TBarcode1D> Made;
+    const TRowValues before = FBuiltValues;
+    std::unique_ptr<TBarcode1D> made;
     try {
-        Made = MakeComponent();
+        made = MakeComponent();
     } catch (const std::exception& e) {
         SetNotice(u"Not applied: " + Utf8ToString(e.what()));
     }
-    bool Refused = !Made;
-    if (Made && IsCompositeRow(Define.Name)) {
+    bool refused = !made;
+    if (made && IsCompositeRow(Define.Name)) {
         // Refused only when it spoils a good symbol: the old one is asked quietly, the new one
         // tells the status bar what is wrong.
-        TBarcode1D& Old = *FBarcodeComponent;
-        const auto InvalidChar = std::exchange(Old.OnInvalidChar, nullptr);
-        const auto InvalidLength = std::exchange(Old.OnInvalidLength, nullptr);
-        Old.FullEncoded();
-        const bool WasGood = Old.Verified();
-        Old.OnInvalidChar = InvalidChar;
-        Old.OnInvalidLength = InvalidLength;
-        Made->FullEncoded();
-        Refused = WasGood && !Made->Verified();
+        TBarcode1D& old = *FBarcodeComponent;
+        const auto invalidChar = std::exchange(old.OnInvalidChar, nullptr);
+        const auto invalidLength = std::exchange(old.OnInvalidLength, nullptr);
+        old.FullEncoded();
+        const bool wasGood = old.Verified();
+        old.OnInvalidChar = invalidChar;
+        old.OnInvalidLength = invalidLength;
+        made->FullEncoded();
+        refused = wasGood && !made->Verified();
     }
-    if (Made && !Refused && Made->Stretch()) {
-        int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
-        Refused = Made->DrawToSize(Width, Height, SymbolWidth, SymbolHeight, &FImage.Canvas(), 0, 0, -1, 0,
+    if (made && !refused && made->Stretch()) {
+        int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+        refused = made->DrawToSize(width, height, symbolWidth, symbolHeight, &FImage.Canvas(), 0, 0, -1, 0,
                                    0) == 0 &&
-                  !BitmapAllowed(Width, Height,
+                  !BitmapAllowed(width, height,
                                  u"Not applied: " + Define.Name + u" " + prpProperties->Values(Define.Name));
     }
-    if (Refused) {
-        FBuiltValues = Before;
+    if (refused) {
+        FBuiltValues = before;
         // While it is being typed the text stays; it gives way to the last good one when the
         // edit ends.
-        const int32_t Row = prpProperties->FindRow(Define.Name);
-        if (!(prpProperties->EditorMode() && prpProperties->Row() == Row))
+        const int32_t row = prpProperties->FindRow(Define.Name);
+        if (!(prpProperties->EditorMode() && prpProperties->Row() == row))
             prpProperties->SetPropertyValue(Define.Name, BuiltValue(Define.Name), false, false);
         return false;
     }
-    FBarcodeComponent = std::move(Made);
+    FBarcodeComponent = std::move(made);
     // Drawn on a cleared picture, as when the symbology is chosen; the user's lock keeps the old one.
     if (!SameText(Trim(prpProperties->Values(u"Locked")), String(u"True"))) {
         btnClearClick();
@@ -670,7 +670,7 @@ bool TfrmDemo::RemakeWithinLimit(const TPropertyDefine& Define) {
 void TfrmDemo::ApplyProperty(const TPropertyDefine& Define, const String& Value) {
     TBarcode1D* c = FBarcodeComponent.get();
     if (!c) return;
-    const auto rowValue = [this](const String& name) { return prpProperties->Values(name); };
+    const auto rowValue = [this](const String& Name) { return prpProperties->Values(Name); };
     // The component keeps its value; the grid snaps back on the next refresh.
     if (!ApplyPropertyValue(*c, Define, Value, rowValue))
         qDebug().noquote()
@@ -682,8 +682,8 @@ void TfrmDemo::RefreshProperties(const String& Keep) {
     if (!c) return;
     const bool wasLocked = prpProperties->Locked();
     prpProperties->SetLocked(true);
-    auto write = [this](const String& name, const String& text) {
-        prpProperties->SetPropertyValue(name, text, false, false);
+    auto write = [this](const String& Name, const String& Text) {
+        prpProperties->SetPropertyValue(Name, Text, false, false);
     };
     // A composite host publishes only its own rows and shows some its own way (its text
     // centred): the grid shows the rows it was made from.
@@ -744,11 +744,11 @@ void TfrmDemo::RefreshProperties(const String& Keep) {
 }
 
 void TfrmDemo::ApplyDependencies() {
-    const TCatalogueEntry* Row = CurrentRow();
-    if (!FBarcodeComponent || !Row) return;
+    const TCatalogueEntry* row = CurrentRow();
+    if (!FBarcodeComponent || !row) return;
     TGridDependencyHost host(*this);
     // The rules of the symbology, also while its symbol is a composite's linear part.
-    stavora::ApplyDependencies(Row->ClassType, host);
+    stavora::ApplyDependencies(row->ClassType, host);
 }
 
 void TfrmDemo::SetPropertyEnabled(const String& Name, bool Enabled) {
@@ -826,9 +826,9 @@ bool TfrmDemo::ApplyWithinLimit(const TPropertyDefine& Define, const String& Val
 }
 
 bool TfrmDemo::BitmapAllowed(int64_t Width, int64_t Height, const String& Refused) {
-    const std::string Refusal = BitmapRefusal(Width, Height);
-    if (Refusal.empty()) return true;
-    SetNotice(Refused + u": " + Utf8ToString(Refusal));
+    const std::string refusal = BitmapRefusal(Width, Height);
+    if (refusal.empty()) return true;
+    SetNotice(Refused + u": " + Utf8ToString(refusal));
     return false;
 }
 
@@ -946,7 +946,7 @@ TQuietZones TfrmDemo::QuietZones() const {
 void TfrmDemo::btnCopyClick() {
     String problem;
     const std::unique_ptr<TExportSymbol> symbol = GridSymbol(problem);
-    auto refuse = [this](const String& reason) { SetNotice(u"Not copied: " + reason); };
+    auto refuse = [this](const String& Reason) { SetNotice(u"Not copied: " + Reason); };
     if (!symbol) return problem.empty() ? void() : refuse(problem);
     int32_t width = 0, height = 0;
     std::string message;
@@ -979,7 +979,7 @@ void TfrmDemo::btnSaveClick() {
     if (fileName.empty()) return;
     const std::string path = StringToUtf8(fileName);
     const TExportFormat format = FormatOfFileName(path).value_or(efPng);
-    auto refuse = [this](const String& reason) { SetNotice(u"Not saved: " + reason); };
+    auto refuse = [this](const String& Reason) { SetNotice(u"Not saved: " + Reason); };
     // Only the vector files are laid out on a page by the print parameters.
     TPrintParameters print;
     String problem;
@@ -1006,8 +1006,8 @@ QString TfrmDemo::CommandLine() const {
 
 void TfrmDemo::btnSequenceClick() {
     TfrmSequence dialog(
-        [this](String& problem) { return GridSymbol(problem); },
-        [this](TPrintParameters& print, String& problem) { return ReadPrintParameters(print, problem); },
+        [this](String& Problem) { return GridSymbol(Problem); },
+        [this](TPrintParameters& Print, String& Problem) { return ReadPrintParameters(Print, Problem); },
         this);
     RunDialog(dialog);
 }

@@ -29,22 +29,22 @@ constexpr int MaxCounterCount = 1000000;
 constexpr int FollowIntervalMs = 50;
 
 bool ReadInteger(const QLineEdit* Edit, int64_t& Value) {
-    bool Ok = false;
-    Value = Edit->text().trimmed().toLongLong(&Ok);
-    return Ok;
+    bool ok = false;
+    Value = Edit->text().trimmed().toLongLong(&ok);
+    return ok;
 }
 
 // A line edit with a button that opens a chooser beside it.
 QWidget* WithBrowse(QLineEdit* Edit, const std::function<void()>& Browse, QWidget* Parent) {
-    auto* Row = new QWidget(Parent);
-    auto* Layout = new QHBoxLayout(Row);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->addWidget(Edit, 1);
-    auto* Button = new QPushButton(QStringLiteral("..."), Row);
-    Button->setFixedWidth(28);
-    QObject::connect(Button, &QPushButton::clicked, Row, Browse);
-    Layout->addWidget(Button);
-    return Row;
+    auto* row = new QWidget(Parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Edit, 1);
+    auto* button = new QPushButton(QStringLiteral("..."), row);
+    button->setFixedWidth(28);
+    QObject::connect(button, &QPushButton::clicked, row, Browse);
+    layout->addWidget(button);
+    return row;
 }
 
 } // namespace
@@ -53,88 +53,88 @@ TfrmSequence::TfrmSequence(TMakeSymbol MakeSymbol, TReadPrint ReadPrint, QWidget
     : QDialog(Parent), FMakeSymbol(std::move(MakeSymbol)), FReadPrint(std::move(ReadPrint)) {
     setWindowTitle(QStringLiteral("Labels in sequence"));
     setMinimumWidth(440);
-    auto* Root = new QVBoxLayout(this);
+    auto* root = new QVBoxLayout(this);
 
-    auto* Source = new QGroupBox(QStringLiteral("Texts"), this);
-    auto* SourceLayout = new QFormLayout(Source);
-    rdoCounter = new QRadioButton(QStringLiteral("From a &counter"), Source);
-    rdoFile = new QRadioButton(QStringLiteral("From the lines of a &text file"), Source);
+    auto* source = new QGroupBox(QStringLiteral("Texts"), this);
+    auto* sourceLayout = new QFormLayout(source);
+    rdoCounter = new QRadioButton(QStringLiteral("From a &counter"), source);
+    rdoFile = new QRadioButton(QStringLiteral("From the lines of a &text file"), source);
     rdoCounter->setChecked(true);
-    edtStart = new QLineEdit(QStringLiteral("1"), Source);
-    edtStep = new QLineEdit(QStringLiteral("1"), Source);
-    spnCount = new QSpinBox(Source);
+    edtStart = new QLineEdit(QStringLiteral("1"), source);
+    edtStep = new QLineEdit(QStringLiteral("1"), source);
+    spnCount = new QSpinBox(source);
     spnCount->setRange(1, MaxCounterCount);
     spnCount->setValue(10);
-    spnDigits = new QSpinBox(Source);
+    spnDigits = new QSpinBox(source);
     spnDigits->setRange(0, MaxCounterDigits);
     spnDigits->setValue(6);
-    edtPrefix = new QLineEdit(Source);
-    edtSuffix = new QLineEdit(Source);
-    edtFile = new QLineEdit(Source);
-    SourceLayout->addRow(rdoCounter);
-    SourceLayout->addRow(QStringLiteral("Start:"), edtStart);
-    SourceLayout->addRow(QStringLiteral("Step:"), edtStep);
-    SourceLayout->addRow(QStringLiteral("Count:"), spnCount);
-    SourceLayout->addRow(QStringLiteral("Digits (zeros in front):"), spnDigits);
-    SourceLayout->addRow(QStringLiteral("Prefix:"), edtPrefix);
-    SourceLayout->addRow(QStringLiteral("Suffix:"), edtSuffix);
-    SourceLayout->addRow(rdoFile);
-    SourceLayout->addRow(QStringLiteral("File:"), WithBrowse(
+    edtPrefix = new QLineEdit(source);
+    edtSuffix = new QLineEdit(source);
+    edtFile = new QLineEdit(source);
+    sourceLayout->addRow(rdoCounter);
+    sourceLayout->addRow(QStringLiteral("Start:"), edtStart);
+    sourceLayout->addRow(QStringLiteral("Step:"), edtStep);
+    sourceLayout->addRow(QStringLiteral("Count:"), spnCount);
+    sourceLayout->addRow(QStringLiteral("Digits (zeros in front):"), spnDigits);
+    sourceLayout->addRow(QStringLiteral("Prefix:"), edtPrefix);
+    sourceLayout->addRow(QStringLiteral("Suffix:"), edtSuffix);
+    sourceLayout->addRow(rdoFile);
+    sourceLayout->addRow(QStringLiteral("File:"), WithBrowse(
                                                       edtFile,
                                                       [this] {
-                                                          const QString File = QFileDialog::getOpenFileName(
+                                                          const QString file = QFileDialog::getOpenFileName(
                                                               this, QStringLiteral("Texts, one a line"));
-                                                          if (!File.isEmpty()) {
-                                                              edtFile->setText(File);
+                                                          if (!file.isEmpty()) {
+                                                              edtFile->setText(file);
                                                               rdoFile->setChecked(true);
                                                           }
                                                       },
-                                                      Source));
-    Root->addWidget(Source);
+                                                      source));
+    root->addWidget(source);
 
-    auto* Output = new QGroupBox(QStringLiteral("Files"), this);
-    auto* OutputLayout = new QFormLayout(Output);
-    edtFolder = new QLineEdit(QDir::homePath(), Output);
-    edtNames = new QLineEdit(QStringLiteral("label-%05d"), Output);
+    auto* output = new QGroupBox(QStringLiteral("Files"), this);
+    auto* outputLayout = new QFormLayout(output);
+    edtFolder = new QLineEdit(QDir::homePath(), output);
+    edtNames = new QLineEdit(QStringLiteral("label-%05d"), output);
     edtNames->setToolTip(QStringLiteral("%05d: the line number with five digits; {}: the label's text"));
-    cmbFormat = new QComboBox(Output);
+    cmbFormat = new QComboBox(output);
     for (const TSaveFormat& f : SaveFormats())
         cmbFormat->addItem(QString::fromUtf8(f.Filter), int(f.Format));
-    OutputLayout->addRow(QStringLiteral("Folder:"),
+    outputLayout->addRow(QStringLiteral("Folder:"),
                          WithBrowse(
                              edtFolder,
                              [this] {
-                                 const QString Folder = QFileDialog::getExistingDirectory(
+                                 const QString folder = QFileDialog::getExistingDirectory(
                                      this, QStringLiteral("Folder"), edtFolder->text());
-                                 if (!Folder.isEmpty()) edtFolder->setText(Folder);
+                                 if (!folder.isEmpty()) edtFolder->setText(folder);
                              },
-                             Output));
-    OutputLayout->addRow(QStringLiteral("Names:"), edtNames);
-    OutputLayout->addRow(QStringLiteral("Format:"), cmbFormat);
-    Root->addWidget(Output);
+                             output));
+    outputLayout->addRow(QStringLiteral("Names:"), edtNames);
+    outputLayout->addRow(QStringLiteral("Format:"), cmbFormat);
+    root->addWidget(output);
 
     prgProgress = new QProgressBar(this);
     prgProgress->setRange(0, 1);
     prgProgress->setValue(0);
-    Root->addWidget(prgProgress);
+    root->addWidget(prgProgress);
     labState = new QLabel(this);
-    Root->addWidget(labState);
+    root->addWidget(labState);
     memReport = new QPlainTextEdit(this);
     memReport->setReadOnly(true);
     memReport->setPlaceholderText(QStringLiteral("Lines refused, with their reasons"));
     memReport->setMinimumHeight(70);
-    Root->addWidget(memReport, 1);
+    root->addWidget(memReport, 1);
 
-    auto* Buttons = new QHBoxLayout();
+    auto* buttons = new QHBoxLayout();
     btnStart = new QPushButton(QStringLiteral("&Start"), this);
     btnCancel = new QPushButton(QStringLiteral("C&ancel"), this);
     btnClose = new QPushButton(QStringLiteral("Close"), this);
     btnStart->setDefault(true);
-    Buttons->addStretch(1);
-    Buttons->addWidget(btnStart);
-    Buttons->addWidget(btnCancel);
-    Buttons->addWidget(btnClose);
-    Root->addLayout(Buttons);
+    buttons->addStretch(1);
+    buttons->addWidget(btnStart);
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnClose);
+    root->addLayout(buttons);
     connect(btnStart, &QPushButton::clicked, this, [this] { btnStartClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     connect(btnClose, &QPushButton::clicked, this, [this] { reject(); });
@@ -162,24 +162,24 @@ void TfrmSequence::SetRunning(bool Running) {
 
 bool TfrmSequence::SourceLines(std::vector<std::string>& Lines, QString& Problem) const {
     if (rdoFile->isChecked()) {
-        std::ifstream In(QFile::encodeName(edtFile->text()).toStdString(), std::ios::binary);
-        if (edtFile->text().isEmpty() || !In) {
+        std::ifstream in(QFile::encodeName(edtFile->text()).toStdString(), std::ios::binary);
+        if (edtFile->text().isEmpty() || !in) {
             Problem = QStringLiteral("Cannot read the text file \"%1\"").arg(edtFile->text());
             return false;
         }
-        Lines = ReadLines(In);
+        Lines = ReadLines(in);
         return true;
     }
-    TCounter Counter;
-    if (!ReadInteger(edtStart, Counter.Start) || !ReadInteger(edtStep, Counter.Step)) {
+    TCounter counter;
+    if (!ReadInteger(edtStart, counter.Start) || !ReadInteger(edtStep, counter.Step)) {
         Problem = QStringLiteral("Start and step must be whole numbers");
         return false;
     }
-    Counter.Count = spnCount->value();
-    Counter.Digits = spnDigits->value();
-    Counter.Prefix = edtPrefix->text().toStdString();
-    Counter.Suffix = edtSuffix->text().toStdString();
-    Lines = CounterLines(Counter);
+    counter.Count = spnCount->value();
+    counter.Digits = spnDigits->value();
+    counter.Prefix = edtPrefix->text().toStdString();
+    counter.Suffix = edtSuffix->text().toStdString();
+    Lines = CounterLines(counter);
     return true;
 }
 
@@ -189,32 +189,32 @@ void TfrmSequence::btnStartClick() {
     const auto refuse = [this](const QString& Reason) {
         labState->setText(QStringLiteral("Not started: ") + Reason);
     };
-    std::vector<std::string> Lines;
-    QString Problem;
-    if (!SourceLines(Lines, Problem)) return refuse(Problem);
-    const TExportFormat Format = TExportFormat(cmbFormat->currentData().toInt());
-    TPrintParameters Print;
-    String Reason;
-    if ((Format == efPdf || Format == efEps) && !FReadPrint(Print, Reason)) return refuse(ToQString(Reason));
-    const QString Folder = edtFolder->text();
-    if (Folder.isEmpty() || !QDir().mkpath(Folder))
-        return refuse(QStringLiteral("No folder \"%1\"").arg(Folder));
-    QString Extension;
+    std::vector<std::string> lines;
+    QString problem;
+    if (!SourceLines(lines, problem)) return refuse(problem);
+    const TExportFormat format = TExportFormat(cmbFormat->currentData().toInt());
+    TPrintParameters print;
+    String reason;
+    if ((format == efPdf || format == efEps) && !FReadPrint(print, reason)) return refuse(ToQString(reason));
+    const QString folder = edtFolder->text();
+    if (folder.isEmpty() || !QDir().mkpath(folder))
+        return refuse(QStringLiteral("No folder \"%1\"").arg(folder));
+    QString extension;
     for (const TSaveFormat& f : SaveFormats())
-        if (f.Format == Format) Extension = QString::fromUtf8(f.Extension);
-    const std::string Pattern =
-        QFile::encodeName(QDir(Folder).filePath(edtNames->text() + QLatin1Char('.') + Extension))
+        if (f.Format == format) extension = QString::fromUtf8(f.Extension);
+    const std::string pattern =
+        QFile::encodeName(QDir(folder).filePath(edtNames->text() + QLatin1Char('.') + extension))
             .toStdString();
     // One symbol a job, all set up here from the window's grid.
-    std::vector<std::unique_ptr<TExportSymbol>> Symbols;
-    const int32_t Jobs = Format == efPdf || Format == efEps ? 1 : DefaultJobCount();
-    for (int32_t k = 0; k < Jobs; ++k) {
-        std::unique_ptr<TExportSymbol> Symbol = FMakeSymbol(Reason);
-        if (!Symbol) return refuse(ToQString(Reason));
-        Symbols.push_back(std::move(Symbol));
+    std::vector<std::unique_ptr<TExportSymbol>> symbols;
+    const int32_t jobs = format == efPdf || format == efEps ? 1 : DefaultJobCount();
+    for (int32_t k = 0; k < jobs; ++k) {
+        std::unique_ptr<TExportSymbol> symbol = FMakeSymbol(reason);
+        if (!symbol) return refuse(ToQString(reason));
+        symbols.push_back(std::move(symbol));
     }
     try {
-        FRun = std::make_unique<TSequenceRun>(std::move(Symbols), std::move(Lines), Pattern, Format, Print);
+        FRun = std::make_unique<TSequenceRun>(std::move(symbols), std::move(lines), pattern, format, print);
     } catch (const std::exception& e) {
         return refuse(QString::fromUtf8(e.what())); // a file-name pattern the batch cannot use
     }
@@ -242,14 +242,14 @@ void TfrmSequence::Finish() {
     FTimer->stop();
     FRun->Wait();
     prgProgress->setValue(int(FRun->Done()));
-    const QString Counts = QStringLiteral("%1 of %2").arg(FRun->Done()).arg(FRun->Total());
+    const QString counts = QStringLiteral("%1 of %2").arg(FRun->Done()).arg(FRun->Total());
     if (FRun->Cancelled())
         labState->setText(
-            QStringLiteral("Cancelled after %1 labels; every file written is complete").arg(Counts));
+            QStringLiteral("Cancelled after %1 labels; every file written is complete").arg(counts));
     else if (FRun->Succeeded())
-        labState->setText(QStringLiteral("Written: %1 labels").arg(Counts));
+        labState->setText(QStringLiteral("Written: %1 labels").arg(counts));
     else
-        labState->setText(QStringLiteral("Done: %1 labels; lines refused below").arg(Counts));
+        labState->setText(QStringLiteral("Done: %1 labels; lines refused below").arg(counts));
     memReport->setPlainText(QString::fromStdString(FRun->Report()));
     SetRunning(false);
 }

@@ -16,24 +16,24 @@ bool PlainWordCharacter(char c) {
 } // namespace
 
 std::string ShellWord(const std::string& Argument) {
-    bool Plain = !Argument.empty();
+    bool plain = !Argument.empty();
     for (const char c : Argument)
-        Plain = Plain && PlainWordCharacter(c);
-    if (Plain) return Argument;
-    std::string Quoted = "'";
+        plain = plain && PlainWordCharacter(c);
+    if (plain) return Argument;
+    std::string quoted = "'";
     for (const char c : Argument)
-        Quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return Quoted + "'";
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
 }
 
 bool SameRowValue(const TPropertyDefine& Define, const String& A, const String& B) {
     // Only colour and font rows show a marker for their default.
-    const bool Marked = Define.AllowDefault && (Define.PropType == ptColor || Define.PropType == ptColors ||
+    const bool marked = Define.AllowDefault && (Define.PropType == ptColor || Define.PropType == ptColors ||
                                                 Define.PropType == ptFont);
-    const auto Resolved = [&](const String& Text) {
-        return Marked && IsMarker(Text, MarkerTexts(Define).Default) ? Define.DefaultValue : Text;
+    const auto resolved = [&](const String& Text) {
+        return marked && IsMarker(Text, MarkerTexts(Define).Default) ? Define.DefaultValue : Text;
     };
-    const String a = Resolved(A), b = Resolved(B);
+    const String a = resolved(A), b = resolved(B);
     switch (Define.PropType) {
     case ptInteger:
     case ptDouble: {
@@ -44,9 +44,9 @@ bool SameRowValue(const TPropertyDefine& Define, const String& A, const String& 
         return TextToColor(a, clNone) == TextToColor(b, clNone);
     case ptColors: {
         for (int32_t i = 0; i < Define.Number; ++i) {
-            const String Fallback = ColorsItem(Define.DefaultValue, Define.Number, i, u"clBlack");
-            if (TextToColor(Resolved(ColorsItem(a, Define.Number, i, Fallback)), clNone) !=
-                TextToColor(Resolved(ColorsItem(b, Define.Number, i, Fallback)), clNone))
+            const String fallback = ColorsItem(Define.DefaultValue, Define.Number, i, u"clBlack");
+            if (TextToColor(resolved(ColorsItem(a, Define.Number, i, fallback)), clNone) !=
+                TextToColor(resolved(ColorsItem(b, Define.Number, i, fallback)), clNone))
                 return false;
         }
         return true;
@@ -66,30 +66,30 @@ bool SameRowValue(const TPropertyDefine& Define, const String& A, const String& 
 
 std::string CommandLineText(const TCatalogueEntry& Row, const TRowValues& Values, int32_t DPI,
                             const TQuietZones& Zones, const std::string& FileName) {
-    std::string Command = "stavora-cli -s " + ShellWord(StringToUtf8(Row.Name));
-    const std::vector<TPropertyDefine> Defines = CatalogueProperties(Row);
-    const auto Value = [&](const String& Name) -> const String* {
+    std::string command = "stavora-cli -s " + ShellWord(StringToUtf8(Row.Name));
+    const std::vector<TPropertyDefine> defines = CatalogueProperties(Row);
+    const auto value = [&](const String& Name) -> const String* {
         for (const auto& [n, v] : Values)
             if (SameText(n, Name)) return &v;
         return nullptr;
     };
     // The barcode text first, as a user writes it.
-    for (const TPropertyDefine& d : Defines)
+    for (const TPropertyDefine& d : defines)
         if (SameText(d.Name, String(u"Barcode")))
-            if (const String* v = Value(d.Name)) Command += " -d " + ShellWord(StringToUtf8(*v));
-    for (const TPropertyDefine& d : Defines) {
+            if (const String* v = value(d.Name)) command += " -d " + ShellWord(StringToUtf8(*v));
+    for (const TPropertyDefine& d : defines) {
         if (d.PropType == ptTitle || SameText(d.Name, String(u"Barcode"))) continue;
-        const String* v = Value(d.Name);
+        const String* v = value(d.Name);
         if (!v || SameRowValue(d, *v, d.DefaultValue)) continue;
         // The 2D part as the option that makes a composite takes it: the text itself.
         if (IsCompositeRow(d.Name))
-            Command += " --composite " + ShellWord(StringToUtf8(UnescapeText(*v)));
+            command += " --composite " + ShellWord(StringToUtf8(UnescapeText(*v)));
         else
-            Command += " --set " + ShellWord(StringToUtf8(d.Name) + "=" + StringToUtf8(*v));
+            command += " --set " + ShellWord(StringToUtf8(d.Name) + "=" + StringToUtf8(*v));
     }
-    if (DPI != DefaultDPI) Command += " --dpi " + std::to_string(DPI);
-    if (Zones.Kind != qzNone) Command += " --quiet-zones " + ShellWord(QuietZonesToText(Zones));
-    return Command + " -o " + ShellWord(FileName);
+    if (DPI != DefaultDPI) command += " --dpi " + std::to_string(DPI);
+    if (Zones.Kind != qzNone) command += " --quiet-zones " + ShellWord(QuietZonesToText(Zones));
+    return command + " -o " + ShellWord(FileName);
 }
 
 } // namespace stavora

@@ -12,18 +12,18 @@ const std::vector<TSaveFormat>& SaveFormats() {
 }
 
 QStringList SaveFilters() {
-    QStringList Filters;
+    QStringList filters;
     for (const TSaveFormat& f : SaveFormats())
-        Filters << QString::fromUtf8(f.Filter);
-    return Filters;
+        filters << QString::fromUtf8(f.Filter);
+    return filters;
 }
 
 QString SaveFileName(const QString& Typed, const QString& Filter) {
     if (Typed.isEmpty() || FormatOfFileName(Typed.toStdString())) return Typed;
-    const char* Extension = SaveFormats().front().Extension;
+    const char* extension = SaveFormats().front().Extension;
     for (const TSaveFormat& f : SaveFormats())
-        if (Filter == QString::fromUtf8(f.Filter)) Extension = f.Extension;
-    return Typed + QLatin1Char('.') + QString::fromUtf8(Extension);
+        if (Filter == QString::fromUtf8(f.Filter)) extension = f.Extension;
+    return Typed + QLatin1Char('.') + QString::fromUtf8(extension);
 }
 
 } // namespace stavora

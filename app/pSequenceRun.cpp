@@ -5,18 +5,18 @@
 namespace stavora {
 
 std::vector<std::string> CounterLines(const TCounter& Counter) {
-    std::vector<std::string> Lines;
-    const int32_t Digits = std::clamp(Counter.Digits, 0, MaxCounterDigits);
-    int64_t Value = Counter.Start;
+    std::vector<std::string> lines;
+    const int32_t digits = std::clamp(Counter.Digits, 0, MaxCounterDigits);
+    int64_t value = Counter.Start;
     for (int32_t i = 0; i < Counter.Count; ++i) {
         // The magnitude as unsigned, so that the most negative number has one too.
-        const uint64_t Magnitude = Value < 0 ? uint64_t(-(Value + 1)) + 1 : uint64_t(Value);
-        std::string Number = std::to_string(Magnitude);
-        if (Number.size() < size_t(Digits)) Number.insert(0, size_t(Digits) - Number.size(), '0');
-        Lines.push_back(Counter.Prefix + (Value < 0 ? "-" : "") + Number + Counter.Suffix);
-        if (__builtin_add_overflow(Value, Counter.Step, &Value)) break;
+        const uint64_t magnitude = value < 0 ? uint64_t(-(value + 1)) + 1 : uint64_t(value);
+        std::string number = std::to_string(magnitude);
+        if (number.size() < size_t(digits)) number.insert(0, size_t(digits) - number.size(), '0');
+        lines.push_back(Counter.Prefix + (value < 0 ? "-" : "") + number + Counter.Suffix);
+        if (__builtin_add_overflow(value, Counter.Step, &value)) break;
     }
-    return Lines;
+    return lines;
 }
 
 TSequenceRun::TSequenceRun(std::vector<std::unique_ptr<TExportSymbol>> Symbols,
@@ -24,8 +24,8 @@ TSequenceRun::TSequenceRun(std::vector<std::unique_ptr<TExportSymbol>> Symbols,
                            const TPrintParameters& Print)
     : FSymbols(std::move(Symbols)), FLines(std::move(Lines)), FPattern(Pattern), FFormat(Format),
       FPrint(Print) {
-    for (const std::string& Line : FLines)
-        FTotal += Line.empty() ? 0 : 1;
+    for (const std::string& line : FLines)
+        FTotal += line.empty() ? 0 : 1;
 }
 
 TSequenceRun::~TSequenceRun() {
@@ -36,15 +36,15 @@ TSequenceRun::~TSequenceRun() {
 void TSequenceRun::Start() {
     if (FThread.joinable() || FSymbols.empty()) return;
     FThread = std::thread([this] {
-        size_t Next = 1;
-        TBatchJobs Jobs;
-        Jobs.Count = int32_t(FSymbols.size());
-        Jobs.MakeSymbol = [this, &Next]() -> TExportSymbol& { return *FSymbols[Next++]; };
-        TBatchControl Control;
-        Control.Cancel = &FCancel;
-        Control.OnProgress = [this](size_t Done, size_t) { FDone = Done; };
-        FSucceeded = RunBatch(*FSymbols.front(), FLines, FPattern, FFormat, FPrint, FReport, false, Jobs,
-                              false, Control);
+        size_t next = 1;
+        TBatchJobs jobs;
+        jobs.Count = int32_t(FSymbols.size());
+        jobs.MakeSymbol = [this, &next]() -> TExportSymbol& { return *FSymbols[next++]; };
+        TBatchControl control;
+        control.Cancel = &FCancel;
+        control.OnProgress = [this](size_t Done, size_t) { FDone = Done; };
+        FSucceeded = RunBatch(*FSymbols.front(), FLines, FPattern, FFormat, FPrint, FReport, false, jobs,
+                              false, control);
         FFinished = true;
     });
 }

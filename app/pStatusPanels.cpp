@@ -29,26 +29,26 @@ QSize TStatusPanels::sizeHint() const {
 }
 
 int32_t TStatusPanels::PanelWidth(size_t Index, int32_t Left) const {
-    const int32_t Width = Panels[Index].Width;
-    return Index + 1 == Panels.size() ? std::max(Width, this->width() - Left) : Width;
+    const int32_t width = Panels[Index].Width;
+    return Index + 1 == Panels.size() ? std::max(width, this->width() - Left) : width;
 }
 
 int TStatusPanels::PanelAt(int X) const {
-    int32_t Left = 0;
+    int32_t left = 0;
     for (size_t i = 0; i < Panels.size(); ++i) {
-        const int32_t Width = PanelWidth(i, Left);
-        if (X >= Left && X < Left + Width) return int(i);
-        Left += Width;
+        const int32_t width = PanelWidth(i, left);
+        if (X >= left && X < left + width) return int(i);
+        left += width;
     }
     return -1;
 }
 
 bool TStatusPanels::event(QEvent* Event) {
     if (Event->type() != QEvent::ToolTip) return QWidget::event(Event);
-    auto* Help = static_cast<QHelpEvent*>(Event);
-    const int Index = PanelAt(Help->pos().x());
-    if (Index >= 0 && !Panels[size_t(Index)].Text.empty())
-        QToolTip::showText(Help->globalPos(), ToQString(Panels[size_t(Index)].Text), this);
+    auto* help = static_cast<QHelpEvent*>(Event);
+    const int index = PanelAt(help->pos().x());
+    if (index >= 0 && !Panels[size_t(index)].Text.empty())
+        QToolTip::showText(help->globalPos(), ToQString(Panels[size_t(index)].Text), this);
     else
         QToolTip::hideText();
     return true;

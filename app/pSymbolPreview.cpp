@@ -24,9 +24,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* Event) override {
-        QPainter Painter(this);
-        Painter.setClipRect(Event->rect());
-        FPreview.Paint(Painter, devicePixelRatioF());
+        QPainter painter(this);
+        painter.setClipRect(Event->rect());
+        FPreview.Paint(painter, devicePixelRatioF());
     }
 
 private:
@@ -56,13 +56,13 @@ double TSymbolPreview::Scale(double DevicePixelRatio) const {
     if (DevicePixelRatio <= 0) DevicePixelRatio = devicePixelRatioF();
     if (!Fit()) return FZoom;
     if (!FImage || FImage->Bitmap().Empty()) return 1;
-    const QSize View = viewport()->size();
-    const double Fitted = std::min(double(View.width()) / FImage->Bitmap().Width(),
-                                   double(View.height()) / FImage->Bitmap().Height());
+    const QSize view = viewport()->size();
+    const double fitted = std::min(double(view.width()) / FImage->Bitmap().Width(),
+                                   double(view.height()) / FImage->Bitmap().Height());
     // Enlarged, a picture pixel becomes a whole number of device pixels: no blurred edges.
-    const double Device = Fitted * DevicePixelRatio;
-    if (Device < 1) return Fitted;
-    return std::floor(Device + Tolerance) / DevicePixelRatio;
+    const double device = fitted * DevicePixelRatio;
+    if (device < 1) return fitted;
+    return std::floor(device + Tolerance) / DevicePixelRatio;
 }
 
 const QImage& TSymbolPreview::Rendered(int32_t Factor) const {
@@ -74,59 +74,59 @@ const QImage& TSymbolPreview::Rendered(int32_t Factor) const {
 }
 
 void TSymbolPreview::Paint(QPainter& Painter, double DevicePixelRatio) const {
-    const QWidget* Shown = widget();
-    Painter.fillRect(QRect(QPoint(0, 0), Shown->size()), palette().window());
+    const QWidget* shown = widget();
+    Painter.fillRect(QRect(QPoint(0, 0), shown->size()), palette().window());
     if (!FImage || FImage->Bitmap().Empty()) return;
-    const QImage Picture = QImageView(FImage->Bitmap());
+    const QImage picture = QImageView(FImage->Bitmap());
     const double S = Scale(DevicePixelRatio);
-    const double Device = S * DevicePixelRatio;
-    const QSizeF Size(Picture.width() * S, Picture.height() * S);
+    const double device = S * DevicePixelRatio;
+    const QSizeF size(picture.width() * S, picture.height() * S);
     // Fitted, the picture stands in the middle of the view, on whole device pixels.
-    QPointF At(0, 0);
+    QPointF at(0, 0);
     if (Fit()) {
-        const auto Centre = [&](double Room, double Used) {
+        const auto centre = [&](double Room, double Used) {
             return std::floor(std::max(0.0, (Room - Used) / 2) * DevicePixelRatio) / DevicePixelRatio;
         };
-        At = QPointF(Centre(Shown->width(), Size.width()), Centre(Shown->height(), Size.height()));
+        at = QPointF(centre(shown->width(), size.width()), centre(shown->height(), size.height()));
     }
-    if (Device < 1 - Tolerance) {
+    if (device < 1 - Tolerance) {
         // Shrunk for looking: smoothing keeps thin bars visible as grey instead of dropping them.
         Painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        Painter.drawImage(QRectF(At, Size), Picture);
+        Painter.drawImage(QRectF(at, size), picture);
         return;
     }
-    const int32_t Factor = std::max(1, int32_t(std::floor(Device + Tolerance)));
-    QImage Drawn = Factor > 1 ? Rendered(Factor) : QImage();
-    if (Drawn.isNull()) Drawn = Picture;
-    const double Left = Device / (double(Drawn.width()) / Picture.width()); // what the device still scales
-    Drawn.setDevicePixelRatio(DevicePixelRatio / Left);
-    Painter.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(Left - std::round(Left)) > Tolerance);
-    Painter.drawImage(At, Drawn);
+    const int32_t factor = std::max(1, int32_t(std::floor(device + Tolerance)));
+    QImage drawn = factor > 1 ? Rendered(factor) : QImage();
+    if (drawn.isNull()) drawn = picture;
+    const double left = device / (double(drawn.width()) / picture.width()); // what the device still scales
+    drawn.setDevicePixelRatio(DevicePixelRatio / left);
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, std::abs(left - std::round(left)) > Tolerance);
+    Painter.drawImage(at, drawn);
 }
 
 QImage TSymbolPreview::Painted(double DevicePixelRatio) const {
-    const QSize Size = widget()->size();
-    QImage Result(QSize(int(std::ceil(Size.width() * DevicePixelRatio)),
-                        int(std::ceil(Size.height() * DevicePixelRatio))),
+    const QSize size = widget()->size();
+    QImage result(QSize(int(std::ceil(size.width() * DevicePixelRatio)),
+                        int(std::ceil(size.height() * DevicePixelRatio))),
                   QImage::Format_RGB32);
-    Result.setDevicePixelRatio(DevicePixelRatio);
-    QPainter Painter(&Result);
-    Paint(Painter, DevicePixelRatio);
-    return Result;
+    result.setDevicePixelRatio(DevicePixelRatio);
+    QPainter painter(&result);
+    Paint(painter, DevicePixelRatio);
+    return result;
 }
 
 void TSymbolPreview::BitmapResized() {
     FRendered = QImage();
     FRenderedFactor = 0;
-    const bool HasPicture = FImage && !FImage->Bitmap().Empty();
+    const bool hasPicture = FImage && !FImage->Bitmap().Empty();
     // Fitted, the surface is the view: no scroll bars; otherwise it is the zoomed picture.
     setHorizontalScrollBarPolicy(Fit() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Fit() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    const QSize Size = Fit() || !HasPicture
+    const QSize size = Fit() || !hasPicture
                            ? viewport()->size()
                            : QSize(int(std::ceil(FImage->Bitmap().Width() * FZoom - Tolerance)),
                                    int(std::ceil(FImage->Bitmap().Height() * FZoom - Tolerance)));
-    if (widget()->size() != Size) widget()->resize(Size);
+    if (widget()->size() != size) widget()->resize(size);
     widget()->update();
 }
 

@@ -16,15 +16,15 @@ void WriteRowValues(QSettings& Settings, const QString& Key, const TRowValues& R
 }
 
 TRowValues ReadRowValues(QSettings& Settings, const QString& Key) {
-    TRowValues Rows;
-    const int Count = Settings.beginReadArray(Key);
-    for (int i = 0; i < Count; ++i) {
+    TRowValues rows;
+    const int count = Settings.beginReadArray(Key);
+    for (int i = 0; i < count; ++i) {
         Settings.setArrayIndex(i);
-        Rows.emplace_back(FromQString(Settings.value(QStringLiteral("name")).toString()),
+        rows.emplace_back(FromQString(Settings.value(QStringLiteral("name")).toString()),
                           FromQString(Settings.value(QStringLiteral("value")).toString()));
     }
     Settings.endArray();
-    return Rows;
+    return rows;
 }
 
 const String* UsableValue(const TRowValues& Rows, const TPropertyDefine& Define) {

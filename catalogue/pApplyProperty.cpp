@@ -10,8 +10,8 @@ namespace stavora {
 namespace {
 
 String DecimalText(int64_t Value) {
-    const std::string Digits = std::to_string(Value);
-    return String(Digits.begin(), Digits.end());
+    const std::string digits = std::to_string(Value);
+    return String(digits.begin(), digits.end());
 }
 
 void ApplyColors(TBarcode1D& Component, const std::string& Name, const TPropertyDefine& Define,

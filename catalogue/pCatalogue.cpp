@@ -53,7 +53,7 @@ TPropertyDefine Colors(const char16_t* Name, const char16_t* Default, int32_t Nu
 
 // The rows every symbology may show, in the order most grids list them.
 const std::vector<TPropertyDefine>& CommonRows() {
-    static const std::vector<TPropertyDefine> rows = {
+    static const std::vector<TPropertyDefine> Rows = {
         Plain(u"Barcode", ptString, u""),
         Integer(u"Module", u"1", 1, 99),
         Double(u"Ratio", u"2.0", 1, 10, 1),
@@ -99,7 +99,7 @@ const std::vector<TPropertyDefine>& CommonRows() {
                u"clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack",
                16),
     };
-    return rows;
+    return Rows;
 }
 
 // The opening rows of most grids: the symbol's frame and colours.
@@ -111,9 +111,9 @@ const char16_t* const TextRows =
 
 // Postal and special symbols draw small: module 2, 16 modules high.
 std::vector<TRowDefault> Small(const std::vector<TRowDefault>& Others = {}) {
-    std::vector<TRowDefault> Defaults = {{u"Module", u"2"}, {u"Height", u"16"}};
-    Defaults.insert(Defaults.end(), Others.begin(), Others.end());
-    return Defaults;
+    std::vector<TRowDefault> defaults = {{u"Module", u"2"}, {u"Height", u"16"}};
+    defaults.insert(defaults.end(), Others.begin(), Others.end());
+    return defaults;
 }
 
 // The text rows of the stacked symbols, which show no text unless asked.
@@ -154,7 +154,7 @@ TPropertyDefine Rows(int32_t Max) {
 
 std::vector<TCatalogueEntry> BuildCatalogue() {
     // Moved into the vector, not copied from an initialiser list: half the start-up heap.
-    TCatalogueEntry Entries[] = {
+    TCatalogueEntry entries[] = {
         {u"Codabar",
          "TBarcode1D_Codabar",
          u"1234567890",
@@ -778,7 +778,7 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
          {},
          Small(),
          {"BARCODE_MAILMARK", "mailmark4state", "Royal Mail Mailmark"}}};
-    return {std::make_move_iterator(std::begin(Entries)), std::make_move_iterator(std::end(Entries))};
+    return {std::make_move_iterator(std::begin(entries)), std::make_move_iterator(std::end(entries))};
 }
 
 String Lower(String s) {
@@ -807,8 +807,8 @@ std::vector<String> SplitNames(const String& List, char16_t Separator = u',') {
 } // namespace
 
 const std::vector<TCatalogueEntry>& Catalogue() {
-    static const std::vector<TCatalogueEntry> rows = BuildCatalogue();
-    return rows;
+    static const std::vector<TCatalogueEntry> Rows = BuildCatalogue();
+    return Rows;
 }
 
 std::vector<const TCatalogueEntry*> AvailableComponents() {
@@ -871,13 +871,13 @@ namespace {
 TPropertyDefine CatalogueProperty(const TCatalogueEntry& Entry, const String& Name) {
     TPropertyDefine d;
     const auto own = std::find_if(Entry.OwnRows.begin(), Entry.OwnRows.end(),
-                                  [&](const TPropertyDefine& row) { return row.Name == Name; });
+                                  [&](const TPropertyDefine& Row) { return Row.Name == Name; });
     if (own != Entry.OwnRows.end())
         d = *own;
     else if (const TPropertyDefine* common = CommonRow(Name))
         d = *common;
-    for (const TRowDefault& Default : Entry.Defaults)
-        if (Default.Name == Name) d.DefaultValue = Default.Default;
+    for (const TRowDefault& byDefault : Entry.Defaults)
+        if (byDefault.Name == Name) d.DefaultValue = byDefault.Default;
     if (d.Name == u"Barcode") d.DefaultValue = Entry.BarcodeText;
 
     d.NameFGColor = 0x000000;
@@ -927,7 +927,7 @@ const std::vector<TDependencyRule>& DependencyRules() {
     static const String upcEan = u"TBarcode1D_UPCE,TBarcode1D_UPCE0,TBarcode1D_UPCE1,TBarcode1D_UPCA,"
                                  u"TBarcode1D_EAN8,TBarcode1D_EAN13,TBarcode1D_ISBN,TBarcode1D_ISSN,"
                                  u"TBarcode1D_ISMN";
-    static const std::vector<TDependencyRule> rules = {
+    static const std::vector<TDependencyRule> Rules = {
         {u"*", u"Stretch", u"True", u"BarcodeWidth,BarcodeHeight,StretchTextHeight", ofNone},
         {u"*", u"DisplayText", u"dtBarcode,dtFullEncoded",
          u"TextFont,ExtraFontSize,TextPosition,TextAlignment,TextCSpacing,TextHSpacing,TextVSpacing,"
@@ -956,7 +956,7 @@ const std::vector<TDependencyRule>& DependencyRules() {
         {u"TBarcode1D_MSI", u"CheckMethod", u"cmMod11,cmMod1110", u"Mod11Weighting", ofNone},
         {u"TBarcode1D_Plessey", u"Bidirectional", u"True", u"UKMode", ofNone},
     };
-    return rules;
+    return Rules;
 }
 
 void ApplyDependencies(const std::string& ClassName, TDependencyHost& Host) {
@@ -985,7 +985,7 @@ void ApplyDependencies(const std::string& ClassName, TDependencyHost& Host) {
 }
 
 const std::array<TPrintParametersItem, PrintParameterCount>& PrintParameters() {
-    static const std::array<TPrintParametersItem, PrintParameterCount> rows = {{
+    static const std::array<TPrintParametersItem, PrintParameterCount> Rows = {{
         {u"Left", ptDouble, 20, 0, 200, 2, 0, 0, 0},
         {u"Top", ptDouble, 20, 0, 200, 2, 0, 0, 0},
         {u"Module", ptDouble, 0.2, 0.01, 10, 2, 0, 0, 0},
@@ -993,7 +993,7 @@ const std::array<TPrintParametersItem, PrintParameterCount>& PrintParameters() {
         {u"Height", ptDouble, 30, 0, 100, 2, 0, 0, 0},
         {u"Angle (degree)", ptInteger, 0, 0, 0, 0, 0, -360, 360},
     }};
-    return rows;
+    return Rows;
 }
 
 TPropertyDefine MakePrintParameter(int32_t Index) {

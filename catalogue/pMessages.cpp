@@ -11,8 +11,8 @@ namespace stavora {
 namespace {
 
 String Decimal(int64_t Number) {
-    const std::string Digits = std::to_string(Number);
-    return String(Digits.begin(), Digits.end());
+    const std::string digits = std::to_string(Number);
+    return String(digits.begin(), digits.end());
 }
 
 } // namespace
@@ -22,14 +22,14 @@ String InvalidCharText(int32_t Index, char16_t BarcodeChar) {
 }
 
 String InvalidCharExplanation(TComponent* Sender, int32_t Index, char16_t BarcodeChar) {
-    String Explained;
-    if (GetPropertyText(Sender, "GS1Message", Explained) && !Explained.empty()) return Explained;
-    if (const auto* Barcode = dynamic_cast<const TBarcode1D*>(Sender);
-        Index < 0 && Barcode && !Barcode->SizeRefusal().empty())
-        return Utf8ToString(Barcode->SizeRefusal());
-    if (auto* Barcode = dynamic_cast<TBarcode1D*>(Sender); Barcode && Index > 0) {
-        const String Reason = Barcode->InvalidCharReason(Index);
-        if (!Reason.empty()) return InvalidCharText(Index, BarcodeChar) + u" (" + Reason + u")";
+    String explained;
+    if (GetPropertyText(Sender, "GS1Message", explained) && !explained.empty()) return explained;
+    if (const auto* barcode = dynamic_cast<const TBarcode1D*>(Sender);
+        Index < 0 && barcode && !barcode->SizeRefusal().empty())
+        return Utf8ToString(barcode->SizeRefusal());
+    if (auto* barcode = dynamic_cast<TBarcode1D*>(Sender); barcode && Index > 0) {
+        const String reason = barcode->InvalidCharReason(Index);
+        if (!reason.empty()) return InvalidCharText(Index, BarcodeChar) + u" (" + reason + u")";
     }
     return InvalidCharText(Index, BarcodeChar);
 }
@@ -39,10 +39,10 @@ String InvalidLengthText(const String& Barcode) {
 }
 
 String InvalidLengthText(TComponent* Sender, const String& Barcode) {
-    String Rule;
-    if (auto* Symbology = dynamic_cast<TBarcode1D*>(Sender)) Rule = Symbology->LengthRule();
-    if (Rule.empty()) return InvalidLengthText(Barcode);
-    return InvalidLengthText(Barcode) + u" (" + Rule + u")";
+    String rule;
+    if (auto* symbology = dynamic_cast<TBarcode1D*>(Sender)) rule = symbology->LengthRule();
+    if (rule.empty()) return InvalidLengthText(Barcode);
+    return InvalidLengthText(Barcode) + u" (" + rule + u")";
 }
 
 } // namespace stavora

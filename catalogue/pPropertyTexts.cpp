@@ -25,9 +25,9 @@ int HexDigit(char16_t c) {
 }
 
 String HexText(uint32_t Value, int MinDigits) {
-    char Buffer[16];
-    std::snprintf(Buffer, sizeof Buffer, "%0*X", MinDigits, Value);
-    return AsciiToString(Buffer);
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%0*X", MinDigits, Value);
+    return AsciiToString(buffer);
 }
 
 String Decimal(int64_t Value) {
@@ -41,13 +41,13 @@ bool NeedsQuotes(const String& Item) {
 }
 
 String Quoted(const String& Item) {
-    String Result = u"\"";
+    String result = u"\"";
     for (char16_t c : Item) {
-        if (c == u'"') Result += u'"';
-        Result += c;
+        if (c == u'"') result += u'"';
+        result += c;
     }
-    Result += u'"';
-    return Result;
+    result += u'"';
+    return result;
 }
 
 // The built-in text of a flag below -1, or empty.
@@ -59,22 +59,22 @@ String BuiltInList(int32_t Flag) {
 // Cuts a stored short text to 255 characters without splitting a surrogate pair.
 String ShortText(const String& Text) {
     if (Text.size() <= 255) return Text;
-    size_t Length = 255;
-    if (Text[Length - 1] >= 0xD800 && Text[Length - 1] <= 0xDBFF) --Length;
-    return Text.substr(0, Length);
+    size_t length = 255;
+    if (Text[length - 1] >= 0xD800 && Text[length - 1] <= 0xDBFF) --length;
+    return Text.substr(0, length);
 }
 
 std::vector<String> SplitAt(const String& Text, char16_t Separator, size_t MaxParts) {
-    std::vector<String> Parts;
-    size_t Start = 0;
-    while (Parts.size() + 1 < MaxParts) {
-        size_t At = Text.find(Separator, Start);
-        if (At == String::npos) break;
-        Parts.push_back(Text.substr(Start, At - Start));
-        Start = At + 1;
+    std::vector<String> parts;
+    size_t start = 0;
+    while (parts.size() + 1 < MaxParts) {
+        size_t at = Text.find(Separator, start);
+        if (at == String::npos) break;
+        parts.push_back(Text.substr(start, at - start));
+        start = at + 1;
     }
-    Parts.push_back(Text.substr(Start));
-    return Parts;
+    parts.push_back(Text.substr(start));
+    return parts;
 }
 
 const String& PartOr(const std::vector<String>& Parts, size_t Index) {
@@ -83,42 +83,42 @@ const String& PartOr(const std::vector<String>& Parts, size_t Index) {
 }
 
 bool TryDotFloat(const String& Text, double& Value) {
-    std::string Ascii;
+    std::string ascii;
     for (char16_t c : Trim(Text)) {
         if (c > 0x7F) return false;
-        Ascii += char(c);
+        ascii += char(c);
     }
-    if (Ascii.empty()) return false;
-    const char* First = Ascii.data();
-    if (*First == '+' && Ascii.size() > 1 && Ascii[1] != '-') ++First;
-    auto [End, Error] = std::from_chars(First, Ascii.data() + Ascii.size(), Value);
-    return Error == std::errc() && End == Ascii.data() + Ascii.size() && std::isfinite(Value);
+    if (ascii.empty()) return false;
+    const char* first = ascii.data();
+    if (*first == '+' && ascii.size() > 1 && ascii[1] != '-') ++first;
+    auto [End, Error] = std::from_chars(first, ascii.data() + ascii.size(), Value);
+    return Error == std::errc() && End == ascii.data() + ascii.size() && std::isfinite(Value);
 }
 
 String DotFloat(double Value, int32_t Decimal) {
-    char Buffer[400];
-    auto [End, Error] = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::fixed,
+    char buffer[400];
+    auto [End, Error] = std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::fixed,
                                       std::clamp(Decimal, 0, 18));
     if (Error != std::errc()) return u"0";
-    return AsciiToString(std::string_view(Buffer, End - Buffer));
+    return AsciiToString(std::string_view(buffer, End - buffer));
 }
 
 } // namespace
 
 std::vector<String>& SharedValueLists() {
-    static std::vector<String> Lists;
-    return Lists;
+    static std::vector<String> lists;
+    return lists;
 }
 
 // ---- Small text helpers ----
 
 String Trim(const String& Text) {
-    size_t First = 0, Last = Text.size();
-    while (First < Last && IsBlankOrControl(Text[First]))
-        ++First;
-    while (Last > First && IsBlankOrControl(Text[Last - 1]))
-        --Last;
-    return Text.substr(First, Last - First);
+    size_t first = 0, last = Text.size();
+    while (first < last && IsBlankOrControl(Text[first]))
+        ++first;
+    while (last > first && IsBlankOrControl(Text[last - 1]))
+        --last;
+    return Text.substr(first, last - first);
 }
 
 bool SameText(const String& a, std::u16string_view b) {
@@ -144,135 +144,135 @@ String Utf8ToString(const std::string& Text) {
 // ---- Comma lists ----
 
 std::vector<String> SplitCommaList(const String& Text) {
-    std::vector<String> Items;
+    std::vector<String> items;
     size_t i = 0, n = Text.size();
     while (i < n && IsBlankOrControl(Text[i]))
         ++i;
     while (i < n) {
-        String Item;
+        String item;
         if (Text[i] == u'"') {
             ++i;
             while (i < n) {
                 if (Text[i] == u'"') {
                     if (i + 1 < n && Text[i + 1] == u'"') {
-                        Item += u'"';
+                        item += u'"';
                         i += 2;
                         continue;
                     }
                     ++i;
                     break;
                 }
-                Item += Text[i++];
+                item += Text[i++];
             }
         } else {
-            size_t Start = i;
+            size_t start = i;
             while (i < n && !IsBlankOrControl(Text[i]) && Text[i] != u',')
                 ++i;
-            Item = Text.substr(Start, i - Start);
+            item = Text.substr(start, i - start);
         }
-        Items.push_back(std::move(Item));
+        items.push_back(std::move(item));
         while (i < n && IsBlankOrControl(Text[i]))
             ++i;
         if (i < n && Text[i] == u',') {
-            if (i + 1 == n) Items.emplace_back();
+            if (i + 1 == n) items.emplace_back();
             do
                 ++i;
             while (i < n && IsBlankOrControl(Text[i]));
         }
     }
-    return Items;
+    return items;
 }
 
 String JoinCommaList(const std::vector<String>& Items) {
     if (Items.size() == 1 && Items[0].empty()) return u"\"\"";
-    String Result;
+    String result;
     for (size_t i = 0; i < Items.size(); ++i) {
-        if (i) Result += u',';
-        Result += NeedsQuotes(Items[i]) ? Quoted(Items[i]) : Items[i];
+        if (i) result += u',';
+        result += NeedsQuotes(Items[i]) ? Quoted(Items[i]) : Items[i];
     }
-    return Result;
+    return result;
 }
 
 // ---- Value lists and markers ----
 
 String ValueListText(const TPropertyDefine& Define) {
-    int32_t Flag;
-    const String* Own;
+    int32_t flag;
+    const String* own;
     switch (Define.PropType) {
     case ptEnumerate:
     case ptBoolean:
     case ptCharacter:
     case ptColor:
     case ptFont:
-        Flag = Define.ValueFlag;
-        Own = &Define.ValueList;
+        flag = Define.ValueFlag;
+        own = &Define.ValueList;
         break;
     case ptColors:
-        Flag = Define.ColorsFlag;
-        Own = &Define.ColorsText;
+        flag = Define.ColorsFlag;
+        own = &Define.ColorsText;
         break;
     default:
         return {};
     }
-    String Result;
-    if (Flag == vfOwnList)
-        Result = *Own;
-    else if (Flag < vfOwnList)
-        Result = BuiltInList(Flag);
-    else if (size_t(Flag) < SharedValueLists().size())
-        Result = SharedValueLists()[size_t(Flag)];
-    bool BuiltIn = Flag < vfOwnList;
-    if (Result.empty()) {
+    String result;
+    if (flag == vfOwnList)
+        result = *own;
+    else if (flag < vfOwnList)
+        result = BuiltInList(flag);
+    else if (size_t(flag) < SharedValueLists().size())
+        result = SharedValueLists()[size_t(flag)];
+    bool builtIn = flag < vfOwnList;
+    if (result.empty()) {
         switch (Define.PropType) {
         case ptBoolean:
-            Result = BuiltInTexts[2];
+            result = BuiltInTexts[2];
             break;
         case ptColor:
         case ptColors:
-            Result = BuiltInTexts[3];
+            result = BuiltInTexts[3];
             break;
         case ptFont:
-            Result = BuiltInTexts[4];
+            result = BuiltInTexts[4];
             break;
         default:
             break;
         }
-        BuiltIn = BuiltIn || !Result.empty();
+        builtIn = builtIn || !result.empty();
     }
-    if (BuiltIn && (Define.PropType == ptColor || Define.PropType == ptColors || Define.PropType == ptFont)) {
-        if (Define.AllowCustom) Result = String(CustomMarker) + u"," + Result;
-        if (Define.AllowDefault) Result = String(DefaultMarker) + u"," + Result;
+    if (builtIn && (Define.PropType == ptColor || Define.PropType == ptColors || Define.PropType == ptFont)) {
+        if (Define.AllowCustom) result = String(CustomMarker) + u"," + result;
+        if (Define.AllowDefault) result = String(DefaultMarker) + u"," + result;
     }
-    return Result;
+    return result;
 }
 
 std::vector<String> ValueListItems(const TPropertyDefine& Define) {
-    const String List = ValueListText(Define);
-    if (Define.PropType != ptCharacter) return SplitCommaList(List);
-    std::vector<String> Items;
-    for (char16_t c : List)
-        Items.emplace_back(1, c);
-    return Items;
+    const String list = ValueListText(Define);
+    if (Define.PropType != ptCharacter) return SplitCommaList(list);
+    std::vector<String> items;
+    for (char16_t c : list)
+        items.emplace_back(1, c);
+    return items;
 }
 
 String ListItemText(const TPropertyDefine& Define, int32_t Index) {
-    const std::vector<String> Items = ValueListItems(Define);
-    return Index >= 0 && size_t(Index) < Items.size() ? Items[size_t(Index)] : String();
+    const std::vector<String> items = ValueListItems(Define);
+    return Index >= 0 && size_t(Index) < items.size() ? items[size_t(Index)] : String();
 }
 
 TMarkerTexts MarkerTexts(const TPropertyDefine& Define) {
-    TMarkerTexts Markers{String(DefaultMarker), String(CustomMarker)};
+    TMarkerTexts markers{String(DefaultMarker), String(CustomMarker)};
     if (Define.PropType == ptColors || Define.ValueFlag < vfOwnList || Define.ValueList.empty())
-        return Markers;
-    const std::vector<String> Own = SplitCommaList(Define.ValueList);
-    auto Item = [&](size_t i) { return i < Own.size() ? Own[i] : String(); };
+        return markers;
+    const std::vector<String> own = SplitCommaList(Define.ValueList);
+    auto item = [&](size_t i) { return i < own.size() ? own[i] : String(); };
     if (Define.AllowDefault) {
-        Markers.Default = Item(0);
-        if (Define.AllowCustom) Markers.Custom = Item(1);
+        markers.Default = item(0);
+        if (Define.AllowCustom) markers.Custom = item(1);
     } else if (Define.AllowCustom) {
-        Markers.Custom = Item(0);
+        markers.Custom = item(0);
     }
-    return Markers;
+    return markers;
 }
 
 bool IsMarker(const String& Value, const String& Marker) {
@@ -286,80 +286,80 @@ bool TryTextToInt(const String& Text, int32_t& Value) {
     while (i < n && Text[i] == u' ')
         ++i;
     if (i == n) return false;
-    bool Hex = false;
+    bool hex = false;
     if (Text[i] == u'$' || Text[i] == u'x' || Text[i] == u'X') {
-        Hex = true;
+        hex = true;
         ++i;
     } else if (Text[i] == u'0' && i + 1 < n && Text[i + 1] == u'x') {
-        Hex = true;
+        hex = true;
         i += 2;
     }
-    if (Hex) {
+    if (hex) {
         if (i == n) return false;
-        uint64_t Result = 0;
+        uint64_t result = 0;
         for (; i < n; ++i) {
             int d = HexDigit(Text[i]);
             if (d < 0) return false;
-            Result = Result * 16 + uint64_t(d);
-            if (Result > 0xFFFFFFFFull) return false;
+            result = result * 16 + uint64_t(d);
+            if (result > 0xFFFFFFFFull) return false;
         }
-        Value = int32_t(uint32_t(Result));
+        Value = int32_t(uint32_t(result));
         return true;
     }
-    bool Negative = false;
-    if (Text[i] == u'+' || Text[i] == u'-') Negative = Text[i++] == u'-';
+    bool negative = false;
+    if (Text[i] == u'+' || Text[i] == u'-') negative = Text[i++] == u'-';
     if (i == n) return false;
-    int64_t Result = 0;
+    int64_t result = 0;
     for (; i < n; ++i) {
         if (Text[i] < u'0' || Text[i] > u'9') return false;
-        Result = Result * 10 + (Text[i] - u'0');
-        if (Result > int64_t(INT32_MAX) + 1) return false;
+        result = result * 10 + (Text[i] - u'0');
+        if (result > int64_t(INT32_MAX) + 1) return false;
     }
-    if (Negative) Result = -Result;
-    if (Result > INT32_MAX || Result < INT32_MIN) return false;
-    Value = int32_t(Result);
+    if (negative) result = -result;
+    if (result > INT32_MAX || result < INT32_MIN) return false;
+    Value = int32_t(result);
     return true;
 }
 
 int32_t TextToIntDef(const String& Text, int32_t Default) {
-    int32_t Value;
-    return TryTextToInt(Text, Value) ? Value : Default;
+    int32_t value;
+    return TryTextToInt(Text, value) ? value : Default;
 }
 
 String FloatToText(double Value, int32_t Decimal) {
-    String Text = DotFloat(Value, Decimal);
-    for (char16_t& c : Text)
+    String text = DotFloat(Value, Decimal);
+    for (char16_t& c : text)
         if (c == u'.') c = DecimalSeparator();
-    return Text;
+    return text;
 }
 
 bool TryTextToFloat(const String& Text, double& Value) {
-    const char16_t Separator = DecimalSeparator();
-    String Dotted = Text;
-    for (char16_t& c : Dotted) {
-        if (c == u'.' && Separator != u'.') return false; // only the locale's separator is read
-        if (c == Separator) c = u'.';
+    const char16_t separator = DecimalSeparator();
+    String dotted = Text;
+    for (char16_t& c : dotted) {
+        if (c == u'.' && separator != u'.') return false; // only the locale's separator is read
+        if (c == separator) c = u'.';
     }
-    return TryDotFloat(Dotted, Value);
+    return TryDotFloat(dotted, Value);
 }
 
 int64_t PowerOfTen(int32_t Exponent) {
-    int64_t Result = 1;
+    int64_t result = 1;
     for (int32_t i = 0; i < std::clamp(Exponent, 0, 18); ++i)
-        Result *= 10;
-    return Result;
+        result *= 10;
+    return result;
 }
 
 // ---- Colours ----
 
 TColor TextToColor(const String& Text, TColor Fallback) {
-    const String Name = Trim(Text);
-    for (const TColorItem& Item : ColorItems)
-        if (SameText(Name, Item.Name)) return Item.Value;
-    for (const TColorItem& Item : ReadOnlyColorItems)
-        if (SameText(Name, Item.Name)) return Item.Value;
-    int32_t Value;
-    return TryTextToInt(Text, Value) ? Value : Fallback;
+    const String name = Trim(Text);
+    for (const TColorItem& item : ColorItems)
+        if (SameText(name, item.Name)) return item.Value;
+    for (const TColorItem& item : ReadOnlyColorItems)
+        if (SameText(name, item.Name)) return item.Value;
+    int32_t value;
+    return TryTextToInt(Text, value) ? value : Fallback;
 }
 
 String ColorToHexText(TColor Color) {
@@ -367,8 +367,8 @@ String ColorToHexText(TColor Color) {
 }
 
 String ColorToText(TColor Color) {
-    for (const TColorItem& Item : ColorItems)
-        if (Item.Value == Color) return String(Item.Name);
+    for (const TColorItem& item : ColorItems)
+        if (item.Value == Color) return String(item.Name);
     return ColorToHexText(Color);
 }
 
@@ -377,10 +377,10 @@ String ColorToText(TColor Color) {
 String ColorsItem(const String& Colors, int32_t Count, int32_t Index, const String& Fallback) {
     if (Index < 0 || Index >= Count)
         throw EPropertiesEditorError("The index is out of the range: " + std::to_string(Index));
-    const String List = Trim(Colors);
-    if (List.empty()) return Fallback;
-    const std::vector<String> Items = SplitCommaList(List);
-    return size_t(Index) < Items.size() ? Items[size_t(Index)] : Fallback;
+    const String list = Trim(Colors);
+    if (list.empty()) return Fallback;
+    const std::vector<String> items = SplitCommaList(list);
+    return size_t(Index) < items.size() ? items[size_t(Index)] : Fallback;
 }
 
 String SlotColorText(const TPropertyDefine& Define, const String& Colors, int32_t Index) {
@@ -389,16 +389,16 @@ String SlotColorText(const TPropertyDefine& Define, const String& Colors, int32_
 }
 
 String SlotItemText(int32_t Slot, const String& ColorText) {
-    char Buffer[16];
-    std::snprintf(Buffer, sizeof Buffer, "%.2d: ", Slot);
-    return AsciiToString(Buffer) + ColorText;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%.2d: ", Slot);
+    return AsciiToString(buffer) + ColorText;
 }
 
 bool IsSlotItem(const String& Value, int32_t Number, int32_t* Slot) {
     if (Value.size() < 3 || Value[2] != u':') return false;
-    const int Tens = Value[0] - u'0', Units = Value[1] - u'0';
-    if (Tens < 0 || Tens > 9 || Units < 0 || Units > 9) return false;
-    const int32_t n = Tens * 10 + Units;
+    const int tens = Value[0] - u'0', units = Value[1] - u'0';
+    if (tens < 0 || tens > 9 || units < 0 || units > 9) return false;
+    const int32_t n = tens * 10 + units;
     if (n >= Number) return false;
     if (Slot) *Slot = n;
     return true;
@@ -407,17 +407,17 @@ bool IsSlotItem(const String& Value, int32_t Number, int32_t* Slot) {
 // ---- Fonts ----
 
 void TextToFont(const String& Text, TFont& Font) {
-    const std::vector<String> Items = SplitCommaList(Text);
-    TFont Result;
-    Result.SetName(Items.empty() ? String(u"Tahoma") : Items[0]);
-    Result.SetSize(Items.size() > 1 ? TextToIntDef(Items[1], 8) : 8);
-    Result.SetColor(Items.size() > 2 ? TextToColor(Items[2], clBlack) : clBlack);
-    int32_t Charset = DEFAULT_CHARSET;
-    if (Items.size() > 3 && (!TryTextToInt(Items[3], Charset) || Charset < 0 || Charset > 255))
-        Charset = DEFAULT_CHARSET;
-    Result.SetCharset(TFontCharset(Charset));
-    const String Wrapped = u"," + JoinCommaList(Items) + u",";
-    TFontStyles Style;
+    const std::vector<String> items = SplitCommaList(Text);
+    TFont result;
+    result.SetName(items.empty() ? String(u"Tahoma") : items[0]);
+    result.SetSize(items.size() > 1 ? TextToIntDef(items[1], 8) : 8);
+    result.SetColor(items.size() > 2 ? TextToColor(items[2], clBlack) : clBlack);
+    int32_t charset = DefaultCharset;
+    if (items.size() > 3 && (!TryTextToInt(items[3], charset) || charset < 0 || charset > 255))
+        charset = DefaultCharset;
+    result.SetCharset(TFontCharset(charset));
+    const String wrapped = u"," + JoinCommaList(items) + u",";
+    TFontStyles style;
     constexpr std::array<std::pair<TFontStyle, std::u16string_view>, 4> Styles = {{
         {fsBold, u",fsBold,"},
         {fsItalic, u",fsItalic,"},
@@ -425,13 +425,13 @@ void TextToFont(const String& Text, TFont& Font) {
         {fsStrikeOut, u",fsStrikeOut,"},
     }};
     for (const auto& [Flag, Marker] : Styles)
-        if (Wrapped.find(Marker) != String::npos) Style.Include(Flag);
-    Result.SetStyle(Style);
-    Font.Assign(Result);
+        if (wrapped.find(Marker) != String::npos) style.Include(Flag);
+    result.SetStyle(style);
+    Font.Assign(result);
 }
 
 String FontToText(const TFont& Font) {
-    String Text = Quoted(Font.Name()) + u", " + Decimal(Font.Size()) + u", " + ColorToHexText(Font.Color()) +
+    String text = Quoted(Font.Name()) + u", " + Decimal(Font.Size()) + u", " + ColorToHexText(Font.Color()) +
                   u", " + Decimal(Font.Charset());
     constexpr std::array<std::pair<TFontStyle, std::u16string_view>, 4> Styles = {{
         {fsBold, u", fsBold"},
@@ -440,80 +440,80 @@ String FontToText(const TFont& Font) {
         {fsStrikeOut, u", fsStrikeOut"},
     }};
     for (const auto& [Flag, Suffix] : Styles)
-        if (Font.Style().Contains(Flag)) Text += Suffix;
-    return Text;
+        if (Font.Style().Contains(Flag)) text += Suffix;
+    return text;
 }
 
 // ---- % escapes ----
 
 String EscapeText(const String& Text) {
-    String Result;
+    String result;
     for (char16_t c : Text) {
         if (c == u'%')
-            Result += u"%%";
+            result += u"%%";
         else if (c < 32 || (c >= 127 && c <= 0xFF)) // controls (DEL too) and the rest of the byte range
-            Result += u"%" + HexText(c, 2);
+            result += u"%" + HexText(c, 2);
         else
-            Result += c; // from U+0100 on a character is shown as itself: "%XX" reads back two digits only
+            result += c; // from U+0100 on a character is shown as itself: "%XX" reads back two digits only
     }
-    return Result;
+    return result;
 }
 
 String UnescapeText(const String& Text) {
-    String Result;
+    String result;
     size_t i = 0, n = Text.size();
     while (i < n) {
         if (Text[i] != u'%') {
-            Result += Text[i++];
+            result += Text[i++];
             continue;
         }
         if (i + 1 < n && Text[i + 1] == u'%') {
-            Result += u'%';
+            result += u'%';
             i += 2;
         } else if (i + 2 < n && HexDigit(Text[i + 1]) >= 0 && HexDigit(Text[i + 2]) >= 0) {
-            Result += char16_t(HexDigit(Text[i + 1]) * 16 + HexDigit(Text[i + 2]));
+            result += char16_t(HexDigit(Text[i + 1]) * 16 + HexDigit(Text[i + 2]));
             i += 3;
         } else {
             // Not an escape: the % and up to two characters after it stay as they are.
-            const size_t Kept = std::min<size_t>(3, n - i);
-            Result += Text.substr(i, Kept);
-            i += Kept;
+            const size_t kept = std::min<size_t>(3, n - i);
+            result += Text.substr(i, kept);
+            i += kept;
         }
     }
-    return Result;
+    return result;
 }
 
 // ---- Definition line ----
 
 String DefineToLine(const TPropertyDefine& d) {
-    String Line = d.Name + u"=" + Decimal(d.PropType) + u":" + d.DefaultValue + u":" + d.CustomValue + u":";
+    String line = d.Name + u"=" + Decimal(d.PropType) + u":" + d.DefaultValue + u":" + d.CustomValue + u":";
     for (TColor c : {d.NameFGColor, d.NameBGColor, d.ValueFGColor, d.ValueBGColor})
-        Line += HexText(uint32_t(c) & 0xFFFFFF, 6);
-    for (bool Flag : {d.AllowDefault, d.AllowCustom, d.ReadOnly, d.Enabled})
-        Line += Flag ? u'1' : u'0';
-    Line += u':';
+        line += HexText(uint32_t(c) & 0xFFFFFF, 6);
+    for (bool flag : {d.AllowDefault, d.AllowCustom, d.ReadOnly, d.Enabled})
+        line += flag ? u'1' : u'0';
+    line += u':';
     switch (d.PropType) {
     case ptEnumerate:
     case ptBoolean:
     case ptCharacter:
     case ptColor:
     case ptFont:
-        Line += Decimal(d.ValueFlag) + u"," + ShortText(d.ValueList);
+        line += Decimal(d.ValueFlag) + u"," + ShortText(d.ValueList);
         break;
     case ptColors:
-        Line += Decimal(d.Reversed ? 1 : 0) + u"," + Decimal(d.Number) + u"," + Decimal(d.ColorsFlag) + u"," +
+        line += Decimal(d.Reversed ? 1 : 0) + u"," + Decimal(d.Number) + u"," + Decimal(d.ColorsFlag) + u"," +
                 ShortText(d.ColorsText);
         break;
     case ptInteger:
-        Line += Decimal(d.MinValue) + u"," + Decimal(d.MaxValue) + u"," + Decimal(d.Increment);
+        line += Decimal(d.MinValue) + u"," + Decimal(d.MaxValue) + u"," + Decimal(d.Increment);
         break;
     case ptDouble:
-        Line += DotFloat(d.MinFloat, 2) + u"," + DotFloat(d.MaxFloat, 2) + u"," + Decimal(d.Decimal);
+        line += DotFloat(d.MinFloat, 2) + u"," + DotFloat(d.MaxFloat, 2) + u"," + Decimal(d.Decimal);
         break;
     default:
         break;
     }
-    return Line;
+    return line;
 }
 
 String LineName(const String& Line) {
@@ -524,20 +524,20 @@ namespace {
 
 // The looks field: four colours of six hex digits each, then four '0'/'1' flags.
 void ReadLooks(const String& Looks, TPropertyDefine& d) {
-    auto Color = [&](size_t i, TColor Fallback) {
+    auto color = [&](size_t i, TColor Fallback) {
         if (Looks.size() < (i + 1) * 6) return Fallback;
-        int32_t Value;
-        return TryTextToInt(u"$" + Looks.substr(i * 6, 6), Value) ? Value : Fallback;
+        int32_t value;
+        return TryTextToInt(u"$" + Looks.substr(i * 6, 6), value) ? value : Fallback;
     };
-    d.NameFGColor = Color(0, 0x000000);
-    d.NameBGColor = Color(1, 0xFFFFFF);
-    d.ValueFGColor = Color(2, 0xFF0000);
-    d.ValueBGColor = Color(3, 0xFFFFFF);
-    auto Flag = [&](size_t i) { return Looks.size() > 24 + i && Looks[24 + i] == u'1'; };
-    d.AllowDefault = Flag(0);
-    d.AllowCustom = Flag(1);
-    d.ReadOnly = Flag(2);
-    d.Enabled = Flag(3);
+    d.NameFGColor = color(0, 0x000000);
+    d.NameBGColor = color(1, 0xFFFFFF);
+    d.ValueFGColor = color(2, 0xFF0000);
+    d.ValueBGColor = color(3, 0xFFFFFF);
+    auto flag = [&](size_t i) { return Looks.size() > 24 + i && Looks[24 + i] == u'1'; };
+    d.AllowDefault = flag(0);
+    d.AllowCustom = flag(1);
+    d.ReadOnly = flag(2);
+    d.Enabled = flag(3);
 }
 
 // The last field, whose comma-separated parts depend on the row's type.
@@ -548,31 +548,31 @@ void ReadTypePart(const String& TypePart, TPropertyDefine& d) {
     case ptCharacter:
     case ptColor:
     case ptFont: {
-        const std::vector<String> Parts = SplitAt(TypePart, u',', 2);
-        d.ValueFlag = TextToIntDef(PartOr(Parts, 0), 0);
-        d.ValueList = PartOr(Parts, 1);
+        const std::vector<String> parts = SplitAt(TypePart, u',', 2);
+        d.ValueFlag = TextToIntDef(PartOr(parts, 0), 0);
+        d.ValueList = PartOr(parts, 1);
         break;
     }
     case ptColors: {
-        const std::vector<String> Parts = SplitAt(TypePart, u',', 4);
-        d.Reversed = TextToIntDef(PartOr(Parts, 0), 0) != 0;
-        d.Number = TextToIntDef(PartOr(Parts, 1), 0);
-        d.ColorsFlag = TextToIntDef(PartOr(Parts, 2), 0);
-        d.ColorsText = PartOr(Parts, 3);
+        const std::vector<String> parts = SplitAt(TypePart, u',', 4);
+        d.Reversed = TextToIntDef(PartOr(parts, 0), 0) != 0;
+        d.Number = TextToIntDef(PartOr(parts, 1), 0);
+        d.ColorsFlag = TextToIntDef(PartOr(parts, 2), 0);
+        d.ColorsText = PartOr(parts, 3);
         break;
     }
     case ptInteger: {
-        const std::vector<String> Parts = SplitAt(TypePart, u',', 3);
-        d.MinValue = TextToIntDef(PartOr(Parts, 0), 0);
-        d.MaxValue = TextToIntDef(PartOr(Parts, 1), 0);
-        d.Increment = TextToIntDef(PartOr(Parts, 2), 1);
+        const std::vector<String> parts = SplitAt(TypePart, u',', 3);
+        d.MinValue = TextToIntDef(PartOr(parts, 0), 0);
+        d.MaxValue = TextToIntDef(PartOr(parts, 1), 0);
+        d.Increment = TextToIntDef(PartOr(parts, 2), 1);
         break;
     }
     case ptDouble: {
-        const std::vector<String> Parts = SplitAt(TypePart, u',', 3);
-        if (!TryDotFloat(PartOr(Parts, 0), d.MinFloat)) d.MinFloat = 0;
-        if (!TryDotFloat(PartOr(Parts, 1), d.MaxFloat)) d.MaxFloat = 0;
-        d.Decimal = TextToIntDef(PartOr(Parts, 2), 0);
+        const std::vector<String> parts = SplitAt(TypePart, u',', 3);
+        if (!TryDotFloat(PartOr(parts, 0), d.MinFloat)) d.MinFloat = 0;
+        if (!TryDotFloat(PartOr(parts, 1), d.MaxFloat)) d.MaxFloat = 0;
+        d.Decimal = TextToIntDef(PartOr(parts, 2), 0);
         break;
     }
     default:
@@ -584,17 +584,17 @@ void ReadTypePart(const String& TypePart, TPropertyDefine& d) {
 
 TPropertyDefine LineToDefine(const String& Line) {
     TPropertyDefine d;
-    const size_t Equals = Line.find(u'=');
-    d.Name = Line.substr(0, Equals);
-    const String Rest = Equals == String::npos ? String() : Line.substr(Equals + 1);
-    const std::vector<String> Fields = SplitAt(Rest, u':', 5);
+    const size_t equals = Line.find(u'=');
+    d.Name = Line.substr(0, equals);
+    const String rest = equals == String::npos ? String() : Line.substr(equals + 1);
+    const std::vector<String> fields = SplitAt(rest, u':', 5);
 
-    const int32_t Type = TextToIntDef(PartOr(Fields, 0), ptString);
-    d.PropType = Type >= ptTitle && Type <= ptDouble ? TPropertyType(Type) : ptString;
-    d.DefaultValue = PartOr(Fields, 1);
-    d.CustomValue = PartOr(Fields, 2);
-    ReadLooks(PartOr(Fields, 3), d);
-    ReadTypePart(PartOr(Fields, 4), d);
+    const int32_t type = TextToIntDef(PartOr(fields, 0), ptString);
+    d.PropType = type >= ptTitle && type <= ptDouble ? TPropertyType(type) : ptString;
+    d.DefaultValue = PartOr(fields, 1);
+    d.CustomValue = PartOr(fields, 2);
+    ReadLooks(PartOr(fields, 3), d);
+    ReadTypePart(PartOr(fields, 4), d);
     return d;
 }
 

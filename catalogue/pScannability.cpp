@@ -75,17 +75,17 @@ const std::vector<TScannabilityRule> Rules = {
 // A number with no more decimals than it needs, at most three; a ratio keeps one, as its
 // row shows it ("2.0").
 std::string Number(double Value, bool KeepDecimal = false) {
-    char Text[32];
-    std::snprintf(Text, sizeof Text, "%.3f", Value);
-    std::string Result = Text;
-    Result.erase(Result.find_last_not_of('0') + 1);
-    if (Result.back() == '.') {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", Value);
+    std::string result = text;
+    result.erase(result.find_last_not_of('0') + 1);
+    if (result.back() == '.') {
         if (KeepDecimal)
-            Result += '0';
+            result += '0';
         else
-            Result.pop_back();
+            result.pop_back();
     }
-    return Result;
+    return result;
 }
 
 std::string RatioNumber(double Value) {
@@ -102,11 +102,11 @@ struct TGeometry {
 };
 
 void RuleWarnings(const TScannabilityRule& Rule, const TGeometry& G, std::vector<std::string>& Warnings) {
-    const bool WholeModules = Rule.MinRatio == Rule.MaxRatio;
+    const bool wholeModules = Rule.MinRatio == Rule.MaxRatio;
     // Only absorbs binary fractions: 3.0 typed is 3.0 allowed.
     constexpr double Tolerance = 1e-9;
     if (G.Ratio < Rule.MinRatio - Tolerance || G.Ratio > Rule.MaxRatio + Tolerance) {
-        if (WholeModules)
+        if (wholeModules)
             Warnings.push_back("Ratio " + RatioNumber(G.Ratio) +
                                " makes elements that are not whole modules: " + Rule.Standard +
                                " builds them of whole modules (Ratio " + RatioNumber(Rule.MinRatio) + ")");
@@ -125,11 +125,11 @@ void RuleWarnings(const TScannabilityRule& Rule, const TGeometry& G, std::vector
 // The element pattern of a verified barcode; false when there is none.
 bool VerifiedPattern(TBarcode1D& Component, String& Pattern) {
     if (!Component.Verified()) return false;
-    String FullEncoded;
-    int32_t ErrorIndex = 0;
-    const String Parsed = Component.ParseBarcode(Component.BarcodeText(), FullEncoded, ErrorIndex);
-    if (ErrorIndex != 0) return false;
-    Pattern = Component.Encode(Parsed, Component.AutoCheckDigit(), FullEncoded);
+    String fullEncoded;
+    int32_t errorIndex = 0;
+    const String parsed = Component.ParseBarcode(Component.BarcodeText(), fullEncoded, errorIndex);
+    if (errorIndex != 0) return false;
+    Pattern = Component.Encode(parsed, Component.AutoCheckDigit(), fullEncoded);
     return !Pattern.empty();
 }
 
@@ -140,50 +140,50 @@ const std::vector<TScannabilityRule>& ScannabilityRules() {
 }
 
 const TScannabilityRule* FindScannabilityRule(const std::string& ClassName) {
-    const auto Found = std::find_if(Rules.begin(), Rules.end(), [&](const TScannabilityRule& Rule) {
+    const auto found = std::find_if(Rules.begin(), Rules.end(), [&](const TScannabilityRule& Rule) {
         return ClassName == Rule.ClassName;
     });
-    return Found == Rules.end() ? nullptr : &*Found;
+    return found == Rules.end() ? nullptr : &*found;
 }
 
 std::vector<std::string> ScannabilityWarnings(TBarcode1D& Component) {
-    std::vector<std::string> Warnings;
-    const TScannabilityRule* Rule = FindScannabilityRule(Component.ClassName());
-    String Pattern;
-    if (!Rule || !VerifiedPattern(Component, Pattern)) return Warnings;
+    std::vector<std::string> warnings;
+    const TScannabilityRule* rule = FindScannabilityRule(Component.ClassName());
+    String pattern;
+    if (!rule || !VerifiedPattern(Component, pattern)) return warnings;
     // A bitmap's module is a whole number of pixels, at least one dot: only the ratio and
     // the height can leave the standard.
     TGeometry G;
     G.Ratio = Component.Ratio();
-    G.Length = PatternWidth(Pattern, Component.Module(), Component.Ratio());
+    G.Length = PatternWidth(pattern, Component.Module(), Component.Ratio());
     G.BarHeight = Component.Height();
     G.HeightName = "Height";
-    RuleWarnings(*Rule, G, Warnings);
-    return Warnings;
+    RuleWarnings(*rule, G, warnings);
+    return warnings;
 }
 
 std::vector<std::string> PrintScannabilityWarnings(TBarcode1D& Component, const TPrintParameters& Print,
                                                    int32_t PrinterDPI) {
-    std::vector<std::string> Warnings;
-    String Pattern;
-    if (!VerifiedPattern(Component, Pattern)) return Warnings;
+    std::vector<std::string> warnings;
+    String pattern;
+    if (!VerifiedPattern(Component, pattern)) return warnings;
     // The symbol's length in modules; a width given in millimetres sets the module.
-    const double Modules = PatternWidth(Pattern, 1, Component.Ratio());
-    const double ModuleMm = Print.Width > 0 && Modules > 0 ? Print.Width / Modules : Print.Module;
-    const double DotMm = 25.4 / std::max(PrinterDPI, 1);
-    if (ModuleMm < DotMm)
-        Warnings.push_back("Module " + Number(ModuleMm) + " mm is smaller than one printer dot (" +
-                           Number(DotMm) + " mm at " + std::to_string(PrinterDPI) + " dpi)");
-    if (const TScannabilityRule* Rule = FindScannabilityRule(Component.ClassName())) {
+    const double modules = PatternWidth(pattern, 1, Component.Ratio());
+    const double moduleMm = Print.Width > 0 && modules > 0 ? Print.Width / modules : Print.Module;
+    const double dotMm = 25.4 / std::max(PrinterDPI, 1);
+    if (moduleMm < dotMm)
+        warnings.push_back("Module " + Number(moduleMm) + " mm is smaller than one printer dot (" +
+                           Number(dotMm) + " mm at " + std::to_string(PrinterDPI) + " dpi)");
+    if (const TScannabilityRule* rule = FindScannabilityRule(Component.ClassName())) {
         TGeometry G;
         G.Ratio = Component.Ratio();
-        G.Length = Modules * ModuleMm;
+        G.Length = modules * moduleMm;
         G.BarHeight = Print.Height;
         G.HeightName = "The printed height";
         G.Unit = " mm";
-        RuleWarnings(*Rule, G, Warnings);
+        RuleWarnings(*rule, G, warnings);
     }
-    return Warnings;
+    return warnings;
 }
 
 } // namespace stavora

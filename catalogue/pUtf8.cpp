@@ -16,58 +16,58 @@ bool Continuation(unsigned char Byte) {
 } // namespace
 
 TUtf8Decoded DecodeUtf8(std::string_view Bytes) {
-    TUtf8Decoded Result;
-    Result.Text.reserve(Bytes.size());
+    TUtf8Decoded result;
+    result.Text.reserve(Bytes.size());
     const auto fail = [&](size_t At, const std::string& Why) {
-        Result.Text.clear();
-        Result.BadByte = At + 1;
-        Result.Fault = "byte " + std::to_string(At + 1) + " (" +
+        result.Text.clear();
+        result.BadByte = At + 1;
+        result.Fault = "byte " + std::to_string(At + 1) + " (" +
                        HexByte(static_cast<unsigned char>(Bytes[At])) + ") " + Why;
-        return Result;
+        return result;
     };
     for (size_t i = 0; i < Bytes.size();) {
-        const unsigned char Lead = static_cast<unsigned char>(Bytes[i]);
-        if (Lead < 0x80) {
-            Result.Text += char16_t(Lead);
+        const unsigned char lead = static_cast<unsigned char>(Bytes[i]);
+        if (lead < 0x80) {
+            result.Text += char16_t(lead);
             ++i;
             continue;
         }
-        size_t Length = 0;
-        char32_t Code = 0, Least = 0;
-        if (Lead >= 0xC2 && Lead <= 0xDF)
-            Length = 2, Code = Lead & 0x1F, Least = 0x80;
-        else if (Lead >= 0xE0 && Lead <= 0xEF)
-            Length = 3, Code = Lead & 0x0F, Least = 0x800;
-        else if (Lead >= 0xF0 && Lead <= 0xF4)
-            Length = 4, Code = Lead & 0x07, Least = 0x10000;
+        size_t length = 0;
+        char32_t code = 0, least = 0;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2, code = lead & 0x1F, least = 0x80;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, code = lead & 0x0F, least = 0x800;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, code = lead & 0x07, least = 0x10000;
         else
-            return fail(i, Continuation(Lead) ? "continues no sequence" : "never begins a UTF-8 sequence");
-        if (i + Length > Bytes.size()) {
+            return fail(i, Continuation(lead) ? "continues no sequence" : "never begins a UTF-8 sequence");
+        if (i + length > Bytes.size()) {
             for (size_t k = i + 1; k < Bytes.size(); ++k)
                 if (!Continuation(static_cast<unsigned char>(Bytes[k])))
                     return fail(i, "begins a sequence that byte " + std::to_string(k + 1) + " cuts short");
             return fail(i, "begins a sequence the text ends in the middle of");
         }
-        for (size_t k = 1; k < Length; ++k) {
-            const unsigned char Next = static_cast<unsigned char>(Bytes[i + k]);
-            if (!Continuation(Next))
+        for (size_t k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(Bytes[i + k]);
+            if (!Continuation(next))
                 return fail(i, "begins a sequence that byte " + std::to_string(i + k + 1) + " cuts short");
-            Code = (Code << 6) | (Next & 0x3F);
+            code = (code << 6) | (next & 0x3F);
         }
-        if (Code < Least) return fail(i, "begins an overlong form");
-        if (Code >= 0xD800 && Code <= 0xDFFF) return fail(i, "begins a surrogate, which UTF-8 does not hold");
-        if (Code > 0x10FFFF) return fail(i, "begins a code beyond U+10FFFF");
-        if (Code >= 0x10000) {
-            Code -= 0x10000;
-            Result.Text += char16_t(0xD800 + (Code >> 10));
-            Result.Text += char16_t(0xDC00 + (Code & 0x3FF));
+        if (code < least) return fail(i, "begins an overlong form");
+        if (code >= 0xD800 && code <= 0xDFFF) return fail(i, "begins a surrogate, which UTF-8 does not hold");
+        if (code > 0x10FFFF) return fail(i, "begins a code beyond U+10FFFF");
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            result.Text += char16_t(0xD800 + (code >> 10));
+            result.Text += char16_t(0xDC00 + (code & 0x3FF));
         } else {
-            Result.Text += char16_t(Code);
+            result.Text += char16_t(code);
         }
-        i += Length;
+        i += length;
     }
-    Result.Valid = true;
-    return Result;
+    result.Valid = true;
+    return result;
 }
 
 } // namespace stavora

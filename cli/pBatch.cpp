@@ -29,95 +29,95 @@ const char* const ClearLine = "\r\033[K";
 // ---- The pattern ----
 
 TOutputPattern::TOutputPattern(const std::string& Pattern) {
-    const auto Fail = [&](const std::string& Why) {
+    const auto fail = [&](const std::string& Why) {
         throw ECliError("The pattern \"" + Pattern + "\" " + Why, ExitUsage);
     };
-    bool HasNumber = false, HasText = false;
-    const auto AddText = [this](char c) {
+    bool hasNumber = false, hasText = false;
+    const auto addText = [this](char c) {
         if (FParts.empty() || FParts.back().Kind != TPart::pkText) FParts.push_back({TPart::pkText, {}});
         FParts.back().Text += c;
     };
     for (size_t i = 0; i < Pattern.size(); ++i) {
         if (Pattern.compare(i, 2, "{}") == 0) {
             FParts.push_back({TPart::pkSafeText, {}});
-            HasText = true;
+            hasText = true;
             ++i;
         } else if (Pattern[i] != '%') {
-            AddText(Pattern[i]);
+            addText(Pattern[i]);
         } else if (i + 1 < Pattern.size() && Pattern[i + 1] == '%') {
-            AddText('%');
+            addText('%');
             ++i;
         } else {
-            size_t End = i + 1;
-            while (End < Pattern.size() &&
-                   std::string_view("-+ 0#").find(Pattern[End]) != std::string_view::npos)
-                ++End;
-            const size_t WidthStart = End;
-            while (End < Pattern.size() && Pattern[End] >= '0' && Pattern[End] <= '9')
-                ++End;
-            if (End >= Pattern.size() || (Pattern[End] != 'd' && Pattern[End] != 'i'))
-                Fail("may hold only one integer conversion such as %d or %05d (write %% for a percent sign)");
-            if (End - WidthStart > 2) Fail("asks for too wide a number");
-            if (HasNumber) Fail("holds more than one number");
-            FParts.push_back({TPart::pkNumber, Pattern.substr(i + 1, End - i - 1)});
-            HasNumber = true;
-            i = End;
+            size_t end = i + 1;
+            while (end < Pattern.size() &&
+                   std::string_view("-+ 0#").find(Pattern[end]) != std::string_view::npos)
+                ++end;
+            const size_t widthStart = end;
+            while (end < Pattern.size() && Pattern[end] >= '0' && Pattern[end] <= '9')
+                ++end;
+            if (end >= Pattern.size() || (Pattern[end] != 'd' && Pattern[end] != 'i'))
+                fail("may hold only one integer conversion such as %d or %05d (write %% for a percent sign)");
+            if (end - widthStart > 2) fail("asks for too wide a number");
+            if (hasNumber) fail("holds more than one number");
+            FParts.push_back({TPart::pkNumber, Pattern.substr(i + 1, end - i - 1)});
+            hasNumber = true;
+            i = end;
         }
     }
-    if (!HasNumber && !HasText)
-        Fail("needs a number such as %05d or {} for the text, so that every line gets its own file");
+    if (!hasNumber && !hasText)
+        fail("needs a number such as %05d or {} for the text, so that every line gets its own file");
 }
 
 std::string TOutputPattern::FileName(int64_t Number, const String& Text) const {
-    std::string Result;
-    for (const TPart& Part : FParts) {
-        switch (Part.Kind) {
+    std::string result;
+    for (const TPart& part : FParts) {
+        switch (part.Kind) {
         case TPart::pkText:
-            Result += Part.Text;
+            result += part.Text;
             break;
         case TPart::pkSafeText:
-            Result += SafeFileName(Text);
+            result += SafeFileName(Text);
             break;
         case TPart::pkNumber: {
             // Only validated flags and a width of at most two digits reach the format.
-            const std::string Format = "%" + Part.Text + "lld";
-            char Buffer[MaxNumberWidth + 128];
-            std::snprintf(Buffer, sizeof Buffer, Format.c_str(), static_cast<long long>(Number));
-            Result += Buffer;
+            const std::string format = "%" + part.Text + "lld";
+            char buffer[MaxNumberWidth + 128];
+            std::snprintf(buffer, sizeof buffer, format.c_str(), static_cast<long long>(Number));
+            result += buffer;
             break;
         }
         }
     }
-    return Result;
+    return result;
 }
 
 std::string SafeFileName(const String& Text) {
-    const std::string Bytes = StringToUtf8(Text);
-    std::string Result;
-    for (size_t i = 0; i < Bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(Bytes[i]);
+    const std::string bytes = StringToUtf8(Text);
+    std::string result;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
         // A leading dot would hide the file, or make "." and "..".
         if (IsSafeByte(c) && !(i == 0 && c == '.')) {
-            Result += char(c);
+            result += char(c);
         } else {
-            char Escape[4];
-            std::snprintf(Escape, sizeof Escape, "%%%02X", unsigned(c));
-            Result += Escape;
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "%%%02X", unsigned(c));
+            result += escape;
         }
     }
-    return Result;
+    return result;
 }
 
 // ---- Input ----
 
 std::vector<std::string> ReadLines(std::istream& Input) {
-    std::vector<std::string> Lines;
-    std::string Line;
-    while (std::getline(Input, Line)) {
-        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-        Lines.push_back(std::move(Line));
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(Input, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
     }
-    return Lines;
+    return lines;
 }
 
 // ---- The run ----
@@ -139,27 +139,27 @@ struct TLineOutcome {
 TLineOutcome WriteLine(TExportSymbol& Symbol, const std::string& Line, size_t LineNumber,
                        const TOutputPattern& Pattern, TExportFormat Format, const TPrintParameters& Print,
                        bool Strict) {
-    const TUtf8Decoded Decoded = DecodeUtf8(Line);
-    if (!Decoded.Valid) return {"the line is not UTF-8 text: " + Decoded.Fault, {}};
-    const String& Text = Decoded.Text;
-    TLineOutcome Outcome;
-    std::string& Message = Outcome.Failure;
+    const TUtf8Decoded decoded = DecodeUtf8(Line);
+    if (!decoded.Valid) return {"the line is not UTF-8 text: " + decoded.Fault, {}};
+    const String& text = decoded.Text;
+    TLineOutcome outcome;
+    std::string& message = outcome.Failure;
     try {
-        Symbol.SetBarcode(Text);
-        int32_t Width = 0, Height = 0;
-        if (!Symbol.Measure(Width, Height, Message)) return Outcome;
-        Outcome.Warnings = ExportWarnings(Symbol, Format, Print);
-        if (Strict && !Outcome.Warnings.empty()) {
-            Message = "not written (--strict)";
-            return Outcome;
+        Symbol.SetBarcode(text);
+        int32_t width = 0, height = 0;
+        if (!Symbol.Measure(width, height, message)) return outcome;
+        outcome.Warnings = ExportWarnings(Symbol, Format, Print);
+        if (Strict && !outcome.Warnings.empty()) {
+            message = "not written (--strict)";
+            return outcome;
         }
-        if (!ExportSymbol(Symbol, Pattern.FileName(int64_t(LineNumber), Text), Format, Print, Message) &&
-            Message.empty())
-            Message = "not written";
+        if (!ExportSymbol(Symbol, Pattern.FileName(int64_t(LineNumber), text), Format, Print, message) &&
+            message.empty())
+            message = "not written";
     } catch (const std::exception& e) {
-        Message = e.what();
+        message = e.what();
     }
-    return Outcome;
+    return outcome;
 }
 
 // What the batch says on its error stream, line by line in order.
@@ -168,8 +168,8 @@ public:
     TBatchReport(const std::vector<std::string>& Lines, std::ostream& Errors, bool Progress,
                  const std::function<void(size_t, size_t)>& OnProgress)
         : FErrors(Errors), FProgress(Progress), FOnProgress(OnProgress) {
-        for (const std::string& Line : Lines)
-            FTexts += Line.empty() ? 0 : 1;
+        for (const std::string& line : Lines)
+            FTexts += line.empty() ? 0 : 1;
         FStep = std::max<size_t>(1, FTexts / 200);
     }
 
@@ -179,8 +179,8 @@ public:
             if (FProgressShown) FErrors << ClearLine;
             FProgressShown = false;
         }
-        for (const std::string& Warning : Outcome.Warnings)
-            FErrors << "line " << LineNumber << ": warning: " << ShownMessage(Warning) << "\n";
+        for (const std::string& warning : Outcome.Warnings)
+            FErrors << "line " << LineNumber << ": warning: " << ShownMessage(warning) << "\n";
         if (!Outcome.Failure.empty()) {
             FFailed.push_back(LineNumber);
             FErrors << "line " << LineNumber << ": " << ShownMessage(Outcome.Failure) << "\n";
@@ -228,23 +228,23 @@ public:
     size_t Taken() const { return std::min(FNext.load(), FOutcomes.size()); }
 
     void Finish(size_t Index, TLineOutcome Outcome) {
-        bool Awaited = false;
+        bool awaited = false;
         {
-            const std::lock_guard<std::mutex> Lock(FMutex);
+            const std::lock_guard<std::mutex> lock(FMutex);
             FOutcomes[Index] = std::move(Outcome);
             FFinished[Index] = true;
-            Awaited = Index == FAwaited;
+            awaited = Index == FAwaited;
         }
-        if (Awaited) FChanged.notify_one();
+        if (awaited) FChanged.notify_one();
     }
 
     // The outcome of the line at Index: false when it is not finished yet and Wait is not set.
     bool Outcome(size_t Index, bool Wait, TLineOutcome& Outcome) {
-        std::unique_lock<std::mutex> Lock(FMutex);
+        std::unique_lock<std::mutex> lock(FMutex);
         if (!FFinished[Index]) {
             if (!Wait) return false;
             FAwaited = Index;
-            FChanged.wait(Lock, [&] { return bool(FFinished[Index]); });
+            FChanged.wait(lock, [&] { return bool(FFinished[Index]); });
         }
         Outcome = std::move(FOutcomes[Index]);
         return true;
@@ -264,55 +264,55 @@ private:
 bool RunBatch(TExportSymbol& Symbol, const std::vector<std::string>& Lines, const TOutputPattern& Pattern,
               TExportFormat Format, const TPrintParameters& Print, std::ostream& Errors, bool Progress,
               const TBatchJobs& Jobs, bool Strict, const TBatchControl& Control) {
-    TBatchReport Report(Lines, Errors, Progress, Control.OnProgress);
-    const auto Cancelled = [&Control] { return Control.Cancel && Control.Cancel->load(); };
-    const size_t JobCount =
+    TBatchReport report(Lines, Errors, Progress, Control.OnProgress);
+    const auto cancelled = [&Control] { return Control.Cancel && Control.Cancel->load(); };
+    const size_t jobCount =
         Format == efPdf || Format == efEps || !Jobs.MakeSymbol
             ? 1
-            : std::min<size_t>(size_t(std::max(Jobs.Count, 1)), std::max<size_t>(Report.Texts(), 1));
+            : std::min<size_t>(size_t(std::max(Jobs.Count, 1)), std::max<size_t>(report.Texts(), 1));
 
-    if (JobCount == 1) {
-        for (size_t i = 0; i < Lines.size() && !Cancelled(); ++i)
+    if (jobCount == 1) {
+        for (size_t i = 0; i < Lines.size() && !cancelled(); ++i)
             if (!Lines[i].empty())
-                Report.LineDone(i + 1, WriteLine(Symbol, Lines[i], i + 1, Pattern, Format, Print, Strict));
-        return Report.Finish() && !Cancelled();
+                report.LineDone(i + 1, WriteLine(Symbol, Lines[i], i + 1, Pattern, Format, Print, Strict));
+        return report.Finish() && !cancelled();
     }
 
     // Every job has a symbol of its own, set up here before any of them starts.
-    std::vector<TExportSymbol*> Symbols{&Symbol};
-    for (size_t k = 1; k < JobCount; ++k)
-        Symbols.push_back(&Jobs.MakeSymbol());
-    TLineQueue Queue(Lines.size());
-    const auto WriteNext = [&](TExportSymbol& Own) {
-        if (Cancelled()) return false;
-        const size_t i = Queue.Take();
+    std::vector<TExportSymbol*> symbols{&Symbol};
+    for (size_t k = 1; k < jobCount; ++k)
+        symbols.push_back(&Jobs.MakeSymbol());
+    TLineQueue queue(Lines.size());
+    const auto writeNext = [&](TExportSymbol& Own) {
+        if (cancelled()) return false;
+        const size_t i = queue.Take();
         if (i >= Lines.size()) return false;
-        Queue.Finish(i, Lines[i].empty() ? TLineOutcome()
+        queue.Finish(i, Lines[i].empty() ? TLineOutcome()
                                          : WriteLine(Own, Lines[i], i + 1, Pattern, Format, Print, Strict));
         return true;
     };
-    std::vector<std::thread> Workers;
-    for (size_t k = 1; k < Symbols.size(); ++k)
-        Workers.emplace_back([&, Own = Symbols[k]] {
-            while (WriteNext(*Own)) {
+    std::vector<std::thread> workers;
+    for (size_t k = 1; k < symbols.size(); ++k)
+        workers.emplace_back([&, own = symbols[k]] {
+            while (writeNext(*own)) {
             }
         });
     // This thread writes lines too, and reports those finished in order between them.
-    size_t Reported = 0;
-    const auto ReportFinished = [&](bool Wait) {
-        TLineOutcome Outcome;
-        while (Reported < Queue.Taken() && Queue.Outcome(Reported, Wait, Outcome)) {
-            if (!Lines[Reported].empty()) Report.LineDone(Reported + 1, Outcome);
-            ++Reported;
+    size_t reported = 0;
+    const auto reportFinished = [&](bool Wait) {
+        TLineOutcome outcome;
+        while (reported < queue.Taken() && queue.Outcome(reported, Wait, outcome)) {
+            if (!Lines[reported].empty()) report.LineDone(reported + 1, outcome);
+            ++reported;
         }
     };
-    while (WriteNext(Symbol))
-        ReportFinished(false);
+    while (writeNext(Symbol))
+        reportFinished(false);
     // Every line handed out is finished once the jobs end (a cancelled batch hands out no more).
-    for (std::thread& Worker : Workers)
-        Worker.join();
-    ReportFinished(true);
-    return Report.Finish() && !Cancelled();
+    for (std::thread& worker : workers)
+        worker.join();
+    reportFinished(true);
+    return report.Finish() && !cancelled();
 }
 
 } // namespace stavora

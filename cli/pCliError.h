@@ -14,22 +14,22 @@ constexpr int ExitUsage = 2;
 // UTF-8) as %XX, so that text of the user's repeated in it cannot drive the terminal.
 inline std::string ShownMessage(const std::string& Message) {
     static constexpr char Hex[] = "0123456789ABCDEF";
-    std::string Shown;
+    std::string shown;
     for (size_t i = 0; i < Message.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(Message[i]);
-        unsigned Code = c;
+        unsigned code = c;
         if (c == 0xC2 && i + 1 < Message.size() && static_cast<unsigned char>(Message[i + 1]) >= 0x80 &&
             static_cast<unsigned char>(Message[i + 1]) <= 0x9F)
-            Code = static_cast<unsigned char>(Message[++i]);
+            code = static_cast<unsigned char>(Message[++i]);
         else if (c >= 0x20 && c != 0x7F) {
-            Shown += char(c);
+            shown += char(c);
             continue;
         }
-        Shown += '%';
-        Shown += Hex[Code >> 4];
-        Shown += Hex[Code & 15];
+        shown += '%';
+        shown += Hex[code >> 4];
+        shown += Hex[code & 15];
     }
-    return Shown;
+    return shown;
 }
 
 // A problem the command line reports and exits on, with the exit code it ends with.

@@ -25,18 +25,18 @@ std::string RangeText(const TPropertyDefine& d) {
     case ptInteger:
         return std::to_string(d.MinValue) + " to " + std::to_string(d.MaxValue);
     case ptDouble: {
-        std::ostringstream Text;
-        Text << d.MinFloat << " to " << d.MaxFloat << ", " << d.Decimal
+        std::ostringstream text;
+        text << d.MinFloat << " to " << d.MaxFloat << ", " << d.Decimal
              << (d.Decimal == 1 ? " decimal" : " decimals");
-        return Text.str();
+        return text.str();
     }
     case ptEnumerate:
     case ptCharacter:
     case ptBoolean: {
-        std::string List;
-        for (const String& Item : ValueListItems(d))
-            List += (List.empty() ? "" : ", ") + Utf8(Item);
-        return List;
+        std::string list;
+        for (const String& item : ValueListItems(d))
+            list += (list.empty() ? "" : ", ") + Utf8(item);
+        return list;
     }
     case ptColor:
         return "a colour name (clBlack, clRed, ...), $BBGGRR or (Default)";
@@ -50,83 +50,83 @@ std::string RangeText(const TPropertyDefine& d) {
 }
 
 void ListSymbologies(std::ostream& Out) {
-    for (const std::string& Name : TSymbol::Symbologies())
-        Out << Name << "\n";
+    for (const std::string& name : TSymbol::Symbologies())
+        Out << name << "\n";
 }
 
 void ListProperties(const TCatalogueEntry& Row, std::ostream& Out) {
     struct TLine {
         std::string Name, Type, Default, Range;
     };
-    std::vector<TLine> Lines = {{"Name", "Type", "Default", "Range or list"}};
+    std::vector<TLine> lines = {{"Name", "Type", "Default", "Range or list"}};
     for (const TPropertyDefine& d : CatalogueProperties(Row))
-        Lines.push_back({Utf8(d.Name), PropertyTypeName(d.PropType), Utf8(d.DefaultValue), RangeText(d)});
-    size_t NameWidth = 0, TypeWidth = 0, DefaultWidth = 0;
-    for (const TLine& l : Lines) {
-        NameWidth = std::max(NameWidth, l.Name.size());
-        TypeWidth = std::max(TypeWidth, l.Type.size());
-        DefaultWidth = std::max(DefaultWidth, l.Default.size());
+        lines.push_back({Utf8(d.Name), PropertyTypeName(d.PropType), Utf8(d.DefaultValue), RangeText(d)});
+    size_t nameWidth = 0, typeWidth = 0, defaultWidth = 0;
+    for (const TLine& l : lines) {
+        nameWidth = std::max(nameWidth, l.Name.size());
+        typeWidth = std::max(typeWidth, l.Type.size());
+        defaultWidth = std::max(defaultWidth, l.Default.size());
     }
-    for (const TLine& l : Lines) {
-        std::string Text = l.Name + std::string(NameWidth + 2 - l.Name.size(), ' ') + l.Type +
-                           std::string(TypeWidth + 2 - l.Type.size(), ' ') + l.Default;
-        if (!l.Range.empty()) Text += std::string(DefaultWidth + 2 - l.Default.size(), ' ') + l.Range;
-        Out << Text << "\n";
+    for (const TLine& l : lines) {
+        std::string text = l.Name + std::string(nameWidth + 2 - l.Name.size(), ' ') + l.Type +
+                           std::string(typeWidth + 2 - l.Type.size(), ' ') + l.Default;
+        if (!l.Range.empty()) text += std::string(defaultWidth + 2 - l.Default.size(), ' ') + l.Range;
+        Out << text << "\n";
     }
 }
 
 // The symbol with the defaults, -d and every --set applied.
 std::unique_ptr<TSymbol> MakeSymbol(const TCliOptions& Options) {
-    auto Symbol = std::make_unique<TSymbol>(Options.Symbology, Options.DPI);
-    Symbol->SetQuietZones(Options.QuietZones);
+    auto symbol = std::make_unique<TSymbol>(Options.Symbology, Options.DPI);
+    symbol->SetQuietZones(Options.QuietZones);
     if (Options.Data) {
-        if (!Symbol->HasProperty("Barcode"))
-            throw ECliError(Symbol->Name() + " takes no barcode text (-d); see --properties", ExitUsage);
-        Symbol->SetBarcode(*Options.Data);
+        if (!symbol->HasProperty("Barcode"))
+            throw ECliError(symbol->Name() + " takes no barcode text (-d); see --properties", ExitUsage);
+        symbol->SetBarcode(*Options.Data);
     }
     for (const auto& [Name, Value] : Options.Sets)
-        Symbol->Set(Name, Value);
-    if (Options.Composite) Symbol->SetComposite(*Options.Composite);
-    Symbol->Component(); // a row the component refuses is a usage error, reported before any output
-    return Symbol;
+        symbol->Set(Name, Value);
+    if (Options.Composite) symbol->SetComposite(*Options.Composite);
+    symbol->Component(); // a row the component refuses is a usage error, reported before any output
+    return symbol;
 }
 
 int PrintEncoded(TSymbol& Symbol, TCliStreams& Streams) {
-    TEncodedSymbol Encoded;
+    TEncodedSymbol encoded;
     try {
-        Encoded = Symbol.Encoded();
+        encoded = Symbol.Encoded();
     } catch (const ESymbolError& e) {
         Streams.Err << ShownMessage(e.what()) << "\n";
         return ExitFailure;
     }
     // Escaped as the window's status bar shows it, so that the text stays on its line.
-    Streams.Out << "FullEncoded: " << Utf8(EscapeText(Utf8ToString(Encoded.Text))) << "\n"
-                << "Pattern: " << Encoded.Pattern << "\n";
+    Streams.Out << "FullEncoded: " << Utf8(EscapeText(Utf8ToString(encoded.Text))) << "\n"
+                << "Pattern: " << encoded.Pattern << "\n";
     return 0;
 }
 
 int PrintDump(TSymbol& Symbol, TCliStreams& Streams) {
-    std::vector<std::string> Rows;
+    std::vector<std::string> rows;
     try {
-        Rows = Symbol.Dump();
+        rows = Symbol.Dump();
     } catch (const ESymbolError& e) {
         Streams.Err << e.what() << "\n";
         return ExitFailure;
     }
-    for (const std::string& Row : Rows)
-        Streams.Out << Row << "\n";
+    for (const std::string& row : rows)
+        Streams.Out << row << "\n";
     return 0;
 }
 
 int SaveSymbol(TSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams) {
     try {
         // Said before the file is written, which --strict then leaves unwritten.
-        const bool Printed = Options.Format == efPdf || Options.Format == efEps;
-        const std::vector<std::string> Warnings =
-            Printed ? Symbol.Warnings(Options.Print) : Symbol.Warnings();
-        for (const std::string& Warning : Warnings)
-            Streams.Err << "stavora-cli: warning: " << ShownMessage(Warning) << "\n";
-        if (Options.Strict && !Warnings.empty()) {
+        const bool printed = Options.Format == efPdf || Options.Format == efEps;
+        const std::vector<std::string> warnings =
+            printed ? Symbol.Warnings(Options.Print) : Symbol.Warnings();
+        for (const std::string& warning : warnings)
+            Streams.Err << "stavora-cli: warning: " << ShownMessage(warning) << "\n";
+        if (Options.Strict && !warnings.empty()) {
             Streams.Err << "stavora-cli: " << Options.Output << " not written (--strict)\n";
             return ExitFailure;
         }
@@ -141,57 +141,57 @@ int SaveSymbol(TSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams
 // The lines of --batch INPUT: the file, or standard input for "-".
 std::vector<std::string> ReadBatchInput(const TCliOptions& Options, TCliStreams& Streams) {
     if (Options.BatchInput == "-") return ReadLines(Streams.In);
-    std::ifstream Input(Options.BatchInput, std::ios::binary);
-    if (!Input)
+    std::ifstream input(Options.BatchInput, std::ios::binary);
+    if (!input)
         throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
-    std::vector<std::string> Lines = ReadLines(Input);
-    if (Input.bad())
+    std::vector<std::string> lines = ReadLines(input);
+    if (input.bad())
         throw ECliError("Cannot read " + Options.BatchInput + ": " + std::strerror(errno), ExitFailure);
-    return Lines;
+    return lines;
 }
 
 int RunBatchAction(TExportSymbol& Symbol, const TCliOptions& Options, TCliStreams& Streams) {
     if (!Symbol.HasRow(u"Barcode"))
         throw ECliError(Utf8(Symbol.Row().Name) + " takes no barcode text, so it cannot be batched",
                         ExitUsage);
-    const TOutputPattern Pattern(Options.Output);
-    const std::vector<std::string> Lines = ReadBatchInput(Options, Streams);
-    std::vector<std::unique_ptr<TSymbol>> JobSymbols;
-    TBatchJobs Jobs;
-    Jobs.Count = Options.Jobs > 0 ? Options.Jobs : DefaultJobCount();
-    Jobs.MakeSymbol = [&]() -> TExportSymbol& {
-        JobSymbols.push_back(MakeSymbol(Options));
-        return JobSymbols.back()->Exporter();
+    const TOutputPattern pattern(Options.Output);
+    const std::vector<std::string> lines = ReadBatchInput(Options, Streams);
+    std::vector<std::unique_ptr<TSymbol>> jobSymbols;
+    TBatchJobs jobs;
+    jobs.Count = Options.Jobs > 0 ? Options.Jobs : DefaultJobCount();
+    jobs.MakeSymbol = [&]() -> TExportSymbol& {
+        jobSymbols.push_back(MakeSymbol(Options));
+        return jobSymbols.back()->Exporter();
     };
-    const bool AllWritten = RunBatch(Symbol, Lines, Pattern, Options.Format, Options.Print, Streams.Err,
-                                     Streams.ErrIsTerminal, Jobs, Options.Strict);
-    return AllWritten ? 0 : ExitFailure;
+    const bool allWritten = RunBatch(Symbol, lines, pattern, Options.Format, Options.Print, Streams.Err,
+                                     Streams.ErrIsTerminal, jobs, Options.Strict);
+    return allWritten ? 0 : ExitFailure;
 }
 
 int RunGS1Check(const TCliOptions& Options, TCliStreams& Streams) {
-    const std::vector<std::string> Texts =
+    const std::vector<std::string> texts =
         Options.Data ? std::vector{*Options.Data} : ReadBatchInput(Options, Streams);
-    bool AllValid = true;
-    for (size_t i = 0; i < Texts.size(); ++i) {
-        if (!Options.Data && Texts[i].empty()) continue;
-        const TGS1Check Check = CheckGS1ElementStrings(Texts[i]);
-        const std::string Line = Options.Data ? "" : "line " + std::to_string(i + 1) + ": ";
-        if (!Check.Message.empty()) {
-            Streams.Err << Line << ShownMessage(Check.Message) << "\n";
-            AllValid = false;
+    bool allValid = true;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (!Options.Data && texts[i].empty()) continue;
+        const TGS1Check check = CheckGS1ElementStrings(texts[i]);
+        const std::string line = Options.Data ? "" : "line " + std::to_string(i + 1) + ": ";
+        if (!check.Message.empty()) {
+            Streams.Err << line << ShownMessage(check.Message) << "\n";
+            allValid = false;
         } else if (Options.Data) {
-            Streams.Out << "GS1: " << Check.HumanReadable << "\n";
+            Streams.Out << "GS1: " << check.HumanReadable << "\n";
         }
     }
-    return AllValid ? 0 : ExitFailure;
+    return allValid ? 0 : ExitFailure;
 }
 
 } // namespace
 
 int RunCli(const std::vector<std::string>& Args, TCliStreams& Streams) {
     try {
-        const TCliOptions Options = ParseCommandLine(Args);
-        switch (Options.Action) {
+        const TCliOptions options = ParseCommandLine(Args);
+        switch (options.Action) {
         case caHelp:
             Streams.Out << HelpText();
             return 0;
@@ -202,28 +202,28 @@ int RunCli(const std::vector<std::string>& Args, TCliStreams& Streams) {
             ListSymbologies(Streams.Out);
             return 0;
         case caProperties:
-            ListProperties(FindSymbology(Options.Symbology), Streams.Out);
+            ListProperties(FindSymbology(options.Symbology), Streams.Out);
             return 0;
         case caGS1Check:
-            return RunGS1Check(Options, Streams);
+            return RunGS1Check(options, Streams);
         default:
             break;
         }
-        const std::unique_ptr<TSymbol> Symbol = MakeSymbol(Options);
-        if (Options.Action == caEncoded) return PrintEncoded(*Symbol, Streams);
-        if (Options.Action == caDump) return PrintDump(*Symbol, Streams);
-        if (Options.Action == caBatch) return RunBatchAction(Symbol->Exporter(), Options, Streams);
-        return SaveSymbol(*Symbol, Options, Streams);
+        const std::unique_ptr<TSymbol> symbol = MakeSymbol(options);
+        if (options.Action == caEncoded) return PrintEncoded(*symbol, Streams);
+        if (options.Action == caDump) return PrintDump(*symbol, Streams);
+        if (options.Action == caBatch) return RunBatchAction(symbol->Exporter(), options, Streams);
+        return SaveSymbol(*symbol, options, Streams);
     } catch (const ESymbolError& e) {
-        const bool Usage = e.Kind() == sekSymbology || e.Kind() == sekProperty;
+        const bool usage = e.Kind() == sekSymbology || e.Kind() == sekProperty;
         Streams.Err << "stavora-cli: " << ShownMessage(e.what()) << "\n";
-        if (Usage) Streams.Err << "Try 'stavora-cli --help'.\n";
-        return Usage ? ExitUsage : ExitFailure;
+        if (usage) Streams.Err << "Try 'stavora-cli --help'.\n";
+        return usage ? ExitUsage : ExitFailure;
     } catch (const EExportError& e) {
-        const bool Usage = e.Kind() != eekComponent;
+        const bool usage = e.Kind() != eekComponent;
         Streams.Err << "stavora-cli: " << ShownMessage(e.what()) << "\n";
-        if (Usage) Streams.Err << "Try 'stavora-cli --help'.\n";
-        return Usage ? ExitUsage : ExitFailure;
+        if (usage) Streams.Err << "Try 'stavora-cli --help'.\n";
+        return usage ? ExitUsage : ExitFailure;
     } catch (const ECliError& e) {
         Streams.Err << "stavora-cli: " << ShownMessage(e.what()) << "\n";
         if (e.ExitCode() == ExitUsage) Streams.Err << "Try 'stavora-cli --help'.\n";

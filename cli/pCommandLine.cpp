@@ -21,82 +21,82 @@ constexpr int32_t MaxJobs = 256;
 }
 
 template <class T> bool ParseNumber(const std::string& Text, T& Value) {
-    const char* First = Text.data();
-    const char* Last = First + Text.size();
-    if (First != Last && *First == '+') ++First;
-    const auto [End, Error] = std::from_chars(First, Last, Value);
-    return Error == std::errc() && End == Last && First != Last;
+    const char* first = Text.data();
+    const char* last = first + Text.size();
+    if (first != last && *first == '+') ++first;
+    const auto [End, Error] = std::from_chars(first, last, Value);
+    return Error == std::errc() && End == last && first != last;
 }
 
 std::vector<std::string> SplitAtCommas(const std::string& Text) {
-    std::vector<std::string> Items;
-    size_t Start = 0;
+    std::vector<std::string> items;
+    size_t start = 0;
     while (true) {
-        const size_t Comma = Text.find(',', Start);
-        std::string Item = Text.substr(Start, Comma - Start);
-        while (!Item.empty() && Item.front() == ' ')
-            Item.erase(Item.begin());
-        while (!Item.empty() && Item.back() == ' ')
-            Item.pop_back();
-        Items.push_back(Item);
-        if (Comma == std::string::npos) return Items;
-        Start = Comma + 1;
+        const size_t comma = Text.find(',', start);
+        std::string item = Text.substr(start, comma - start);
+        while (!item.empty() && item.front() == ' ')
+            item.erase(item.begin());
+        while (!item.empty() && item.back() == ' ')
+            item.pop_back();
+        items.push_back(item);
+        if (comma == std::string::npos) return items;
+        start = comma + 1;
     }
 }
 
 TPrintParameters ParsePrintParameters(const std::string& Text) {
-    const std::vector<std::string> Items = SplitAtCommas(Text);
-    if (Items.size() != 6) Usage("--print-params takes six values: LEFT,TOP,MODULE,WIDTH,HEIGHT,ANGLE");
+    const std::vector<std::string> items = SplitAtCommas(Text);
+    if (items.size() != 6) Usage("--print-params takes six values: LEFT,TOP,MODULE,WIDTH,HEIGHT,ANGLE");
     static const char* const Names[5] = {"LEFT", "TOP", "MODULE", "WIDTH", "HEIGHT"};
-    double Lengths[5];
+    double lengths[5];
     for (int i = 0; i < 5; ++i)
-        if (!ParseNumber(Items[size_t(i)], Lengths[i]) || !std::isfinite(Lengths[i]))
+        if (!ParseNumber(items[size_t(i)], lengths[i]) || !std::isfinite(lengths[i]))
             Usage(std::string("--print-params: ") + Names[i] +
-                  " must be a number of millimetres (with a point), not \"" + Items[size_t(i)] + "\"");
-    int32_t Angle = 0;
-    if (!ParseNumber(Items[5], Angle))
-        Usage("--print-params: ANGLE must be an integer of degrees, not \"" + Items[5] + "\"");
-    const TPrintParameters Print{Lengths[0], Lengths[1], Lengths[2], Lengths[3], Lengths[4], Angle};
-    if (const std::string Refusal = PrintParametersRefusal(Print); !Refusal.empty())
-        Usage("--print-params: " + Refusal);
-    return Print;
+                  " must be a number of millimetres (with a point), not \"" + items[size_t(i)] + "\"");
+    int32_t angle = 0;
+    if (!ParseNumber(items[5], angle))
+        Usage("--print-params: ANGLE must be an integer of degrees, not \"" + items[5] + "\"");
+    const TPrintParameters print{lengths[0], lengths[1], lengths[2], lengths[3], lengths[4], angle};
+    if (const std::string refusal = PrintParametersRefusal(print); !refusal.empty())
+        Usage("--print-params: " + refusal);
+    return print;
 }
 
 TExportFormat OutputFormat(const std::string& FileName, const char* What) {
-    const auto Format = FormatOfFileName(FileName);
-    if (!Format)
+    const auto format = FormatOfFileName(FileName);
+    if (!format)
         Usage(std::string(What) + " \"" + FileName + "\" must end in .png, .bmp, .svg, .pdf or .eps");
-    return *Format;
+    return *format;
 }
 
 // --set PROPERTY=VALUE
 std::pair<std::string, std::string> ParseSetting(const std::string& Setting) {
-    const size_t Equals = Setting.find('=');
-    if (Equals == std::string::npos || Equals == 0)
+    const size_t equals = Setting.find('=');
+    if (equals == std::string::npos || equals == 0)
         Usage("--set takes PROPERTY=VALUE, not \"" + Setting + "\"");
-    return {Setting.substr(0, Equals), Setting.substr(Equals + 1)};
+    return {Setting.substr(0, equals), Setting.substr(equals + 1)};
 }
 
 int32_t ParseDPI(const std::string& Text) {
-    int32_t DPI = 0;
-    if (!ParseNumber(Text, DPI) || DPI < 1 || DPI > MaxDPI)
+    int32_t dpi = 0;
+    if (!ParseNumber(Text, dpi) || dpi < 1 || dpi > MaxDPI)
         Usage("--dpi takes an integer from 1 to " + std::to_string(MaxDPI) + ", not \"" + Text + "\"");
-    return DPI;
+    return dpi;
 }
 
 int32_t ParseJobs(const std::string& Text) {
-    int32_t Jobs = 0;
-    if (!ParseNumber(Text, Jobs) || Jobs < 1 || Jobs > MaxJobs)
+    int32_t jobs = 0;
+    if (!ParseNumber(Text, jobs) || jobs < 1 || jobs > MaxJobs)
         Usage("--jobs takes an integer from 1 to " + std::to_string(MaxJobs) + ", not \"" + Text + "\"");
-    return Jobs;
+    return jobs;
 }
 
 TQuietZones ParseQuietZones(const std::string& Text) {
-    const std::optional<TQuietZones> Zones = QuietZonesFromText(Text);
-    if (!Zones)
+    const std::optional<TQuietZones> zones = QuietZonesFromText(Text);
+    if (!zones)
         Usage("--quiet-zones takes none, standard or a number of modules from 0 to " +
               std::to_string(MaxQuietZoneModules) + ", not \"" + Text + "\"");
-    return *Zones;
+    return *zones;
 }
 
 // The options that decide the action, beside the values TCliOptions keeps.
@@ -110,69 +110,69 @@ struct TGivenOptions {
 
 // Reads every argument into Options, noting in the result which options were given.
 TGivenOptions ReadArguments(const std::vector<std::string>& Args, TCliOptions& Options) {
-    TGivenOptions Given;
+    TGivenOptions given;
     for (size_t i = 0; i < Args.size(); ++i) {
-        std::string Name = Args[i];
-        std::optional<std::string> Attached;
-        if (Name.rfind("--", 0) == 0) {
-            if (const size_t Equals = Name.find('='); Equals != std::string::npos) {
-                Attached = Name.substr(Equals + 1);
-                Name.erase(Equals);
+        std::string name = Args[i];
+        std::optional<std::string> attached;
+        if (name.rfind("--", 0) == 0) {
+            if (const size_t equals = name.find('='); equals != std::string::npos) {
+                attached = name.substr(equals + 1);
+                name.erase(equals);
             }
         }
-        const auto Value = [&]() -> std::string {
-            if (Attached) return *Attached;
-            if (i + 1 >= Args.size()) Usage("Option " + Name + " needs a value");
+        const auto value = [&]() -> std::string {
+            if (attached) return *attached;
+            if (i + 1 >= Args.size()) Usage("Option " + name + " needs a value");
             return Args[++i];
         };
-        const auto NoValue = [&] {
-            if (Attached) Usage("Option " + Name + " takes no value");
+        const auto noValue = [&] {
+            if (attached) Usage("Option " + name + " takes no value");
         };
 
-        if (Name == "-h" || Name == "--help")
-            NoValue(), Given.Help = true;
-        else if (Name == "-V" || Name == "--version")
-            NoValue(), Given.Version = true;
-        else if (Name == "--list")
-            NoValue(), Given.List = true;
-        else if (Name == "--properties")
-            NoValue(), Given.Properties = true;
-        else if (Name == "--encoded")
-            NoValue(), Given.Encoded = true;
-        else if (Name == "--dump")
-            NoValue(), Given.Dump = true;
-        else if (Name == "--gs1-check")
-            NoValue(), Given.GS1Check = true;
-        else if (Name == "-s" || Name == "--symbology")
-            Options.Symbology = Value(), Given.HasSymbology = true;
-        else if (Name == "-d" || Name == "--data")
-            Options.Data = Value();
-        else if (Name == "-o" || Name == "--output")
-            Options.Output = Value(), Given.HasOutput = true;
-        else if (Name == "--batch")
-            Options.BatchInput = Value(), Given.Batch = true;
-        else if (Name == "--set")
-            Options.Sets.push_back(ParseSetting(Value()));
-        else if (Name == "--composite")
-            Options.Composite = Value();
-        else if (Name == "--dpi")
-            Options.DPI = ParseDPI(Value()), Given.HasDPI = true;
-        else if (Name == "--quiet-zones")
-            Options.QuietZones = ParseQuietZones(Value()), Given.HasOutputSetting = true;
-        else if (Name == "--jobs")
-            Options.Jobs = ParseJobs(Value());
-        else if (Name == "--strict")
-            NoValue(), Options.Strict = true;
-        else if (Name == "--print-params") {
-            Options.Print = ParsePrintParameters(Value());
-            Given.HasPrint = true;
-        } else if (!Name.empty() && Name[0] == '-' && Name != "-") {
-            Usage("Unknown option " + Name);
+        if (name == "-h" || name == "--help")
+            noValue(), given.Help = true;
+        else if (name == "-V" || name == "--version")
+            noValue(), given.Version = true;
+        else if (name == "--list")
+            noValue(), given.List = true;
+        else if (name == "--properties")
+            noValue(), given.Properties = true;
+        else if (name == "--encoded")
+            noValue(), given.Encoded = true;
+        else if (name == "--dump")
+            noValue(), given.Dump = true;
+        else if (name == "--gs1-check")
+            noValue(), given.GS1Check = true;
+        else if (name == "-s" || name == "--symbology")
+            Options.Symbology = value(), given.HasSymbology = true;
+        else if (name == "-d" || name == "--data")
+            Options.Data = value();
+        else if (name == "-o" || name == "--output")
+            Options.Output = value(), given.HasOutput = true;
+        else if (name == "--batch")
+            Options.BatchInput = value(), given.Batch = true;
+        else if (name == "--set")
+            Options.Sets.push_back(ParseSetting(value()));
+        else if (name == "--composite")
+            Options.Composite = value();
+        else if (name == "--dpi")
+            Options.DPI = ParseDPI(value()), given.HasDPI = true;
+        else if (name == "--quiet-zones")
+            Options.QuietZones = ParseQuietZones(value()), given.HasOutputSetting = true;
+        else if (name == "--jobs")
+            Options.Jobs = ParseJobs(value());
+        else if (name == "--strict")
+            noValue(), Options.Strict = true;
+        else if (name == "--print-params") {
+            Options.Print = ParsePrintParameters(value());
+            given.HasPrint = true;
+        } else if (!name.empty() && name[0] == '-' && name != "-") {
+            Usage("Unknown option " + name);
         } else {
-            Usage("Unexpected argument \"" + Name + "\"");
+            Usage("Unexpected argument \"" + name + "\"");
         }
     }
-    return Given;
+    return given;
 }
 
 // Settles Options.Action (and the output format) from the options given, refusing the
@@ -212,9 +212,9 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
         return;
     }
     if (Given.Encoded || Given.Dump) {
-        const std::string Option = Given.Encoded ? "--encoded" : "--dump";
+        const std::string option = Given.Encoded ? "--encoded" : "--dump";
         if (Given.Encoded && Given.Dump) Usage("--encoded and --dump go one at a time");
-        if (Given.HasOutput || Given.Batch) Usage(Option + " writes no file: leave out -o and --batch");
+        if (Given.HasOutput || Given.Batch) Usage(option + " writes no file: leave out -o and --batch");
         if (Given.HasPrint || Given.HasDPI || Given.HasOutputSetting || Options.Strict)
             Usage("--print-params, --dpi, --quiet-zones and --strict apply to output files only");
         Options.Action = Given.Encoded ? caEncoded : caDump;
@@ -238,9 +238,9 @@ void ChooseAction(const TGivenOptions& Given, TCliOptions& Options) {
 } // namespace
 
 TCliOptions ParseCommandLine(const std::vector<std::string>& Args) {
-    TCliOptions Options;
-    ChooseAction(ReadArguments(Args, Options), Options);
-    return Options;
+    TCliOptions options;
+    ChooseAction(ReadArguments(Args, options), options);
+    return options;
 }
 
 std::string HelpText() {

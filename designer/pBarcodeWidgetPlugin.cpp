@@ -15,17 +15,17 @@ QIcon BarsIcon() {
     constexpr int Size = 32;
     // Bar and space widths in pixels, from the left edge.
     constexpr int Widths[] = {3, 1, 1, 2, 2, 1, 1, 3, 1, 1, 3, 2, 1, 1, 2, 1, 3};
-    QPixmap Picture(Size, Size);
-    Picture.fill(Qt::white);
-    QPainter Painter(&Picture);
+    QPixmap picture(Size, Size);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
     int x = 2;
-    bool Bar = true;
-    for (const int Width : Widths) {
-        if (Bar) Painter.fillRect(x, 4, Width, Size - 8, Qt::black);
-        x += Width;
-        Bar = !Bar;
+    bool bar = true;
+    for (const int width : Widths) {
+        if (bar) painter.fillRect(x, 4, width, Size - 8, Qt::black);
+        x += width;
+        bar = !bar;
     }
-    return QIcon(Picture);
+    return QIcon(picture);
 }
 
 } // namespace

@@ -32,18 +32,18 @@ struct TDrawPlan {
 // The quiet zones in the file's pixels: modules of the symbol as drawn, stretched or not.
 TQuietZoneMargins PlanMargins(TExportSymbol& Symbol, const TDrawPlan& Plan) {
     TBarcode1D& c = Symbol.Component();
-    const TQuietZoneModules Modules = QuietZoneModules(Symbol.QuietZones(), Symbol.Row().ClassType);
-    TQuietZoneMargins Margins = QuietZoneMargins(Modules, c.Module(), int32_t(c.Orientation()));
+    const TQuietZoneModules modules = QuietZoneModules(Symbol.QuietZones(), Symbol.Row().ClassType);
+    TQuietZoneMargins margins = QuietZoneMargins(modules, c.Module(), int32_t(c.Orientation()));
     if (Plan.Stretched()) {
-        const auto Scale = [](int32_t Value, int32_t To, int32_t From) {
+        const auto scale = [](int32_t Value, int32_t To, int32_t From) {
             return SaturateToInt32(int64_t(std::llround(double(Value) * To / std::max(From, 1))));
         };
-        Margins.Left = Scale(Margins.Left, Plan.Width, Plan.NaturalWidth);
-        Margins.Right = Scale(Margins.Right, Plan.Width, Plan.NaturalWidth);
-        Margins.Top = Scale(Margins.Top, Plan.Height, Plan.NaturalHeight);
-        Margins.Bottom = Scale(Margins.Bottom, Plan.Height, Plan.NaturalHeight);
+        margins.Left = scale(margins.Left, Plan.Width, Plan.NaturalWidth);
+        margins.Right = scale(margins.Right, Plan.Width, Plan.NaturalWidth);
+        margins.Top = scale(margins.Top, Plan.Height, Plan.NaturalHeight);
+        margins.Bottom = scale(margins.Bottom, Plan.Height, Plan.NaturalHeight);
     }
-    return Margins;
+    return margins;
 }
 
 // Adds the quiet zones to the plan; false when the file would be beyond the size limits.
@@ -65,12 +65,12 @@ bool PlanDrawing(TExportSymbol& Symbol, TDrawPlan& Plan, std::string& Message) {
     if (!c.Stretch()) return WithMargins(Symbol, Plan, Message);
     // Size stretches to positive targets; DrawTo draws the natural symbol, scaled afterwards.
     if (!c.StretchTextHeight() && c.BarcodeHeight() > 0) Plan.HeightArgument = -c.BarcodeHeight();
-    int32_t SymbolWidth = 0, SymbolHeight = 0;
-    TSvgCanvas Measuring(1, 1, Symbol.DPI()); // measures text as a bitmap of that resolution does
-    const int32_t Code = c.DrawToSize(Plan.NaturalWidth, Plan.NaturalHeight, SymbolWidth, SymbolHeight,
-                                      &Measuring, 0, Plan.HeightArgument, -1, 0, 0);
+    int32_t symbolWidth = 0, symbolHeight = 0;
+    TSvgCanvas measuring(1, 1, Symbol.DPI()); // measures text as a bitmap of that resolution does
+    const int32_t code = c.DrawToSize(Plan.NaturalWidth, Plan.NaturalHeight, symbolWidth, symbolHeight,
+                                      &measuring, 0, Plan.HeightArgument, -1, 0, 0);
     Message = Symbol.TakeMessage();
-    if (Code != 0 || Plan.NaturalWidth <= 0 || Plan.NaturalHeight <= 0) {
+    if (code != 0 || Plan.NaturalWidth <= 0 || Plan.NaturalHeight <= 0) {
         if (Message.empty()) Message = "The barcode cannot be drawn";
         return false;
     }
@@ -80,9 +80,9 @@ bool PlanDrawing(TExportSymbol& Symbol, TDrawPlan& Plan, std::string& Message) {
 // Draws the symbol with its top-left corner at (Left, Top) of the canvas.
 bool DrawSymbol(TExportSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, int32_t Left, int32_t Top,
                 std::string& Message) {
-    const int32_t Code = Symbol.Component().DrawTo(&Canvas, Left, Top, 0, Plan.HeightArgument, -1, 0, 0);
+    const int32_t code = Symbol.Component().DrawTo(&Canvas, Left, Top, 0, Plan.HeightArgument, -1, 0, 0);
     Message = Symbol.TakeMessage();
-    if (Code == 0) return true;
+    if (code == 0) return true;
     if (Message.empty()) Message = "The barcode cannot be drawn";
     return false;
 }
@@ -91,8 +91,8 @@ bool DrawSymbol(TExportSymbol& Symbol, TCanvas& Canvas, const TDrawPlan& Plan, i
 // angles straight into the image.
 bool DrawIntoBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, const TDrawPlan& Plan, int32_t Left, int32_t Top,
                     std::string& Message) {
-    TRasterCanvas Canvas(&Bitmap);
-    return DrawSymbol(Symbol, Canvas, Plan, Left, Top, Message);
+    TRasterCanvas canvas(&Bitmap);
+    return DrawSymbol(Symbol, canvas, Plan, Left, Top, Message);
 }
 
 // Paints the quiet zones in the symbol's space colour; the symbol covers the rest.
@@ -120,21 +120,21 @@ std::string CannotWrite(const std::string& FileName, const std::string& Reason) 
 }
 
 bool WriteBytes(const std::string& Bytes, const std::string& FileName, std::string& Message) {
-    TPendingFile File(FileName);
-    std::string Reason;
-    if (File.Create(Reason) && File.Write(Bytes, Reason) && File.Commit(Reason)) return true;
-    Message = CannotWrite(FileName, Reason);
+    TPendingFile file(FileName);
+    std::string reason;
+    if (file.Create(reason) && file.Write(Bytes, reason) && file.Commit(reason)) return true;
+    Message = CannotWrite(FileName, reason);
     return false;
 }
 
 bool WriteBitmap(const TBitmap& Bitmap, const std::string& FileName, TExportFormat Format,
                  std::string& Message) {
-    const std::string Bytes = Format == efPng ? EncodePng(Bitmap) : EncodeBmp(Bitmap);
-    if (Bytes.empty()) {
+    const std::string bytes = Format == efPng ? EncodePng(Bitmap) : EncodeBmp(Bitmap);
+    if (bytes.empty()) {
         Message = CannotWrite(FileName, "the image cannot be encoded");
         return false;
     }
-    return WriteBytes(Bytes, FileName, Message);
+    return WriteBytes(bytes, FileName, Message);
 }
 
 // A PDF or EPS file printed at the print parameters' millimetres.
@@ -142,48 +142,48 @@ bool WritePrinted(TExportSymbol& Symbol, const std::string& FileName, TExportFor
                   const TPrintParameters& Print, std::string& Message) {
     Message = PrintParametersRefusal(Print);
     if (!Message.empty()) return false;
-    int32_t Width = 0, Height = 0;
-    if (!Symbol.Measure(Width, Height, Message)) return false;
-    TPendingFile File(FileName);
-    std::string Reason;
-    if (!File.Create(Reason)) {
-        Message = CannotWrite(FileName, Reason);
+    int32_t width = 0, height = 0;
+    if (!Symbol.Measure(width, height, Message)) return false;
+    TPendingFile file(FileName);
+    std::string reason;
+    if (!file.Create(reason)) {
+        Message = CannotWrite(FileName, reason);
         return false;
     }
-    const char* const Kind = Format == efEps ? "EPS" : "PDF";
-    TPrinter& Job = Printer();
+    const char* const kind = Format == efEps ? "EPS" : "PDF";
+    TPrinter& job = Printer();
     // The temporary name says nothing of the format: it is named.
-    Job.SetOutputFileName(File.TemporaryPath());
-    Job.SetOutputFormat(Format == efEps ? pffEps : pffPdf);
-    auto Release = [&Job] {
-        Job.SetOutputFileName("");
-        Job.SetOutputFormat(pffByExtension);
+    job.SetOutputFileName(file.TemporaryPath());
+    job.SetOutputFormat(Format == efEps ? pffEps : pffPdf);
+    auto release = [&job] {
+        job.SetOutputFileName("");
+        job.SetOutputFormat(pffByExtension);
     };
-    if (!Job.BeginDoc()) {
-        Release();
-        Message = CannotWrite(FileName, std::string("the ") + Kind + " document cannot be started");
+    if (!job.BeginDoc()) {
+        release();
+        Message = CannotWrite(FileName, std::string("the ") + kind + " document cannot be started");
         return false;
     }
     // The page around the symbol is blank: a quiet zone moves the symbol away from its edge.
     TBarcode1D& c = Symbol.Component();
-    const TQuietZoneMargins Zones = QuietZoneMargins(
+    const TQuietZoneMargins zones = QuietZoneMargins(
         QuietZoneModules(Symbol.QuietZones(), Symbol.Row().ClassType), 1, int32_t(c.Orientation()));
-    const double ModuleMM = Print.Module;
-    const int32_t Code = c.Print(Print.Left + Zones.Left * ModuleMM, Print.Top + Zones.Top * ModuleMM,
+    const double moduleMm = Print.Module;
+    const int32_t code = c.Print(Print.Left + zones.Left * moduleMm, Print.Top + zones.Top * moduleMm,
                                  Print.Module, Print.Width, Print.Height, Print.Angle);
-    const bool Ended = Job.EndDoc();
-    Release();
-    if (Code != 0) {
+    const bool ended = job.EndDoc();
+    release();
+    if (code != 0) {
         Message = Symbol.TakeMessage();
         if (Message.empty()) Message = "The barcode cannot be printed";
         return false;
     }
-    if (!Ended) {
-        Message = CannotWrite(FileName, std::string("the ") + Kind + " document cannot be finished");
+    if (!ended) {
+        Message = CannotWrite(FileName, std::string("the ") + kind + " document cannot be finished");
         return false;
     }
-    if (!File.Commit(Reason)) {
-        Message = CannotWrite(FileName, Reason);
+    if (!file.Commit(reason)) {
+        Message = CannotWrite(FileName, reason);
         return false;
     }
     return true;
@@ -192,60 +192,60 @@ bool WritePrinted(TExportSymbol& Symbol, const std::string& FileName, TExportFor
 } // namespace
 
 std::optional<TExportFormat> FormatOfFileName(const std::string& FileName) {
-    const size_t Dot = FileName.rfind('.');
-    if (Dot == std::string::npos || FileName.find('/', Dot) != std::string::npos) return std::nullopt;
-    std::string Extension = FileName.substr(Dot + 1);
-    for (char& c : Extension)
+    const size_t dot = FileName.rfind('.');
+    if (dot == std::string::npos || FileName.find('/', dot) != std::string::npos) return std::nullopt;
+    std::string extension = FileName.substr(dot + 1);
+    for (char& c : extension)
         c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (Extension == "png") return efPng;
-    if (Extension == "bmp") return efBmp;
-    if (Extension == "svg") return efSvg;
-    if (Extension == "pdf") return efPdf;
-    if (Extension == "eps") return efEps;
+    if (extension == "png") return efPng;
+    if (extension == "bmp") return efBmp;
+    if (extension == "svg") return efSvg;
+    if (extension == "pdf") return efPdf;
+    if (extension == "eps") return efEps;
     return std::nullopt;
 }
 
 bool RenderBitmap(TExportSymbol& Symbol, TBitmap& Bitmap, std::string& Message) {
     Bitmap.SetDPI(Symbol.DPI());
-    TDrawPlan Plan;
-    if (!PlanDrawing(Symbol, Plan, Message)) return false;
-    if (!SizeBitmap(Bitmap, int32_t(Plan.FileWidth()), int32_t(Plan.FileHeight()), Message)) return false;
-    FillQuietZones(Symbol, Bitmap.Canvas(), Plan);
-    const TQuietZoneMargins& M = Plan.Margins;
-    if (!Plan.Stretched()) return DrawIntoBitmap(Symbol, Bitmap, Plan, M.Left, M.Top, Message);
+    TDrawPlan plan;
+    if (!PlanDrawing(Symbol, plan, Message)) return false;
+    if (!SizeBitmap(Bitmap, int32_t(plan.FileWidth()), int32_t(plan.FileHeight()), Message)) return false;
+    FillQuietZones(Symbol, Bitmap.Canvas(), plan);
+    const TQuietZoneMargins& M = plan.Margins;
+    if (!plan.Stretched()) return DrawIntoBitmap(Symbol, Bitmap, plan, M.Left, M.Top, Message);
 
-    TBitmap Natural;
-    Natural.SetDPI(Symbol.DPI());
-    if (!SizeBitmap(Natural, Plan.NaturalWidth, Plan.NaturalHeight, Message)) return false;
-    if (!DrawIntoBitmap(Symbol, Natural, Plan, 0, 0, Message)) return false;
-    Bitmap.Canvas().StretchDraw(Rect(M.Left, M.Top, M.Left + Plan.Width, M.Top + Plan.Height), Natural);
+    TBitmap natural;
+    natural.SetDPI(Symbol.DPI());
+    if (!SizeBitmap(natural, plan.NaturalWidth, plan.NaturalHeight, Message)) return false;
+    if (!DrawIntoBitmap(Symbol, natural, plan, 0, 0, Message)) return false;
+    Bitmap.Canvas().StretchDraw(Rect(M.Left, M.Top, M.Left + plan.Width, M.Top + plan.Height), natural);
     return true;
 }
 
 bool BitmapDrawable(TExportSymbol& Symbol, std::string& Message) {
-    TDrawPlan Plan;
-    if (!PlanDrawing(Symbol, Plan, Message)) return false;
-    Message = BitmapRefusal(Plan.FileWidth(), Plan.FileHeight());
-    if (Message.empty() && Plan.Stretched()) Message = BitmapRefusal(Plan.NaturalWidth, Plan.NaturalHeight);
+    TDrawPlan plan;
+    if (!PlanDrawing(Symbol, plan, Message)) return false;
+    Message = BitmapRefusal(plan.FileWidth(), plan.FileHeight());
+    if (Message.empty() && plan.Stretched()) Message = BitmapRefusal(plan.NaturalWidth, plan.NaturalHeight);
     return Message.empty();
 }
 
 bool RenderSvg(TExportSymbol& Symbol, std::string& Document, std::string& Message) {
-    TDrawPlan Plan;
-    if (!PlanDrawing(Symbol, Plan, Message)) return false;
-    TSvgCanvas Canvas(int32_t(Plan.FileWidth()), int32_t(Plan.FileHeight()), Symbol.DPI());
-    FillQuietZones(Symbol, Canvas, Plan);
-    int32_t Left = Plan.Margins.Left, Top = Plan.Margins.Top;
-    if (Plan.Stretched()) {
-        const double ScaleX = double(Plan.Width) / Plan.NaturalWidth,
-                     ScaleY = double(Plan.Height) / Plan.NaturalHeight;
-        Canvas.SetScale(ScaleX, ScaleY);
+    TDrawPlan plan;
+    if (!PlanDrawing(Symbol, plan, Message)) return false;
+    TSvgCanvas canvas(int32_t(plan.FileWidth()), int32_t(plan.FileHeight()), Symbol.DPI());
+    FillQuietZones(Symbol, canvas, plan);
+    int32_t left = plan.Margins.Left, top = plan.Margins.Top;
+    if (plan.Stretched()) {
+        const double scaleX = double(plan.Width) / plan.NaturalWidth,
+                     scaleY = double(plan.Height) / plan.NaturalHeight;
+        canvas.SetScale(scaleX, scaleY);
         // The scale applies to the offset as well: it is given in natural pixels.
-        Left = int32_t(std::lround(Left / ScaleX));
-        Top = int32_t(std::lround(Top / ScaleY));
+        left = int32_t(std::lround(left / scaleX));
+        top = int32_t(std::lround(top / scaleY));
     }
-    if (!DrawSymbol(Symbol, Canvas, Plan, Left, Top, Message)) return false;
-    Document = Canvas.Document();
+    if (!DrawSymbol(Symbol, canvas, plan, left, top, Message)) return false;
+    Document = canvas.Document();
     return true;
 }
 
@@ -263,12 +263,12 @@ bool ExportSymbol(TExportSymbol& Symbol, const std::string& FileName, TExportFor
     switch (Format) {
     case efPng:
     case efBmp: {
-        TBitmap Bitmap;
-        return RenderBitmap(Symbol, Bitmap, Message) && WriteBitmap(Bitmap, FileName, Format, Message);
+        TBitmap bitmap;
+        return RenderBitmap(Symbol, bitmap, Message) && WriteBitmap(bitmap, FileName, Format, Message);
     }
     case efSvg: {
-        std::string Document;
-        return RenderSvg(Symbol, Document, Message) && WriteBytes(Document, FileName, Message);
+        std::string document;
+        return RenderSvg(Symbol, document, Message) && WriteBytes(document, FileName, Message);
     }
     case efPdf:
     case efEps:

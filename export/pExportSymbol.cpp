@@ -18,19 +18,19 @@ std::string Utf8(const String& Text) {
 }
 
 size_t EditDistance(const std::string& a, const std::string& b) {
-    std::vector<size_t> Row(b.size() + 1);
+    std::vector<size_t> row(b.size() + 1);
     for (size_t j = 0; j <= b.size(); ++j)
-        Row[j] = j;
+        row[j] = j;
     for (size_t i = 1; i <= a.size(); ++i) {
-        size_t Diagonal = Row[0];
-        Row[0] = i;
+        size_t diagonal = row[0];
+        row[0] = i;
         for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t Above = Row[j];
-            Row[j] = std::min({Row[j] + 1, Row[j - 1] + 1, Diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            Diagonal = Above;
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
         }
     }
-    return Row[b.size()];
+    return row[b.size()];
 }
 
 bool IsCloseName(const std::string& Wanted, const std::string& Name) {
@@ -42,8 +42,8 @@ bool IsCloseName(const std::string& Wanted, const std::string& Name) {
 }
 
 String DoubleWithLocaleSeparator(String Text) {
-    const size_t Dot = Text.find(u'.');
-    if (Dot != String::npos) Text[Dot] = DecimalSeparator();
+    const size_t dot = Text.find(u'.');
+    if (dot != String::npos) Text[dot] = DecimalSeparator();
     return Text;
 }
 
@@ -53,28 +53,28 @@ bool IsColorText(const String& Text) {
 }
 
 std::string CheckFontText(const String& Text) {
-    const std::vector<String> Items = SplitCommaList(Trim(Text));
-    if (Items.empty() || Trim(Items[0]).empty()) return "a font face name expected first";
-    int32_t Number = 0;
-    if (Items.size() > 1 && (!TryTextToInt(Items[1], Number) || Number == 0))
+    const std::vector<String> items = SplitCommaList(Trim(Text));
+    if (items.empty() || Trim(items[0]).empty()) return "a font face name expected first";
+    int32_t number = 0;
+    if (items.size() > 1 && (!TryTextToInt(items[1], number) || number == 0))
         return "the size (second item) must be a non-zero integer; a face name with blanks goes in double "
                "quotes";
-    if (Items.size() > 2 && !IsColorText(Trim(Items[2])))
+    if (items.size() > 2 && !IsColorText(Trim(items[2])))
         return "the colour (third item) must be a colour name or $BBGGRR";
-    if (Items.size() > 3 && (!TryTextToInt(Items[3], Number) || Number < 0 || Number > 255))
+    if (items.size() > 3 && (!TryTextToInt(items[3], number) || number < 0 || number > 255))
         return "the character set (fourth item) must be 0 to 255";
-    for (size_t i = 4; i < Items.size(); ++i) {
-        const String Style = Trim(Items[i]);
-        if (Style != u"fsBold" && Style != u"fsItalic" && Style != u"fsUnderline" && Style != u"fsStrikeOut")
-            return "unknown style \"" + Utf8(Style) + "\" (fsBold, fsItalic, fsUnderline or fsStrikeOut)";
+    for (size_t i = 4; i < items.size(); ++i) {
+        const String style = Trim(items[i]);
+        if (style != u"fsBold" && style != u"fsItalic" && style != u"fsUnderline" && style != u"fsStrikeOut")
+            return "unknown style \"" + Utf8(style) + "\" (fsBold, fsItalic, fsUnderline or fsStrikeOut)";
     }
     return {};
 }
 
 std::string NumberText(double Value) {
-    char Buffer[32];
-    std::snprintf(Buffer, sizeof Buffer, "%g", Value);
-    return Buffer;
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", Value);
+    return buffer;
 }
 
 } // namespace
@@ -82,19 +82,19 @@ std::string NumberText(double Value) {
 // ---- Finding a symbology ----
 
 const TCatalogueEntry& FindSymbology(const std::string& Name) {
-    const std::vector<const TCatalogueEntry*> Available = AvailableComponents();
-    if (const TCatalogueEntry* Row = FindCatalogueEntryByAnyName(Name)) {
-        if (std::find(Available.begin(), Available.end(), Row) != Available.end()) return *Row;
-        throw EExportError("Symbology \"" + Utf8(Row->Name) + "\" is not available in this build",
+    const std::vector<const TCatalogueEntry*> available = AvailableComponents();
+    if (const TCatalogueEntry* row = FindCatalogueEntryByAnyName(Name)) {
+        if (std::find(available.begin(), available.end(), row) != available.end()) return *row;
+        throw EExportError("Symbology \"" + Utf8(row->Name) + "\" is not available in this build",
                            eekSymbology);
     }
 
-    std::string Close;
-    for (const TCatalogueEntry* Row : Available)
-        if (IsCloseName(Name, Utf8(Row->Name))) Close += (Close.empty() ? "" : ", ") + Utf8(Row->Name);
-    std::string Message = "Unknown symbology \"" + Name + "\"";
-    Message += Close.empty() ? "; stavora-cli --list shows every name" : ". Close names: " + Close;
-    throw EExportError(Message, eekSymbology);
+    std::string close;
+    for (const TCatalogueEntry* row : available)
+        if (IsCloseName(Name, Utf8(row->Name))) close += (close.empty() ? "" : ", ") + Utf8(row->Name);
+    std::string message = "Unknown symbology \"" + Name + "\"";
+    message += close.empty() ? "; stavora-cli --list shows every name" : ". Close names: " + close;
+    throw EExportError(message, eekSymbology);
 }
 
 // ---- Value checks ----
@@ -108,12 +108,12 @@ std::string CheckValueText(const TPropertyDefine& Define, const String& Value) {
         if (IsMarker(Value, String(DefaultMarker)) || IsColorText(Value)) return {};
         return "a colour name (clRed, ...), a $BBGGRR value or (Default) expected";
     case ptColors: {
-        const std::vector<String> Items = SplitCommaList(Trim(Value));
-        if (int32_t(Items.size()) > Define.Number)
+        const std::vector<String> items = SplitCommaList(Trim(Value));
+        if (int32_t(items.size()) > Define.Number)
             return "at most " + std::to_string(Define.Number) + " colours expected";
-        for (const String& Item : Items)
-            if (!Trim(Item).empty() && !IsMarker(Item, String(DefaultMarker)) && !IsColorText(Trim(Item)))
-                return "\"" + Utf8(Item) + "\" is not a colour";
+        for (const String& item : items)
+            if (!Trim(item).empty() && !IsMarker(item, String(DefaultMarker)) && !IsColorText(Trim(item)))
+                return "\"" + Utf8(item) + "\" is not a colour";
         return {};
     }
     case ptFont:
@@ -126,31 +126,31 @@ std::string CheckValueText(const TPropertyDefine& Define, const String& Value) {
     if (Trim(Value).empty()) return "a value is required";
     switch (Define.PropType) {
     case ptInteger: {
-        int32_t Number = 0;
-        if (!TryTextToInt(Value, Number)) return "an integer expected";
-        if (Define.MinValue < Define.MaxValue && (Number < Define.MinValue || Number > Define.MaxValue))
+        int32_t number = 0;
+        if (!TryTextToInt(Value, number)) return "an integer expected";
+        if (Define.MinValue < Define.MaxValue && (number < Define.MinValue || number > Define.MaxValue))
             return "outside " + std::to_string(Define.MinValue) + " to " + std::to_string(Define.MaxValue);
         return {};
     }
     case ptDouble: {
-        double Number = 0;
-        if (!TryTextToFloat(DoubleWithLocaleSeparator(Value), Number) || !std::isfinite(Number))
+        double number = 0;
+        if (!TryTextToFloat(DoubleWithLocaleSeparator(Value), number) || !std::isfinite(number))
             return "a number expected";
-        if (Define.MinFloat < Define.MaxFloat && (Number < Define.MinFloat || Number > Define.MaxFloat))
+        if (Define.MinFloat < Define.MaxFloat && (number < Define.MinFloat || number > Define.MaxFloat))
             return "outside " + NumberText(Define.MinFloat) + " to " + NumberText(Define.MaxFloat);
         return {};
     }
     case ptEnumerate:
     case ptCharacter: {
-        const std::vector<String> Items = ValueListItems(Define);
-        if (Items.empty()) return {};
-        const String Wanted = Define.PropType == ptCharacter ? Value : Trim(Value);
-        for (const String& Item : Items)
-            if (Define.PropType == ptCharacter ? Item == Wanted : SameText(Item, Wanted)) return {};
-        std::string List;
-        for (const String& Item : Items)
-            List += (List.empty() ? "" : ", ") + Utf8(Item);
-        return "one of " + List + " expected";
+        const std::vector<String> items = ValueListItems(Define);
+        if (items.empty()) return {};
+        const String wanted = Define.PropType == ptCharacter ? Value : Trim(Value);
+        for (const String& item : items)
+            if (Define.PropType == ptCharacter ? item == wanted : SameText(item, wanted)) return {};
+        std::string list;
+        for (const String& item : items)
+            list += (list.empty() ? "" : ", ") + Utf8(item);
+        return "one of " + list + " expected";
     }
     default:
         return {};
@@ -190,41 +190,41 @@ int32_t TExportSymbol::FindRow(const String& Name) const {
 }
 
 void TExportSymbol::SetRowValue(const String& Name, const String& Value) {
-    const int32_t Index = FindRow(Name);
-    if (Index < 0)
+    const int32_t index = FindRow(Name);
+    if (index < 0)
         throw EExportError("Unknown property \"" + Utf8(Name) + "\" for " + Utf8(FRow.Name) +
                                "; stavora-cli --properties -s \"" + Utf8(FRow.Name) + "\" lists them",
                            eekProperty);
-    const TPropertyDefine& Define = FRows[size_t(Index)];
-    if (const std::string Problem = CheckValueText(Define, Value); !Problem.empty())
-        throw EExportError("Invalid property: " + Utf8(Define.Name) + ": " + Utf8(Value) + " (" + Problem +
+    const TPropertyDefine& define = FRows[size_t(index)];
+    if (const std::string problem = CheckValueText(define, Value); !problem.empty())
+        throw EExportError("Invalid property: " + Utf8(define.Name) + ": " + Utf8(Value) + " (" + problem +
                                ")",
                            eekProperty);
-    FValues[size_t(Index)] = Value;
+    FValues[size_t(index)] = Value;
 }
 
 String TExportSymbol::Composite() const {
-    const int32_t Index = FindRow(u"Composite");
-    return Index < 0 ? FComposite : UnescapeText(FValues[size_t(Index)]);
+    const int32_t index = FindRow(u"Composite");
+    return index < 0 ? FComposite : UnescapeText(FValues[size_t(index)]);
 }
 
 void TExportSymbol::SetComposite(const String& Text) {
-    const int32_t Index = FindRow(u"Composite");
-    if (Index < 0)
+    const int32_t index = FindRow(u"Composite");
+    if (index < 0)
         FComposite = Text;
     else
-        FValues[size_t(Index)] = EscapeText(Text);
+        FValues[size_t(index)] = EscapeText(Text);
 }
 
 void TExportSymbol::ApplyRow(const TPropertyDefine& Define, const String& Value) {
-    const auto RowValue = [this](const String& Name) {
-        const int32_t Index = FindRow(Name);
-        return Index < 0 ? String() : FValues[size_t(Index)];
+    const auto rowValue = [this](const String& Name) {
+        const int32_t index = FindRow(Name);
+        return index < 0 ? String() : FValues[size_t(index)];
     };
-    std::string Reason;
-    if (!ApplyPropertyValue(*FComponent, Define, Value, RowValue, &Reason))
+    std::string reason;
+    if (!ApplyPropertyValue(*FComponent, Define, Value, rowValue, &reason))
         throw EExportError(
-            "Invalid property: " + Utf8(Define.Name) + ": " + Utf8(Value) + " (" + Reason + ")", eekProperty);
+            "Invalid property: " + Utf8(Define.Name) + ": " + Utf8(Value) + " (" + reason + ")", eekProperty);
 }
 
 void TExportSymbol::Apply() {
@@ -248,7 +248,7 @@ void TExportSymbol::Apply() {
         throw EExportError("Invalid property: Locked: " + Utf8(FValues.back()) + " (" + e.what() + ")",
                            eekProperty);
     }
-    if (const String Text = Composite(); !Text.empty()) MakeComposite(Text);
+    if (const String text = Composite(); !text.empty()) MakeComposite(text);
     // The window unlocks here to draw into its picture; an export draws elsewhere, so the
     // measuring picture is left alone.
     FComponent->SetLocked(true);
@@ -256,58 +256,58 @@ void TExportSymbol::Apply() {
 }
 
 void TExportSymbol::MakeComposite(const String& Text) {
-    std::unique_ptr<TBarcode1D> Host = MakeCompositeSymbol(*FComponent, FRow.Name, Text);
-    Host->SetImage(&FMeasureImage);
-    FComponent = std::move(Host);
+    std::unique_ptr<TBarcode1D> host = MakeCompositeSymbol(*FComponent, FRow.Name, Text);
+    host->SetImage(&FMeasureImage);
+    FComponent = std::move(host);
 }
 
 std::unique_ptr<TBarcode1D> MakeCompositeSymbol(TBarcode1D& Linear, const String& Symbology,
                                                 const String& Text) {
-    std::unique_ptr<TBarcode1D> Host = CreateBarcode(TExportSymbol::CompositeClass, nullptr);
-    if (!Host)
+    std::unique_ptr<TBarcode1D> host = CreateBarcode(TExportSymbol::CompositeClass, nullptr);
+    if (!host)
         throw EExportError("Cannot create the component " + std::string(TExportSymbol::CompositeClass),
                            eekComponent);
     try {
-        Host->Assign(&Linear);
+        host->Assign(&Linear);
     } catch (const EBarcode1DError&) {
         throw EExportError(Utf8(Symbology) +
                                " takes no composite 2D part; EAN-13, EAN-8, UPC-A, UPC-E, EAN-128 and the "
                                "GS1 DataBar symbologies do",
                            eekProperty);
     }
-    Host->SetLocked(true);
+    host->SetLocked(true);
     try {
-        SetPropertyText(Host.get(), "Composite", Text);
+        SetPropertyText(host.get(), "Composite", Text);
     } catch (const std::exception& e) {
         throw EExportError("Invalid composite data: " + Utf8(Text) + " (" + e.what() + ")", eekProperty);
     }
-    return Host;
+    return host;
 }
 
 const char* const TExportSymbol::CompositeClass = "TBarcode1D_Composite";
 
 void TExportSymbol::SetBarcode(const String& Text) {
-    const int32_t Index = FindRow(u"Barcode");
-    if (Index < 0) throw EExportError(Utf8(FRow.Name) + " has no Barcode row", eekProperty);
-    FValues[size_t(Index)] = Text;
-    ApplyRow(FRows[size_t(Index)], Text);
+    const int32_t index = FindRow(u"Barcode");
+    if (index < 0) throw EExportError(Utf8(FRow.Name) + " has no Barcode row", eekProperty);
+    FValues[size_t(index)] = Text;
+    ApplyRow(FRows[size_t(index)], Text);
 }
 
 std::string TExportSymbol::TakeMessage() {
-    std::string Message;
-    Message.swap(FMessage);
-    return Message;
+    std::string message;
+    message.swap(FMessage);
+    return message;
 }
 
 bool TExportSymbol::Measure(int32_t& Width, int32_t& Height, std::string& Message) {
     FMessage.clear();
-    int32_t SymbolWidth = 0, SymbolHeight = 0;
-    const bool Valid = FComponent->Size(Width, Height, SymbolWidth, SymbolHeight);
+    int32_t symbolWidth = 0, symbolHeight = 0;
+    const bool valid = FComponent->Size(Width, Height, symbolWidth, symbolHeight);
     Message = TakeMessage();
     // A symbol refused for its size says so, whatever the failure event said.
-    if (!Valid && !FComponent->SizeRefusal().empty()) Message = FComponent->SizeRefusal();
-    if (!Valid && Message.empty()) Message = "The barcode cannot be drawn";
-    return Valid;
+    if (!valid && !FComponent->SizeRefusal().empty()) Message = FComponent->SizeRefusal();
+    if (!valid && Message.empty()) Message = "The barcode cannot be drawn";
+    return valid;
 }
 
 bool TExportSymbol::Encoded(String& FullEncoded, String& Pattern, std::string& Message) {
@@ -319,8 +319,8 @@ bool TExportSymbol::Encoded(String& FullEncoded, String& Pattern, std::string& M
         if (Message.empty()) Message = "The barcode cannot be encoded";
         return false;
     }
-    int32_t Result = 0;
-    String Full;
+    int32_t result = 0;
+    String full;
     EncodePattern(
         c.BarcodeText(), c.Module(), c.Ratio(), c.AutoCheckDigit(),
         [&c](const TBarcodeText& Text, String& Encoded, int32_t& Error) {
@@ -329,8 +329,8 @@ bool TExportSymbol::Encoded(String& FullEncoded, String& Pattern, std::string& M
         [&c](const String& Barcode, bool AutoCheckDigit, String& Encoded) {
             return c.Encode(Barcode, AutoCheckDigit, Encoded);
         },
-        Full, Pattern, Result);
-    if (Result != 0) {
+        full, Pattern, result);
+    if (result != 0) {
         Message = TakeSymbolRefusal();
         if (Message.empty()) Message = "The barcode cannot be encoded";
         return false;
@@ -339,9 +339,9 @@ bool TExportSymbol::Encoded(String& FullEncoded, String& Pattern, std::string& M
 }
 
 bool TExportSymbol::Dump(std::vector<std::string>& Rows, std::string& Message) {
-    String FullEncoded, Pattern;
-    if (!Encoded(FullEncoded, Pattern, Message)) return false;
-    Rows = ModuleMatrix(Pattern, FComponent->Ratio(), FComponent->IsHeightModulated());
+    String fullEncoded, pattern;
+    if (!Encoded(fullEncoded, pattern, Message)) return false;
+    Rows = ModuleMatrix(pattern, FComponent->Ratio(), FComponent->IsHeightModulated());
     return true;
 }
 

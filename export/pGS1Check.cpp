@@ -7,11 +7,11 @@
 namespace stavora {
 
 TGS1Check CheckGS1ElementStrings(const std::string& Text) {
-    const TUtf8Decoded Decoded = DecodeUtf8(Text);
-    if (!Decoded.Valid) return {"The text is not UTF-8: " + Decoded.Fault, 0, ""};
-    const TGS1ElementStrings Read = ReadBracketedGS1(UnescapeText(Decoded.Text));
-    if (!Read.Message.empty()) return {StringToUtf8(Read.Message), Read.ErrorPosition, ""};
-    return {"", 0, StringToUtf8(GS1HumanReadable(Read.Elements))};
+    const TUtf8Decoded decoded = DecodeUtf8(Text);
+    if (!decoded.Valid) return {"The text is not UTF-8: " + decoded.Fault, 0, ""};
+    const TGS1ElementStrings read = ReadBracketedGS1(UnescapeText(decoded.Text));
+    if (!read.Message.empty()) return {StringToUtf8(read.Message), read.ErrorPosition, ""};
+    return {"", 0, StringToUtf8(GS1HumanReadable(read.Elements))};
 }
 
 } // namespace stavora

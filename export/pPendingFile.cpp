@@ -35,9 +35,9 @@ constexpr std::array<int, 5> EndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, 
 // handler reads only while their slot is marked ready, so that it calls nothing but unlink.
 // All zero and constant-initialised: the megabyte stays untouched zero pages until a slot is
 // used, instead of a start-up loop faulting in every page of it.
-enum : int { SlotFree, SlotFilling, SlotReady };
+enum : int { slotFree, slotFilling, slotReady };
 struct TPendingSlot {
-    std::atomic<int> State{SlotFree};
+    std::atomic<int> State{slotFree};
     char Path[PATH_MAX]{};
 };
 constinit std::array<TPendingSlot, 256> PendingSlots{};
@@ -52,50 +52,50 @@ void RemovePendingFiles(int Signal) {
     Ending.store(Signal);
     // The creating thread has the signals blocked, so this runs on another one: a short
     // creation ends soon. Bounded all the same, so that the process always ends.
-    for (int Waited = 0; Creating.load() != 0 && Waited < 2000; ++Waited)
+    for (int waited = 0; Creating.load() != 0 && waited < 2000; ++waited)
         ::poll(nullptr, 0, 1);
-    for (TPendingSlot& Slot : PendingSlots)
-        if (Slot.State.load() == SlotReady) ::unlink(Slot.Path);
+    for (TPendingSlot& slot : PendingSlots)
+        if (slot.State.load() == slotReady) ::unlink(slot.Path);
     // Then end as the signal would have ended the process.
-    struct sigaction Default {};
-    Default.sa_handler = SIG_DFL;
-    sigemptyset(&Default.sa_mask);
-    ::sigaction(Signal, &Default, nullptr);
-    sigset_t Only;
-    sigemptyset(&Only);
-    sigaddset(&Only, Signal);
-    ::pthread_sigmask(SIG_UNBLOCK, &Only, nullptr);
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    ::sigaction(Signal, &byDefault, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, Signal);
+    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
     ::raise(Signal);
 }
 
 sigset_t EndingSignalSet() {
-    sigset_t Set;
-    sigemptyset(&Set);
-    for (const int Signal : EndingSignals)
-        sigaddset(&Set, Signal);
-    return Set;
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : EndingSignals)
+        sigaddset(&set, signal);
+    return set;
 }
 
 void InstallSignalHandlers() {
-    static std::once_flag Once;
-    std::call_once(Once, [] {
-        const sigset_t All = EndingSignalSet();
-        for (const int Signal : EndingSignals) {
-            struct sigaction Current {};
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const sigset_t all = EndingSignalSet();
+        for (const int signal : EndingSignals) {
+            struct sigaction current {};
             // A program with its own handling of the signal keeps it.
-            if (::sigaction(Signal, nullptr, &Current) != 0 || Current.sa_handler != SIG_DFL) continue;
-            struct sigaction Action {};
-            Action.sa_handler = RemovePendingFiles;
+            if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+            struct sigaction action {};
+            action.sa_handler = RemovePendingFiles;
             // A second ending signal waits for the first clean-up.
-            Action.sa_mask = All;
-            ::sigaction(Signal, &Action, nullptr);
+            action.sa_mask = all;
+            ::sigaction(signal, &action, nullptr);
         }
-        struct sigaction Current {};
-        if (::sigaction(SIGXFSZ, nullptr, &Current) == 0 && Current.sa_handler == SIG_DFL) {
-            struct sigaction Ignore {};
-            Ignore.sa_handler = SIG_IGN;
-            sigemptyset(&Ignore.sa_mask);
-            ::sigaction(SIGXFSZ, &Ignore, nullptr);
+        struct sigaction current {};
+        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            sigemptyset(&ignore.sa_mask);
+            ::sigaction(SIGXFSZ, &ignore, nullptr);
         }
     });
 }
@@ -105,17 +105,17 @@ void InstallSignalHandlers() {
 int RegisterPending(const std::string& Path) {
     if (Path.size() >= PATH_MAX) return -1;
     for (size_t i = 0; i < PendingSlots.size(); ++i) {
-        int Free = SlotFree;
-        if (!PendingSlots[i].State.compare_exchange_strong(Free, SlotFilling)) continue;
+        int free = slotFree;
+        if (!PendingSlots[i].State.compare_exchange_strong(free, slotFilling)) continue;
         std::memcpy(PendingSlots[i].Path, Path.c_str(), Path.size() + 1);
-        PendingSlots[i].State.store(SlotReady);
+        PendingSlots[i].State.store(slotReady);
         return int(i);
     }
     return -1;
 }
 
 void UnregisterPending(int Slot) {
-    if (Slot >= 0) PendingSlots[size_t(Slot)].State.store(SlotFree);
+    if (Slot >= 0) PendingSlots[size_t(Slot)].State.store(slotFree);
 }
 
 // The window in which a temporary file exists but is not yet in a slot: the ending signals
@@ -123,8 +123,8 @@ void UnregisterPending(int Slot) {
 class TCreationWindow {
 public:
     TCreationWindow() {
-        const sigset_t All = EndingSignalSet();
-        ::pthread_sigmask(SIG_BLOCK, &All, &FSaved);
+        const sigset_t all = EndingSignalSet();
+        ::pthread_sigmask(SIG_BLOCK, &all, &FSaved);
         Creating.fetch_add(1);
         FOpen = Ending.load() == 0;
     }
@@ -148,24 +148,24 @@ private:
 // The longest file name Folder allows. A batch writes thousands of files into one folder:
 // each thread asks the file system once per folder.
 long LongestName(const std::string& Folder) {
-    thread_local std::string CachedFolder;
-    thread_local long CachedLongest = 0;
-    if (CachedLongest == 0 || CachedFolder != Folder) {
-        CachedLongest = ::pathconf(Folder.empty() ? "." : Folder.c_str(), _PC_NAME_MAX);
-        CachedFolder = Folder;
+    thread_local std::string cachedFolder;
+    thread_local long cachedLongest = 0;
+    if (cachedLongest == 0 || cachedFolder != Folder) {
+        cachedLongest = ::pathconf(Folder.empty() ? "." : Folder.c_str(), _PC_NAME_MAX);
+        cachedFolder = Folder;
     }
-    return CachedLongest;
+    return cachedLongest;
 }
 
 std::string TemporaryStem(const std::string& Folder, const std::string& Name) {
-    const long Longest = LongestName(Folder);
-    const size_t Added = 1 + 7 + std::strlen(PartialSuffix); // ".", ".XXXXXX", ".partial"
-    const size_t Limit = Longest > long(Added) ? size_t(Longest) - Added : 255 - Added;
-    if (Name.size() <= Limit) return Name;
-    size_t Cut = Limit;
-    while (Cut > 0 && (static_cast<unsigned char>(Name[Cut]) & 0xC0) == 0x80)
-        --Cut;
-    return Name.substr(0, Cut);
+    const long longest = LongestName(Folder);
+    const size_t added = 1 + 7 + std::strlen(PartialSuffix); // ".", ".XXXXXX", ".partial"
+    const size_t limit = longest > long(added) ? size_t(longest) - added : 255 - added;
+    if (Name.size() <= limit) return Name;
+    size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(Name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return Name.substr(0, cut);
 }
 
 // Creates Path, whose six characters from RandomAt on are replaced by random letters and
@@ -173,12 +173,12 @@ std::string TemporaryStem(const std::string& Folder, const std::string& Name) {
 // the umask) from the start: no second call to set them.
 int CreateUnique(std::string& Path, size_t RandomAt) {
     static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 Random{std::random_device{}()};
-    for (int Attempt = 0; Attempt < 1000; ++Attempt) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 1000; ++attempt) {
         for (size_t i = 0; i < 6; ++i)
-            Path[RandomAt + i] = Letters[Random() % (sizeof Letters - 1)];
-        const int Handle = ::open(Path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (Handle >= 0 || errno != EEXIST) return Handle;
+            Path[RandomAt + i] = Letters[random() % (sizeof Letters - 1)];
+        const int handle = ::open(Path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (handle >= 0 || errno != EEXIST) return handle;
     }
     return -1; // errno is EEXIST
 }
@@ -198,32 +198,32 @@ bool TPendingFile::Create(std::string& Error) {
         Error = "no file name";
         return false;
     }
-    const size_t Slash = FTarget.rfind('/');
-    const std::string Folder = Slash == std::string::npos ? std::string() : FTarget.substr(0, Slash + 1);
-    const std::string Name = Slash == std::string::npos ? FTarget : FTarget.substr(Slash + 1);
-    if (Name.empty()) {
+    const size_t slash = FTarget.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : FTarget.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? FTarget : FTarget.substr(slash + 1);
+    if (name.empty()) {
         Error = "a file name is needed, not a folder";
         return false;
     }
     InstallSignalHandlers();
     // Hidden, next to the target: the rename stays on one file system.
-    std::string Pattern = Folder + "." + TemporaryStem(Folder, Name) + ".XXXXXX" + PartialSuffix;
-    const size_t RandomAt = Pattern.size() - std::strlen(PartialSuffix) - 6;
-    const TCreationWindow Window;
-    if (!Window.Open()) {
+    std::string pattern = folder + "." + TemporaryStem(folder, name) + ".XXXXXX" + PartialSuffix;
+    const size_t randomAt = pattern.size() - std::strlen(PartialSuffix) - 6;
+    const TCreationWindow window;
+    if (!window.Open()) {
         Error = "the program is ending";
         return false;
     }
-    const int Handle = CreateUnique(Pattern, RandomAt);
-    if (Handle < 0) {
+    const int handle = CreateUnique(pattern, randomAt);
+    if (handle < 0) {
         Error = SystemError();
         return false;
     }
-    FTemporary = Pattern;
+    FTemporary = pattern;
     FSignalSlot = RegisterPending(FTemporary);
     // Kept open for the first Write: the file is known empty, and opening it again by name
     // would cost a batch two more calls per label.
-    FHandle = Handle;
+    FHandle = handle;
     return true;
 }
 
@@ -231,26 +231,26 @@ bool TPendingFile::Write(const std::string& Bytes, std::string& Error) {
     // Opened without truncating: on ext4 a file truncated to nothing is flushed to the disk
     // when closed, which would cost a batch more than drawing its symbols. Only a file that
     // already holds something is emptied first.
-    const bool Fresh = FHandle >= 0;
-    const int Handle = Fresh ? FHandle : ::open(FTemporary.c_str(), O_WRONLY | O_CLOEXEC);
+    const bool fresh = FHandle >= 0;
+    const int handle = fresh ? FHandle : ::open(FTemporary.c_str(), O_WRONLY | O_CLOEXEC);
     FHandle = -1;
-    if (Handle < 0) {
+    if (handle < 0) {
         Error = SystemError();
         return false;
     }
-    struct stat Status {};
-    bool Written =
-        Fresh || (::fstat(Handle, &Status) == 0 && (Status.st_size == 0 || ::ftruncate(Handle, 0) == 0));
-    for (size_t Done = 0; Written && Done < Bytes.size();) {
-        const ssize_t Count = ::write(Handle, Bytes.data() + Done, Bytes.size() - Done);
-        if (Count < 0 && errno == EINTR) continue;
-        Written = Count > 0;
-        Done += Written ? size_t(Count) : 0;
+    struct stat status {};
+    bool written =
+        fresh || (::fstat(handle, &status) == 0 && (status.st_size == 0 || ::ftruncate(handle, 0) == 0));
+    for (size_t done = 0; written && done < Bytes.size();) {
+        const ssize_t count = ::write(handle, Bytes.data() + done, Bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        written = count > 0;
+        done += written ? size_t(count) : 0;
     }
-    const int WriteErrno = errno;
-    const bool Closed = ::close(Handle) == 0;
-    if (!Written || !Closed) {
-        errno = Written ? errno : WriteErrno;
+    const int writeErrno = errno;
+    const bool closed = ::close(handle) == 0;
+    if (!written || !closed) {
+        errno = written ? errno : writeErrno;
         Error = SystemError();
         return false;
     }

@@ -40,8 +40,8 @@ constexpr TQuietZoneModules kDefaultZones = {10, 10};
 } // namespace
 
 TQuietZoneModules StandardQuietZones(const std::string& ClassName) {
-    for (const TStandardZones& Entry : kStandard)
-        if (Entry.ClassName == ClassName) return Entry.Zones;
+    for (const TStandardZones& entry : kStandard)
+        if (entry.ClassName == ClassName) return entry.Zones;
     return kDefaultZones;
 }
 
@@ -60,12 +60,12 @@ TQuietZoneModules QuietZoneModules(const TQuietZones& Zones, const std::string& 
 std::optional<TQuietZones> QuietZonesFromText(const std::string& Text) {
     if (Text == "none") return TQuietZones{qzNone, 0};
     if (Text == "standard") return TQuietZones{qzStandard, 0};
-    int32_t Modules = -1;
-    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Modules);
-    if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() || Modules < 0 ||
-        Modules > MaxQuietZoneModules)
+    int32_t modules = -1;
+    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), modules);
+    if (Text.empty() || Error != std::errc() || End != Text.data() + Text.size() || modules < 0 ||
+        modules > MaxQuietZoneModules)
         return std::nullopt;
-    return TQuietZones{qzModules, Modules};
+    return TQuietZones{qzModules, modules};
 }
 
 std::string QuietZonesToText(const TQuietZones& Zones) {
@@ -81,17 +81,17 @@ std::string QuietZonesToText(const TQuietZones& Zones) {
 }
 
 TQuietZoneMargins QuietZoneMargins(const TQuietZoneModules& Modules, int32_t Module, int32_t Orientation) {
-    const int32_t Before = SaturatedProduct(Modules.Before, std::max(Module, 0));
-    const int32_t After = SaturatedProduct(Modules.After, std::max(Module, 0));
+    const int32_t before = SaturatedProduct(Modules.Before, std::max(Module, 0));
+    const int32_t after = SaturatedProduct(Modules.After, std::max(Module, 0));
     switch (Orientation) {
     case 1:
-        return {After, 0, Before, 0};
+        return {after, 0, before, 0};
     case 2:
-        return {0, Before, 0, After};
+        return {0, before, 0, after};
     case 3:
-        return {0, After, 0, Before};
+        return {0, after, 0, before};
     default:
-        return {Before, 0, After, 0};
+        return {before, 0, after, 0};
     }
 }
 

@@ -11,30 +11,30 @@ namespace stavora {
 namespace {
 
 [[noreturn]] void Rethrow(const EExportError& Error) {
-    TSymbolErrorKind Kind = sekOther;
+    TSymbolErrorKind kind = sekOther;
     switch (Error.Kind()) {
     case eekSymbology:
-        Kind = sekSymbology;
+        kind = sekSymbology;
         break;
     case eekProperty:
-        Kind = sekProperty;
+        kind = sekProperty;
         break;
     case eekComponent:
-        Kind = sekOther;
+        kind = sekOther;
         break;
     }
-    throw ESymbolError({Kind, 0, Error.what()});
+    throw ESymbolError({kind, 0, Error.what()});
 }
 
 // Text as UTF-16 when it is UTF-8 in full; otherwise the row is refused with where the text
 // stops being UTF-8, rather than changed.
 String StrictText(const std::string& Property, const std::string& Text) {
-    TUtf8Decoded Decoded = DecodeUtf8(Text);
-    if (!Decoded.Valid)
+    TUtf8Decoded decoded = DecodeUtf8(Text);
+    if (!decoded.Valid)
         throw ESymbolError({sekProperty, 0,
                             "Invalid property: " + StringToUtf8(EscapeText(DecodeUtf8(Property).Text)) +
-                                ": the text is not UTF-8: " + Decoded.Fault});
-    return std::move(Decoded.Text);
+                                ": the text is not UTF-8: " + decoded.Fault});
+    return std::move(decoded.Text);
 }
 
 } // namespace
@@ -57,10 +57,10 @@ TSymbol::TSymbol(const std::string& Symbology, int32_t DPI) {
 TSymbol::~TSymbol() = default;
 
 std::vector<std::string> TSymbol::Symbologies() {
-    std::vector<std::string> Names;
-    for (const TCatalogueEntry* Row : AvailableComponents())
-        Names.push_back(StringToUtf8(Row->Name));
-    return Names;
+    std::vector<std::string> names;
+    for (const TCatalogueEntry* row : AvailableComponents())
+        names.push_back(StringToUtf8(row->Name));
+    return names;
 }
 
 std::string TSymbol::Name() const {
@@ -72,10 +72,10 @@ int32_t TSymbol::DPI() const {
 }
 
 std::vector<std::string> TSymbol::Properties() const {
-    std::vector<std::string> Names;
-    for (const TPropertyDefine& Define : FSymbol->Rows())
-        Names.push_back(StringToUtf8(Define.Name));
-    return Names;
+    std::vector<std::string> names;
+    for (const TPropertyDefine& define : FSymbol->Rows())
+        names.push_back(StringToUtf8(define.Name));
+    return names;
 }
 
 bool TSymbol::HasProperty(const std::string& Name) const {
@@ -127,13 +127,13 @@ void TSymbol::Apply() {
     }
     // The exporter keeps the message of an invalid barcode; the position is kept here.
     TBarcode1D& c = FSymbol->Component();
-    c.OnInvalidChar = [this, Report = c.OnInvalidChar](TComponent* Sender, int32_t Index, char16_t Char) {
+    c.OnInvalidChar = [this, report = c.OnInvalidChar](TComponent* Sender, int32_t Index, char16_t Char) {
         FPosition = Index;
-        if (Report) Report(Sender, Index, Char);
+        if (report) report(Sender, Index, Char);
     };
-    c.OnInvalidLength = [this, Report = c.OnInvalidLength](TComponent* Sender, const String& Barcode) {
+    c.OnInvalidLength = [this, report = c.OnInvalidLength](TComponent* Sender, const String& Barcode) {
         FPosition = -1;
-        if (Report) Report(Sender, Barcode);
+        if (report) report(Sender, Barcode);
     };
     FApplied = true;
 }
@@ -145,17 +145,17 @@ void TSymbol::ThrowBarcodeError(std::string Message) {
 std::optional<TSymbolError> TSymbol::CheckBarcode() {
     Apply();
     FPosition = 0;
-    int32_t Width = 0, Height = 0;
-    std::string Message;
-    if (FSymbol->Measure(Width, Height, Message)) return std::nullopt;
-    return TSymbolError{sekBarcode, FPosition, Message};
+    int32_t width = 0, height = 0;
+    std::string message;
+    if (FSymbol->Measure(width, height, message)) return std::nullopt;
+    return TSymbolError{sekBarcode, FPosition, message};
 }
 
 std::optional<TSymbolError> TSymbol::Check() {
-    if (auto Error = CheckBarcode()) return Error;
-    std::string Message;
-    if (BitmapDrawable(*FSymbol, Message)) return std::nullopt;
-    return TSymbolError{sekOutput, 0, Message};
+    if (auto error = CheckBarcode()) return error;
+    std::string message;
+    if (BitmapDrawable(*FSymbol, message)) return std::nullopt;
+    return TSymbolError{sekOutput, 0, message};
 }
 
 std::vector<std::string> TSymbol::Warnings() {
@@ -169,36 +169,36 @@ std::vector<std::string> TSymbol::Warnings(const TPrintParameters& Page) {
 }
 
 TBitmap TSymbol::Image() {
-    if (const auto Error = Check()) throw ESymbolError(*Error);
-    TBitmap Bitmap;
-    std::string Message;
-    if (!RenderBitmap(*FSymbol, Bitmap, Message)) throw ESymbolError({sekOutput, 0, Message});
-    return Bitmap;
+    if (const auto error = Check()) throw ESymbolError(*error);
+    TBitmap bitmap;
+    std::string message;
+    if (!RenderBitmap(*FSymbol, bitmap, message)) throw ESymbolError({sekOutput, 0, message});
+    return bitmap;
 }
 
 std::string TSymbol::Svg() {
-    if (const auto Error = CheckBarcode()) throw ESymbolError(*Error);
-    std::string Document, Message;
-    if (!RenderSvg(*FSymbol, Document, Message)) throw ESymbolError({sekOutput, 0, Message});
-    return Document;
+    if (const auto error = CheckBarcode()) throw ESymbolError(*error);
+    std::string document, message;
+    if (!RenderSvg(*FSymbol, document, message)) throw ESymbolError({sekOutput, 0, message});
+    return document;
 }
 
 TEncodedSymbol TSymbol::Encoded() {
     Apply();
     FPosition = 0;
-    String Text, Pattern;
-    std::string Message;
-    if (!FSymbol->Encoded(Text, Pattern, Message)) ThrowBarcodeError(Message);
-    return {StringToUtf8(Text), StringToUtf8(Pattern)};
+    String text, pattern;
+    std::string message;
+    if (!FSymbol->Encoded(text, pattern, message)) ThrowBarcodeError(message);
+    return {StringToUtf8(text), StringToUtf8(pattern)};
 }
 
 std::vector<std::string> TSymbol::Dump() {
     Apply();
     FPosition = 0;
-    std::vector<std::string> Rows;
-    std::string Message;
-    if (!FSymbol->Dump(Rows, Message)) ThrowBarcodeError(Message);
-    return Rows;
+    std::vector<std::string> rows;
+    std::string message;
+    if (!FSymbol->Dump(rows, message)) ThrowBarcodeError(message);
+    return rows;
 }
 
 void TSymbol::Save(const std::string& FileName) {
@@ -206,15 +206,15 @@ void TSymbol::Save(const std::string& FileName) {
 }
 
 void TSymbol::Save(const std::string& FileName, const TPrintParameters& Page) {
-    const std::optional<TExportFormat> Format = FormatOfFileName(FileName);
-    if (!Format)
+    const std::optional<TExportFormat> format = FormatOfFileName(FileName);
+    if (!format)
         throw ESymbolError(
             {sekOutput, 0,
              "Cannot write " + FileName + ": the name must end in .png, .bmp, .svg, .pdf or .eps"});
-    if (const auto Error = CheckBarcode()) throw ESymbolError(*Error);
-    std::string Message;
-    if (!ExportSymbol(*FSymbol, FileName, *Format, Page, Message))
-        throw ESymbolError({sekOutput, 0, Message});
+    if (const auto error = CheckBarcode()) throw ESymbolError(*error);
+    std::string message;
+    if (!ExportSymbol(*FSymbol, FileName, *format, Page, message))
+        throw ESymbolError({sekOutput, 0, message});
 }
 
 TBarcode1D& TSymbol::Component() {

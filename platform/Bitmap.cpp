@@ -15,13 +15,13 @@ namespace {
 constexpr uint32_t WhitePixel = 0xFFFFFFFFu;
 
 std::string LowerExtension(const std::string& FileName) {
-    const size_t Dot = FileName.rfind('.');
-    const size_t Slash = FileName.find_last_of("/\\");
-    if (Dot == std::string::npos || (Slash != std::string::npos && Dot < Slash)) return {};
-    std::string Extension = FileName.substr(Dot + 1);
-    std::transform(Extension.begin(), Extension.end(), Extension.begin(),
+    const size_t dot = FileName.rfind('.');
+    const size_t slash = FileName.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    std::string extension = FileName.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    return Extension;
+    return extension;
 }
 
 } // namespace
@@ -60,12 +60,12 @@ void TBitmap::SetSize(int32_t Width, int32_t Height) {
         FPixels.shrink_to_fit();
         return;
     }
-    std::vector<uint32_t> Resized(size_t(Width) * size_t(Height), WhitePixel);
-    const int32_t KeptWidth = std::min(Width, FWidth), KeptHeight = std::min(Height, FHeight);
-    for (int32_t y = 0; y < KeptHeight; ++y)
-        std::memcpy(Resized.data() + size_t(y) * size_t(Width), FPixels.data() + size_t(y) * size_t(FWidth),
-                    size_t(KeptWidth) * sizeof(uint32_t));
-    FPixels = std::move(Resized);
+    std::vector<uint32_t> resized(size_t(Width) * size_t(Height), WhitePixel);
+    const int32_t keptWidth = std::min(Width, FWidth), keptHeight = std::min(Height, FHeight);
+    for (int32_t y = 0; y < keptHeight; ++y)
+        std::memcpy(resized.data() + size_t(y) * size_t(Width), FPixels.data() + size_t(y) * size_t(FWidth),
+                    size_t(keptWidth) * sizeof(uint32_t));
+    FPixels = std::move(resized);
     FWidth = Width;
     FHeight = Height;
 }
@@ -82,8 +82,8 @@ TCanvas& TBitmap::Canvas() {
 
 TColor TBitmap::Pixel(int32_t X, int32_t Y) const {
     if (X < 0 || Y < 0 || X >= FWidth || Y >= FHeight) return clNone;
-    const uint32_t Value = Bits()[size_t(Y) * size_t(FWidth) + size_t(X)];
-    return RGB(int32_t(Value >> 16 & 0xFF), int32_t(Value >> 8 & 0xFF), int32_t(Value & 0xFF));
+    const uint32_t value = Bits()[size_t(Y) * size_t(FWidth) + size_t(X)];
+    return RGB(int32_t(value >> 16 & 0xFF), int32_t(value >> 8 & 0xFF), int32_t(value & 0xFF));
 }
 
 const uint32_t* TBitmap::Bits() const {
@@ -112,14 +112,14 @@ void TBitmap::Assign(int32_t Width, int32_t Height, const uint32_t* Pixels, size
 }
 
 bool TBitmap::SaveToFile(const std::string& FileName) const {
-    const std::string Extension = LowerExtension(FileName);
-    if (Empty() || (Extension != "png" && Extension != "bmp")) return false;
-    const std::string Bytes = Extension == "png" ? EncodePng(*this) : EncodeBmp(*this);
-    if (Bytes.empty()) return false;
-    std::ofstream File(FileName, std::ios::binary | std::ios::trunc);
-    File.write(Bytes.data(), std::streamsize(Bytes.size()));
-    File.close();
-    return bool(File);
+    const std::string extension = LowerExtension(FileName);
+    if (Empty() || (extension != "png" && extension != "bmp")) return false;
+    const std::string bytes = extension == "png" ? EncodePng(*this) : EncodeBmp(*this);
+    if (bytes.empty()) return false;
+    std::ofstream file(FileName, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), std::streamsize(bytes.size()));
+    file.close();
+    return bool(file);
 }
 
 } // namespace stavora

@@ -8,9 +8,9 @@ void TCanvas::SetFont(const TFont& Value) {
 }
 
 TDeviceFont TCanvas::SelectFont(const TDeviceFont& Font) {
-    TDeviceFont Previous = FSelected;
+    TDeviceFont previous = FSelected;
     FSelected = Font;
-    return Previous;
+    return previous;
 }
 
 void TCanvas::SelectCanvasFont() {

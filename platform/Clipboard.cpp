@@ -11,13 +11,13 @@ std::atomic<TClipboardBackend*> Backend{nullptr};
 } // namespace
 
 bool TClipboard::SetBitmap(const TBitmap& Bitmap) {
-    TClipboardBackend* Current = Backend.load();
-    return Current && !Bitmap.Empty() && Current->SetBitmap(Bitmap);
+    TClipboardBackend* current = Backend.load();
+    return current && !Bitmap.Empty() && current->SetBitmap(Bitmap);
 }
 
 bool TClipboard::GetBitmap(TBitmap& Bitmap) {
-    TClipboardBackend* Current = Backend.load();
-    if (Current) return Current->GetBitmap(Bitmap);
+    TClipboardBackend* current = Backend.load();
+    if (current) return current->GetBitmap(Bitmap);
     Bitmap.SetSize(0, 0);
     return false;
 }

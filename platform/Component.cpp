@@ -26,17 +26,17 @@ TComponent::~TComponent() {
     FState |= csDestroying;
     // Everyone watching this component forgets it before it goes.
     while (!FFreeNotifies.empty()) {
-        TComponent* Watcher = FFreeNotifies.back();
+        TComponent* watcher = FFreeNotifies.back();
         FFreeNotifies.pop_back();
-        Erase(Watcher->FFreeNotifies, this);
-        Watcher->Notification(this, opRemove);
+        Erase(watcher->FFreeNotifies, this);
+        watcher->Notification(this, opRemove);
     }
     // The owned components go with their owner; each is unlinked before it is deleted.
     while (!FOwned.empty()) {
-        TComponent* Child = FOwned.back();
+        TComponent* child = FOwned.back();
         FOwned.pop_back();
-        Child->FOwner = nullptr;
-        delete Child;
+        child->FOwner = nullptr;
+        delete child;
     }
     if (FOwner) FOwner->RemoveOwned(this);
 }
@@ -51,8 +51,8 @@ void TComponent::SetDesigning(bool Value) {
         FState |= csDesigning;
     else
         FState &= uint8_t(~csDesigning);
-    for (TComponent* Child : FOwned)
-        Child->SetDesigning(Value);
+    for (TComponent* child : FOwned)
+        child->SetDesigning(Value);
 }
 
 void TComponent::FreeNotification(TComponent* AComponent) {
@@ -70,8 +70,8 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent) {
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == opRemove && AComponent) RemoveFreeNotification(AComponent);
-    for (TComponent* Child : std::vector<TComponent*>(FOwned))
-        if (Child != AComponent && Contains(FOwned, Child)) Child->Notification(AComponent, Operation);
+    for (TComponent* child : std::vector<TComponent*>(FOwned))
+        if (child != AComponent && Contains(FOwned, child)) child->Notification(AComponent, Operation);
 }
 
 void TComponent::InsertOwned(TComponent* c) {

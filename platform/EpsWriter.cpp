@@ -14,84 +14,84 @@ std::string PathOperators(const TVectorPath& Path) {
 // The picture's samples as hexadecimal lines, ended by the filter's end mark.
 std::string HexSamples(const TVectorImage& Image) {
     static const char Digits[] = "0123456789abcdef";
-    std::string Text;
+    std::string text;
     for (size_t i = 0; i < Image.Rgb.size(); ++i) {
-        Text += Digits[Image.Rgb[i] >> 4];
-        Text += Digits[Image.Rgb[i] & 15];
-        if (i % 36 == 35) Text += '\n';
+        text += Digits[Image.Rgb[i] >> 4];
+        text += Digits[Image.Rgb[i] & 15];
+        if (i % 36 == 35) text += '\n';
     }
-    return Text + ">\n";
+    return text + ">\n";
 }
 
 } // namespace
 
 std::string EpsFromPage(const TVectorDocument& Document) {
-    const TVectorPage Empty;
-    const TVectorPage& Page = Document.Pages.empty() ? Empty : Document.Pages.front();
-    const double Scale = 72.0 / Document.DPI;
+    const TVectorPage empty;
+    const TVectorPage& page = Document.Pages.empty() ? empty : Document.Pages.front();
+    const double scale = 72.0 / Document.DPI;
 
     // The box in points, y up from the paper's bottom edge.
-    TVectorPoint TopLeft, BottomRight;
-    double Left = 0, Bottom = 0, Right = 0, Top = 0;
-    if (MarkBounds(Page, TopLeft, BottomRight)) {
-        Left = TopLeft.x * Scale;
-        Right = BottomRight.x * Scale;
-        Bottom = Document.PageHeight - BottomRight.y * Scale;
-        Top = Document.PageHeight - TopLeft.y * Scale;
+    TVectorPoint topLeft, bottomRight;
+    double left = 0, bottom = 0, right = 0, top = 0;
+    if (MarkBounds(page, topLeft, bottomRight)) {
+        left = topLeft.x * scale;
+        right = bottomRight.x * scale;
+        bottom = Document.PageHeight - bottomRight.y * scale;
+        top = Document.PageHeight - topLeft.y * scale;
     }
     // Whole points outward; a hair of slack keeps exact values from growing a point.
-    const double Slack = 1e-6;
-    char Box[160];
-    std::snprintf(Box, sizeof Box, "%%%%BoundingBox: %.0f %.0f %.0f %.0f\n", std::floor(Left + Slack),
-                  std::floor(Bottom + Slack), std::ceil(Right - Slack), std::ceil(Top - Slack));
-    std::string File = "%!PS-Adobe-3.0 EPSF-3.0\n";
-    File += Box;
-    File += "%%HiResBoundingBox: " + FormatNumber(Left) + " " + FormatNumber(Bottom) + " " +
-            FormatNumber(Right) + " " + FormatNumber(Top) + "\n";
-    File += "%%Creator: Stavora\n%%LanguageLevel: 2\n%%Pages: 1\n%%EndComments\n";
-    File += "%%Page: 1 1\ngsave\n";
+    const double slack = 1e-6;
+    char box[160];
+    std::snprintf(box, sizeof box, "%%%%BoundingBox: %.0f %.0f %.0f %.0f\n", std::floor(left + slack),
+                  std::floor(bottom + slack), std::ceil(right - slack), std::ceil(top - slack));
+    std::string file = "%!PS-Adobe-3.0 EPSF-3.0\n";
+    file += box;
+    file += "%%HiResBoundingBox: " + FormatNumber(left) + " " + FormatNumber(bottom) + " " +
+            FormatNumber(right) + " " + FormatNumber(top) + "\n";
+    file += "%%Creator: Stavora\n%%LanguageLevel: 2\n%%Pages: 1\n%%EndComments\n";
+    file += "%%Page: 1 1\ngsave\n";
     // Device units, y down, mapped onto the page by one matrix.
-    File += "[" + FormatNumber(Scale) + " 0 0 " + FormatNumber(-Scale) + " 0 " +
+    file += "[" + FormatNumber(scale) + " 0 0 " + FormatNumber(-scale) + " 0 " +
             FormatNumber(Document.PageHeight) + "] concat\n0 setlinejoin 0 setlinecap\n";
 
-    bool ColorSet = false;
-    TColor Current = 0;
-    auto SetColor = [&](TColor c) {
-        if (ColorSet && c == Current) return;
-        File += ColorOperands(c) + " setrgbcolor\n";
-        Current = c;
-        ColorSet = true;
+    bool colorSet = false;
+    TColor current = 0;
+    auto setColor = [&](TColor c) {
+        if (colorSet && c == current) return;
+        file += ColorOperands(c) + " setrgbcolor\n";
+        current = c;
+        colorSet = true;
     };
-    for (const TVectorMark& m : Page.Marks) {
+    for (const TVectorMark& m : page.Marks) {
         switch (m.Kind) {
         case mkRect:
-            SetColor(m.Color);
-            File += FormatNumber(m.X) + " " + FormatNumber(m.Y) + " " + FormatNumber(m.Width) + " " +
+            setColor(m.Color);
+            file += FormatNumber(m.X) + " " + FormatNumber(m.Y) + " " + FormatNumber(m.Width) + " " +
                     FormatNumber(m.Height) + " rectfill\n";
             break;
         case mkFill:
-            SetColor(m.Color);
-            File += PathOperators(m.Path) + "fill\n";
+            setColor(m.Color);
+            file += PathOperators(m.Path) + "fill\n";
             break;
         case mkStroke:
-            SetColor(m.Color);
-            File += FormatNumber(m.LineWidth) + " setlinewidth\n" + PathOperators(m.Path) + "stroke\n";
+            setColor(m.Color);
+            file += FormatNumber(m.LineWidth) + " setlinewidth\n" + PathOperators(m.Path) + "stroke\n";
             break;
         case mkImage: {
-            const TVectorImage& Image = Page.Images[size_t(m.Image)];
-            const std::string W = std::to_string(Image.Width), H = std::to_string(Image.Height);
+            const TVectorImage& image = page.Images[size_t(m.Image)];
+            const std::string W = std::to_string(image.Width), H = std::to_string(image.Height);
             // The unit square on the destination; the picture's first row at its top edge.
-            File += "gsave\n" + FormatNumber(m.X) + " " + FormatNumber(m.Y) + " translate " +
+            file += "gsave\n" + FormatNumber(m.X) + " " + FormatNumber(m.Y) + " translate " +
                     FormatNumber(m.Width) + " " + FormatNumber(m.Height) + " scale\n" + W + " " + H + " 8 [" +
                     W + " 0 0 " + H + " 0 0] currentfile /ASCIIHexDecode filter false 3 colorimage\n" +
-                    HexSamples(Image) + "grestore\n";
-            ColorSet = false;
+                    HexSamples(image) + "grestore\n";
+            colorSet = false;
             break;
         }
         }
     }
-    File += "grestore\nshowpage\n%%Trailer\n%%EOF\n";
-    return File;
+    file += "grestore\nshowpage\n%%Trailer\n%%EOF\n";
+    return file;
 }
 
 } // namespace stavora

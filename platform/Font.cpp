@@ -5,12 +5,12 @@
 
 namespace stavora {
 
-TFont::TFont(const TFont& other)
-    : FName(other.FName), FSize(other.FSize), FColor(other.FColor), FCharset(other.FCharset),
-      FStyle(other.FStyle) {}
+TFont::TFont(const TFont& Other)
+    : FName(Other.FName), FSize(Other.FSize), FColor(Other.FColor), FCharset(Other.FCharset),
+      FStyle(Other.FStyle) {}
 
-TFont& TFont::operator=(const TFont& other) {
-    Assign(other);
+TFont& TFont::operator=(const TFont& Other) {
+    Assign(Other);
     return *this;
 }
 
@@ -55,9 +55,9 @@ void TFont::SetStyle(TFontStyles Value) {
     Changed();
 }
 
-bool TFont::SameAttributes(const TFont& other) const {
-    return FName == other.FName && FSize == other.FSize && FColor == other.FColor &&
-           FCharset == other.FCharset && FStyle == other.FStyle;
+bool TFont::SameAttributes(const TFont& Other) const {
+    return FName == Other.FName && FSize == Other.FSize && FColor == Other.FColor &&
+           FCharset == Other.FCharset && FStyle == Other.FStyle;
 }
 
 void TFont::Changed() {
@@ -65,28 +65,28 @@ void TFont::Changed() {
 }
 
 TDeviceFont MakeDeviceFont(const TFont& Font, int32_t VDPI, int32_t Angle) {
-    TDeviceFont Result;
-    Result.Name = Font.Name();
-    Result.Height = -MulDiv(Font.Size(), VDPI, 72);
+    TDeviceFont result;
+    result.Name = Font.Name();
+    result.Height = -MulDiv(Font.Size(), VDPI, 72);
     // Tenths of a degree; whole turns beyond ten are dropped so that any angle fits.
-    Result.Escapement = int32_t(int64_t(Angle) * 10 % 36000);
-    Result.Color = Font.Color();
-    Result.Charset = Font.Charset();
-    Result.Style = Font.Style();
-    return Result;
+    result.Escapement = int32_t(int64_t(Angle) * 10 % 36000);
+    result.Color = Font.Color();
+    result.Charset = Font.Charset();
+    result.Style = Font.Style();
+    return result;
 }
 
 // Number * Numerator / Denominator rounded half away from zero, as the system routine
 // does; -1 for a zero denominator or a result outside 32 bits.
 int32_t MulDiv(int32_t Number, int32_t Numerator, int32_t Denominator) {
     if (Denominator == 0) return -1;
-    const int64_t Product = int64_t(Number) * Numerator;
-    const bool Negative = (Product < 0) != (Denominator < 0);
-    const uint64_t Magnitude = uint64_t(std::llabs(Product));
-    const uint64_t Divisor = uint64_t(std::llabs(int64_t(Denominator)));
-    const uint64_t Quotient = (Magnitude + Divisor / 2) / Divisor;
-    if (Quotient > uint64_t(std::numeric_limits<int32_t>::max())) return -1;
-    return Negative ? -int32_t(Quotient) : int32_t(Quotient);
+    const int64_t product = int64_t(Number) * Numerator;
+    const bool negative = (product < 0) != (Denominator < 0);
+    const uint64_t magnitude = uint64_t(std::llabs(product));
+    const uint64_t divisor = uint64_t(std::llabs(int64_t(Denominator)));
+    const uint64_t quotient = (magnitude + divisor / 2) / divisor;
+    if (quotient > uint64_t(std::numeric_limits<int32_t>::max())) return -1;
+    return negative ? -int32_t(quotient) : int32_t(quotient);
 }
 
 } // namespace stavora

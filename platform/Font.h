@@ -26,13 +26,13 @@ struct TFontStyles {
 };
 
 using TFontCharset = uint8_t;
-constexpr TFontCharset DEFAULT_CHARSET = 1;
+constexpr TFontCharset DefaultCharset = 1;
 
 class TFont {
 public:
     TFont() = default;
-    TFont(const TFont& other);            // copies the attributes, not the owner's hook
-    TFont& operator=(const TFont& other); // Assign: one change notification
+    TFont(const TFont& Other);            // copies the attributes, not the owner's hook
+    TFont& operator=(const TFont& Other); // Assign: one change notification
 
     const String& Name() const { return FName; }
     int32_t Size() const { return FSize; } // points
@@ -47,7 +47,7 @@ public:
     void SetStyle(TFontStyles Value);
     void Assign(const TFont& Source);
 
-    bool SameAttributes(const TFont& other) const;
+    bool SameAttributes(const TFont& Other) const;
 
     // Called after every attribute change (the owner's change notifier).
     std::function<void(TFont&)> OnChange;
@@ -58,7 +58,7 @@ private:
     String FName = u"Tahoma";
     int32_t FSize = 8;
     TColor FColor = clBlack;
-    TFontCharset FCharset = DEFAULT_CHARSET;
+    TFontCharset FCharset = DefaultCharset;
     TFontStyles FStyle;
 };
 
@@ -70,7 +70,7 @@ struct TDeviceFont {
     int32_t Height = -11;
     int32_t Escapement = 0;
     TColor Color = clBlack;
-    TFontCharset Charset = DEFAULT_CHARSET;
+    TFontCharset Charset = DefaultCharset;
     TFontStyles Style;
     friend bool operator==(const TDeviceFont&, const TDeviceFont&) = default;
 };

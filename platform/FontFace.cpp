@@ -37,64 +37,64 @@ int32_t RoundHalfUp(double Value) {
 }
 
 std::string Utf8(const String& Text) {
-    std::string Result;
+    std::string result;
     for (size_t i = 0; i < Text.size();) {
-        size_t Length = 1;
-        const char32_t c = CharacterAt(Text, i, Length);
-        i += Length;
+        size_t length = 1;
+        const char32_t c = CharacterAt(Text, i, length);
+        i += length;
         if (c < 0x80) {
-            Result += char(c);
+            result += char(c);
         } else if (c < 0x800) {
-            Result += char(0xC0 | c >> 6);
-            Result += char(0x80 | (c & 0x3F));
+            result += char(0xC0 | c >> 6);
+            result += char(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            Result += char(0xE0 | c >> 12);
-            Result += char(0x80 | (c >> 6 & 0x3F));
-            Result += char(0x80 | (c & 0x3F));
+            result += char(0xE0 | c >> 12);
+            result += char(0x80 | (c >> 6 & 0x3F));
+            result += char(0x80 | (c & 0x3F));
         } else {
-            Result += char(0xF0 | c >> 18);
-            Result += char(0x80 | (c >> 12 & 0x3F));
-            Result += char(0x80 | (c >> 6 & 0x3F));
-            Result += char(0x80 | (c & 0x3F));
+            result += char(0xF0 | c >> 18);
+            result += char(0x80 | (c >> 12 & 0x3F));
+            result += char(0x80 | (c >> 6 & 0x3F));
+            result += char(0x80 | (c & 0x3F));
         }
     }
-    return Result;
+    return result;
 }
 
 // Turns a bitmap a quarter turn counter-clockwise on the screen about the pen position.
 TGlyphBitmap QuarterTurn(const TGlyphBitmap& Source) {
-    TGlyphBitmap Result;
-    Result.Width = Source.Height;
-    Result.Height = Source.Width;
+    TGlyphBitmap result;
+    result.Width = Source.Height;
+    result.Height = Source.Width;
     // A pixel square at (x, y) (y down) goes to (y, -x - 1).
-    Result.Left = -Source.Top;
-    Result.Top = Source.Left + Source.Width;
-    Result.Pixels.assign(Source.Pixels.size(), 0);
+    result.Left = -Source.Top;
+    result.Top = Source.Left + Source.Width;
+    result.Pixels.assign(Source.Pixels.size(), 0);
     for (int32_t r = 0; r < Source.Height; ++r)
         for (int32_t c = 0; c < Source.Width; ++c)
-            Result.Pixels[size_t(Source.Width - 1 - c) * size_t(Result.Width) + size_t(r)] =
+            result.Pixels[size_t(Source.Width - 1 - c) * size_t(result.Width) + size_t(r)] =
                 Source.Pixels[size_t(r) * size_t(Source.Width) + size_t(c)];
-    return Result;
+    return result;
 }
 
 // The rendered glyph slot as one byte a pixel.
 TGlyphBitmap FromSlot(FT_GlyphSlot Slot) {
-    TGlyphBitmap Result;
-    const FT_Bitmap& Bits = Slot->bitmap;
-    Result.Left = Slot->bitmap_left;
-    Result.Top = Slot->bitmap_top;
-    Result.Width = int32_t(Bits.width);
-    Result.Height = int32_t(Bits.rows);
-    Result.Pixels.assign(size_t(Result.Width) * size_t(Result.Height), 0);
-    for (int32_t r = 0; r < Result.Height; ++r) {
-        const unsigned char* Row = Bits.buffer + std::ptrdiff_t(r) * Bits.pitch;
-        for (int32_t c = 0; c < Result.Width; ++c) {
-            const bool On = Bits.pixel_mode == FT_PIXEL_MODE_MONO ? (Row[c >> 3] & (0x80 >> (c & 7))) != 0
-                                                                  : Row[c] >= 128;
-            Result.Pixels[size_t(r) * size_t(Result.Width) + size_t(c)] = On ? 255 : 0;
+    TGlyphBitmap result;
+    const FT_Bitmap& bits = Slot->bitmap;
+    result.Left = Slot->bitmap_left;
+    result.Top = Slot->bitmap_top;
+    result.Width = int32_t(bits.width);
+    result.Height = int32_t(bits.rows);
+    result.Pixels.assign(size_t(result.Width) * size_t(result.Height), 0);
+    for (int32_t r = 0; r < result.Height; ++r) {
+        const unsigned char* row = bits.buffer + std::ptrdiff_t(r) * bits.pitch;
+        for (int32_t c = 0; c < result.Width; ++c) {
+            const bool on = bits.pixel_mode == FT_PIXEL_MODE_MONO ? (row[c >> 3] & (0x80 >> (c & 7))) != 0
+                                                                  : row[c] >= 128;
+            result.Pixels[size_t(r) * size_t(result.Width) + size_t(c)] = on ? 255 : 0;
         }
     }
-    return Result;
+    return result;
 }
 
 // One FreeType library per thread: FreeType objects are not to be shared between threads.
@@ -126,20 +126,20 @@ public:
         }
         // Scaled from the design metrics, each rounded on its own (the line height is
         // their sum), as the layout has always measured them.
-        const bool Scalable = FFace && FT_IS_SCALABLE(FFace);
-        FT_Long Up = 0, Down = 0;
-        if (Scalable) LineExtent(Up, Down);
-        const double Ascender = Scalable ? Scaled(Up) : Pixels * 0.93;
-        const double Descender = Scalable ? Scaled(Down) : Pixels * 0.24;
-        const double Thickness = Scalable ? Scaled(FFace->underline_thickness) : Pixels / 22.0;
+        const bool scalable = FFace && FT_IS_SCALABLE(FFace);
+        FT_Long up = 0, down = 0;
+        if (scalable) LineExtent(up, down);
+        const double ascender = scalable ? Scaled(up) : Pixels * 0.93;
+        const double descender = scalable ? Scaled(down) : Pixels * 0.24;
+        const double thickness = scalable ? Scaled(FFace->underline_thickness) : Pixels / 22.0;
         // TrueType line metrics are rounded to whole pixels, those of other outlines raised.
-        const char* Format = FFace ? FT_Get_Font_Format(FFace) : nullptr;
-        const bool TrueType = Format && std::string_view(Format) == "TrueType";
-        FAscent = TrueType || !Scalable ? RoundHalfUp(Ascender) : int32_t(std::ceil(Ascender));
-        FDescent = TrueType || !Scalable ? RoundHalfUp(Descender) : int32_t(std::ceil(Descender));
-        FLineWidth = std::max(1, RoundHalfUp(Thickness));
-        FUnderline = RoundHalfUp((2 * Thickness + 3) / 6);
-        FStrikeOut = RoundHalfUp(Ascender / 3);
+        const char* format = FFace ? FT_Get_Font_Format(FFace) : nullptr;
+        const bool trueType = format && std::string_view(format) == "TrueType";
+        FAscent = trueType || !scalable ? RoundHalfUp(ascender) : int32_t(std::ceil(ascender));
+        FDescent = trueType || !scalable ? RoundHalfUp(descender) : int32_t(std::ceil(descender));
+        FLineWidth = std::max(1, RoundHalfUp(thickness));
+        FUnderline = RoundHalfUp((2 * thickness + 3) / 6);
+        FStrikeOut = RoundHalfUp(ascender / 3);
         if (FFace && FFace->family_name) FFamily = FFace->family_name;
     }
     ~TFreeTypeFace() override {
@@ -160,62 +160,62 @@ public:
 
     int32_t Advance(char32_t Code) const override {
         if (Code < FAdvances.size() && FAdvances[Code] >= 0) return FAdvances[Code];
-        const TFontFace* Other = FallbackFor(Code);
-        const int32_t Width = Other ? Other->Advance(Code) : MeasureAdvance(Code);
-        if (Code < FAdvances.size()) FAdvances[Code] = Width;
-        return Width;
+        const TFontFace* other = FallbackFor(Code);
+        const int32_t width = other ? other->Advance(Code) : MeasureAdvance(Code);
+        if (Code < FAdvances.size()) FAdvances[Code] = width;
+        return width;
     }
 
     const TGlyphBitmap& Glyph(char32_t Code) const override {
-        const auto Found = FGlyphs.find(Code);
-        if (Found != FGlyphs.end()) return Found->second;
+        const auto found = FGlyphs.find(Code);
+        if (found != FGlyphs.end()) return found->second;
         if (FGlyphs.size() >= MaxGlyphs) FGlyphs.clear();
-        const TFontFace* Other = FallbackFor(Code);
-        return FGlyphs.emplace(Code, Other ? Other->Glyph(Code) : Render(Code, 0)).first->second;
+        const TFontFace* other = FallbackFor(Code);
+        return FGlyphs.emplace(Code, other ? other->Glyph(Code) : Render(Code, 0)).first->second;
     }
 
     TGlyphBitmap TurnedGlyph(char32_t Code, double Angle) const override {
-        double Turn = std::fmod(Angle, 360.0);
-        if (Turn < 0) Turn += 360;
-        if (std::fmod(Turn, 90.0) == 0) {
-            TGlyphBitmap Result = Glyph(Code);
-            for (int32_t Quarter = int32_t(Turn / 90); Quarter > 0; --Quarter)
-                Result = QuarterTurn(Result);
-            return Result;
+        double turn = std::fmod(Angle, 360.0);
+        if (turn < 0) turn += 360;
+        if (std::fmod(turn, 90.0) == 0) {
+            TGlyphBitmap result = Glyph(Code);
+            for (int32_t quarter = int32_t(turn / 90); quarter > 0; --quarter)
+                result = QuarterTurn(result);
+            return result;
         }
-        const TFontFace* Other = FallbackFor(Code);
-        return Other ? Other->TurnedGlyph(Code, Turn) : Render(Code, Turn);
+        const TFontFace* other = FallbackFor(Code);
+        return other ? other->TurnedGlyph(Code, turn) : Render(Code, turn);
     }
 
     bool Outline(char32_t Code, TGlyphOutlineSink& Sink) const override {
-        if (const TFontFace* Other = FallbackFor(Code)) return Other->Outline(Code, Sink);
+        if (const TFontFace* other = FallbackFor(Code)) return other->Outline(Code, Sink);
         if (!LoadOutline(Code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING)) return false;
-        FT_Outline_Funcs Calls{};
-        Calls.move_to = [](const FT_Vector* To, void* User) {
-            auto& Out = *static_cast<TOutlineState*>(User);
-            if (Out.Open) Out.Sink.Close();
-            Out.Open = true;
-            Out.Sink.MoveTo(To->x / 64.0, -To->y / 64.0);
+        FT_Outline_Funcs calls{};
+        calls.move_to = [](const FT_Vector* To, void* User) {
+            auto& out = *static_cast<TOutlineState*>(User);
+            if (out.Open) out.Sink.Close();
+            out.Open = true;
+            out.Sink.MoveTo(To->x / 64.0, -To->y / 64.0);
             return 0;
         };
-        Calls.line_to = [](const FT_Vector* To, void* User) {
+        calls.line_to = [](const FT_Vector* To, void* User) {
             static_cast<TOutlineState*>(User)->Sink.LineTo(To->x / 64.0, -To->y / 64.0);
             return 0;
         };
-        Calls.conic_to = [](const FT_Vector* C, const FT_Vector* To, void* User) {
+        calls.conic_to = [](const FT_Vector* C, const FT_Vector* To, void* User) {
             static_cast<TOutlineState*>(User)->Sink.ConicTo(C->x / 64.0, -C->y / 64.0, To->x / 64.0,
                                                             -To->y / 64.0);
             return 0;
         };
-        Calls.cubic_to = [](const FT_Vector* C1, const FT_Vector* C2, const FT_Vector* To, void* User) {
+        calls.cubic_to = [](const FT_Vector* C1, const FT_Vector* C2, const FT_Vector* To, void* User) {
             static_cast<TOutlineState*>(User)->Sink.CubicTo(C1->x / 64.0, -C1->y / 64.0, C2->x / 64.0,
                                                             -C2->y / 64.0, To->x / 64.0, -To->y / 64.0);
             return 0;
         };
-        TOutlineState State{Sink, false};
-        const bool Done = FT_Outline_Decompose(&FFace->glyph->outline, &Calls, &State) == 0;
-        if (State.Open) Sink.Close();
-        return Done;
+        TOutlineState state{Sink, false};
+        const bool done = FT_Outline_Decompose(&FFace->glyph->outline, &calls, &state) == 0;
+        if (state.Open) Sink.Close();
+        return done;
     }
 
 private:
@@ -240,26 +240,26 @@ private:
     void LineExtent(FT_Long& Up, FT_Long& Down) const {
         Up = FFace->ascender;
         Down = -FFace->descender;
-        const auto* Metrics = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2));
-        if (!Metrics || Metrics->version == 0xFFFF) return;
+        const auto* metrics = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2));
+        if (!metrics || metrics->version == 0xFFFF) return;
         constexpr FT_UShort UseTypoMetrics = 1 << 7;
-        if (Metrics->fsSelection & UseTypoMetrics) {
-            Up = Metrics->sTypoAscender;
-            Down = -Metrics->sTypoDescender;
-        } else if (Metrics->usWinAscent + Metrics->usWinDescent > 0) {
-            Up = Metrics->usWinAscent;
-            Down = Metrics->usWinDescent;
+        if (metrics->fsSelection & UseTypoMetrics) {
+            Up = metrics->sTypoAscender;
+            Down = -metrics->sTypoDescender;
+        } else if (metrics->usWinAscent + metrics->usWinDescent > 0) {
+            Up = metrics->usWinAscent;
+            Down = metrics->usWinDescent;
         }
     }
 
     int32_t MeasureAdvance(char32_t Code) const {
         if (!FFace) return RoundHalfUp(FPixelSize * 0.6);
-        const FT_UInt Index = FT_Get_Char_Index(FFace, Code);
-        FT_Fixed Units = 0;
-        if (FT_IS_SCALABLE(FFace) && FT_Get_Advance(FFace, Index, FT_LOAD_NO_SCALE, &Units) == 0)
-            return RoundHalfUp(double(Units) * FPixelSize / FFace->units_per_EM);
+        const FT_UInt index = FT_Get_Char_Index(FFace, Code);
+        FT_Fixed units = 0;
+        if (FT_IS_SCALABLE(FFace) && FT_Get_Advance(FFace, index, FT_LOAD_NO_SCALE, &units) == 0)
+            return RoundHalfUp(double(units) * FPixelSize / FFace->units_per_EM);
         // A bitmap-only face: its own scaled advance.
-        if (FT_Get_Advance(FFace, Index, FT_LOAD_DEFAULT, &Units) == 0) return RoundHalfUp(Units / 65536.0);
+        if (FT_Get_Advance(FFace, index, FT_LOAD_DEFAULT, &units) == 0) return RoundHalfUp(units / 65536.0);
         return 0;
     }
 
@@ -267,12 +267,12 @@ private:
     // requires; false when the face has no outline for it.
     bool LoadOutline(char32_t Code, FT_Int32 Flags) const {
         if (!FFace || FT_Load_Char(FFace, Code, Flags) != 0) return false;
-        FT_GlyphSlot Slot = FFace->glyph;
-        if (Slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
-        if (FFile.Embolden) FT_Outline_Embolden(&Slot->outline, std::max<FT_Pos>(64, FPixelSize * 64 / 24));
+        FT_GlyphSlot slot = FFace->glyph;
+        if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return false;
+        if (FFile.Embolden) FT_Outline_Embolden(&slot->outline, std::max<FT_Pos>(64, FPixelSize * 64 / 24));
         if (FFile.Slant) {
-            const FT_Matrix Shear{0x10000, FT_Fixed(SyntheticSlant * 0x10000), 0, 0x10000};
-            FT_Outline_Transform(&Slot->outline, &Shear);
+            const FT_Matrix shear{0x10000, FT_Fixed(SyntheticSlant * 0x10000), 0, 0x10000};
+            FT_Outline_Transform(&slot->outline, &shear);
         }
         return true;
     }
@@ -280,22 +280,22 @@ private:
     // The character's aliased pixels turned Angle degrees (0: upright, hinted).
     TGlyphBitmap Render(char32_t Code, double Angle) const {
         if (!FFace) return {};
-        const bool Turned = Angle != 0;
-        if (Turned) {
-            const double Radians = Angle * M_PI / 180;
-            FT_Matrix Turn{FT_Fixed(std::lround(std::cos(Radians) * 0x10000)),
-                           FT_Fixed(std::lround(-std::sin(Radians) * 0x10000)),
-                           FT_Fixed(std::lround(std::sin(Radians) * 0x10000)),
-                           FT_Fixed(std::lround(std::cos(Radians) * 0x10000))};
-            FT_Set_Transform(FFace, &Turn, nullptr);
+        const bool turned = Angle != 0;
+        if (turned) {
+            const double radians = Angle * M_PI / 180;
+            FT_Matrix turn{FT_Fixed(std::lround(std::cos(radians) * 0x10000)),
+                           FT_Fixed(std::lround(-std::sin(radians) * 0x10000)),
+                           FT_Fixed(std::lround(std::sin(radians) * 0x10000)),
+                           FT_Fixed(std::lround(std::cos(radians) * 0x10000))};
+            FT_Set_Transform(FFace, &turn, nullptr);
         }
-        TGlyphBitmap Result;
-        const bool Loaded = Turned ? LoadOutline(Code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING)
+        TGlyphBitmap result;
+        const bool loaded = turned ? LoadOutline(Code, FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING)
                                    : LoadOutline(Code, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO);
-        if (Loaded && FT_Render_Glyph(FFace->glyph, FT_RENDER_MODE_MONO) == 0)
-            Result = FromSlot(FFace->glyph);
-        if (Turned) FT_Set_Transform(FFace, nullptr, nullptr);
-        return Result;
+        if (loaded && FT_Render_Glyph(FFace->glyph, FT_RENDER_MODE_MONO) == 0)
+            result = FromSlot(FFace->glyph);
+        if (turned) FT_Set_Transform(FFace, nullptr, nullptr);
+        return result;
     }
 
     std::shared_ptr<TFreeType> FLibrary;
@@ -320,72 +320,72 @@ struct TThreadFaces {
 };
 
 TThreadFaces& ThisThreadsFaces() {
-    thread_local TThreadFaces Faces;
-    return Faces;
+    thread_local TThreadFaces faces;
+    return faces;
 }
 
 std::shared_ptr<const TFontFace> FaceAt(const TFontFile& File, int32_t Pixels, const TFontFile& Fallback) {
-    TThreadFaces& Faces = ThisThreadsFaces();
-    const TFaceKey Key{File.Path, File.Index, File.Embolden, File.Slant, Pixels};
-    const auto Found = Faces.ByFile.find(Key);
-    if (Found != Faces.ByFile.end()) return Found->second;
-    if (Faces.ByFile.size() >= MaxFaces) Faces.ByFile.clear();
-    if (!Faces.Library) Faces.Library = std::make_shared<TFreeType>();
-    auto Face = std::make_shared<const TFreeTypeFace>(Faces.Library, File, Pixels, Fallback);
-    Faces.ByFile.emplace(Key, Face);
-    return Face;
+    TThreadFaces& faces = ThisThreadsFaces();
+    const TFaceKey key{File.Path, File.Index, File.Embolden, File.Slant, Pixels};
+    const auto found = faces.ByFile.find(key);
+    if (found != faces.ByFile.end()) return found->second;
+    if (faces.ByFile.size() >= MaxFaces) faces.ByFile.clear();
+    if (!faces.Library) faces.Library = std::make_shared<TFreeType>();
+    auto face = std::make_shared<const TFreeTypeFace>(faces.Library, File, Pixels, Fallback);
+    faces.ByFile.emplace(key, face);
+    return face;
 }
 
 } // namespace
 
 char32_t CharacterAt(const String& Text, size_t Index, size_t& Length) {
-    const char16_t High = Text[Index];
-    if (High >= 0xD800 && High <= 0xDBFF && Index + 1 < Text.size()) {
-        const char16_t Low = Text[Index + 1];
-        if (Low >= 0xDC00 && Low <= 0xDFFF) {
+    const char16_t high = Text[Index];
+    if (high >= 0xD800 && high <= 0xDBFF && Index + 1 < Text.size()) {
+        const char16_t low = Text[Index + 1];
+        if (low >= 0xDC00 && low <= 0xDFFF) {
             Length = 2;
-            return 0x10000 + ((char32_t(High) - 0xD800) << 10) + (char32_t(Low) - 0xDC00);
+            return 0x10000 + ((char32_t(high) - 0xD800) << 10) + (char32_t(low) - 0xDC00);
         }
     }
     Length = 1;
-    return High;
+    return high;
 }
 
 int32_t TFontFace::TextWidth(const String& Text) const {
-    int32_t Width = 0;
-    size_t Length = 1;
-    for (size_t i = 0; i < Text.size(); i += Length)
-        Width += Advance(CharacterAt(Text, i, Length));
-    return Width;
+    int32_t width = 0;
+    size_t length = 1;
+    for (size_t i = 0; i < Text.size(); i += length)
+        width += Advance(CharacterAt(Text, i, length));
+    return width;
 }
 
 std::shared_ptr<const TFontFace> FindFontFace(const TDeviceFont& Font) {
-    TThreadFaces& Faces = ThisThreadsFaces();
-    const TFontKey Key{Font.Name, Font.Height, Font.Style.Bits};
-    const auto Found = Faces.ByFont.find(Key);
-    if (Found != Faces.ByFont.end()) return Found->second;
-    if (Faces.ByFont.size() >= MaxFaces) Faces.ByFont.clear();
+    TThreadFaces& faces = ThisThreadsFaces();
+    const TFontKey key{Font.Name, Font.Height, Font.Style.Bits};
+    const auto found = faces.ByFont.find(key);
+    if (found != faces.ByFont.end()) return found->second;
+    if (faces.ByFont.size() >= MaxFaces) faces.ByFont.clear();
 
-    const bool Bold = Font.Style.Contains(fsBold), Italic = Font.Style.Contains(fsItalic);
-    const std::string Family = Utf8(Font.Name);
-    const TFontFile File =
-        IsDefaultFamily(Family) ? DefaultFontFile(Bold, Italic) : FindFontFile(Family, Bold, Italic);
-    const TFontFile Fallback = DefaultFontFile(Bold, Italic);
-    std::shared_ptr<const TFontFace> Face;
+    const bool bold = Font.Style.Contains(fsBold), italic = Font.Style.Contains(fsItalic);
+    const std::string family = Utf8(Font.Name);
+    const TFontFile file =
+        IsDefaultFamily(family) ? DefaultFontFile(bold, italic) : FindFontFile(family, bold, italic);
+    const TFontFile fallback = DefaultFontFile(bold, italic);
+    std::shared_ptr<const TFontFace> face;
     if (Font.Height < 0) {
-        Face = FaceAt(File, int32_t(std::min(-int64_t(Font.Height), int64_t(MaxPixelSize))), Fallback);
+        face = FaceAt(file, int32_t(std::min(-int64_t(Font.Height), int64_t(MaxPixelSize))), fallback);
     } else if (Font.Height > 0) {
         // A cell height: the character height that makes the whole line fit.
-        const int32_t Cell = std::min(Font.Height, MaxPixelSize);
-        const int32_t Line = FaceAt(File, Cell, Fallback)->Height();
-        Face = Line > 0 ? FaceAt(File, std::clamp(RoundHalfUp(double(Cell) * Cell / Line), 1, MaxPixelSize),
-                                 Fallback)
-                        : FaceAt(File, Cell, Fallback);
+        const int32_t cell = std::min(Font.Height, MaxPixelSize);
+        const int32_t line = FaceAt(file, cell, fallback)->Height();
+        face = line > 0 ? FaceAt(file, std::clamp(RoundHalfUp(double(cell) * cell / line), 1, MaxPixelSize),
+                                 fallback)
+                        : FaceAt(file, cell, fallback);
     } else {
-        Face = FaceAt(File, DefaultPixelSize, Fallback);
+        face = FaceAt(file, DefaultPixelSize, fallback);
     }
-    Faces.ByFont.emplace(Key, Face);
-    return Face;
+    faces.ByFont.emplace(key, face);
+    return face;
 }
 
 } // namespace stavora

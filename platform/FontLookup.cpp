@@ -46,83 +46,83 @@ template <class F> bool Take(void* Library, const char* Name, F& Function) {
 
 const TFontconfig& Fontconfig() {
     static const TFontconfig Calls = [] {
-        TFontconfig Result;
-        void* Library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!Library) return Result;
-        Result.Ready = Take(Library, "FcPatternCreate", Result.PatternCreate) &&
-                       Take(Library, "FcPatternDestroy", Result.PatternDestroy) &&
-                       Take(Library, "FcPatternAddString", Result.PatternAddString) &&
-                       Take(Library, "FcPatternAddInteger", Result.PatternAddInteger) &&
-                       Take(Library, "FcPatternGetString", Result.PatternGetString) &&
-                       Take(Library, "FcPatternGetInteger", Result.PatternGetInteger) &&
-                       Take(Library, "FcPatternGetBool", Result.PatternGetBool) &&
-                       Take(Library, "FcConfigSubstitute", Result.ConfigSubstitute) &&
-                       Take(Library, "FcDefaultSubstitute", Result.DefaultSubstitute) &&
-                       Take(Library, "FcFontMatch", Result.FontMatch);
-        return Result; // the library stays loaded for the process
+        TFontconfig result;
+        void* library = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return result;
+        result.Ready = Take(library, "FcPatternCreate", result.PatternCreate) &&
+                       Take(library, "FcPatternDestroy", result.PatternDestroy) &&
+                       Take(library, "FcPatternAddString", result.PatternAddString) &&
+                       Take(library, "FcPatternAddInteger", result.PatternAddInteger) &&
+                       Take(library, "FcPatternGetString", result.PatternGetString) &&
+                       Take(library, "FcPatternGetInteger", result.PatternGetInteger) &&
+                       Take(library, "FcPatternGetBool", result.PatternGetBool) &&
+                       Take(library, "FcConfigSubstitute", result.ConfigSubstitute) &&
+                       Take(library, "FcDefaultSubstitute", result.DefaultSubstitute) &&
+                       Take(library, "FcFontMatch", result.FontMatch);
+        return result; // the library stays loaded for the process
     }();
     return Calls;
 }
 
 bool AskFontconfig(const std::string& Family, bool Bold, bool Italic, TFontFile& Result) {
-    const TFontconfig& Fc = Fontconfig();
-    if (!Fc.Ready) return false;
-    FcPattern* Pattern = Fc.PatternCreate();
-    if (!Pattern) return false;
-    Fc.PatternAddString(Pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Family.c_str()));
-    Fc.PatternAddInteger(Pattern, FC_WEIGHT, Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    Fc.PatternAddInteger(Pattern, FC_SLANT, Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    Fc.ConfigSubstitute(nullptr, Pattern, FcMatchPattern);
-    Fc.DefaultSubstitute(Pattern);
-    FcResult Outcome = FcResultNoMatch;
-    FcPattern* Match = Fc.FontMatch(nullptr, Pattern, &Outcome);
-    Fc.PatternDestroy(Pattern);
-    if (!Match) return false;
-    FcChar8* File = nullptr;
-    int Index = 0, Weight = FC_WEIGHT_REGULAR, Slant = FC_SLANT_ROMAN;
-    FcBool Embolden = FcFalse;
-    const bool Found = Fc.PatternGetString(Match, FC_FILE, 0, &File) == FcResultMatch && File;
-    if (Found) {
-        Result.Path = reinterpret_cast<const char*>(File);
-        Fc.PatternGetInteger(Match, FC_INDEX, 0, &Index);
-        Fc.PatternGetInteger(Match, FC_WEIGHT, 0, &Weight);
-        Fc.PatternGetInteger(Match, FC_SLANT, 0, &Slant);
-        Fc.PatternGetBool(Match, FC_EMBOLDEN, 0, &Embolden);
-        Result.Index = Index;
-        Result.Embolden = Bold && (Embolden || Weight < FC_WEIGHT_DEMIBOLD);
-        Result.Slant = Italic && Slant == FC_SLANT_ROMAN;
+    const TFontconfig& fc = Fontconfig();
+    if (!fc.Ready) return false;
+    FcPattern* pattern = fc.PatternCreate();
+    if (!pattern) return false;
+    fc.PatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(Family.c_str()));
+    fc.PatternAddInteger(pattern, FC_WEIGHT, Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    fc.PatternAddInteger(pattern, FC_SLANT, Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    fc.ConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    fc.DefaultSubstitute(pattern);
+    FcResult outcome = FcResultNoMatch;
+    FcPattern* match = fc.FontMatch(nullptr, pattern, &outcome);
+    fc.PatternDestroy(pattern);
+    if (!match) return false;
+    FcChar8* file = nullptr;
+    int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    FcBool embolden = FcFalse;
+    const bool found = fc.PatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file;
+    if (found) {
+        Result.Path = reinterpret_cast<const char*>(file);
+        fc.PatternGetInteger(match, FC_INDEX, 0, &index);
+        fc.PatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        fc.PatternGetInteger(match, FC_SLANT, 0, &slant);
+        fc.PatternGetBool(match, FC_EMBOLDEN, 0, &embolden);
+        Result.Index = index;
+        Result.Embolden = Bold && (embolden || weight < FC_WEIGHT_DEMIBOLD);
+        Result.Slant = Italic && slant == FC_SLANT_ROMAN;
     }
-    Fc.PatternDestroy(Match);
-    return Found;
+    fc.PatternDestroy(match);
+    return found;
 }
 
 } // namespace
 
 bool IsDefaultFamily(const std::string& Family) {
-    const std::string Name = Lower(Family);
-    return Name.empty() || Name == "tahoma" || Name == "dejavu sans";
+    const std::string name = Lower(Family);
+    return name.empty() || name == "tahoma" || name == "dejavu sans";
 }
 
 TFontFile DefaultFontFile(bool Bold, bool Italic) {
     static const char* const Files[2][2] = {{"DejaVuSans.ttf", "DejaVuSans-Oblique.ttf"},
                                             {"DejaVuSans-Bold.ttf", "DejaVuSans-BoldOblique.ttf"}};
-    TFontFile Result;
-    Result.Path = std::string(STAVORA_DEFAULT_FONT_DIR "/") + Files[Bold][Italic];
-    return Result;
+    TFontFile result;
+    result.Path = std::string(STAVORA_DEFAULT_FONT_DIR "/") + Files[Bold][Italic];
+    return result;
 }
 
 TFontFile FindFontFile(const std::string& Family, bool Bold, bool Italic) {
     if (IsDefaultFamily(Family)) return DefaultFontFile(Bold, Italic);
-    static std::mutex Guard;
-    static std::map<std::tuple<std::string, bool, bool>, TFontFile> Known;
-    const auto Key = std::make_tuple(Lower(Family), Bold, Italic);
-    const std::lock_guard Lock(Guard);
-    const auto Found = Known.find(Key);
-    if (Found != Known.end()) return Found->second;
-    TFontFile Result;
-    if (!AskFontconfig(Family, Bold, Italic, Result)) Result = DefaultFontFile(Bold, Italic);
-    Known.emplace(Key, Result);
-    return Result;
+    static std::mutex guard;
+    static std::map<std::tuple<std::string, bool, bool>, TFontFile> known;
+    const auto key = std::make_tuple(Lower(Family), Bold, Italic);
+    const std::lock_guard lock(guard);
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    TFontFile result;
+    if (!AskFontconfig(Family, Bold, Italic, result)) result = DefaultFontFile(Bold, Italic);
+    known.emplace(key, result);
+    return result;
 }
 
 } // namespace stavora

@@ -55,34 +55,34 @@ bool IndexColors(const TBitmap& Image, TIndexedImage& Result) {
     Result.Height = Image.Height();
     Result.RowOf.resize(size_t(Result.Height));
     Result.Indexes.clear();
-    const size_t RowBytes = size_t(Result.Width) * sizeof(TPixel);
-    int32_t Stored = -1;
-    TPixel Last = 0;
-    uint8_t LastIndex = 0;
+    const size_t rowBytes = size_t(Result.Width) * sizeof(TPixel);
+    int32_t stored = -1;
+    TPixel last = 0;
+    uint8_t lastIndex = 0;
     for (int32_t y = 0; y < Result.Height; ++y) {
-        const TPixel* Pixels = Row(Image, y);
-        if (y > 0 && std::memcmp(Pixels, Row(Image, y - 1), RowBytes) == 0) {
-            Result.RowOf[size_t(y)] = Stored;
+        const TPixel* pixels = Row(Image, y);
+        if (y > 0 && std::memcmp(pixels, Row(Image, y - 1), rowBytes) == 0) {
+            Result.RowOf[size_t(y)] = stored;
             continue;
         }
-        Result.RowOf[size_t(y)] = ++Stored;
-        const size_t Start = Result.Indexes.size();
-        Result.Indexes.resize(Start + size_t(Result.Width));
-        uint8_t* Out = Result.Indexes.data() + Start;
+        Result.RowOf[size_t(y)] = ++stored;
+        const size_t start = Result.Indexes.size();
+        Result.Indexes.resize(start + size_t(Result.Width));
+        uint8_t* out = Result.Indexes.data() + start;
         for (int32_t x = 0; x < Result.Width; ++x) {
-            const TPixel Color = Pixels[x] | 0xFF000000u;
+            const TPixel color = pixels[x] | 0xFF000000u;
             // Last starts transparent, which no pixel here is.
-            if (Color != Last) {
-                auto Found = std::find(Result.Palette.begin(), Result.Palette.end(), Color);
-                if (Found == Result.Palette.end()) {
+            if (color != last) {
+                auto found = std::find(Result.Palette.begin(), Result.Palette.end(), color);
+                if (found == Result.Palette.end()) {
                     if (Result.Palette.size() == MaxPaletteColors) return false;
-                    Result.Palette.push_back(Color);
-                    Found = Result.Palette.end() - 1;
+                    Result.Palette.push_back(color);
+                    found = Result.Palette.end() - 1;
                 }
-                Last = Color;
-                LastIndex = uint8_t(Found - Result.Palette.begin());
+                last = color;
+                lastIndex = uint8_t(found - Result.Palette.begin());
             }
-            Out[x] = LastIndex;
+            out[x] = lastIndex;
         }
     }
     return true;
@@ -107,18 +107,18 @@ void PackRow(const uint8_t* Indexes, int32_t Width, int32_t Bits, uint8_t* Out) 
         return;
     }
     // Shifts known at compile time: a batch packs every distinct row of every label here.
-    const auto Pack = [&]<int32_t B>() {
+    const auto pack = [&]<int32_t B>() {
         constexpr int32_t PerByte = 8 / B;
         std::memset(Out, 0, PackedBytes(Width, B));
         for (int32_t x = 0; x < Width; ++x)
             Out[x / PerByte] |= uint8_t(Indexes[x] << (8 - B * (x % PerByte + 1)));
     };
     if (Bits == 1)
-        Pack.operator()<1>();
+        pack.operator()<1>();
     else if (Bits == 2)
-        Pack.operator()<2>();
+        pack.operator()<2>();
     else
-        Pack.operator()<4>();
+        pack.operator()<4>();
 }
 
 void RgbRow(const TPixel* Row, int32_t Width, bool Bgr, uint8_t* Out) {
@@ -133,8 +133,8 @@ void RgbRow(const TPixel* Row, int32_t Width, bool Bgr, uint8_t* Out) {
 // ---- PNG ----
 
 void PutBigEndian(std::string& Out, uint32_t Value) {
-    const char Bytes[4] = {char(Value >> 24), char(Value >> 16), char(Value >> 8), char(Value)};
-    Out.append(Bytes, 4);
+    const char bytes[4] = {char(Value >> 24), char(Value >> 16), char(Value >> 8), char(Value)};
+    Out.append(bytes, 4);
 }
 
 // Appends a chunk whose data the writer puts after its header; returns where the data starts.
@@ -145,11 +145,11 @@ size_t BeginChunk(std::string& Out, const char* Type) {
 }
 
 void EndChunk(std::string& Out, size_t DataStart) {
-    const uint32_t Length = uint32_t(Out.size() - DataStart);
+    const uint32_t length = uint32_t(Out.size() - DataStart);
     for (int i = 0; i < 4; ++i)
-        Out[DataStart - 8 + size_t(i)] = char(Length >> (24 - 8 * i));
-    const auto* Typed = reinterpret_cast<const Bytef*>(Out.data() + DataStart - 4);
-    PutBigEndian(Out, uint32_t(crc32(0, Typed, uInt(Length + 4))));
+        Out[DataStart - 8 + size_t(i)] = char(length >> (24 - 8 * i));
+    const auto* typed = reinterpret_cast<const Bytef*>(Out.data() + DataStart - 4);
+    PutBigEndian(Out, uint32_t(crc32(0, typed, uInt(length + 4))));
 }
 
 // One compressor per thread, reset for every image: setting one up costs more than
@@ -169,15 +169,15 @@ public:
     // Appends the zlib stream of Data to Out; false when compression fails.
     bool Compress(const std::vector<uint8_t>& Data, std::string& Out) {
         if (!FReady || deflateReset(&FStream) != Z_OK) return false;
-        const size_t Start = Out.size();
-        Out.resize(Start + deflateBound(&FStream, uLong(Data.size())));
+        const size_t start = Out.size();
+        Out.resize(start + deflateBound(&FStream, uLong(Data.size())));
         FStream.next_in = const_cast<Bytef*>(Data.data());
         FStream.avail_in = uInt(Data.size());
-        FStream.next_out = reinterpret_cast<Bytef*>(Out.data() + Start);
-        FStream.avail_out = uInt(Out.size() - Start);
-        const int Result = deflate(&FStream, Z_FINISH);
-        Out.resize(Start + FStream.total_out);
-        return Result == Z_STREAM_END;
+        FStream.next_out = reinterpret_cast<Bytef*>(Out.data() + start);
+        FStream.avail_out = uInt(Out.size() - start);
+        const int result = deflate(&FStream, Z_FINISH);
+        Out.resize(start + FStream.total_out);
+        return result == Z_STREAM_END;
     }
 
 private:
@@ -188,24 +188,24 @@ private:
 // The filtered scanlines: a row repeating the one above as the "up" filter (all zeros,
 // which compress to next to nothing), any other row unfiltered.
 std::vector<uint8_t> PngScanlines(const TBitmap& Image, const TIndexedImage* Indexed, int32_t Bits) {
-    const int32_t Width = Image.Width(), Height = Image.Height();
-    const size_t RowBytes = Indexed ? PackedBytes(Width, Bits) : size_t(Width) * 3;
-    std::vector<uint8_t> Lines(size_t(Height) * (RowBytes + 1), 0);
-    for (int32_t y = 0; y < Height; ++y) {
-        uint8_t* Line = Lines.data() + size_t(y) * (RowBytes + 1);
-        const bool Repeated = Indexed ? y > 0 && Indexed->RowOf[size_t(y)] == Indexed->RowOf[size_t(y) - 1]
+    const int32_t width = Image.Width(), height = Image.Height();
+    const size_t rowBytes = Indexed ? PackedBytes(width, Bits) : size_t(width) * 3;
+    std::vector<uint8_t> lines(size_t(height) * (rowBytes + 1), 0);
+    for (int32_t y = 0; y < height; ++y) {
+        uint8_t* line = lines.data() + size_t(y) * (rowBytes + 1);
+        const bool repeated = Indexed ? y > 0 && Indexed->RowOf[size_t(y)] == Indexed->RowOf[size_t(y) - 1]
                                       : y > 0 && std::memcmp(Row(Image, y), Row(Image, y - 1),
-                                                             size_t(Width) * sizeof(TPixel)) == 0;
-        if (Repeated) {
-            Line[0] = 2; // up: the bytes stay zero
+                                                             size_t(width) * sizeof(TPixel)) == 0;
+        if (repeated) {
+            line[0] = 2; // up: the bytes stay zero
         } else if (Indexed) {
-            PackRow(Indexed->Indexes.data() + size_t(Indexed->RowOf[size_t(y)]) * size_t(Width), Width, Bits,
-                    Line + 1);
+            PackRow(Indexed->Indexes.data() + size_t(Indexed->RowOf[size_t(y)]) * size_t(width), width, Bits,
+                    line + 1);
         } else {
-            RgbRow(Row(Image, y), Width, false, Line + 1);
+            RgbRow(Row(Image, y), width, false, line + 1);
         }
     }
-    return Lines;
+    return lines;
 }
 
 // ---- BMP ----
@@ -219,85 +219,85 @@ void PutLittleEndian(std::string& Out, uint32_t Value, int Bytes) {
 
 std::string EncodePng(const TBitmap& Image) {
     if (Image.Empty()) return {};
-    TIndexedImage Indexed;
-    const bool Paletted = IndexColors(Image, Indexed);
-    const int32_t Bits = Paletted ? IndexBits(Indexed.Palette.size(), true) : 8; // a byte per channel
+    TIndexedImage indexed;
+    const bool paletted = IndexColors(Image, indexed);
+    const int32_t bits = paletted ? IndexBits(indexed.Palette.size(), true) : 8; // a byte per channel
 
-    std::string Out("\x89PNG\r\n\x1a\n", 8);
-    size_t Data = BeginChunk(Out, "IHDR");
-    PutBigEndian(Out, uint32_t(Image.Width()));
-    PutBigEndian(Out, uint32_t(Image.Height()));
-    Out += char(Bits);
-    Out += char(Paletted ? 3 : 2); // palette, or RGB
-    Out.append(3, '\0');           // deflate, adaptive filtering, no interlace
-    EndChunk(Out, Data);
-    if (Paletted) {
-        Data = BeginChunk(Out, "PLTE");
-        for (const TPixel c : Indexed.Palette) {
-            Out += char(RedOf(c));
-            Out += char(GreenOf(c));
-            Out += char(BlueOf(c));
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    size_t data = BeginChunk(out, "IHDR");
+    PutBigEndian(out, uint32_t(Image.Width()));
+    PutBigEndian(out, uint32_t(Image.Height()));
+    out += char(bits);
+    out += char(paletted ? 3 : 2); // palette, or RGB
+    out.append(3, '\0');           // deflate, adaptive filtering, no interlace
+    EndChunk(out, data);
+    if (paletted) {
+        data = BeginChunk(out, "PLTE");
+        for (const TPixel c : indexed.Palette) {
+            out += char(RedOf(c));
+            out += char(GreenOf(c));
+            out += char(BlueOf(c));
         }
-        EndChunk(Out, Data);
+        EndChunk(out, data);
     }
-    Data = BeginChunk(Out, "pHYs");
-    PutBigEndian(Out, DotsPerMeter(Image));
-    PutBigEndian(Out, DotsPerMeter(Image));
-    Out += char(1); // per metre
-    EndChunk(Out, Data);
-    Data = BeginChunk(Out, "IDAT");
-    thread_local TDeflater Deflater;
-    if (!Deflater.Compress(PngScanlines(Image, Paletted ? &Indexed : nullptr, Bits), Out)) return {};
-    EndChunk(Out, Data);
-    EndChunk(Out, BeginChunk(Out, "IEND"));
-    return Out;
+    data = BeginChunk(out, "pHYs");
+    PutBigEndian(out, DotsPerMeter(Image));
+    PutBigEndian(out, DotsPerMeter(Image));
+    out += char(1); // per metre
+    EndChunk(out, data);
+    data = BeginChunk(out, "IDAT");
+    thread_local TDeflater deflater;
+    if (!deflater.Compress(PngScanlines(Image, paletted ? &indexed : nullptr, bits), out)) return {};
+    EndChunk(out, data);
+    EndChunk(out, BeginChunk(out, "IEND"));
+    return out;
 }
 
 std::string EncodeBmp(const TBitmap& Image) {
     if (Image.Empty()) return {};
-    TIndexedImage Indexed;
-    const bool Paletted = IndexColors(Image, Indexed);
-    const int32_t Bits = Paletted ? IndexBits(Indexed.Palette.size(), false) : 24;
-    const int32_t Width = Image.Width(), Height = Image.Height();
-    const uint32_t Stride = uint32_t((size_t(Width) * size_t(Bits) + 31) / 32 * 4);
-    const uint32_t PaletteBytes = Paletted ? uint32_t(4 << Bits) : 0;
-    const uint32_t Offset = 14 + 40 + PaletteBytes;
-    const uint32_t PixelBytes = Stride * uint32_t(Height);
+    TIndexedImage indexed;
+    const bool paletted = IndexColors(Image, indexed);
+    const int32_t bits = paletted ? IndexBits(indexed.Palette.size(), false) : 24;
+    const int32_t width = Image.Width(), height = Image.Height();
+    const uint32_t stride = uint32_t((size_t(width) * size_t(bits) + 31) / 32 * 4);
+    const uint32_t paletteBytes = paletted ? uint32_t(4 << bits) : 0;
+    const uint32_t offset = 14 + 40 + paletteBytes;
+    const uint32_t pixelBytes = stride * uint32_t(height);
 
-    std::string Out;
-    Out.reserve(Offset + PixelBytes);
-    Out += "BM";
-    PutLittleEndian(Out, Offset + PixelBytes, 4);
-    PutLittleEndian(Out, 0, 4);
-    PutLittleEndian(Out, Offset, 4);
-    PutLittleEndian(Out, 40, 4); // the Windows information header
-    PutLittleEndian(Out, uint32_t(Width), 4);
-    PutLittleEndian(Out, uint32_t(Height), 4); // positive: the bottom row first
-    PutLittleEndian(Out, 1, 2);
-    PutLittleEndian(Out, uint32_t(Bits), 2);
-    PutLittleEndian(Out, 0, 4); // no compression
-    PutLittleEndian(Out, PixelBytes, 4);
-    PutLittleEndian(Out, DotsPerMeter(Image), 4);
-    PutLittleEndian(Out, DotsPerMeter(Image), 4);
-    PutLittleEndian(Out, Paletted ? uint32_t(1 << Bits) : 0, 4);
-    PutLittleEndian(Out, 0, 4);
-    if (Paletted)
-        for (size_t i = 0; i < size_t(1) << Bits; ++i) {
-            const TPixel c = i < Indexed.Palette.size() ? Indexed.Palette[i] : 0;
-            PutLittleEndian(Out, uint32_t(BlueOf(c)) | uint32_t(GreenOf(c)) << 8 | uint32_t(RedOf(c)) << 16,
+    std::string out;
+    out.reserve(offset + pixelBytes);
+    out += "BM";
+    PutLittleEndian(out, offset + pixelBytes, 4);
+    PutLittleEndian(out, 0, 4);
+    PutLittleEndian(out, offset, 4);
+    PutLittleEndian(out, 40, 4); // the Windows information header
+    PutLittleEndian(out, uint32_t(width), 4);
+    PutLittleEndian(out, uint32_t(height), 4); // positive: the bottom row first
+    PutLittleEndian(out, 1, 2);
+    PutLittleEndian(out, uint32_t(bits), 2);
+    PutLittleEndian(out, 0, 4); // no compression
+    PutLittleEndian(out, pixelBytes, 4);
+    PutLittleEndian(out, DotsPerMeter(Image), 4);
+    PutLittleEndian(out, DotsPerMeter(Image), 4);
+    PutLittleEndian(out, paletted ? uint32_t(1 << bits) : 0, 4);
+    PutLittleEndian(out, 0, 4);
+    if (paletted)
+        for (size_t i = 0; i < size_t(1) << bits; ++i) {
+            const TPixel c = i < indexed.Palette.size() ? indexed.Palette[i] : 0;
+            PutLittleEndian(out, uint32_t(BlueOf(c)) | uint32_t(GreenOf(c)) << 8 | uint32_t(RedOf(c)) << 16,
                             4);
         }
-    const size_t Rows = Out.size();
-    Out.resize(Rows + PixelBytes, '\0');
-    for (int32_t y = 0; y < Height; ++y) {
-        auto* Line = reinterpret_cast<uint8_t*>(Out.data() + Rows + size_t(Height - 1 - y) * Stride);
-        if (Paletted)
-            PackRow(Indexed.Indexes.data() + size_t(Indexed.RowOf[size_t(y)]) * size_t(Width), Width, Bits,
-                    Line);
+    const size_t rows = out.size();
+    out.resize(rows + pixelBytes, '\0');
+    for (int32_t y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<uint8_t*>(out.data() + rows + size_t(height - 1 - y) * stride);
+        if (paletted)
+            PackRow(indexed.Indexes.data() + size_t(indexed.RowOf[size_t(y)]) * size_t(width), width, bits,
+                    line);
         else
-            RgbRow(Row(Image, y), Width, true, Line);
+            RgbRow(Row(Image, y), width, true, line);
     }
-    return Out;
+    return out;
 }
 
 } // namespace stavora

@@ -26,12 +26,12 @@ double PageSide(double Millimetres, int32_t DPI) {
 TPrinterBackendMaker BackendMaker = nullptr;
 
 bool NamesEps(const std::string& FileName) {
-    const size_t Dot = FileName.rfind('.');
-    if (Dot == std::string::npos || FileName.find('/', Dot) != std::string::npos) return false;
-    std::string Extension = FileName.substr(Dot + 1);
-    for (char& c : Extension)
+    const size_t dot = FileName.rfind('.');
+    if (dot == std::string::npos || FileName.find('/', dot) != std::string::npos) return false;
+    std::string extension = FileName.substr(dot + 1);
+    for (char& c : extension)
         c = char(std::tolower(static_cast<unsigned char>(c)));
-    return Extension == "eps";
+    return extension == "eps";
 }
 
 } // namespace
@@ -110,8 +110,8 @@ bool TPrinter::Printing() const {
 bool TPrinter::BeginDoc() {
     if (d->Printing) return false;
     if (d->FileName.empty()) {
-        TPrinterBackend* Device = Backend();
-        if (!Device || !Device->BeginDoc()) return false;
+        TPrinterBackend* device = Backend();
+        if (!device || !device->BeginDoc()) return false;
         d->ToFile = false;
         d->Printing = true;
         return true;
@@ -140,20 +140,20 @@ bool TPrinter::EndDoc() {
     d->Printing = false;
     if (!d->ToFile) return d->Backend->EndDoc();
 
-    TVectorDocument Document;
-    Document.Pages = d->Canvas.Pages();
-    Document.DPI = d->FileDPI();
-    Document.PageWidth = PageSide(PaperWidth, Document.DPI);
-    Document.PageHeight = PageSide(PaperHeight, Document.DPI);
+    TVectorDocument document;
+    document.Pages = d->Canvas.Pages();
+    document.DPI = d->FileDPI();
+    document.PageWidth = PageSide(PaperWidth, document.DPI);
+    document.PageHeight = PageSide(PaperHeight, document.DPI);
     d->Canvas.Restart();
     // An EPS file holds one page: a longer job cannot be one.
-    const std::string Bytes = d->Eps ? (Document.Pages.size() == 1 ? EpsFromPage(Document) : std::string())
-                                     : PdfFromPages(Document);
-    bool Written = !Bytes.empty() && std::fwrite(Bytes.data(), 1, Bytes.size(), d->File) == Bytes.size();
-    Written = std::fclose(d->File) == 0 && Written;
+    const std::string bytes = d->Eps ? (document.Pages.size() == 1 ? EpsFromPage(document) : std::string())
+                                     : PdfFromPages(document);
+    bool written = !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), d->File) == bytes.size();
+    written = std::fclose(d->File) == 0 && written;
     d->File = nullptr;
-    if (!Written) std::remove(d->FileName.c_str());
-    return Written;
+    if (!written) std::remove(d->FileName.c_str());
+    return written;
 }
 
 void TPrinter::Abort() {
@@ -174,21 +174,21 @@ TCanvas& TPrinter::Canvas() {
         if (!d->Printing) d->Canvas.SetResolution(d->FileDPI());
         return d->Canvas;
     }
-    if (TPrinterBackend* Device = Backend()) return Device->Canvas();
+    if (TPrinterBackend* device = Backend()) return device->Canvas();
     // Nothing to print on: the canvas measures at the resolution a file would have.
     return d->Canvas;
 }
 
 int32_t TPrinter::HorizontalDPI() const {
     if (d->WritesFile()) return d->FileDPI();
-    const TPrinterBackend* Device = Backend();
-    return Device ? Device->HorizontalDPI() : 0;
+    const TPrinterBackend* device = Backend();
+    return device ? device->HorizontalDPI() : 0;
 }
 
 int32_t TPrinter::VerticalDPI() const {
     if (d->WritesFile()) return d->FileDPI();
-    const TPrinterBackend* Device = Backend();
-    return Device ? Device->VerticalDPI() : 0;
+    const TPrinterBackend* device = Backend();
+    return device ? device->VerticalDPI() : 0;
 }
 
 TPrinter& Printer() {

@@ -20,8 +20,8 @@ namespace {
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        auto Lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (Lower(a[i]) != Lower(b[i])) return false;
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
     }
     return true;
 }
@@ -38,10 +38,10 @@ const TPropInfo* TPropertyTable::Find(std::string_view Name) const {
 }
 
 std::vector<const TPropInfo*> TPropertyTable::All() const {
-    std::vector<const TPropInfo*> Result = FParent ? FParent->All() : std::vector<const TPropInfo*>{};
+    std::vector<const TPropInfo*> result = FParent ? FParent->All() : std::vector<const TPropInfo*>{};
     for (const TPropInfo& p : FOwn)
-        Result.push_back(&p);
-    return Result;
+        result.push_back(&p);
+    return result;
 }
 
 // ---- The decimal separator ----
@@ -50,33 +50,33 @@ namespace {
 
 // The decimal point of the user's locale (LC_ALL, LC_NUMERIC, LANG), '.' when none is set.
 char16_t SystemDecimalPoint() {
-    const char* Name = nullptr;
-    for (const char* Variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
-        if (const char* Set = std::getenv(Variable); Set && *Set) {
-            Name = Set;
+    const char* name = nullptr;
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+        if (const char* set = std::getenv(variable); set && *set) {
+            name = set;
             break;
         }
-    if (!Name) return u'.';
-    const locale_t Locale = newlocale(LC_NUMERIC_MASK, Name, locale_t(nullptr));
-    if (!Locale) return u'.';
-    const String Point = FromUtf8(nl_langinfo_l(RADIXCHAR, Locale));
-    freelocale(Locale);
-    return Point.size() == 1 ? Point[0] : u'.';
+    if (!name) return u'.';
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t(nullptr));
+    if (!locale) return u'.';
+    const String point = FromUtf8(nl_langinfo_l(RADIXCHAR, locale));
+    freelocale(locale);
+    return point.size() == 1 ? point[0] : u'.';
 }
 
 std::optional<char16_t>& SeparatorOverride() {
-    static std::optional<char16_t> Value;
-    return Value;
+    static std::optional<char16_t> value;
+    return value;
 }
 
 } // namespace
 
 char16_t DecimalSeparator() {
-    auto& Value = SeparatorOverride();
-    if (!Value) {
-        Value = SystemDecimalPoint();
+    auto& value = SeparatorOverride();
+    if (!value) {
+        value = SystemDecimalPoint();
     }
-    return *Value;
+    return *value;
 }
 
 void SetDecimalSeparator(char16_t Separator) {
@@ -101,56 +101,56 @@ bool IsBlank(char16_t c) {
 }
 
 String Trimmed(const String& Text) {
-    size_t First = 0, Last = Text.size();
-    while (First < Last && IsBlank(Text[First]))
-        ++First;
-    while (Last > First && IsBlank(Text[Last - 1]))
-        --Last;
-    return Text.substr(First, Last - First);
+    size_t first = 0, last = Text.size();
+    while (first < last && IsBlank(Text[first]))
+        ++first;
+    while (last > first && IsBlank(Text[last - 1]))
+        --last;
+    return Text.substr(first, last - first);
 }
 
 // Plain ASCII copy; nullopt when the text holds anything else.
 std::optional<std::string> AsciiOf(const String& Text) {
-    std::string Result;
-    Result.reserve(Text.size());
+    std::string result;
+    result.reserve(Text.size());
     for (char16_t c : Text) {
         if (c > 0x7F) return std::nullopt;
-        Result += char(c);
+        result += char(c);
     }
-    return Result;
+    return result;
 }
 
 std::optional<int64_t> ParseInteger(const String& Text, int64_t Min, int64_t Max) {
-    const auto Ascii = AsciiOf(Trimmed(Text));
-    if (!Ascii || Ascii->empty()) return std::nullopt;
-    const char* First = Ascii->data();
-    const char* Last = First + Ascii->size();
-    if (*First == '+' && ++First != Last && (*First == '+' || *First == '-')) return std::nullopt;
-    int64_t Value = 0;
-    const auto [End, Error] = std::from_chars(First, Last, Value);
-    if (Error != std::errc() || End != Last || Value < Min || Value > Max) return std::nullopt;
-    return Value;
+    const auto ascii = AsciiOf(Trimmed(Text));
+    if (!ascii || ascii->empty()) return std::nullopt;
+    const char* first = ascii->data();
+    const char* last = first + ascii->size();
+    if (*first == '+' && ++first != last && (*first == '+' || *first == '-')) return std::nullopt;
+    int64_t value = 0;
+    const auto [End, Error] = std::from_chars(first, last, value);
+    if (Error != std::errc() || End != last || value < Min || value > Max) return std::nullopt;
+    return value;
 }
 
 // A number written with the locale's decimal separator (and an optional exponent).
 std::optional<double> ParseFloat(const String& Text) {
-    const char16_t Separator = DecimalSeparator();
-    String Work = Trimmed(Text);
-    for (char16_t& c : Work) {
-        if (c == Separator)
+    const char16_t separator = DecimalSeparator();
+    String work = Trimmed(Text);
+    for (char16_t& c : work) {
+        if (c == separator)
             c = u'.';
         else if (c == u'.')
             return std::nullopt; // a point that is not the locale's separator
     }
-    const auto Ascii = AsciiOf(Work);
-    if (!Ascii || Ascii->empty()) return std::nullopt;
-    const char* First = Ascii->data();
-    const char* Last = First + Ascii->size();
-    if (*First == '+' && ++First != Last && (*First == '+' || *First == '-')) return std::nullopt;
-    double Value = 0;
-    const auto [End, Error] = std::from_chars(First, Last, Value);
-    if (Error != std::errc() || End != Last || !std::isfinite(Value)) return std::nullopt;
-    return Value;
+    const auto ascii = AsciiOf(work);
+    if (!ascii || ascii->empty()) return std::nullopt;
+    const char* first = ascii->data();
+    const char* last = first + ascii->size();
+    if (*first == '+' && ++first != last && (*first == '+' || *first == '-')) return std::nullopt;
+    double value = 0;
+    const auto [End, Error] = std::from_chars(first, last, value);
+    if (Error != std::errc() || End != last || !std::isfinite(value)) return std::nullopt;
+    return value;
 }
 
 // The shortest text that reads back as the same number: plain notation for ordinary
@@ -160,119 +160,119 @@ String FloatToText(double Value) {
     if (std::isinf(Value)) return Value > 0 ? u"INF" : u"-INF";
     if (Value == 0) return u"0";
 
-    char Buffer[64];
-    const auto Written = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::scientific);
-    const std::string Scientific(Buffer, Written.ptr);
-    const size_t EPos = Scientific.find('e');
-    const bool Negative = Scientific[0] == '-';
-    std::string Digits;
-    for (char c : Scientific.substr(0, EPos))
-        if (c >= '0' && c <= '9') Digits += c;
-    const int Exponent = std::stoi(Scientific.substr(EPos + 1));
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, Value, std::chars_format::scientific);
+    const std::string scientific(buffer, written.ptr);
+    const size_t ePos = scientific.find('e');
+    const bool negative = scientific[0] == '-';
+    std::string digits;
+    for (char c : scientific.substr(0, ePos))
+        if (c >= '0' && c <= '9') digits += c;
+    const int exponent = std::stoi(scientific.substr(ePos + 1));
 
-    std::string Text = Negative ? "-" : "";
-    const int Count = int(Digits.size());
-    if (Exponent >= 15 || Exponent < -5) {
-        Text += Digits[0];
-        if (Count > 1) Text += "." + Digits.substr(1);
-        Text += "E" + std::to_string(Exponent);
-    } else if (Exponent < 0) {
-        Text += "0." + std::string(size_t(-Exponent - 1), '0') + Digits;
-    } else if (Count <= Exponent + 1) {
-        Text += Digits + std::string(size_t(Exponent + 1 - Count), '0');
+    std::string text = negative ? "-" : "";
+    const int count = int(digits.size());
+    if (exponent >= 15 || exponent < -5) {
+        text += digits[0];
+        if (count > 1) text += "." + digits.substr(1);
+        text += "E" + std::to_string(exponent);
+    } else if (exponent < 0) {
+        text += "0." + std::string(size_t(-exponent - 1), '0') + digits;
+    } else if (count <= exponent + 1) {
+        text += digits + std::string(size_t(exponent + 1 - count), '0');
     } else {
-        Text += Digits.substr(0, size_t(Exponent + 1)) + "." + Digits.substr(size_t(Exponent + 1));
+        text += digits.substr(0, size_t(exponent + 1)) + "." + digits.substr(size_t(exponent + 1));
     }
 
-    String Result = FromAscii(Text);
-    for (char16_t& c : Result)
+    String result = FromAscii(text);
+    for (char16_t& c : result)
         if (c == u'.') c = DecimalSeparator();
-    return Result;
+    return result;
 }
 
 std::optional<size_t> IdentifierIndex(const TPropInfo& Info, const String& Text) {
-    const auto Ascii = AsciiOf(Trimmed(Text));
-    if (!Ascii) return std::nullopt;
+    const auto ascii = AsciiOf(Trimmed(Text));
+    if (!ascii) return std::nullopt;
     for (size_t i = 0; i < Info.Identifiers.size(); ++i)
-        if (SameName(Info.Identifiers[i], *Ascii)) return i;
+        if (SameName(Info.Identifiers[i], *ascii)) return i;
     return std::nullopt;
 }
 
 // "[a,b]" (brackets optional, blanks around the names allowed) to a bit mask of ordinals.
 std::optional<int64_t> ParseSet(const TPropInfo& Info, const String& Text) {
-    String Work = Trimmed(Text);
-    if (!Work.empty() && Work.front() == u'[') {
-        if (Work.back() != u']') return std::nullopt;
-        Work = Work.substr(1, Work.size() - 2);
+    String work = Trimmed(Text);
+    if (!work.empty() && work.front() == u'[') {
+        if (work.back() != u']') return std::nullopt;
+        work = work.substr(1, work.size() - 2);
     }
-    int64_t Mask = 0;
-    if (Trimmed(Work).empty()) return Mask;
-    size_t Start = 0;
+    int64_t mask = 0;
+    if (Trimmed(work).empty()) return mask;
+    size_t start = 0;
     while (true) {
-        const size_t Comma = Work.find(u',', Start);
-        const auto Index = IdentifierIndex(Info, Work.substr(Start, Comma - Start));
-        if (!Index || *Index >= 63) return std::nullopt;
-        Mask |= int64_t(1) << *Index;
-        if (Comma == String::npos) break;
-        Start = Comma + 1;
+        const size_t comma = work.find(u',', start);
+        const auto index = IdentifierIndex(Info, work.substr(start, comma - start));
+        if (!index || *index >= 63) return std::nullopt;
+        mask |= int64_t(1) << *index;
+        if (comma == String::npos) break;
+        start = comma + 1;
     }
-    return Mask;
+    return mask;
 }
 
 String SetToText(const TPropInfo& Info, int64_t Mask) {
-    std::string Text = "[";
-    bool First = true;
+    std::string text = "[";
+    bool first = true;
     for (size_t i = 0; i < Info.Identifiers.size() && i < 63; ++i) {
         if (!(Mask & (int64_t(1) << i))) continue;
-        if (!First) Text += ",";
-        Text += Info.Identifiers[i];
-        First = false;
+        if (!first) text += ",";
+        text += Info.Identifiers[i];
+        first = false;
     }
-    return FromAscii(Text + "]");
+    return FromAscii(text + "]");
 }
 
 } // namespace
 
 void SetPropertyText(TComponent* Object, std::string_view Name, const String& Text) {
     if (!Object) return;
-    const TPropInfo* Info = Object->PublishedProperties().Find(Name);
-    if (!Info) return;
-    if (Info->Kind == tkString) {
-        if (Info->SetString) Info->SetString(*Object, Text);
+    const TPropInfo* info = Object->PublishedProperties().Find(Name);
+    if (!info) return;
+    if (info->Kind == tkString) {
+        if (info->SetString) info->SetString(*Object, Text);
         return;
     }
     if (Text.empty()) return;
 
-    switch (Info->Kind) {
+    switch (info->Kind) {
     case tkInteger:
     case tkInt64: {
-        const bool Wide = Info->Kind == tkInt64;
-        const auto Value = ParseInteger(Text, Wide ? std::numeric_limits<int64_t>::min() : INT32_MIN,
-                                        Wide ? std::numeric_limits<int64_t>::max() : INT32_MAX);
-        if (!Value) ConversionFailed(*Info, Text, "an integer");
-        if (Info->SetOrd) Info->SetOrd(*Object, *Value);
+        const bool wide = info->Kind == tkInt64;
+        const auto value = ParseInteger(Text, wide ? std::numeric_limits<int64_t>::min() : INT32_MIN,
+                                        wide ? std::numeric_limits<int64_t>::max() : INT32_MAX);
+        if (!value) ConversionFailed(*info, Text, "an integer");
+        if (info->SetOrd) info->SetOrd(*Object, *value);
         break;
     }
     case tkEnumeration: {
-        const auto Index = IdentifierIndex(*Info, Text);
-        if (!Index) ConversionFailed(*Info, Text, "one of its value names");
-        if (Info->SetOrd) Info->SetOrd(*Object, int64_t(*Index));
+        const auto index = IdentifierIndex(*info, Text);
+        if (!index) ConversionFailed(*info, Text, "one of its value names");
+        if (info->SetOrd) info->SetOrd(*Object, int64_t(*index));
         break;
     }
     case tkFloat: {
-        const auto Value = ParseFloat(Text);
-        if (!Value) ConversionFailed(*Info, Text, "a number");
-        if (Info->SetFloat) Info->SetFloat(*Object, *Value);
+        const auto value = ParseFloat(Text);
+        if (!value) ConversionFailed(*info, Text, "a number");
+        if (info->SetFloat) info->SetFloat(*Object, *value);
         break;
     }
     case tkChar:
-        if (Text.size() != 1) ConversionFailed(*Info, Text, "a single character");
-        if (Info->SetOrd) Info->SetOrd(*Object, int64_t(Text[0]));
+        if (Text.size() != 1) ConversionFailed(*info, Text, "a single character");
+        if (info->SetOrd) info->SetOrd(*Object, int64_t(Text[0]));
         break;
     case tkSet: {
-        const auto Mask = ParseSet(*Info, Text);
-        if (!Mask) ConversionFailed(*Info, Text, "a bracketed list of element names");
-        if (Info->SetOrd) Info->SetOrd(*Object, *Mask);
+        const auto mask = ParseSet(*info, Text);
+        if (!mask) ConversionFailed(*info, Text, "a bracketed list of element names");
+        if (info->SetOrd) info->SetOrd(*Object, *mask);
         break;
     }
     case tkString:
@@ -283,33 +283,33 @@ void SetPropertyText(TComponent* Object, std::string_view Name, const String& Te
 
 bool GetPropertyText(TComponent* Object, std::string_view Name, String& Text) {
     if (!Object) return false;
-    const TPropInfo* Info = Object->PublishedProperties().Find(Name);
-    if (!Info) return false;
+    const TPropInfo* info = Object->PublishedProperties().Find(Name);
+    if (!info) return false;
     Text.clear();
-    switch (Info->Kind) {
+    switch (info->Kind) {
     case tkInteger:
     case tkInt64:
-        if (Info->GetOrd) Text = FromAscii(std::to_string(Info->GetOrd(*Object)));
+        if (info->GetOrd) Text = FromAscii(std::to_string(info->GetOrd(*Object)));
         break;
     case tkEnumeration:
-        if (Info->GetOrd) {
-            const int64_t Ordinal = Info->GetOrd(*Object);
-            Text = Ordinal >= 0 && size_t(Ordinal) < Info->Identifiers.size()
-                       ? FromAscii(Info->Identifiers[size_t(Ordinal)])
-                       : FromAscii(std::to_string(Ordinal));
+        if (info->GetOrd) {
+            const int64_t ordinal = info->GetOrd(*Object);
+            Text = ordinal >= 0 && size_t(ordinal) < info->Identifiers.size()
+                       ? FromAscii(info->Identifiers[size_t(ordinal)])
+                       : FromAscii(std::to_string(ordinal));
         }
         break;
     case tkFloat:
-        if (Info->GetFloat) Text = FloatToText(Info->GetFloat(*Object));
+        if (info->GetFloat) Text = FloatToText(info->GetFloat(*Object));
         break;
     case tkChar:
-        if (Info->GetOrd) Text = String(1, char16_t(Info->GetOrd(*Object)));
+        if (info->GetOrd) Text = String(1, char16_t(info->GetOrd(*Object)));
         break;
     case tkString:
-        if (Info->GetString) Text = Info->GetString(*Object);
+        if (info->GetString) Text = info->GetString(*Object);
         break;
     case tkSet:
-        if (Info->GetOrd) Text = SetToText(*Info, Info->GetOrd(*Object));
+        if (info->GetOrd) Text = SetToText(*info, info->GetOrd(*Object));
         break;
     case tkClass:
         break;

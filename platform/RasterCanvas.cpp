@@ -12,9 +12,9 @@ namespace stavora {
 namespace {
 
 uint32_t PixelOf(TColor Color) {
-    const TColor Rgb = ColorToRGB(Color);
-    return 0xFF000000u | uint32_t(GetRValue(Rgb)) << 16 | uint32_t(GetGValue(Rgb)) << 8 |
-           uint32_t(GetBValue(Rgb));
+    const TColor rgb = ColorToRGB(Color);
+    return 0xFF000000u | uint32_t(GetRValue(rgb)) << 16 | uint32_t(GetGValue(rgb)) << 8 |
+           uint32_t(GetBValue(rgb));
 }
 
 // The inclusive box of a polygon whose pixels are exactly that box: the four corners of a
@@ -29,36 +29,36 @@ bool IsPlainBox(std::span<const TPoint> Points, TRect& Box) {
         Box.Right = std::max(Box.Right, p.x);
         Box.Bottom = std::max(Box.Bottom, p.y);
     }
-    int32_t Changes = 0;
+    int32_t changes = 0;
     for (size_t i = 0; i < 4; ++i) {
         const TPoint& p = Points[i];
         const TPoint& q = Points[(i + 1) % 4];
         if ((p.x != Box.Left && p.x != Box.Right) || (p.y != Box.Top && p.y != Box.Bottom)) return false;
         if (p.x != q.x && p.y != q.y) return false; // a diagonal
-        Changes += p == q ? 0 : 1;
+        changes += p == q ? 0 : 1;
     }
-    const bool Wide = Box.Left < Box.Right, High = Box.Top < Box.Bottom;
-    if (Wide && High) {
+    const bool wide = Box.Left < Box.Right, high = Box.Top < Box.Bottom;
+    if (wide && high) {
         for (size_t i = 0; i < 4; ++i)
             for (size_t k = i + 1; k < 4; ++k)
                 if (Points[i] == Points[k]) return false;
         return true;
     }
-    if (Wide || High) return Changes == 2 && std::count(Points.begin(), Points.end(), Points[0]) == 2;
+    if (wide || high) return changes == 2 && std::count(Points.begin(), Points.end(), Points[0]) == 2;
     return true;
 }
 
 // (X, Y) of the text frame turned Angle degrees counter-clockwise on the screen.
 void Turn(double Angle, double X, double Y, double& OutX, double& OutY) {
-    const double Radians = Angle * M_PI / 180;
-    double Cos = std::cos(Radians), Sin = std::sin(Radians);
+    const double radians = Angle * M_PI / 180;
+    double cos = std::cos(radians), sin = std::sin(radians);
     // Exact at right angles, so that turned text lands on whole pixels.
     if (std::fmod(Angle, 90.0) == 0) {
-        Cos = std::round(Cos);
-        Sin = std::round(Sin);
+        cos = std::round(cos);
+        sin = std::round(sin);
     }
-    OutX = X * Cos + Y * Sin;
-    OutY = -X * Sin + Y * Cos;
+    OutX = X * cos + Y * sin;
+    OutY = -X * sin + Y * cos;
 }
 
 } // namespace
@@ -104,41 +104,41 @@ uint32_t* TRasterCanvas::Pixels() const {
 void TRasterCanvas::Flush() {
     if (!FPending) return;
     FPending = false;
-    uint32_t* Bits = Pixels();
-    if (!Bits) return;
-    const size_t Stride = size_t(FTarget->FWidth);
-    const uint32_t* First = Bits + size_t(FBars.Top) * Stride + size_t(FBars.Left);
-    const size_t Bytes = size_t(FBars.Right - FBars.Left + 1) * sizeof(uint32_t);
+    uint32_t* bits = Pixels();
+    if (!bits) return;
+    const size_t stride = size_t(FTarget->FWidth);
+    const uint32_t* first = bits + size_t(FBars.Top) * stride + size_t(FBars.Left);
+    const size_t bytes = size_t(FBars.Right - FBars.Left + 1) * sizeof(uint32_t);
     for (int32_t y = FBars.Top + 1; y <= FBars.Bottom; ++y)
-        std::memcpy(Bits + size_t(y) * Stride + size_t(FBars.Left), First, Bytes);
+        std::memcpy(bits + size_t(y) * stride + size_t(FBars.Left), first, bytes);
 }
 
 void TRasterCanvas::Put(int32_t X, int32_t Y, uint32_t Pixel, bool Xor) {
-    uint32_t* Bits = Pixels();
-    if (!Bits || X < 0 || Y < 0 || X >= FTarget->FWidth || Y >= FTarget->FHeight) return;
-    uint32_t& Target = Bits[size_t(Y) * size_t(FTarget->FWidth) + size_t(X)];
-    Target = Xor ? (Target ^ Pixel) | 0xFF000000u : Pixel;
+    uint32_t* bits = Pixels();
+    if (!bits || X < 0 || Y < 0 || X >= FTarget->FWidth || Y >= FTarget->FHeight) return;
+    uint32_t& target = bits[size_t(Y) * size_t(FTarget->FWidth) + size_t(X)];
+    target = Xor ? (target ^ Pixel) | 0xFF000000u : Pixel;
 }
 
 void TRasterCanvas::FillBox(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1, uint32_t Pixel) {
-    uint32_t* Bits = Pixels();
-    if (!Bits) return;
+    uint32_t* bits = Pixels();
+    if (!bits) return;
     X0 = std::max(X0, 0);
     Y0 = std::max(Y0, 0);
     X1 = std::min(X1, FTarget->FWidth - 1);
     Y1 = std::min(Y1, FTarget->FHeight - 1);
     if (X0 > X1 || Y0 > Y1) return;
-    const size_t Stride = size_t(FTarget->FWidth);
+    const size_t stride = size_t(FTarget->FWidth);
     for (int32_t y = Y0; y <= Y1; ++y)
-        std::fill_n(Bits + size_t(y) * Stride + size_t(X0), X1 - X0 + 1, Pixel);
+        std::fill_n(bits + size_t(y) * stride + size_t(X0), X1 - X0 + 1, Pixel);
 }
 
 void TRasterCanvas::FillBar(const TRect& Box, uint32_t Pixel) {
     // Together the bars cover every column from the first to the last, whatever lay there
     // before: every row of theirs ends up as their first.
-    const bool Joins = FPending && Box.Top == FBars.Top && Box.Bottom == FBars.Bottom &&
+    const bool joins = FPending && Box.Top == FBars.Top && Box.Bottom == FBars.Bottom &&
                        Box.Left <= FBars.Right + 1 && Box.Right >= FBars.Left - 1;
-    if (Joins) {
+    if (joins) {
         FBars.Left = std::min(FBars.Left, Box.Left);
         FBars.Right = std::max(FBars.Right, Box.Right);
     } else {
@@ -164,36 +164,36 @@ void TRasterCanvas::FillRect(const TRect& Rect) {
 }
 
 void TRasterCanvas::FillPolygon(std::span<const TPoint> Points, uint32_t Pixel, bool Xor) {
-    std::vector<double> Xs, Ys;
+    std::vector<double> xs, ys;
     for (const TPoint& p : Points) {
-        Xs.push_back(p.x);
-        Ys.push_back(p.y);
+        xs.push_back(p.x);
+        ys.push_back(p.y);
     }
-    FillPolygon(Xs, Ys, Pixel, Xor);
+    FillPolygon(xs, ys, Pixel, Xor);
 }
 
 void TRasterCanvas::FillPolygon(std::span<const double> Xs, std::span<const double> Ys, uint32_t Pixel,
                                 bool Xor) {
     if (!Pixels() || Xs.size() < 3) return;
     const auto [Low, High] = std::minmax_element(Ys.begin(), Ys.end());
-    const int32_t Top = std::max(0, int32_t(std::floor(*Low)));
-    const int32_t Bottom = std::min(FTarget->FHeight - 1, int32_t(std::ceil(*High)));
-    std::vector<double> Crossings;
-    for (int32_t y = Top; y <= Bottom; ++y) {
+    const int32_t top = std::max(0, int32_t(std::floor(*Low)));
+    const int32_t bottom = std::min(FTarget->FHeight - 1, int32_t(std::ceil(*High)));
+    std::vector<double> crossings;
+    for (int32_t y = top; y <= bottom; ++y) {
         // Pixel centres sit half a pixel into the pixel.
-        const double Centre = y + 0.5;
-        Crossings.clear();
+        const double centre = y + 0.5;
+        crossings.clear();
         for (size_t i = 0; i < Xs.size(); ++i) {
             const size_t k = (i + 1) % Xs.size();
             const double y0 = Ys[i], y1 = Ys[k];
-            if ((y0 <= Centre && y1 > Centre) || (y1 <= Centre && y0 > Centre))
-                Crossings.push_back(Xs[i] + (Centre - y0) * (Xs[k] - Xs[i]) / (y1 - y0));
+            if ((y0 <= centre && y1 > centre) || (y1 <= centre && y0 > centre))
+                crossings.push_back(Xs[i] + (centre - y0) * (Xs[k] - Xs[i]) / (y1 - y0));
         }
-        std::sort(Crossings.begin(), Crossings.end());
-        for (size_t i = 0; i + 1 < Crossings.size(); i += 2) {
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t i = 0; i + 1 < crossings.size(); i += 2) {
             // Columns whose centre lies in (left, right].
-            const int32_t x0 = std::max(0, int32_t(std::floor(Crossings[i] - 0.5)) + 1);
-            const int32_t x1 = std::min(FTarget->FWidth - 1, int32_t(std::floor(Crossings[i + 1] - 0.5)));
+            const int32_t x0 = std::max(0, int32_t(std::floor(crossings[i] - 0.5)) + 1);
+            const int32_t x1 = std::min(FTarget->FWidth - 1, int32_t(std::floor(crossings[i + 1] - 0.5)));
             if (Xor)
                 for (int32_t x = x0; x <= x1; ++x)
                     Put(x, y, Pixel, true);
@@ -206,50 +206,50 @@ void TRasterCanvas::FillPolygon(std::span<const double> Xs, std::span<const doub
 void TRasterCanvas::Outline(std::span<const TPoint> Points, int32_t Width, uint32_t Pixel, bool Xor) {
     if (!Pixels()) return;
     // Collect the pixels of every edge first, so that a shared corner is painted once.
-    std::vector<TPoint> Covered;
-    const int32_t Half = Width > 1 ? Width / 2 : 0, Extra = Width > 1 ? Width - 1 - Half : 0;
+    std::vector<TPoint> covered;
+    const int32_t half = Width > 1 ? Width / 2 : 0, extra = Width > 1 ? Width - 1 - half : 0;
     for (size_t i = 0; i < Points.size(); ++i) {
         // Along the longer axis every pixel from end to end; across it the pixel the line
         // passes at that whole coordinate, rounded down, counted from the end nearer the
         // origin so that a line is the same both ways.
         TPoint a = Points[i], b = Points[(i + 1) % Points.size()];
-        const bool Steep = std::abs(b.y - a.y) > std::abs(b.x - a.x);
-        if (Steep ? a.y > b.y : a.x > b.x) std::swap(a, b);
-        const int64_t Major = Steep ? b.y - a.y : b.x - a.x, Minor = Steep ? b.x - a.x : b.y - a.y;
-        for (int64_t t = 0; t <= Major; ++t) {
-            const int64_t Step = t * Minor;
-            const int64_t Across = Major == 0 ? 0 : Step >= 0 ? Step / Major : -((-Step + Major - 1) / Major);
-            const int32_t x = Steep ? a.x + int32_t(Across) : a.x + int32_t(t);
-            const int32_t y = Steep ? a.y + int32_t(t) : a.y + int32_t(Across);
-            for (int32_t oy = -Half; oy <= Extra; ++oy)
-                for (int32_t ox = -Half; ox <= Extra; ++ox)
-                    Covered.push_back({x + ox, y + oy});
+        const bool steep = std::abs(b.y - a.y) > std::abs(b.x - a.x);
+        if (steep ? a.y > b.y : a.x > b.x) std::swap(a, b);
+        const int64_t major = steep ? b.y - a.y : b.x - a.x, minor = steep ? b.x - a.x : b.y - a.y;
+        for (int64_t t = 0; t <= major; ++t) {
+            const int64_t step = t * minor;
+            const int64_t across = major == 0 ? 0 : step >= 0 ? step / major : -((-step + major - 1) / major);
+            const int32_t x = steep ? a.x + int32_t(across) : a.x + int32_t(t);
+            const int32_t y = steep ? a.y + int32_t(t) : a.y + int32_t(across);
+            for (int32_t oy = -half; oy <= extra; ++oy)
+                for (int32_t ox = -half; ox <= extra; ++ox)
+                    covered.push_back({x + ox, y + oy});
         }
     }
-    std::sort(Covered.begin(), Covered.end(),
+    std::sort(covered.begin(), covered.end(),
               [](const TPoint& l, const TPoint& r) { return l.y != r.y ? l.y < r.y : l.x < r.x; });
-    Covered.erase(std::unique(Covered.begin(), Covered.end()), Covered.end());
-    for (const TPoint& p : Covered)
+    covered.erase(std::unique(covered.begin(), covered.end()), covered.end());
+    for (const TPoint& p : covered)
         Put(p.x, p.y, Pixel, Xor);
 }
 
 void TRasterCanvas::Polygon(std::span<const TPoint> Points) {
     if (Points.empty()) return;
-    TRect Box;
-    const bool Xor = Pen.Mode == pmXor;
-    if (Pixels() && Brush.Style == bsSolid && Pen.Style == psSolid && !Xor && Pen.Width <= 1 &&
-        ColorToRGB(Pen.Color) == ColorToRGB(Brush.Color) && IsPlainBox(Points, Box)) {
+    TRect box;
+    const bool xorMode = Pen.Mode == pmXor;
+    if (Pixels() && Brush.Style == bsSolid && Pen.Style == psSolid && !xorMode && Pen.Width <= 1 &&
+        ColorToRGB(Pen.Color) == ColorToRGB(Brush.Color) && IsPlainBox(Points, box)) {
         // A polygon of one point paints nothing.
-        if (Box.Left == Box.Right && Box.Top == Box.Bottom) return;
-        const bool Inside =
-            Box.Left >= 0 && Box.Top >= 0 && Box.Right < FTarget->FWidth && Box.Bottom < FTarget->FHeight;
-        if (Inside) return FillBar(Box, PixelOf(Brush.Color));
+        if (box.Left == box.Right && box.Top == box.Bottom) return;
+        const bool inside =
+            box.Left >= 0 && box.Top >= 0 && box.Right < FTarget->FWidth && box.Bottom < FTarget->FHeight;
+        if (inside) return FillBar(box, PixelOf(Brush.Color));
         Flush();
-        return FillBox(Box.Left, Box.Top, Box.Right, Box.Bottom, PixelOf(Brush.Color));
+        return FillBox(box.Left, box.Top, box.Right, box.Bottom, PixelOf(Brush.Color));
     }
     Flush();
-    if (Brush.Style == bsSolid) FillPolygon(Points, PixelOf(Brush.Color), Xor);
-    if (Pen.Style == psSolid) Outline(Points, Pen.Width, PixelOf(Pen.Color), Xor);
+    if (Brush.Style == bsSolid) FillPolygon(Points, PixelOf(Brush.Color), xorMode);
+    if (Pen.Style == psSolid) Outline(Points, Pen.Width, PixelOf(Pen.Color), xorMode);
 }
 
 void TRasterCanvas::SetPixel(int32_t X, int32_t Y, TColor Color) {
@@ -260,9 +260,9 @@ void TRasterCanvas::SetPixel(int32_t X, int32_t Y, TColor Color) {
 void TRasterCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<const int32_t> Dx) {
     Flush();
     if (Text.empty()) return;
-    const TFontFace& Font = Face();
-    const double Angle = SelectedFont().Escapement / 10.0;
-    const bool Upright = SelectedFont().Escapement % 3600 == 0;
+    const TFontFace& font = Face();
+    const double angle = SelectedFont().Escapement / 10.0;
+    const bool upright = SelectedFont().Escapement % 3600 == 0;
 
     // Each character (or surrogate pair) starts where the advances before it end: the given
     // ones, or the character's own where none is given.
@@ -270,90 +270,90 @@ void TRasterCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<
         char32_t Code;
         int32_t Left;
     };
-    std::vector<TPiece> Pieces;
-    int32_t Position = 0, Width = 0;
-    size_t Length = 1;
-    for (size_t i = 0; i < Text.size(); i += Length) {
-        const char32_t Code = CharacterAt(Text, i, Length);
-        const int32_t Natural = Font.Advance(Code);
-        int32_t Advance = 0;
-        for (size_t k = i; k < i + Length; ++k)
-            Advance += k < Dx.size() ? Dx[k] : (k == i ? Natural : 0);
-        Width = std::max({Width, Position + Advance, Position + Natural});
-        Pieces.push_back({Code, Position});
-        Position += Advance;
+    std::vector<TPiece> pieces;
+    int32_t position = 0, width = 0;
+    size_t length = 1;
+    for (size_t i = 0; i < Text.size(); i += length) {
+        const char32_t code = CharacterAt(Text, i, length);
+        const int32_t natural = font.Advance(code);
+        int32_t advance = 0;
+        for (size_t k = i; k < i + length; ++k)
+            advance += k < Dx.size() ? Dx[k] : (k == i ? natural : 0);
+        width = std::max({width, position + advance, position + natural});
+        pieces.push_back({code, position});
+        position += advance;
     }
     if (!Pixels()) return;
 
     // A band of the text frame, from Left to Right and Top to Bottom (pixels), filled.
-    const auto Band = [&](double Left, double Top, double Right, double Bottom, uint32_t Pixel) {
-        double Xs[4], Ys[4];
-        const double Cx[4] = {Left, Right, Right, Left}, Cy[4] = {Top, Top, Bottom, Bottom};
+    const auto band = [&](double Left, double Top, double Right, double Bottom, uint32_t Pixel) {
+        double xs[4], ys[4];
+        const double cx[4] = {Left, Right, Right, Left}, cy[4] = {Top, Top, Bottom, Bottom};
         for (int i = 0; i < 4; ++i) {
-            Turn(Angle, Cx[i], Cy[i], Xs[i], Ys[i]);
-            Xs[i] += X;
-            Ys[i] += Y;
+            Turn(angle, cx[i], cy[i], xs[i], ys[i]);
+            xs[i] += X;
+            ys[i] += Y;
         }
-        FillPolygon(Xs, Ys, Pixel, false);
+        FillPolygon(xs, ys, Pixel, false);
     };
     if (GetBkMode() == bkOpaque && Brush.Style != bsClear)
-        Band(0, 0, Width, Font.Height(), PixelOf(Brush.Color));
+        band(0, 0, width, font.Height(), PixelOf(Brush.Color));
 
-    const uint32_t Ink = PixelOf(TextColor());
-    for (const TPiece& Piece : Pieces) {
-        double PenX = 0, PenY = 0;
-        Turn(Angle, Piece.Left, Font.Ascent(), PenX, PenY);
-        const int32_t OriginX = X + int32_t(std::lround(PenX)), OriginY = Y + int32_t(std::lround(PenY));
-        TGlyphBitmap Turned;
-        const TGlyphBitmap& Glyph =
-            Upright ? Font.Glyph(Piece.Code) : (Turned = Font.TurnedGlyph(Piece.Code, Angle));
-        for (int32_t r = 0; r < Glyph.Height; ++r) {
-            const uint8_t* Row = Glyph.Pixels.data() + size_t(r) * size_t(Glyph.Width);
-            for (int32_t c = 0; c < Glyph.Width;) {
-                if (!Row[c]) {
+    const uint32_t ink = PixelOf(TextColor());
+    for (const TPiece& piece : pieces) {
+        double penX = 0, penY = 0;
+        Turn(angle, piece.Left, font.Ascent(), penX, penY);
+        const int32_t originX = X + int32_t(std::lround(penX)), originY = Y + int32_t(std::lround(penY));
+        TGlyphBitmap turned;
+        const TGlyphBitmap& glyph =
+            upright ? font.Glyph(piece.Code) : (turned = font.TurnedGlyph(piece.Code, angle));
+        for (int32_t r = 0; r < glyph.Height; ++r) {
+            const uint8_t* row = glyph.Pixels.data() + size_t(r) * size_t(glyph.Width);
+            for (int32_t c = 0; c < glyph.Width;) {
+                if (!row[c]) {
                     ++c;
                     continue;
                 }
-                int32_t End = c;
-                while (End < Glyph.Width && Row[End])
-                    ++End;
-                const int32_t y = OriginY - Glyph.Top + r, x = OriginX + Glyph.Left + c;
-                FillBox(x, y, x + End - c - 1, y, Ink);
-                c = End;
+                int32_t end = c;
+                while (end < glyph.Width && row[end])
+                    ++end;
+                const int32_t y = originY - glyph.Top + r, x = originX + glyph.Left + c;
+                FillBox(x, y, x + end - c - 1, y, ink);
+                c = end;
             }
         }
     }
-    const TFontStyles Style = SelectedFont().Style;
-    const int32_t Line = Font.LineWidth();
-    if (Style.Contains(fsUnderline)) {
-        const double Top = Font.Ascent() + Font.UnderlinePosition();
-        Band(0, Top, Width, Top + Line, Ink);
+    const TFontStyles style = SelectedFont().Style;
+    const int32_t line = font.LineWidth();
+    if (style.Contains(fsUnderline)) {
+        const double top = font.Ascent() + font.UnderlinePosition();
+        band(0, top, width, top + line, ink);
     }
-    if (Style.Contains(fsStrikeOut)) {
-        const double Top = Font.Ascent() - Font.StrikeOutPosition();
-        Band(0, Top, Width, Top + Line, Ink);
+    if (style.Contains(fsStrikeOut)) {
+        const double top = font.Ascent() - font.StrikeOutPosition();
+        band(0, top, width, top + line, ink);
     }
 }
 
 void TRasterCanvas::StretchDraw(const TRect& Dest, const TBitmap& Source) {
     Flush();
     const int32_t W = Dest.Width(), H = Dest.Height();
-    const uint32_t* From = Source.Bits();
-    if (!From || !Pixels() || W == 0 || H == 0) return;
+    const uint32_t* from = Source.Bits();
+    if (!from || !Pixels() || W == 0 || H == 0) return;
     // A negative extent mirrors the copy, which then ends at the given edge.
-    const int32_t Left = W > 0 ? Dest.Left : Dest.Right + 1, Top = H > 0 ? Dest.Top : Dest.Bottom + 1;
-    const int32_t Columns = std::abs(W), Rows = std::abs(H);
-    const int32_t SourceWidth = Source.Width(), SourceHeight = Source.Height();
-    for (int32_t r = 0; r < Rows; ++r) {
-        const int32_t y = Top + r;
+    const int32_t left = W > 0 ? Dest.Left : Dest.Right + 1, top = H > 0 ? Dest.Top : Dest.Bottom + 1;
+    const int32_t columns = std::abs(W), rows = std::abs(H);
+    const int32_t sourceWidth = Source.Width(), sourceHeight = Source.Height();
+    for (int32_t r = 0; r < rows; ++r) {
+        const int32_t y = top + r;
         if (y < 0 || y >= FTarget->FHeight) continue;
         // The source pixel under each target pixel's centre.
-        int32_t sy = int32_t((int64_t(2 * r + 1) * SourceHeight) / (2 * int64_t(Rows)));
-        if (H < 0) sy = SourceHeight - 1 - sy;
-        for (int32_t c = 0; c < Columns; ++c) {
-            int32_t sx = int32_t((int64_t(2 * c + 1) * SourceWidth) / (2 * int64_t(Columns)));
-            if (W < 0) sx = SourceWidth - 1 - sx;
-            Put(Left + c, y, From[size_t(sy) * size_t(SourceWidth) + size_t(sx)], false);
+        int32_t sy = int32_t((int64_t(2 * r + 1) * sourceHeight) / (2 * int64_t(rows)));
+        if (H < 0) sy = sourceHeight - 1 - sy;
+        for (int32_t c = 0; c < columns; ++c) {
+            int32_t sx = int32_t((int64_t(2 * c + 1) * sourceWidth) / (2 * int64_t(columns)));
+            if (W < 0) sx = sourceWidth - 1 - sx;
+            Put(left + c, y, from[size_t(sy) * size_t(sourceWidth) + size_t(sx)], false);
         }
     }
 }

@@ -15,21 +15,21 @@ void TRecordingCanvas::SetResolution(int32_t HDPI, int32_t VDPI) {
 }
 
 std::vector<const TCanvasCall*> TRecordingCanvas::CallsOf(TCanvasCallKind Kind) const {
-    std::vector<const TCanvasCall*> Result;
-    for (const TCanvasCall& Call : Calls)
-        if (Call.Kind == Kind) Result.push_back(&Call);
-    return Result;
+    std::vector<const TCanvasCall*> result;
+    for (const TCanvasCall& call : Calls)
+        if (call.Kind == Kind) result.push_back(&call);
+    return result;
 }
 
 TCanvasCall& TRecordingCanvas::Record(TCanvasCallKind Kind) {
-    TCanvasCall& Call = Calls.emplace_back();
-    Call.Kind = Kind;
-    Call.Pen = Pen;
-    Call.Brush = Brush;
-    Call.BkMode = GetBkMode();
-    Call.TextColor = TextColor();
-    Call.Font = SelectedFont();
-    return Call;
+    TCanvasCall& call = Calls.emplace_back();
+    call.Kind = Kind;
+    call.Pen = Pen;
+    call.Brush = Brush;
+    call.BkMode = GetBkMode();
+    call.TextColor = TextColor();
+    call.Font = SelectedFont();
+    return call;
 }
 
 int32_t TRecordingCanvas::TextWidth(const String& Text) {
@@ -49,28 +49,28 @@ void TRecordingCanvas::Polygon(std::span<const TPoint> Points) {
 }
 
 void TRecordingCanvas::SetPixel(int32_t X, int32_t Y, TColor Color) {
-    TCanvasCall& Call = Record(ccSetPixel);
-    Call.Points = {Point(X, Y)};
-    Call.Color = Color;
+    TCanvasCall& call = Record(ccSetPixel);
+    call.Points = {Point(X, Y)};
+    call.Color = Color;
 }
 
 void TRecordingCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<const int32_t> Dx) {
-    TCanvasCall& Call = Record(ccTextOut);
-    Call.Points = {Point(X, Y)};
-    Call.Text = Text;
-    Call.Dx.assign(Dx.begin(), Dx.end());
+    TCanvasCall& call = Record(ccTextOut);
+    call.Points = {Point(X, Y)};
+    call.Text = Text;
+    call.Dx.assign(Dx.begin(), Dx.end());
 }
 
 void TRecordingCanvas::StretchDraw(const TRect& Dest, const TBitmap& Source) {
-    TCanvasCall& Call = Record(ccStretchDraw);
-    Call.Rect = Dest;
-    Call.Extent = TSize{Source.Width(), Source.Height()};
+    TCanvasCall& call = Record(ccStretchDraw);
+    call.Rect = Dest;
+    call.Extent = TSize{Source.Width(), Source.Height()};
 }
 
 TDeviceFont TRecordingCanvas::SelectFont(const TDeviceFont& Font) {
-    TDeviceFont Previous = TCanvas::SelectFont(Font);
+    TDeviceFont previous = TCanvas::SelectFont(Font);
     Record(ccSelectFont);
-    return Previous;
+    return previous;
 }
 
 void TRecordingCanvas::SetBkMode(TBkMode Mode) {

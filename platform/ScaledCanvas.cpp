@@ -42,9 +42,9 @@ TScaledCanvas::~TScaledCanvas() {
 
 TDeviceFont TScaledCanvas::SelectFont(const TDeviceFont& Font) {
     FMeasure.SelectFont(Font);
-    TDeviceFont Large = Font;
-    Large.Height *= FFactor;
-    FDraw.SelectFont(Large);
+    TDeviceFont large = Font;
+    large.Height *= FFactor;
+    FDraw.SelectFont(large);
     return TCanvas::SelectFont(Font);
 }
 
@@ -89,16 +89,16 @@ void TScaledCanvas::FillRect(const TRect& Rect) {
 
 void TScaledCanvas::Polygon(std::span<const TPoint> Points) {
     Prepare();
-    TRect Box;
-    if (UprightBox(Points, Box)) {
+    TRect box;
+    if (UprightBox(Points, box)) {
         // A single point paints nothing, as on the plain canvas.
-        if (Box.Left == Box.Right && Box.Top == Box.Bottom) return;
+        if (box.Left == box.Right && box.Top == box.Bottom) return;
         // Corners are included: the last pixel becomes the last Factor pixels.
-        const int32_t L = Box.Left * FFactor, T = Box.Top * FFactor;
-        const int32_t R = Box.Right * FFactor + FFactor - 1, B = Box.Bottom * FFactor + FFactor - 1;
-        const TPoint Corners[4] = {{L, T}, {L, B}, {R, B}, {R, T}};
+        const int32_t L = box.Left * FFactor, T = box.Top * FFactor;
+        const int32_t R = box.Right * FFactor + FFactor - 1, B = box.Bottom * FFactor + FFactor - 1;
+        const TPoint corners[4] = {{L, T}, {L, B}, {R, B}, {R, T}};
         FDraw.Pen.Width = 1;
-        FDraw.Polygon(Corners);
+        FDraw.Polygon(corners);
         return;
     }
     // Any other shape: its corners at the centres of the pixels they stand for.
@@ -116,10 +116,10 @@ void TScaledCanvas::SetPixel(int32_t X, int32_t Y, TColor Color) {
 
 void TScaledCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<const int32_t> Dx) {
     Prepare();
-    std::vector<int32_t> Advances(Dx.begin(), Dx.end());
-    for (int32_t& a : Advances)
+    std::vector<int32_t> advances(Dx.begin(), Dx.end());
+    for (int32_t& a : advances)
         a *= FFactor;
-    FDraw.TextOut(X * FFactor, Y * FFactor, Text, Advances);
+    FDraw.TextOut(X * FFactor, Y * FFactor, Text, advances);
 }
 
 void TScaledCanvas::StretchDraw(const TRect& Dest, const TBitmap& Source) {

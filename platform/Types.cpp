@@ -46,8 +46,8 @@ constexpr std::array<TColor, 31> SystemColors{
 
 TColor ColorToRGB(TColor Color) {
     if (Color >= 0) return Color;
-    const auto Index = static_cast<size_t>(Color & 0xFF);
-    return Index < SystemColors.size() ? SystemColors[Index] : clBlack;
+    const auto index = static_cast<size_t>(Color & 0xFF);
+    return index < SystemColors.size() ? SystemColors[index] : clBlack;
 }
 
 } // namespace stavora

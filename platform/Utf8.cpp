@@ -47,9 +47,9 @@ char16_t Folded(char16_t c) {
     if (c >= 0x100 && c <= 0x17F && c != 0x130 && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) {
         // Latin Extended-A pairs its letters capital then small, shifted by one between 0x139 and 0x148
         // and from 0x179 on.
-        const bool Shifted = (c >= 0x139 && c <= 0x148) || c >= 0x179;
-        const bool Capital = Shifted ? (c % 2 == 1) : (c % 2 == 0);
-        return Capital ? char16_t(c + 1) : c;
+        const bool shifted = (c >= 0x139 && c <= 0x148) || c >= 0x179;
+        const bool capital = shifted ? (c % 2 == 1) : (c % 2 == 0);
+        return capital ? char16_t(c + 1) : c;
     }
     return c;
 }
@@ -57,59 +57,59 @@ char16_t Folded(char16_t c) {
 } // namespace
 
 std::string ToUtf8(const String& Text) {
-    std::string Result;
-    Result.reserve(Text.size());
-    size_t Length = 1;
-    for (size_t i = 0; i < Text.size(); i += Length) {
-        char32_t Code = CharacterAt(Text, i, Length);
-        if (Code >= 0xD800 && Code <= 0xDFFF) Code = 0xFFFD; // a lone surrogate
-        Append(Result, Code);
+    std::string result;
+    result.reserve(Text.size());
+    size_t length = 1;
+    for (size_t i = 0; i < Text.size(); i += length) {
+        char32_t code = CharacterAt(Text, i, length);
+        if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD; // a lone surrogate
+        Append(result, code);
     }
-    return Result;
+    return result;
 }
 
 String FromUtf8(std::string_view Text, bool* Valid) {
-    String Result;
-    Result.reserve(Text.size());
-    bool AllValid = true;
+    String result;
+    result.reserve(Text.size());
+    bool allValid = true;
     for (size_t i = 0; i < Text.size();) {
-        const auto Byte = uint8_t(Text[i]);
-        size_t Length = 0;
-        char32_t Code = 0, Least = 0;
-        if (Byte < 0x80) {
-            Length = 1;
-            Code = Byte;
-        } else if (Byte >= 0xC2 && Byte <= 0xDF) {
-            Length = 2;
-            Code = Byte & 0x1F;
-            Least = 0x80;
-        } else if (Byte >= 0xE0 && Byte <= 0xEF) {
-            Length = 3;
-            Code = Byte & 0x0F;
-            Least = 0x800;
-        } else if (Byte >= 0xF0 && Byte <= 0xF4) {
-            Length = 4;
-            Code = Byte & 0x07;
-            Least = 0x10000;
+        const auto byte = uint8_t(Text[i]);
+        size_t length = 0;
+        char32_t code = 0, least = 0;
+        if (byte < 0x80) {
+            length = 1;
+            code = byte;
+        } else if (byte >= 0xC2 && byte <= 0xDF) {
+            length = 2;
+            code = byte & 0x1F;
+            least = 0x80;
+        } else if (byte >= 0xE0 && byte <= 0xEF) {
+            length = 3;
+            code = byte & 0x0F;
+            least = 0x800;
+        } else if (byte >= 0xF0 && byte <= 0xF4) {
+            length = 4;
+            code = byte & 0x07;
+            least = 0x10000;
         }
-        bool Good = Length > 0 && i + Length <= Text.size();
-        for (size_t k = 1; Good && k < Length; ++k) {
-            const auto Next = uint8_t(Text[i + k]);
-            Good = (Next & 0xC0) == 0x80;
-            Code = Code << 6 | (Next & 0x3F);
+        bool good = length > 0 && i + length <= Text.size();
+        for (size_t k = 1; good && k < length; ++k) {
+            const auto next = uint8_t(Text[i + k]);
+            good = (next & 0xC0) == 0x80;
+            code = code << 6 | (next & 0x3F);
         }
-        Good = Good && Code >= Least && Code <= 0x10FFFF && !(Code >= 0xD800 && Code <= 0xDFFF);
-        if (!Good) {
-            AllValid = false;
-            Append(Result, U'\uFFFD');
+        good = good && code >= least && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF);
+        if (!good) {
+            allValid = false;
+            Append(result, U'\uFFFD');
             ++i;
             continue;
         }
-        Append(Result, Code);
-        i += Length;
+        Append(result, code);
+        i += length;
     }
-    if (Valid) *Valid = AllValid;
-    return Result;
+    if (Valid) *Valid = allValid;
+    return result;
 }
 
 bool SameTextIgnoringCase(std::u16string_view a, std::u16string_view b) {

@@ -35,9 +35,9 @@ bool IsAxisRectangle(std::span<const TPoint> Points, TRect& Box) {
 class TTextPath : public TGlyphOutlineSink {
 public:
     TTextPath(TVectorPath& Path, double X, double Y, double Angle) : FPath(Path), FX(X), FY(Y) {
-        const double Radians = Angle * std::numbers::pi / 180;
-        FCos = std::cos(Radians);
-        FSin = std::sin(Radians);
+        const double radians = Angle * std::numbers::pi / 180;
+        FCos = std::cos(radians);
+        FSin = std::sin(radians);
     }
     // The pen position of the next glyph, in the unturned text's frame (y down).
     void SetPen(double U, double V) {
@@ -55,10 +55,10 @@ public:
     }
     void ConicTo(double CX, double CY, double X, double Y) override {
         // The quadratic piece as the cubic that traces the same curve.
-        const TVectorPoint C1{FCurrent.x + 2.0 / 3 * (CX - FCurrent.x),
+        const TVectorPoint c1{FCurrent.x + 2.0 / 3 * (CX - FCurrent.x),
                               FCurrent.y + 2.0 / 3 * (CY - FCurrent.y)};
-        const TVectorPoint C2{X + 2.0 / 3 * (CX - X), Y + 2.0 / 3 * (CY - Y)};
-        CubicTo(C1.x, C1.y, C2.x, C2.y, X, Y);
+        const TVectorPoint c2{X + 2.0 / 3 * (CX - X), Y + 2.0 / 3 * (CY - Y)};
+        CubicTo(c1.x, c1.y, c2.x, c2.y, X, Y);
     }
     void CubicTo(double C1X, double C1Y, double C2X, double C2Y, double X, double Y) override {
         FCurrent = {X, Y};
@@ -111,14 +111,14 @@ int32_t TVectorCanvas::TextHeight(const String&) {
 
 void TVectorCanvas::AddRect(double X, double Y, double Width, double Height, TColor Color) {
     if (Width <= 0 || Height <= 0) return;
-    TVectorMark Mark;
-    Mark.Kind = mkRect;
-    Mark.Color = ColorToRGB(Color);
-    Mark.X = X;
-    Mark.Y = Y;
-    Mark.Width = Width;
-    Mark.Height = Height;
-    Page().Marks.push_back(std::move(Mark));
+    TVectorMark mark;
+    mark.Kind = mkRect;
+    mark.Color = ColorToRGB(Color);
+    mark.X = X;
+    mark.Y = Y;
+    mark.Width = Width;
+    mark.Height = Height;
+    Page().Marks.push_back(std::move(mark));
 }
 
 void TVectorCanvas::FillRect(const TRect& Rect) {
@@ -134,124 +134,124 @@ void TVectorCanvas::Polygon(std::span<const TPoint> Points) {
     if (Points.empty()) return;
     // A single point paints nothing on a bitmap either.
     if (std::all_of(Points.begin(), Points.end(), [&](const TPoint& p) { return p == Points[0]; })) return;
-    const bool Outlined = Pen.Style != psClear;
-    const bool Filled = Brush.Style != bsClear;
-    const int32_t PenWidth = std::max(Pen.Width, 1);
+    const bool outlined = Pen.Style != psClear;
+    const bool filled = Brush.Style != bsClear;
+    const int32_t penWidth = std::max(Pen.Width, 1);
 
-    TRect Box;
-    if (IsAxisRectangle(Points, Box)) {
-        const double W = Box.Right - Box.Left, H = Box.Bottom - Box.Top;
+    TRect box;
+    if (IsAxisRectangle(Points, box)) {
+        const double W = box.Right - box.Left, H = box.Bottom - box.Top;
         // Without an outline only the interior fills: right and bottom edges excluded.
-        if (!Outlined) {
-            if (Filled) AddRect(Box.Left, Box.Top, W, H, Brush.Color);
+        if (!outlined) {
+            if (filled) AddRect(box.Left, box.Top, W, H, Brush.Color);
             return;
         }
         // A one-unit outline of the fill's colour covers the corner pixels: the bar.
-        if (Filled && PenWidth == 1 && ColorToRGB(Pen.Color) == ColorToRGB(Brush.Color)) {
-            AddRect(Box.Left, Box.Top, W + 1, H + 1, Brush.Color);
+        if (filled && penWidth == 1 && ColorToRGB(Pen.Color) == ColorToRGB(Brush.Color)) {
+            AddRect(box.Left, box.Top, W + 1, H + 1, Brush.Color);
             return;
         }
     }
 
     // Corners at pixel centres, so that a one-unit outline covers the corner pixels.
-    TVectorPath Path;
+    TVectorPath path;
     for (size_t i = 0; i < Points.size(); ++i) {
         const TVectorPoint p{Points[i].x + 0.5, Points[i].y + 0.5};
         if (i == 0)
-            Path.MoveTo(p);
+            path.MoveTo(p);
         else
-            Path.LineTo(p);
+            path.LineTo(p);
     }
-    Path.Close();
-    if (Filled) {
-        TVectorMark Mark;
-        Mark.Kind = mkFill;
-        Mark.Color = ColorToRGB(Brush.Color);
-        Mark.Path = Path;
-        Page().Marks.push_back(std::move(Mark));
+    path.Close();
+    if (filled) {
+        TVectorMark mark;
+        mark.Kind = mkFill;
+        mark.Color = ColorToRGB(Brush.Color);
+        mark.Path = path;
+        Page().Marks.push_back(std::move(mark));
     }
-    if (Outlined) {
-        TVectorMark Mark;
-        Mark.Kind = mkStroke;
-        Mark.Color = ColorToRGB(Pen.Color);
-        Mark.LineWidth = PenWidth;
-        Mark.Path = std::move(Path);
-        Page().Marks.push_back(std::move(Mark));
+    if (outlined) {
+        TVectorMark mark;
+        mark.Kind = mkStroke;
+        mark.Color = ColorToRGB(Pen.Color);
+        mark.LineWidth = penWidth;
+        mark.Path = std::move(path);
+        Page().Marks.push_back(std::move(mark));
     }
 }
 
 void TVectorCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<const int32_t> Dx) {
     if (Text.empty()) return;
-    const TDeviceFont& Font = SelectedFont();
-    const std::shared_ptr<const TFontFace> Face = FindFontFace(Font);
-    TVectorMark Mark;
-    Mark.Kind = mkFill;
-    Mark.Color = ColorToRGB(TextColor());
-    TTextPath Glyphs(Mark.Path, X, Y, Font.Escapement / 10.0);
+    const TDeviceFont& font = SelectedFont();
+    const std::shared_ptr<const TFontFace> face = FindFontFace(font);
+    TVectorMark mark;
+    mark.Kind = mkFill;
+    mark.Color = ColorToRGB(TextColor());
+    TTextPath glyphs(mark.Path, X, Y, font.Escapement / 10.0);
 
-    auto Characters = std::make_shared<TVectorText>();
-    Characters->FontFile = Face->FileName();
-    Characters->FaceIndex = Face->FaceIndex();
-    Characters->Bold = Font.Style.Contains(fsBold);
-    Characters->Italic = Font.Style.Contains(fsItalic);
-    Characters->Size = Face->PixelSize();
-    Characters->Angle = Font.Escapement / 10.0;
-    Characters->Origin = Glyphs.Turn(0, Face->Ascent());
+    auto characters = std::make_shared<TVectorText>();
+    characters->FontFile = face->FileName();
+    characters->FaceIndex = face->FaceIndex();
+    characters->Bold = font.Style.Contains(fsBold);
+    characters->Italic = font.Style.Contains(fsItalic);
+    characters->Size = face->PixelSize();
+    characters->Angle = font.Escapement / 10.0;
+    characters->Origin = glyphs.Turn(0, face->Ascent());
 
     // Each character starts where the advances before it end.
-    int32_t Pen = 0;
+    int32_t pen = 0;
     for (size_t i = 0; i < Text.size();) {
-        size_t Length = 1;
-        const char32_t Code = CharacterAt(Text, i, Length);
-        Glyphs.SetPen(Pen, Face->Ascent());
-        Face->Outline(Code, Glyphs);
-        Characters->Codes.push_back(Code);
-        Characters->Pens.push_back(Pen);
-        int32_t Advance = 0;
-        for (size_t k = i; k < i + Length; ++k)
-            Advance += k < Dx.size() ? Dx[k] : (k == i ? Face->Advance(Code) : 0);
-        Pen += Advance;
-        i += Length;
+        size_t length = 1;
+        const char32_t code = CharacterAt(Text, i, length);
+        glyphs.SetPen(pen, face->Ascent());
+        face->Outline(code, glyphs);
+        characters->Codes.push_back(code);
+        characters->Pens.push_back(pen);
+        int32_t advance = 0;
+        for (size_t k = i; k < i + length; ++k)
+            advance += k < Dx.size() ? Dx[k] : (k == i ? face->Advance(code) : 0);
+        pen += advance;
+        i += length;
     }
 
     // Underline and strike-out run under the whole text, turned with it.
-    auto Line = [&](int32_t Below) {
-        const double Top = Face->Ascent() + Below, Bottom = Top + std::max(Face->LineWidth(), 1);
-        Mark.Path.MoveTo(Glyphs.Turn(0, Top));
-        Mark.Path.LineTo(Glyphs.Turn(0, Bottom));
-        Mark.Path.LineTo(Glyphs.Turn(Pen, Bottom));
-        Mark.Path.LineTo(Glyphs.Turn(Pen, Top));
-        Mark.Path.Close();
+    auto line = [&](int32_t Below) {
+        const double top = face->Ascent() + Below, bottom = top + std::max(face->LineWidth(), 1);
+        mark.Path.MoveTo(glyphs.Turn(0, top));
+        mark.Path.LineTo(glyphs.Turn(0, bottom));
+        mark.Path.LineTo(glyphs.Turn(pen, bottom));
+        mark.Path.LineTo(glyphs.Turn(pen, top));
+        mark.Path.Close();
     };
-    if (Font.Style.Contains(fsUnderline)) Line(Face->UnderlinePosition());
-    if (Font.Style.Contains(fsStrikeOut)) Line(Face->StrikeOutPosition());
+    if (font.Style.Contains(fsUnderline)) line(face->UnderlinePosition());
+    if (font.Style.Contains(fsStrikeOut)) line(face->StrikeOutPosition());
     // Lines are no characters: such text stays outlines only.
-    if (!Font.Style.Contains(fsUnderline) && !Font.Style.Contains(fsStrikeOut))
-        Mark.Text = std::move(Characters);
-    if (!Mark.Path.Empty()) Page().Marks.push_back(std::move(Mark));
+    if (!font.Style.Contains(fsUnderline) && !font.Style.Contains(fsStrikeOut))
+        mark.Text = std::move(characters);
+    if (!mark.Path.Empty()) Page().Marks.push_back(std::move(mark));
 }
 
 void TVectorCanvas::StretchDraw(const TRect& Dest, const TBitmap& Source) {
     if (Dest.Width() <= 0 || Dest.Height() <= 0 || Source.Empty()) return;
-    TVectorImage Image;
-    Image.Width = Source.Width();
-    Image.Height = Source.Height();
-    Image.Rgb.reserve(size_t(Image.Width) * size_t(Image.Height) * 3);
-    for (int32_t y = 0; y < Image.Height; ++y)
-        for (int32_t x = 0; x < Image.Width; ++x) {
+    TVectorImage image;
+    image.Width = Source.Width();
+    image.Height = Source.Height();
+    image.Rgb.reserve(size_t(image.Width) * size_t(image.Height) * 3);
+    for (int32_t y = 0; y < image.Height; ++y)
+        for (int32_t x = 0; x < image.Width; ++x) {
             const TColor c = ColorToRGB(Source.Pixel(x, y));
-            Image.Rgb.insert(Image.Rgb.end(),
+            image.Rgb.insert(image.Rgb.end(),
                              {uint8_t(GetRValue(c)), uint8_t(GetGValue(c)), uint8_t(GetBValue(c))});
         }
-    TVectorMark Mark;
-    Mark.Kind = mkImage;
-    Mark.X = Dest.Left;
-    Mark.Y = Dest.Top;
-    Mark.Width = Dest.Width();
-    Mark.Height = Dest.Height();
-    Mark.Image = int32_t(Page().Images.size());
-    Page().Images.push_back(std::move(Image));
-    Page().Marks.push_back(std::move(Mark));
+    TVectorMark mark;
+    mark.Kind = mkImage;
+    mark.X = Dest.Left;
+    mark.Y = Dest.Top;
+    mark.Width = Dest.Width();
+    mark.Height = Dest.Height();
+    mark.Image = int32_t(Page().Images.size());
+    Page().Images.push_back(std::move(image));
+    Page().Marks.push_back(std::move(mark));
 }
 
 } // namespace stavora

@@ -26,14 +26,14 @@ void TVectorPath::Close() {
 }
 
 std::string FormatNumber(double Value) {
-    const double Rounded = std::round(Value * 10000) / 10000;
-    char Text[48];
-    std::snprintf(Text, sizeof Text, "%.4f", Rounded == 0 ? 0.0 : Rounded);
-    std::string Result = Text;
-    while (Result.back() == '0')
-        Result.pop_back();
-    if (Result.back() == '.') Result.pop_back();
-    return Result;
+    const double rounded = std::round(Value * 10000) / 10000;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.4f", rounded == 0 ? 0.0 : rounded);
+    std::string result = text;
+    while (result.back() == '0')
+        result.pop_back();
+    if (result.back() == '.') result.pop_back();
+    return result;
 }
 
 std::string ColorOperands(TColor Color) {
@@ -42,39 +42,39 @@ std::string ColorOperands(TColor Color) {
 }
 
 std::string PathText(const TVectorPath& Path, const TPathOperators& Operators) {
-    std::string Text;
+    std::string text;
     size_t k = 0;
-    auto Point = [&] {
+    auto point = [&] {
         const TVectorPoint& p = Path.Points[k++];
         return FormatNumber(p.x) + " " + FormatNumber(p.y);
     };
-    for (const TPathVerb Verb : Path.Verbs) {
-        switch (Verb) {
+    for (const TPathVerb verb : Path.Verbs) {
+        switch (verb) {
         case pvMoveTo:
-            Text += Point() + " " + Operators.MoveTo + "\n";
+            text += point() + " " + Operators.MoveTo + "\n";
             break;
         case pvLineTo:
-            Text += Point() + " " + Operators.LineTo + "\n";
+            text += point() + " " + Operators.LineTo + "\n";
             break;
         case pvCurveTo:
-            Text += Point() + " ";
-            Text += Point() + " ";
-            Text += Point() + " " + Operators.CurveTo + "\n";
+            text += point() + " ";
+            text += point() + " ";
+            text += point() + " " + Operators.CurveTo + "\n";
             break;
         case pvClose:
-            Text += std::string(Operators.Close) + "\n";
+            text += std::string(Operators.Close) + "\n";
             break;
         }
     }
-    return Text;
+    return text;
 }
 
 bool MarkBounds(const TVectorPage& Page, TVectorPoint& TopLeft, TVectorPoint& BottomRight) {
-    bool Any = false;
-    auto Include = [&](double x, double y) {
-        if (!Any) {
+    bool any = false;
+    auto include = [&](double x, double y) {
+        if (!any) {
             TopLeft = BottomRight = {x, y};
-            Any = true;
+            any = true;
             return;
         }
         TopLeft = {std::min(TopLeft.x, x), std::min(TopLeft.y, y)};
@@ -82,18 +82,18 @@ bool MarkBounds(const TVectorPage& Page, TVectorPoint& TopLeft, TVectorPoint& Bo
     };
     for (const TVectorMark& m : Page.Marks) {
         if (m.Kind == mkRect || m.Kind == mkImage) {
-            Include(m.X, m.Y);
-            Include(m.X + m.Width, m.Y + m.Height);
+            include(m.X, m.Y);
+            include(m.X + m.Width, m.Y + m.Height);
             continue;
         }
         // A stroke reaches half its width beyond the path; control points bound the curves.
-        const double Grow = m.Kind == mkStroke ? m.LineWidth / 2 : 0;
+        const double grow = m.Kind == mkStroke ? m.LineWidth / 2 : 0;
         for (const TVectorPoint& p : m.Path.Points) {
-            Include(p.x - Grow, p.y - Grow);
-            Include(p.x + Grow, p.y + Grow);
+            include(p.x - grow, p.y - grow);
+            include(p.x + grow, p.y + grow);
         }
     }
-    return Any;
+    return any;
 }
 
 } // namespace stavora

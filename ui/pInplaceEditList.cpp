@@ -34,8 +34,8 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override {
-        const int Width = Option.fontMetrics.horizontalAdvance(Index.data().toString()) + PickItemHeight + 12;
-        return {Width, PickItemHeight};
+        const int width = Option.fontMetrics.horizontalAdvance(Index.data().toString()) + PickItemHeight + 12;
+        return {width, PickItemHeight};
     }
 
 private:
@@ -50,19 +50,19 @@ TUpDown::TUpDown(QWidget* Parent)
     : QWidget(Parent), FUp(new QToolButton(this)), FDown(new QToolButton(this)) {
     FUp->setArrowType(Qt::UpArrow);
     FDown->setArrowType(Qt::DownArrow);
-    for (QToolButton* Button : {FUp, FDown}) {
-        Button->setFocusPolicy(Qt::NoFocus);
-        Button->setAutoRepeat(true);
-        Button->setIconSize(QSize(6, 6));
+    for (QToolButton* button : {FUp, FDown}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+        button->setIconSize(QSize(6, 6));
     }
     connect(FUp, &QToolButton::clicked, this, [this] { emit Clicked(true); });
     connect(FDown, &QToolButton::clicked, this, [this] { emit Clicked(false); });
 }
 
 void TUpDown::resizeEvent(QResizeEvent*) {
-    const int Half = height() / 2;
-    FUp->setGeometry(0, 0, width(), Half);
-    FDown->setGeometry(0, Half, width(), height() - Half);
+    const int half = height() / 2;
+    FUp->setGeometry(0, 0, width(), half);
+    FDown->setGeometry(0, half, width(), height() - half);
 }
 
 // ---- TOrvaneInplaceEditList ----
@@ -122,12 +122,12 @@ void TOrvaneInplaceEditList::SetReadOnly(bool ReadOnly) {
 }
 
 void TOrvaneInplaceEditList::SetColors(const QColor& Text, const QColor& Background) {
-    QPalette Palette = FEdit->palette();
-    for (auto Group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        Palette.setColor(Group, QPalette::Text, Text);
-        Palette.setColor(Group, QPalette::Base, Background);
+    QPalette palette = FEdit->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Text, Text);
+        palette.setColor(group, QPalette::Base, Background);
     }
-    FEdit->setPalette(Palette);
+    FEdit->setPalette(palette);
 }
 
 void TOrvaneInplaceEditList::SetAlignment(Qt::Alignment Alignment) {
@@ -140,34 +140,34 @@ bool TOrvaneInplaceEditList::ListVisible() const {
 
 void TOrvaneInplaceEditList::DropDown() {
     if (ListVisible()) return;
-    const QStringList Items = FGrid->PickListItems(FGrid->Row());
+    const QStringList items = FGrid->PickListItems(FGrid->Row());
     FList->clear();
-    FList->addItems(Items);
-    DefaultIndex = FGrid->ComputeDefaultIndex(Items);
-    int Selected = -1;
+    FList->addItems(items);
+    DefaultIndex = FGrid->ComputeDefaultIndex(items);
+    int selected = -1;
     if (DefaultIndex == -2) {
-        for (int i = 0; i < Items.size(); ++i)
-            if (Items[i].compare(Text(), Qt::CaseInsensitive) == 0) {
-                Selected = i;
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i].compare(Text(), Qt::CaseInsensitive) == 0) {
+                selected = i;
                 break;
             }
-    } else if (DefaultIndex >= -1 && DefaultIndex < Items.size()) {
-        Selected = DefaultIndex;
+    } else if (DefaultIndex >= -1 && DefaultIndex < items.size()) {
+        selected = DefaultIndex;
     }
-    if (Items.isEmpty()) return;
+    if (items.isEmpty()) return;
 
-    const int Frame = 2 * FList->frameWidth();
-    const int Rows = std::min<int>(int(Items.size()), DropDownRows);
-    int Width = width();
-    Width = std::max(Width, FList->sizeHintForColumn(0) + Frame);
-    if (Items.size() > DropDownRows) Width += FList->verticalScrollBar()->sizeHint().width();
-    FList->resize(Width, Rows * PickItemHeight + Frame);
-    FList->move(mapToGlobal(QPoint(width() - Width, height())));
+    const int frame = 2 * FList->frameWidth();
+    const int rows = std::min<int>(int(items.size()), DropDownRows);
+    int listWidth = width();
+    listWidth = std::max(listWidth, FList->sizeHintForColumn(0) + frame);
+    if (items.size() > DropDownRows) listWidth += FList->verticalScrollBar()->sizeHint().width();
+    FList->resize(listWidth, rows * PickItemHeight + frame);
+    FList->move(mapToGlobal(QPoint(width() - listWidth, height())));
     FList->show();
     FList->setFocus(); // before choosing the entry: gaining focus would pick the first one
-    FList->setCurrentRow(Selected);
-    if (Selected < 0) FList->clearSelection();
-    if (Selected >= 0) FList->scrollToItem(FList->item(Selected));
+    FList->setCurrentRow(selected);
+    if (selected < 0) FList->clearSelection();
+    if (selected >= 0) FList->scrollToItem(FList->item(selected));
 }
 
 void TOrvaneInplaceEditList::CloseUp(bool Accept) {
@@ -175,11 +175,11 @@ void TOrvaneInplaceEditList::CloseUp(bool Accept) {
     FClosing = true;
     FList->hide();
     FClosing = false;
-    QListWidgetItem* Item = FList->currentItem();
-    if (!Accept || !Item || !FGrid->CanAcceptChoice()) return;
-    const QString Choice = Item->text();
-    SetText(Choice);
-    FGrid->EditorTextChanged(Choice);
+    QListWidgetItem* item = FList->currentItem();
+    if (!Accept || !item || !FGrid->CanAcceptChoice()) return;
+    const QString choice = item->text();
+    SetText(choice);
+    FGrid->EditorTextChanged(choice);
     if (isVisible()) FEdit->setFocus();
 }
 
@@ -188,20 +188,20 @@ void TOrvaneInplaceEditList::resizeEvent(QResizeEvent*) {
 }
 
 void TOrvaneInplaceEditList::LayoutChildren() {
-    const int Reserve = FStyle == esPickList ? DropButtonWidth : FStyle == esEllipsis ? UpDownWidth : 0;
-    const QRect Edit(0, 0, std::max(0, width() - Reserve), height());
-    const QRect Button(width() - Reserve, 0, Reserve, height());
-    FEdit->setGeometry(QStyle::visualRect(layoutDirection(), rect(), Edit));
-    FButton->setGeometry(QStyle::visualRect(layoutDirection(), rect(), Button));
+    const int reserve = FStyle == esPickList ? DropButtonWidth : FStyle == esEllipsis ? UpDownWidth : 0;
+    const QRect edit(0, 0, std::max(0, width() - reserve), height());
+    const QRect button(width() - reserve, 0, reserve, height());
+    FEdit->setGeometry(QStyle::visualRect(layoutDirection(), rect(), edit));
+    FButton->setGeometry(QStyle::visualRect(layoutDirection(), rect(), button));
     FButton->setVisible(FStyle == esPickList);
 }
 
 bool TOrvaneInplaceEditList::eventFilter(QObject* Watched, QEvent* Event) {
     if (Event->type() != QEvent::KeyPress) return QWidget::eventFilter(Watched, Event);
-    auto* Key = static_cast<QKeyEvent*>(Event);
-    const bool Alt = Key->modifiers() & Qt::AltModifier;
+    auto* key = static_cast<QKeyEvent*>(Event);
+    const bool alt = key->modifiers() & Qt::AltModifier;
     if (Watched == FList) {
-        switch (Key->key()) {
+        switch (key->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             CloseUp(true);
@@ -214,7 +214,7 @@ bool TOrvaneInplaceEditList::eventFilter(QObject* Watched, QEvent* Event) {
             return true;
         case Qt::Key_Up:
         case Qt::Key_Down:
-            if (Alt) {
+            if (alt) {
                 CloseUp(true);
                 return true;
             }
@@ -225,19 +225,19 @@ bool TOrvaneInplaceEditList::eventFilter(QObject* Watched, QEvent* Event) {
         return QWidget::eventFilter(Watched, Event);
     }
     if (Watched == FEdit) {
-        if (FGrid->EditorKey(Key->key(), Key->modifiers())) return true;
-        if ((Key->key() == Qt::Key_Down && Alt) || Key->key() == Qt::Key_F4) {
+        if (FGrid->EditorKey(key->key(), key->modifiers())) return true;
+        if ((key->key() == Qt::Key_Down && alt) || key->key() == Qt::Key_F4) {
             if (FStyle == esPickList) DropDown();
             return true;
         }
-        switch (Key->key()) {
+        switch (key->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown: {
             // Row movement belongs to the grid; the editor follows the selection.
-            QKeyEvent Copy(Key->type(), Key->key(), Key->modifiers(), Key->text());
-            QCoreApplication::sendEvent(FGrid, &Copy);
+            QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+            QCoreApplication::sendEvent(FGrid, &copy);
             return true;
         }
         default:

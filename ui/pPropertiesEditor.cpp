@@ -60,12 +60,12 @@ private:
 // A typed #RRGGBB (the web's order) as the grid writes colours: a name or $BBGGRR.
 // Anything else is returned as it stands.
 String WithWebColorRead(const String& Typed) {
-    const String Text = Trim(Typed);
-    if (Text.size() != 7 || Text[0] != u'#') return Typed;
-    bool Ok = false;
-    const uint32_t Rgb = ToQString(Text.substr(1)).toUInt(&Ok, 16);
-    if (!Ok) return Typed;
-    return ColorToText(TColor(((Rgb & 0xFF) << 16) | (Rgb & 0xFF00) | ((Rgb >> 16) & 0xFF)));
+    const String text = Trim(Typed);
+    if (text.size() != 7 || text[0] != u'#') return Typed;
+    bool ok = false;
+    const uint32_t rgb = ToQString(text.substr(1)).toUInt(&ok, 16);
+    if (!ok) return Typed;
+    return ColorToText(TColor(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF)));
 }
 
 bool IsNumberRow(const TPropertyDefine& d) {
@@ -77,13 +77,13 @@ int32_t SlotCount(const TPropertyDefine& d) {
 }
 
 QFont ToQFont(const TFont& Font) {
-    QFont Result(ToQString(Font.Name()));
-    if (Font.Size() > 0) Result.setPointSize(Font.Size());
-    Result.setBold(Font.Style().Contains(fsBold));
-    Result.setItalic(Font.Style().Contains(fsItalic));
-    Result.setUnderline(Font.Style().Contains(fsUnderline));
-    Result.setStrikeOut(Font.Style().Contains(fsStrikeOut));
-    return Result;
+    QFont result(ToQString(Font.Name()));
+    if (Font.Size() > 0) result.setPointSize(Font.Size());
+    result.setBold(Font.Style().Contains(fsBold));
+    result.setItalic(Font.Style().Contains(fsItalic));
+    result.setUnderline(Font.Style().Contains(fsUnderline));
+    result.setStrikeOut(Font.Style().Contains(fsStrikeOut));
+    return result;
 }
 
 } // namespace
@@ -124,25 +124,25 @@ TPropertiesEditor::TPropertiesEditor(QWidget* Parent) : QTableWidget(0, 2, Paren
     FEditor->hide();
 
     ChooseColor = [this](TColor& Color) {
-        const QColor Chosen = QColorDialog::getColor(ToQColor(Color, Qt::white), this);
-        if (!Chosen.isValid()) return false;
-        Color = FromQColor(Chosen);
+        const QColor chosen = QColorDialog::getColor(ToQColor(Color, Qt::white), this);
+        if (!chosen.isValid()) return false;
+        Color = FromQColor(chosen);
         return true;
     };
     ChooseFont = [this](TFont& Font) {
-        bool Confirmed = false;
-        const QFont Chosen = QFontDialog::getFont(&Confirmed, ToQFont(Font), this);
-        if (!Confirmed) return false;
-        TFont Result(Font);
-        Result.SetName(FromQString(Chosen.family()));
-        if (Chosen.pointSize() > 0) Result.SetSize(Chosen.pointSize());
-        TFontStyles Style;
-        if (Chosen.bold()) Style.Include(fsBold);
-        if (Chosen.italic()) Style.Include(fsItalic);
-        if (Chosen.underline()) Style.Include(fsUnderline);
-        if (Chosen.strikeOut()) Style.Include(fsStrikeOut);
-        Result.SetStyle(Style);
-        Font.Assign(Result);
+        bool confirmed = false;
+        const QFont chosen = QFontDialog::getFont(&confirmed, ToQFont(Font), this);
+        if (!confirmed) return false;
+        TFont result(Font);
+        result.SetName(FromQString(chosen.family()));
+        if (chosen.pointSize() > 0) result.SetSize(chosen.pointSize());
+        TFontStyles style;
+        if (chosen.bold()) style.Include(fsBold);
+        if (chosen.italic()) style.Include(fsItalic);
+        if (chosen.underline()) style.Include(fsUnderline);
+        if (chosen.strikeOut()) style.Include(fsStrikeOut);
+        result.SetStyle(style);
+        Font.Assign(result);
         return true;
     };
 }
@@ -155,39 +155,39 @@ TPropertiesEditor::~TPropertiesEditor() {
 
 int32_t TPropertiesEditor::InsertProperty(const TPropertyDefine& Define, bool Append, bool UseDefault,
                                           const String& Value) {
-    TFlagGuard Silent(FDisablePropertyChangeEvent, true);
+    TFlagGuard silent(FDisablePropertyChangeEvent, true);
     DeleteProperty(Define.Name);
-    const int TableRow = Append || Row() == 0 ? rowCount() : Row() - 1;
-    insertRow(TableRow);
-    auto MakeItem = [](const String& Text) {
-        auto* Item = new QTableWidgetItem(ToQString(Text));
-        Item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        return Item;
+    const int tableRow = Append || Row() == 0 ? rowCount() : Row() - 1;
+    insertRow(tableRow);
+    auto makeItem = [](const String& Text) {
+        auto* item = new QTableWidgetItem(ToQString(Text));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        return item;
     };
-    setItem(TableRow, 0, MakeItem(Define.Name));
-    setItem(TableRow, 1, MakeItem(UseDefault ? Define.DefaultValue : Value));
+    setItem(tableRow, 0, makeItem(Define.Name));
+    setItem(tableRow, 1, makeItem(UseDefault ? Define.DefaultValue : Value));
     FProperties.push_back(DefineToLine(Define));
     RefreshSpans();
     EnsureCurrentRow();
     HideEditor();
     KeepColumnsInView();
     viewport()->update();
-    return TableRow + 1;
+    return tableRow + 1;
 }
 
 void TPropertiesEditor::DeleteProperty(const String& Name) {
-    TFlagGuard Silent(FDisablePropertyChangeEvent, true);
-    const int32_t DeletedRow = FindRow(Name);
-    if (DeletedRow > 0) {
+    TFlagGuard silent(FDisablePropertyChangeEvent, true);
+    const int32_t deletedRow = FindRow(Name);
+    if (deletedRow > 0) {
         if (Row() == rowCount() && rowCount() > 1) SetRow(Row() - 1);
-        const bool WasSelected = DeletedRow == Row();
-        removeRow(DeletedRow - 1);
-        const int Line = FindLine(Name);
-        if (Line >= 0) FProperties.erase(FProperties.begin() + Line);
+        const bool wasSelected = deletedRow == Row();
+        removeRow(deletedRow - 1);
+        const int line = FindLine(Name);
+        if (line >= 0) FProperties.erase(FProperties.begin() + line);
         EnsureCurrentRow();
-        if (WasSelected) SelectCell(Row());
-    } else if (const int Line = FindLine(Name); Line >= 0) {
-        FProperties.erase(FProperties.begin() + Line);
+        if (wasSelected) SelectCell(Row());
+    } else if (const int line = FindLine(Name); line >= 0) {
+        FProperties.erase(FProperties.begin() + line);
     }
     RefreshSpans();
     PlaceEditor();
@@ -195,39 +195,39 @@ void TPropertiesEditor::DeleteProperty(const String& Name) {
 }
 
 TPropertyDefine TPropertiesEditor::GetProperty(const String& Name) const {
-    const int Line = FindLine(Name);
-    return Line >= 0 ? LineToDefine(FProperties[size_t(Line)]) : TPropertyDefine{};
+    const int line = FindLine(Name);
+    return line >= 0 ? LineToDefine(FProperties[size_t(line)]) : TPropertyDefine{};
 }
 
 void TPropertiesEditor::SetProperty(const String& Name, const TPropertyDefine& Value) {
-    const int Line = FindLine(Name);
-    if (Line < 0) throw EPropertiesEditorError("Cannot find property: " + StringToUtf8(Name));
+    const int line = FindLine(Name);
+    if (line < 0) throw EPropertiesEditorError("Cannot find property: " + StringToUtf8(Name));
     // The row keeps its key, so the row store and the rows never disagree.
-    TPropertyDefine Stored = Value;
-    Stored.Name = LineName(FProperties[size_t(Line)]);
-    FProperties[size_t(Line)] = DefineToLine(Stored);
+    TPropertyDefine stored = Value;
+    stored.Name = LineName(FProperties[size_t(line)]);
+    FProperties[size_t(line)] = DefineToLine(stored);
     RefreshSpans();
-    if (FEditorShown && SameText(Stored.Name, Cells(0, Row()))) {
-        if (Stored.PropType == ptTitle)
+    if (FEditorShown && SameText(stored.Name, Cells(0, Row()))) {
+        if (stored.PropType == ptTitle)
             HideEditor();
         else
-            ApplyEditorLooks(Stored);
+            ApplyEditorLooks(stored);
     }
     viewport()->update();
 }
 
 bool TPropertiesEditor::SetPropertyValue(const String& Name, const String& Value, bool Handled,
                                          bool Focused) {
-    const int32_t Target = FindRow(Name);
-    if (Target <= 0) return false;
-    TFlagGuard Silent(FDisablePropertyChangeEvent, Handled ? FDisablePropertyChangeEvent : true);
-    if (Focused) SetRow(Target);
-    StoreValue(Target, Value);
+    const int32_t target = FindRow(Name);
+    if (target <= 0) return false;
+    TFlagGuard silent(FDisablePropertyChangeEvent, Handled ? FDisablePropertyChangeEvent : true);
+    if (Focused) SetRow(target);
+    StoreValue(target, Value);
     return true;
 }
 
 void TPropertiesEditor::ClearProperties() {
-    TFlagGuard Silent(FDisablePropertyChangeEvent, true);
+    TFlagGuard silent(FDisablePropertyChangeEvent, true);
     FTimer->stop();
     HideEditor();
     clearSpans();
@@ -241,30 +241,30 @@ void TPropertiesEditor::ClearProperties() {
 String TPropertiesEditor::Cells(int32_t Col, int32_t Row) const {
     if (Col < 0 || Col > 1) return {};
     if (Row == 0) {
-        const QTableWidgetItem* Caption = horizontalHeaderItem(Col);
-        return Caption ? FromQString(Caption->text()) : String();
+        const QTableWidgetItem* caption = horizontalHeaderItem(Col);
+        return caption ? FromQString(caption->text()) : String();
     }
-    const QTableWidgetItem* Cell = Row > 0 ? item(Row - 1, Col) : nullptr;
-    return Cell ? FromQString(Cell->text()) : String();
+    const QTableWidgetItem* cell = Row > 0 ? item(Row - 1, Col) : nullptr;
+    return cell ? FromQString(cell->text()) : String();
 }
 
 String TPropertiesEditor::Values(const String& Key) const {
-    const int32_t Found = FindRow(Key);
-    return Found > 0 ? CellValue(Found) : String();
+    const int32_t found = FindRow(Key);
+    return found > 0 ? CellValue(found) : String();
 }
 
 int32_t TPropertiesEditor::FindRow(const String& Key) const {
-    const QString Wanted = ToQString(Key);
+    const QString wanted = ToQString(Key);
     for (int r = 0; r < rowCount(); ++r)
-        if (const QTableWidgetItem* Name = item(r, 0);
-            Name && Name->text().compare(Wanted, Qt::CaseInsensitive) == 0)
+        if (const QTableWidgetItem* name = item(r, 0);
+            name && name->text().compare(wanted, Qt::CaseInsensitive) == 0)
             return r + 1;
     return -1;
 }
 
 int32_t TPropertiesEditor::Row() const {
-    const QModelIndex Current = currentIndex();
-    return Current.isValid() ? Current.row() + 1 : 0;
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
 }
 
 void TPropertiesEditor::SetRow(int32_t Row) {
@@ -286,10 +286,10 @@ void TPropertiesEditor::SetLocked(bool Value) {
 
 void TPropertiesEditor::SetRightJustifyNames(bool Value) {
     FRightJustifyNames = Value;
-    if (QTableWidgetItem* Caption = horizontalHeaderItem(0))
-        Caption->setTextAlignment(Qt::AlignVCenter | (Value ? Qt::AlignRight : Qt::AlignLeft));
-    if (QTableWidgetItem* Caption = horizontalHeaderItem(1))
-        Caption->setTextAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    if (QTableWidgetItem* caption = horizontalHeaderItem(0))
+        caption->setTextAlignment(Qt::AlignVCenter | (Value ? Qt::AlignRight : Qt::AlignLeft));
+    if (QTableWidgetItem* caption = horizontalHeaderItem(1))
+        caption->setTextAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     viewport()->update();
 }
 
@@ -329,9 +329,9 @@ QRect TPropertiesEditor::CellRect(int32_t Col, int32_t Row) const {
 
 std::optional<TPropertyDefine> TPropertiesEditor::RowDefine(int32_t Row) const {
     if (Row < 1 || Row > rowCount()) return std::nullopt;
-    const int Line = FindLine(Cells(0, Row));
-    if (Line < 0) return std::nullopt;
-    return LineToDefine(FProperties[size_t(Line)]);
+    const int line = FindLine(Cells(0, Row));
+    if (line < 0) return std::nullopt;
+    return LineToDefine(FProperties[size_t(line)]);
 }
 
 int TPropertiesEditor::FindLine(const String& Name) const {
@@ -357,17 +357,17 @@ void TPropertiesEditor::EnsureCurrentRow() {
 // ---- Values and change notification ----
 
 void TPropertiesEditor::StoreValue(int32_t Row, const String& Value) {
-    QTableWidgetItem* Cell = Row > 0 ? item(Row - 1, 1) : nullptr;
-    if (!Cell) return;
-    const QString Text = ToQString(Value);
-    if (Cell->text() == Text) return;
-    Cell->setText(Text);
-    if (Row == this->Row() && FEditorShown) FEditor->SetText(Text);
+    QTableWidgetItem* cell = Row > 0 ? item(Row - 1, 1) : nullptr;
+    if (!cell) return;
+    const QString text = ToQString(Value);
+    if (cell->text() == text) return;
+    cell->setText(text);
+    if (Row == this->Row() && FEditorShown) FEditor->SetText(text);
     PropertyChanged(Row);
 }
 
 void TPropertiesEditor::WriteCellDirectly(int32_t Row, const String& Value) {
-    TFlagGuard Direct(FCellSettingDirectly, true);
+    TFlagGuard direct(FCellSettingDirectly, true);
     StoreValue(Row, Value);
 }
 
@@ -375,20 +375,20 @@ void TPropertiesEditor::PropertyChanged(int32_t Row) {
     if (FDisablePropertyChangeEvent) return;
     const auto d = RowDefine(Row);
     if (!d) return;
-    const String Value = CellValue(Row);
+    const String value = CellValue(Row);
     switch (d->PropType) {
     case ptColor:
     case ptFont:
-        if (IsMarker(Value, MarkerTexts(*d).Custom)) return; // the chooser follows
+        if (IsMarker(value, MarkerTexts(*d).Custom)) return; // the chooser follows
         break;
     case ptColors:
         // Only a full list is a value; a slot item is the first stage of an edit.
-        if ((Value.size() >= 3 && Value[2] == u':') || Value.find(u',') == String::npos) return;
+        if ((value.size() >= 3 && value[2] == u':') || value.find(u',') == String::npos) return;
         break;
     default:
         break;
     }
-    if (OnPropertyChange) OnPropertyChange(this, Row, *d, Value);
+    if (OnPropertyChange) OnPropertyChange(this, Row, *d, value);
 }
 
 bool TPropertiesEditor::EditCustomColor(const String& Initial, TColor& Chosen) {
@@ -401,15 +401,15 @@ void TPropertiesEditor::EditorTextChanged(const QString& Text) {
 }
 
 void TPropertiesEditor::EditorTextTyped(const QString& Text) {
-    const int32_t Current = Row();
+    const int32_t current = Row();
     // The cell still holds the value from before the first keystroke: Escape goes back to it.
-    if (FEditedRow != Current) FEditStartValue = CellValue(Current);
-    FEditedRow = Current;
-    const auto d = RowDefine(Current);
+    if (FEditedRow != current) FEditStartValue = CellValue(current);
+    FEditedRow = current;
+    const auto d = RowDefine(current);
     if (d && d->PropType == ptColor && !IsMarker(FromQString(Text), MarkerTexts(*d).Custom)) {
-        TFlagGuard Silent(FDisablePropertyChangeEvent, true);
-        StoreValue(Current, FromQString(Text));
-        FTypedRow = Current;
+        TFlagGuard silent(FDisablePropertyChangeEvent, true);
+        StoreValue(current, FromQString(Text));
+        FTypedRow = current;
         return;
     }
     EditorTextChanged(Text);
@@ -417,19 +417,19 @@ void TPropertiesEditor::EditorTextTyped(const QString& Text) {
 
 void TPropertiesEditor::FinishTypedText() {
     ReportTypedColor();
-    const int32_t Edited = std::exchange(FEditedRow, 0);
-    if (Edited > 0 && Edited <= rowCount() && OnEditFinished) OnEditFinished(Edited);
+    const int32_t edited = std::exchange(FEditedRow, 0);
+    if (edited > 0 && edited <= rowCount() && OnEditFinished) OnEditFinished(edited);
     // The next keystroke starts a new value, as in a spreadsheet.
     if (FEditorShown && FEditor->LineEdit()->hasFocus()) FEditor->LineEdit()->selectAll();
 }
 
 void TPropertiesEditor::CancelEdit() {
-    const int32_t Edited = std::exchange(FEditedRow, 0);
+    const int32_t edited = std::exchange(FEditedRow, 0);
     FTypedRow = 0; // a half-typed colour is dropped, not reported
-    if (Edited <= 0 || Edited > rowCount()) return;
-    StoreValue(Edited, FEditStartValue);
-    if (FEditorShown && Edited == Row()) {
-        FEditor->SetText(ToQString(CellValue(Edited)));
+    if (edited <= 0 || edited > rowCount()) return;
+    StoreValue(edited, FEditStartValue);
+    if (FEditorShown && edited == Row()) {
+        FEditor->SetText(ToQString(CellValue(edited)));
         FEditor->LineEdit()->selectAll();
     }
 }
@@ -440,47 +440,47 @@ bool TPropertiesEditor::EditorKey(int Key, Qt::KeyboardModifiers Modifiers) {
         CancelEdit();
         return true;
     }
-    const int32_t Current = Row();
-    const auto d = RowDefine(Current);
+    const int32_t current = Row();
+    const auto d = RowDefine(current);
     if (!d || d->PropType != ptBoolean || (Modifiers & ~Qt::ShiftModifier) != Qt::NoModifier) return false;
     if (d->ReadOnly || !d->Enabled) return Key == Qt::Key_Space;
-    const String Off = ListItemText(*d, 0), On = ListItemText(*d, 1);
-    const bool Ticked = SameText(Trim(CellValue(Current)), On);
-    String Next;
+    const String off = ListItemText(*d, 0), on = ListItemText(*d, 1);
+    const bool ticked = SameText(Trim(CellValue(current)), on);
+    String next;
     switch (Key) {
     case Qt::Key_Space:
-        Next = Ticked ? Off : On;
+        next = ticked ? off : on;
         break;
     case Qt::Key_T:
     case Qt::Key_1:
-        Next = On;
+        next = on;
         break;
     case Qt::Key_F:
     case Qt::Key_0:
-        Next = Off;
+        next = off;
         break;
     default:
         return false;
     }
     FEditedRow = 0;
-    StoreValue(Current, Next);
-    FEditor->SetText(ToQString(CellValue(Current)));
+    StoreValue(current, next);
+    FEditor->SetText(ToQString(CellValue(current)));
     FEditor->LineEdit()->selectAll();
     return true;
 }
 
 void TPropertiesEditor::ReportTypedColor() {
-    const int32_t Typed = std::exchange(FTypedRow, 0);
-    if (Typed <= 0 || Typed > rowCount()) return;
-    const String Read = WithWebColorRead(CellValue(Typed));
+    const int32_t typed = std::exchange(FTypedRow, 0);
+    if (typed <= 0 || typed > rowCount()) return;
+    const String read = WithWebColorRead(CellValue(typed));
     {
-        TFlagGuard Silent(FDisablePropertyChangeEvent, true);
-        StoreValue(Typed, Read);
+        TFlagGuard silent(FDisablePropertyChangeEvent, true);
+        StoreValue(typed, read);
     }
-    if (FEditorShown && Typed == Row()) FEditor->SetText(ToQString(Read));
+    if (FEditorShown && typed == Row()) FEditor->SetText(ToQString(read));
     // The change is reported for the row that was typed into, wherever the selection went.
     if (FDisablePropertyChangeEvent) return;
-    if (const auto d = RowDefine(Typed); d && OnPropertyChange) OnPropertyChange(this, Typed, *d, Read);
+    if (const auto d = RowDefine(typed); d && OnPropertyChange) OnPropertyChange(this, typed, *d, read);
 }
 
 void TPropertiesEditor::SetEditText(int32_t Row, String v) {
@@ -496,63 +496,63 @@ void TPropertiesEditor::SetEditText(int32_t Row, String v) {
 }
 
 String TPropertiesEditor::EditCustomValue(int32_t Row, const TPropertyDefine& d, const String& v) {
-    const TMarkerTexts Markers = MarkerTexts(d);
-    const String Trimmed = Trim(v);
-    if (!SameText(Trimmed, Markers.Custom) || (d.AllowDefault && SameText(Trimmed, Markers.Default)) ||
+    const TMarkerTexts markers = MarkerTexts(d);
+    const String trimmed = Trim(v);
+    if (!SameText(trimmed, markers.Custom) || (d.AllowDefault && SameText(trimmed, markers.Default)) ||
         !d.AllowCustom)
         return v;
-    const String Cell = CellValue(Row);
-    const String Initial = !d.CustomValue.empty()            ? d.CustomValue
-                           : IsMarker(Cell, Markers.Default) ? d.DefaultValue
-                                                             : Cell;
-    TPropertyDefine Changed = d;
-    bool Confirmed = false;
+    const String cell = CellValue(Row);
+    const String initial = !d.CustomValue.empty()            ? d.CustomValue
+                           : IsMarker(cell, markers.Default) ? d.DefaultValue
+                                                             : cell;
+    TPropertyDefine changed = d;
+    bool confirmed = false;
     if (d.PropType == ptColor) {
-        TColor Chosen;
-        if ((Confirmed = EditCustomColor(Initial, Chosen))) Changed.CustomValue = ColorToHexText(Chosen);
+        TColor chosen;
+        if ((confirmed = EditCustomColor(initial, chosen))) changed.CustomValue = ColorToHexText(chosen);
     } else {
-        TFont Font;
-        TextToFont(Initial, Font);
-        if ((Confirmed = ChooseFont && ChooseFont(Font))) Changed.CustomValue = FontToText(Font);
+        TFont font;
+        TextToFont(initial, font);
+        if ((confirmed = ChooseFont && ChooseFont(font))) changed.CustomValue = FontToText(font);
     }
-    if (!Confirmed) return Cell; // a cancelled chooser leaves the value as it was
-    SetProperty(d.Name, Changed);
-    WriteCellDirectly(Row, Changed.CustomValue);
-    return Changed.CustomValue;
+    if (!confirmed) return cell; // a cancelled chooser leaves the value as it was
+    SetProperty(d.Name, changed);
+    WriteCellDirectly(Row, changed.CustomValue);
+    return changed.CustomValue;
 }
 
 String TPropertiesEditor::EditColorsValue(int32_t Row, const TPropertyDefine& d, const String& v) {
-    const String Cell = CellValue(Row);
-    const int32_t Count = SlotCount(d);
-    int32_t Slot = 0;
-    if (IsSlotItem(v, Count, &Slot)) {
+    const String cell = CellValue(Row);
+    const int32_t count = SlotCount(d);
+    int32_t slot = 0;
+    if (IsSlotItem(v, count, &slot)) {
         // First stage: a slot is chosen; its colour is picked from the list that follows.
-        if (FCurrentColorsValue.empty()) FCurrentColorsValue = Cell;
-        const String Item = SlotItemText(Slot, SlotColorText(d, FCurrentColorsValue, Slot));
-        WriteCellDirectly(Row, Item);
+        if (FCurrentColorsValue.empty()) FCurrentColorsValue = cell;
+        const String item = SlotItemText(slot, SlotColorText(d, FCurrentColorsValue, slot));
+        WriteCellDirectly(Row, item);
         FTimer->start();
-        return Item;
+        return item;
     }
-    const String Trimmed = Trim(v);
-    if (!IsSlotItem(Cell, Count, &Slot) || IsSlotItem(Trimmed, Count)) {
+    const String trimmed = Trim(v);
+    if (!IsSlotItem(cell, count, &slot) || IsSlotItem(trimmed, count)) {
         FCurrentColorsValue = v;
         return v;
     }
     // Second stage: the chosen colour goes into the slot of the working list.
-    std::vector<String> Slots;
-    for (int32_t i = 0; i < Count; ++i)
-        Slots.push_back(SlotColorText(d, FCurrentColorsValue, i));
-    if (!SameText(Trimmed, CustomMarker)) {
-        Slots[size_t(Slot)] = Trimmed;
+    std::vector<String> slotList;
+    for (int32_t i = 0; i < count; ++i)
+        slotList.push_back(SlotColorText(d, FCurrentColorsValue, i));
+    if (!SameText(trimmed, CustomMarker)) {
+        slotList[size_t(slot)] = trimmed;
     } else {
-        TColor Chosen;
-        const String Initial = !d.CustomValue.empty() ? d.CustomValue : Slots[size_t(Slot)];
-        if (EditCustomColor(Initial, Chosen)) Slots[size_t(Slot)] = ColorToHexText(Chosen);
+        TColor chosen;
+        const String initial = !d.CustomValue.empty() ? d.CustomValue : slotList[size_t(slot)];
+        if (EditCustomColor(initial, chosen)) slotList[size_t(slot)] = ColorToHexText(chosen);
     }
-    const String List = JoinCommaList(Slots);
-    WriteCellDirectly(Row, List);
-    FCurrentColorsValue = List;
-    return List;
+    const String list = JoinCommaList(slotList);
+    WriteCellDirectly(Row, list);
+    FCurrentColorsValue = list;
+    return list;
 }
 
 // ---- Selection and the in-place editor ----
@@ -566,7 +566,7 @@ void TPropertiesEditor::currentChanged(const QModelIndex& Current, const QModelI
 
 QModelIndex TPropertiesEditor::moveCursor(CursorAction Action, Qt::KeyboardModifiers Modifiers) {
     // Only values are edited: the cursor stays in the value column.
-    const QModelIndex Moved = QTableWidget::moveCursor(Action, Modifiers);
+    const QModelIndex moved = QTableWidget::moveCursor(Action, Modifiers);
     switch (Action) {
     case MoveLeft:
     case MoveRight:
@@ -574,7 +574,7 @@ QModelIndex TPropertiesEditor::moveCursor(CursorAction Action, Qt::KeyboardModif
     case MovePrevious:
         return currentIndex();
     default:
-        return Moved.isValid() ? model()->index(Moved.row(), 1) : Moved;
+        return moved.isValid() ? model()->index(moved.row(), 1) : moved;
     }
 }
 
@@ -610,7 +610,7 @@ void TPropertiesEditor::ShowEditor() {
 void TPropertiesEditor::HideEditor() {
     FinishTypedText();
     // Focus leaves the editor for the grid itself, and that must not reopen the editor.
-    TFlagGuard Hiding(FHidingEditor, true);
+    TFlagGuard hiding(FHidingEditor, true);
     FEditorShown = false;
     FEditor->CloseUp(false);
     if (FEditor->isAncestorOf(QApplication::focusWidget())) setFocus(Qt::OtherFocusReason);
@@ -619,8 +619,8 @@ void TPropertiesEditor::HideEditor() {
 }
 
 void TPropertiesEditor::ApplyEditorLooks(const TPropertyDefine& d) {
-    const bool Disabled = !isEnabled() || !d.Enabled;
-    FEditor->SetColors(Disabled ? DisabledTextColor() : ToQColor(d.ValueFGColor, Qt::black),
+    const bool disabled = !isEnabled() || !d.Enabled;
+    FEditor->SetColors(disabled ? DisabledTextColor() : ToQColor(d.ValueFGColor, Qt::black),
                        ToQColor(d.ValueBGColor, palette().color(QPalette::Base)));
     FEditor->SetReadOnly(d.ReadOnly || !d.Enabled);
     FEditor->SetAlignment(IsNumberRow(d) && FRightJustifyNumber ? Qt::AlignRight : Qt::AlignLeft);
@@ -631,17 +631,17 @@ void TPropertiesEditor::PlaceEditor() {
     if (!FEditorShown) return;
     const auto d = RowDefine(Row());
     if (!d) return;
-    QRect Cell = CellRect(1, Row());
-    if (showGrid()) Cell.adjust(0, 0, -1, -1);
-    QRect Area = Cell;
+    QRect cell = CellRect(1, Row());
+    if (showGrid()) cell.adjust(0, 0, -1, -1);
+    QRect area = cell;
     if (d->PropType == ptBoolean || d->PropType == ptColor) {
         // The box stays visible beside the editor, so it can be seen and clicked.
-        const int Offset = ValueBoxRect(Cell).right() + 3 - Cell.left();
-        Area =
-            QStyle::visualRect(layoutDirection(), Cell,
-                               QRect(Cell.left() + Offset, Cell.top(), Cell.width() - Offset, Cell.height()));
+        const int offset = ValueBoxRect(cell).right() + 3 - cell.left();
+        area =
+            QStyle::visualRect(layoutDirection(), cell,
+                               QRect(cell.left() + offset, cell.top(), cell.width() - offset, cell.height()));
     }
-    FEditor->setGeometry(Area);
+    FEditor->setGeometry(area);
     PlaceUpDown();
 }
 
@@ -651,33 +651,33 @@ void TPropertiesEditor::PlaceUpDown() {
         if (FUpDownButton) FUpDownButton->hide();
         return;
     }
-    TUpDown* Button = UpDown();
-    const QRect Editor(0, 0, FEditor->width(), FEditor->height());
-    Button->setGeometry(QStyle::visualRect(
-        layoutDirection(), Editor, QRect(Editor.width() - UpDownWidth, 0, UpDownWidth, Editor.height())));
-    Button->setEnabled(d->Enabled);
-    Button->show();
-    Button->raise();
+    TUpDown* button = UpDown();
+    const QRect editor(0, 0, FEditor->width(), FEditor->height());
+    button->setGeometry(QStyle::visualRect(
+        layoutDirection(), editor, QRect(editor.width() - UpDownWidth, 0, UpDownWidth, editor.height())));
+    button->setEnabled(d->Enabled);
+    button->show();
+    button->raise();
 }
 
 void TPropertiesEditor::UpDownClicked(bool Up) {
-    const int32_t Current = Row();
-    const auto d = RowDefine(Current);
+    const int32_t current = Row();
+    const auto d = RowDefine(current);
     if (FCellSettingDirectly || !d || d->ReadOnly || !d->Enabled) return;
-    const String Value = Trim(CellValue(Current));
+    const String value = Trim(CellValue(current));
     if (d->PropType == ptInteger) {
-        int32_t Now;
-        if (!TryTextToInt(Value, Now)) Now = TextToIntDef(d->DefaultValue, d->MinValue);
-        const int64_t Next = int64_t(Now) + (Up ? d->Increment : -int64_t(d->Increment));
-        if (Next >= d->MinValue && Next <= d->MaxValue)
-            StoreValue(Current, AsciiToString(std::to_string(Next)));
+        int32_t now;
+        if (!TryTextToInt(value, now)) now = TextToIntDef(d->DefaultValue, d->MinValue);
+        const int64_t next = int64_t(now) + (Up ? d->Increment : -int64_t(d->Increment));
+        if (next >= d->MinValue && next <= d->MaxValue)
+            StoreValue(current, AsciiToString(std::to_string(next)));
     } else if (d->PropType == ptDouble) {
-        double Now;
-        if (!TryTextToFloat(Value, Now) && !TryTextToFloat(d->DefaultValue, Now)) Now = d->MinFloat;
-        const double Scale = double(PowerOfTen(d->Decimal));
+        double now;
+        if (!TryTextToFloat(value, now) && !TryTextToFloat(d->DefaultValue, now)) now = d->MinFloat;
+        const double scale = double(PowerOfTen(d->Decimal));
         // Kept on the row's decimal grid, so a bound is reached exactly.
-        const double Next = std::nearbyint(Now * Scale + (Up ? 1 : -1)) / Scale;
-        if (Next >= d->MinFloat && Next <= d->MaxFloat) StoreValue(Current, FloatToText(Next, d->Decimal));
+        const double next = std::nearbyint(now * scale + (Up ? 1 : -1)) / scale;
+        if (next >= d->MinFloat && next <= d->MaxFloat) StoreValue(current, FloatToText(next, d->Decimal));
     }
 }
 
@@ -687,54 +687,54 @@ void TPropertiesEditor::TimerFired() {
 }
 
 QStringList TPropertiesEditor::PickListItems(int32_t Row) {
-    QStringList Items;
+    QStringList items;
     const auto d = RowDefine(Row);
-    if (!d || !d->Enabled) return Items;
+    if (!d || !d->Enabled) return items;
     switch (d->PropType) {
     case ptEnumerate:
     case ptBoolean:
     case ptCharacter:
     case ptColor:
     case ptFont:
-        for (const String& Item : ValueListItems(*d))
-            Items << ToQString(Item);
+        for (const String& item : ValueListItems(*d))
+            items << ToQString(item);
         break;
     case ptColors: {
-        const String Value = CellValue(Row);
-        if (IsSlotItem(Value, SlotCount(*d))) {
-            for (const String& Item : ValueListItems(*d))
-                Items << ToQString(Item);
+        const String value = CellValue(Row);
+        if (IsSlotItem(value, SlotCount(*d))) {
+            for (const String& item : ValueListItems(*d))
+                items << ToQString(item);
         } else {
             for (int32_t i = 0; i < SlotCount(*d); ++i)
-                Items << ToQString(SlotItemText(i, SlotColorText(*d, Value, i)));
+                items << ToQString(SlotItemText(i, SlotColorText(*d, value, i)));
         }
         break;
     }
     default:
         break;
     }
-    return Items;
+    return items;
 }
 
 int TPropertiesEditor::ComputeDefaultIndex(const QStringList& Items) {
     const auto d = RowDefine(Row());
     if (!d) return FEditor->DefaultIndex;
     String v = Trim(CellValue(Row()));
-    const TMarkerTexts Markers = MarkerTexts(*d);
-    auto IsCustom = [&](const String& Text) {
-        return (!d->CustomValue.empty() && SameText(Text, d->CustomValue)) || SameText(Text, Markers.Custom);
+    const TMarkerTexts markers = MarkerTexts(*d);
+    auto isCustom = [&](const String& Text) {
+        return (!d->CustomValue.empty() && SameText(Text, d->CustomValue)) || SameText(Text, markers.Custom);
     };
     switch (d->PropType) {
     case ptColor:
     case ptFont:
-        if (d->AllowDefault && SameText(v, Markers.Default)) return 0;
-        if (d->AllowCustom && IsCustom(v)) return d->AllowDefault ? 1 : 0;
+        if (d->AllowDefault && SameText(v, markers.Default)) return 0;
+        if (d->AllowCustom && isCustom(v)) return d->AllowDefault ? 1 : 0;
         return -2;
     case ptColors: {
         if (!IsSlotItem(v, SlotCount(*d))) return -1;
         v = Trim(v.substr(3));
-        if (d->AllowDefault && (SameText(v, d->DefaultValue) || SameText(v, Markers.Default))) return 0;
-        if (d->AllowCustom && IsCustom(v)) return d->AllowDefault ? 1 : 0;
+        if (d->AllowDefault && (SameText(v, d->DefaultValue) || SameText(v, markers.Default))) return 0;
+        if (d->AllowCustom && isCustom(v)) return d->AllowDefault ? 1 : 0;
         for (int i = 0; i < Items.size(); ++i)
             if (Items[i].compare(ToQString(v), Qt::CaseInsensitive) == 0) return i;
         return -1;
@@ -754,30 +754,30 @@ bool TPropertiesEditor::CanAcceptChoice() const {
 // ---- Platform events ----
 
 void TPropertiesEditor::mousePressEvent(QMouseEvent* Event) {
-    const QPoint At = Event->position().toPoint();
-    const QModelIndex Hit = indexAt(At);
-    if (!Hit.isValid() || Event->button() != Qt::LeftButton) {
+    const QPoint at = Event->position().toPoint();
+    const QModelIndex hit = indexAt(at);
+    if (!hit.isValid() || Event->button() != Qt::LeftButton) {
         QTableWidget::mousePressEvent(Event);
         return;
     }
-    const int32_t Pressed = Hit.row() + 1;
-    SetRow(Pressed);
-    const auto d = RowDefine(Pressed);
+    const int32_t pressed = hit.row() + 1;
+    SetRow(pressed);
+    const auto d = RowDefine(pressed);
     if (!d) return;
     if (d->PropType == ptTitle) {
         HideEditor();
         return;
     }
-    if (d->PropType == ptBoolean && Hit.column() == 1) {
-        const QRect Cell = CellRect(1, Pressed);
-        const QRect Box =
-            QStyle::visualRect(layoutDirection(), Cell,
-                               QRect(Cell.left() - 1, Cell.top() - 1, Cell.height() + 2, Cell.height() + 2));
-        if (Box.contains(At)) {
+    if (d->PropType == ptBoolean && hit.column() == 1) {
+        const QRect cell = CellRect(1, pressed);
+        const QRect box =
+            QStyle::visualRect(layoutDirection(), cell,
+                               QRect(cell.left() - 1, cell.top() - 1, cell.height() + 2, cell.height() + 2));
+        if (box.contains(at)) {
             HideEditor();
             if (!d->ReadOnly && d->Enabled) {
-                const String On = ListItemText(*d, 1);
-                StoreValue(Pressed, SameText(Trim(CellValue(Pressed)), On) ? ListItemText(*d, 0) : On);
+                const String on = ListItemText(*d, 1);
+                StoreValue(pressed, SameText(Trim(CellValue(pressed)), on) ? ListItemText(*d, 0) : on);
             }
             return;
         }
@@ -814,13 +814,13 @@ void TPropertiesEditor::updateGeometries() {
 
 bool TPropertiesEditor::viewportEvent(QEvent* Event) {
     if (Event->type() == QEvent::ToolTip) {
-        auto* Help = static_cast<QHelpEvent*>(Event);
-        const QModelIndex Hit = indexAt(Help->pos());
-        const QString Tip = Hit.isValid() ? RowToolTip(Hit.row() + 1) : QString();
-        if (Tip.isEmpty())
+        auto* help = static_cast<QHelpEvent*>(Event);
+        const QModelIndex hit = indexAt(help->pos());
+        const QString tip = hit.isValid() ? RowToolTip(hit.row() + 1) : QString();
+        if (tip.isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(Help->globalPos(), Tip, viewport(), visualRect(Hit));
+            QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(hit));
         return true;
     }
     return QTableWidget::viewportEvent(Event);
@@ -834,14 +834,14 @@ void TPropertiesEditor::resizeEvent(QResizeEvent* Event) {
 void TPropertiesEditor::KeepColumnsInView() {
     if (FNameWidth < 0) FNameWidth = columnWidth(0);
     // The name column is as wide as asked while the value column keeps its minimum beside it.
-    const int View = viewport()->width();
-    const int Room = View - MinValueColumnWidth;
-    const int Width = Room > 0 ? std::min(FNameWidth, Room) : FNameWidth;
-    const int ValueWidth = std::max(View - Width, MinValueColumnWidth);
-    if (columnWidth(0) != Width || columnWidth(1) != ValueWidth) {
-        TFlagGuard Fitting(FFittingColumns, true);
-        setColumnWidth(0, Width);
-        setColumnWidth(1, ValueWidth);
+    const int view = viewport()->width();
+    const int room = view - MinValueColumnWidth;
+    const int width = room > 0 ? std::min(FNameWidth, room) : FNameWidth;
+    const int valueWidth = std::max(view - width, MinValueColumnWidth);
+    if (columnWidth(0) != width || columnWidth(1) != valueWidth) {
+        TFlagGuard fitting(FFittingColumns, true);
+        setColumnWidth(0, width);
+        setColumnWidth(1, valueWidth);
     }
     horizontalScrollBar()->setValue(0);
 }

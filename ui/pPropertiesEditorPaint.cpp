@@ -25,15 +25,15 @@ void DrawFramedBox(QPainter& Painter, const QRect& Box, const QColor& Fill, cons
 }
 
 void DrawCheck(QPainter& Painter, const QRect& Box, const QColor& Color) {
-    QPainterPath Tick;
+    QPainterPath tick;
     const QRectF r = QRectF(Box).adjusted(2, 2, -2, -2);
-    Tick.moveTo(r.left(), r.top() + r.height() * 0.55);
-    Tick.lineTo(r.left() + r.width() * 0.4, r.bottom());
-    Tick.lineTo(r.right(), r.top());
+    tick.moveTo(r.left(), r.top() + r.height() * 0.55);
+    tick.lineTo(r.left() + r.width() * 0.4, r.bottom());
+    tick.lineTo(r.right(), r.top());
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing);
     Painter.setPen(QPen(Color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    Painter.drawPath(Tick);
+    Painter.drawPath(tick);
     Painter.restore();
 }
 
@@ -49,94 +49,94 @@ QColor TPropertiesEditor::DisabledTextColor() const {
 }
 
 QRect TPropertiesEditor::ValueBoxRect(const QRect& Cell) const {
-    const int Side = std::max(0, Cell.height() - 2 * BoxInset);
-    return QRect(Cell.left() + BoxInset, Cell.top() + BoxInset, Side, Side);
+    const int side = std::max(0, Cell.height() - 2 * BoxInset);
+    return QRect(Cell.left() + BoxInset, Cell.top() + BoxInset, side, side);
 }
 
 void TPropertiesEditor::PaintCell(QPainter& Painter, const QRect& Rect, int Column, int TableRow) {
-    const int32_t GridRow = TableRow + 1;
-    const auto d = RowDefine(GridRow);
-    const Qt::LayoutDirection Direction = layoutDirection();
-    auto Visual = [&](const QRect& Logical) { return QStyle::visualRect(Direction, Rect, Logical); };
-    auto Aligned = [&](Qt::Alignment a) { return QStyle::visualAlignment(Direction, a); };
+    const int32_t gridRow = TableRow + 1;
+    const auto d = RowDefine(gridRow);
+    const Qt::LayoutDirection direction = layoutDirection();
+    auto visual = [&](const QRect& Logical) { return QStyle::visualRect(direction, Rect, Logical); };
+    auto aligned = [&](Qt::Alignment a) { return QStyle::visualAlignment(direction, a); };
     if (!d) {
         Painter.fillRect(Rect, palette().color(QPalette::Base));
         Painter.setPen(palette().color(QPalette::Text));
         Painter.drawText(Rect.adjusted(TextInset, 0, -TextInset, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                         ToQString(Cells(Column, GridRow)));
+                         ToQString(Cells(Column, gridRow)));
         return;
     }
-    const bool Disabled = !isEnabled() || !d->Enabled;
-    const QColor DisabledText = DisabledTextColor();
+    const bool disabled = !isEnabled() || !d->Enabled;
+    const QColor disabledText = DisabledTextColor();
 
     // The current row's name stands out, so that a keyboard user sees which value keys edit.
-    const bool Current = GridRow == Row() && d->PropType != ptTitle;
+    const bool current = gridRow == Row() && d->PropType != ptTitle;
     if (Column == 0) {
         // For a title row the span already makes the name cell cover the whole row.
-        const QPalette::ColorGroup Group =
+        const QPalette::ColorGroup group =
             hasFocus() || FEditor->hasFocus() ? QPalette::Active : QPalette::Inactive;
-        Painter.fillRect(Rect, Current ? palette().color(Group, QPalette::Highlight)
+        Painter.fillRect(Rect, current ? palette().color(group, QPalette::Highlight)
                                        : ToQColor(d->NameBGColor, Qt::white));
-        QFont Font = font();
-        if (d->PropType == ptTitle && d->AllowCustom) Font.setBold(true);
-        Painter.setFont(Font);
-        Painter.setPen(Disabled  ? DisabledText
-                       : Current ? palette().color(Group, QPalette::HighlightedText)
+        QFont rowFont = font();
+        if (d->PropType == ptTitle && d->AllowCustom) rowFont.setBold(true);
+        Painter.setFont(rowFont);
+        Painter.setPen(disabled  ? disabledText
+                       : current ? palette().color(group, QPalette::HighlightedText)
                                  : ToQColor(d->NameFGColor, Qt::black));
-        const QRect TextRect = Rect.adjusted(TextInset, 0, -TextInset, 0);
-        const QString Text = Painter.fontMetrics().elidedText(ToQString(d->Name), Qt::ElideRight,
-                                                              std::max(0, TextRect.width()));
-        Painter.drawText(TextRect,
-                         Aligned((FRightJustifyNames ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
-                         Text);
+        const QRect textRect = Rect.adjusted(TextInset, 0, -TextInset, 0);
+        const QString text = Painter.fontMetrics().elidedText(ToQString(d->Name), Qt::ElideRight,
+                                                              std::max(0, textRect.width()));
+        Painter.drawText(textRect,
+                         aligned((FRightJustifyNames ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
+                         text);
         return;
     }
     if (d->PropType == ptTitle) return;
 
     Painter.fillRect(Rect, ToQColor(d->ValueBGColor, Qt::white));
-    const String Value = Cells(1, GridRow);
-    QRect TextRect(Rect.left() + TextInset, Rect.top(), Rect.width() - 2 * TextInset, Rect.height());
+    const String value = Cells(1, gridRow);
+    QRect textRect(Rect.left() + TextInset, Rect.top(), Rect.width() - 2 * TextInset, Rect.height());
     switch (d->PropType) {
     case ptBoolean: {
-        const QRect Box = ValueBoxRect(Rect);
-        const bool Ticked = SameText(Trim(Value), ListItemText(*d, 1));
-        DrawFramedBox(Painter, Visual(Box), Disabled ? palette().color(QPalette::Button) : QColor(Qt::white),
+        const QRect box = ValueBoxRect(Rect);
+        const bool ticked = SameText(Trim(value), ListItemText(*d, 1));
+        DrawFramedBox(Painter, visual(box), disabled ? palette().color(QPalette::Button) : QColor(Qt::white),
                       palette().color(QPalette::Dark));
-        if (Ticked) DrawCheck(Painter, Visual(Box), Disabled ? DisabledText : QColor(Qt::black));
-        TextRect.setLeft(Box.right() + 1 + 4);
+        if (ticked) DrawCheck(Painter, visual(box), disabled ? disabledText : QColor(Qt::black));
+        textRect.setLeft(box.right() + 1 + 4);
         break;
     }
     case ptColor: {
-        const QRect Box = ValueBoxRect(Rect);
-        const TColor Color = TextToColor(Value, TextToColor(d->DefaultValue, 0xFFFFFF));
-        DrawFramedBox(Painter, Visual(Box), ToQColor(Color, Qt::white), Qt::black);
-        TextRect.setLeft(Box.right() + 1 + 4);
+        const QRect box = ValueBoxRect(Rect);
+        const TColor color = TextToColor(value, TextToColor(d->DefaultValue, 0xFFFFFF));
+        DrawFramedBox(Painter, visual(box), ToQColor(color, Qt::white), Qt::black);
+        textRect.setLeft(box.right() + 1 + 4);
         break;
     }
     case ptColors: {
-        const int32_t Count = std::clamp(d->Number, 0, MaxSlots);
-        const int Top = Rect.top() + BoxInset, Height = std::max(0, Rect.height() - 2 * BoxInset);
-        for (int32_t i = 0; i < Count; ++i) {
-            const int32_t Slot = d->Reversed ? Count - 1 - i : i;
-            const String Fallback = ColorsItem(d->DefaultValue, Count, Slot, u"clBlack");
-            const TColor Color =
-                TextToColor(ColorsItem(Value, Count, Slot, Fallback), TextToColor(Fallback, clBlack));
-            const QRect Swatch(Rect.left() + BoxInset + i * SwatchStep, Top, SwatchWidth, Height);
-            if (Swatch.left() >= Rect.right()) break;
-            DrawFramedBox(Painter, Visual(Swatch), ToQColor(Color, Qt::black), Qt::black);
+        const int32_t count = std::clamp(d->Number, 0, MaxSlots);
+        const int top = Rect.top() + BoxInset, height = std::max(0, Rect.height() - 2 * BoxInset);
+        for (int32_t i = 0; i < count; ++i) {
+            const int32_t slot = d->Reversed ? count - 1 - i : i;
+            const String fallback = ColorsItem(d->DefaultValue, count, slot, u"clBlack");
+            const TColor color =
+                TextToColor(ColorsItem(value, count, slot, fallback), TextToColor(fallback, clBlack));
+            const QRect swatch(Rect.left() + BoxInset + i * SwatchStep, top, SwatchWidth, height);
+            if (swatch.left() >= Rect.right()) break;
+            DrawFramedBox(Painter, visual(swatch), ToQColor(color, Qt::black), Qt::black);
         }
         return; // the swatches are the value; no text
     }
     default:
         break;
     }
-    Painter.setPen(Disabled ? DisabledText : ToQColor(d->ValueFGColor, Qt::black));
-    const bool Right = FRightJustifyNumber && (d->PropType == ptInteger || d->PropType == ptDouble);
-    const QString Text =
-        Painter.fontMetrics().elidedText(ToQString(Value), Qt::ElideRight, std::max(0, TextRect.width()));
-    Painter.drawText(Visual(TextRect), Aligned((Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
-                     Text);
-    if (Current) {
+    Painter.setPen(disabled ? disabledText : ToQColor(d->ValueFGColor, Qt::black));
+    const bool right = FRightJustifyNumber && (d->PropType == ptInteger || d->PropType == ptDouble);
+    const QString text =
+        Painter.fontMetrics().elidedText(ToQString(value), Qt::ElideRight, std::max(0, textRect.width()));
+    Painter.drawText(visual(textRect), aligned((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter),
+                     text);
+    if (current) {
         // Framed as well, for when no editor covers the value.
         Painter.setPen(QPen(palette().color(QPalette::Highlight), 1));
         Painter.setBrush(Qt::NoBrush);
@@ -147,70 +147,70 @@ void TPropertiesEditor::PaintCell(QPainter& Painter, const QRect& Rect, int Colu
 QString TPropertiesEditor::RowToolTip(int32_t Row) const {
     const auto d = RowDefine(Row);
     if (!d) return {};
-    const QString Name = ToQString(d->Name);
+    const QString name = ToQString(d->Name);
     if (d->PropType == ptTitle) return {};
-    const QString Value = ToQString(Cells(1, Row));
-    const QFontMetrics Metrics(font());
-    const QRect NameCell = CellRect(0, Row), ValueCell = CellRect(1, Row);
-    bool Cut = Metrics.horizontalAdvance(Name) > NameCell.width() - 2 * TextInset;
-    int ValueRoom = ValueCell.width() - 2 * TextInset;
-    if (d->PropType == ptBoolean || d->PropType == ptColor) ValueRoom -= ValueBoxRect(ValueCell).width() + 4;
+    const QString value = ToQString(Cells(1, Row));
+    const QFontMetrics metrics(font());
+    const QRect nameCell = CellRect(0, Row), valueCell = CellRect(1, Row);
+    bool cut = metrics.horizontalAdvance(name) > nameCell.width() - 2 * TextInset;
+    int valueRoom = valueCell.width() - 2 * TextInset;
+    if (d->PropType == ptBoolean || d->PropType == ptColor) valueRoom -= ValueBoxRect(valueCell).width() + 4;
     // A colour list shows swatches only: its text is never in view.
-    Cut = Cut || d->PropType == ptColors || Metrics.horizontalAdvance(Value) > ValueRoom;
-    return Cut ? Name + QStringLiteral(": ") + Value : QString();
+    cut = cut || d->PropType == ptColors || metrics.horizontalAdvance(value) > valueRoom;
+    return cut ? name + QStringLiteral(": ") + value : QString();
 }
 
 void TPropertiesEditor::PaintPickListItem(QPainter& Painter, const QRect& Rect, const QString& Text,
                                           bool Selected) {
     Painter.fillRect(Rect,
                      Selected ? palette().color(QPalette::Highlight) : ToQColor(FDropListColor, Qt::white));
-    QRect TextRect = Rect.adjusted(3, 0, -3, 0);
-    const int32_t Current = Row();
-    if (const auto d = RowDefine(Current)) {
-        const int32_t Count = std::clamp(d->Number, 0, MaxSlots);
-        const String Value = Cells(1, Current);
-        const String Item = Text.toStdU16String();
-        int32_t Slot = 0;
-        const bool ColorStage =
-            d->PropType == ptColor || (d->PropType == ptColors && IsSlotItem(Value, Count, &Slot));
-        const bool SlotStage = d->PropType == ptColors && !ColorStage;
-        if (ColorStage || SlotStage) {
-            const int Side = std::max(0, Rect.height() - 4);
-            QRect Swatch(Rect.left() + 2, Rect.top() + 2, Side, Side);
-            TColor Color;
-            if (SlotStage) {
-                Swatch.setWidth(std::max(1, Side - 6));
-                int32_t ItemSlot = 0;
-                const bool Known = IsSlotItem(Item, Count, &ItemSlot);
-                const TColor SlotDefault =
-                    Known ? TextToColor(ColorsItem(d->DefaultValue, Count, ItemSlot, u"clBlack"), clBlack)
+    QRect textRect = Rect.adjusted(3, 0, -3, 0);
+    const int32_t current = Row();
+    if (const auto d = RowDefine(current)) {
+        const int32_t count = std::clamp(d->Number, 0, MaxSlots);
+        const String value = Cells(1, current);
+        const String item = Text.toStdU16String();
+        int32_t slot = 0;
+        const bool colorStage =
+            d->PropType == ptColor || (d->PropType == ptColors && IsSlotItem(value, count, &slot));
+        const bool slotStage = d->PropType == ptColors && !colorStage;
+        if (colorStage || slotStage) {
+            const int side = std::max(0, Rect.height() - 4);
+            QRect swatch(Rect.left() + 2, Rect.top() + 2, side, side);
+            TColor color;
+            if (slotStage) {
+                swatch.setWidth(std::max(1, side - 6));
+                int32_t itemSlot = 0;
+                const bool known = IsSlotItem(item, count, &itemSlot);
+                const TColor slotDefault =
+                    known ? TextToColor(ColorsItem(d->DefaultValue, count, itemSlot, u"clBlack"), clBlack)
                           : clBlack;
-                Color = TextToColor(Item.size() > 3 ? Item.substr(3) : String(), SlotDefault);
+                color = TextToColor(item.size() > 3 ? item.substr(3) : String(), slotDefault);
             } else {
-                const TMarkerTexts Markers = MarkerTexts(*d);
-                if (d->AllowDefault && IsMarker(Item, Markers.Default))
-                    Color = d->PropType == ptColor
+                const TMarkerTexts markers = MarkerTexts(*d);
+                if (d->AllowDefault && IsMarker(item, markers.Default))
+                    color = d->PropType == ptColor
                                 ? TextToColor(d->DefaultValue, clBlack)
-                                : TextToColor(ColorsItem(d->DefaultValue, Count, Slot, u"clBlack"), clBlack);
-                else if (d->AllowCustom && IsMarker(Item, Markers.Custom))
-                    Color = TextToColor(d->CustomValue, clBlack);
+                                : TextToColor(ColorsItem(d->DefaultValue, count, slot, u"clBlack"), clBlack);
+                else if (d->AllowCustom && IsMarker(item, markers.Custom))
+                    color = TextToColor(d->CustomValue, clBlack);
                 else
-                    Color = TextToColor(Item, 0xFFFFFF);
+                    color = TextToColor(item, 0xFFFFFF);
             }
-            const QRect Visual = QStyle::visualRect(layoutDirection(), Rect, Swatch);
-            DrawFramedBox(Painter, Visual, ToQColor(Color, Qt::black), Qt::black);
-            TextRect.setLeft(Swatch.right() + 1 + 3);
+            const QRect visual = QStyle::visualRect(layoutDirection(), Rect, swatch);
+            DrawFramedBox(Painter, visual, ToQColor(color, Qt::black), Qt::black);
+            textRect.setLeft(swatch.right() + 1 + 3);
         }
     }
-    QColor TextColor = palette().color(Selected ? QPalette::HighlightedText : QPalette::Text);
-    if (!Selected && FDropTextColor != clDefault) TextColor = ToQColor(FDropTextColor, Qt::black);
-    Painter.setPen(TextColor);
-    const QString Shown =
-        Painter.fontMetrics().elidedText(Text, Qt::ElideRight, std::max(0, TextRect.width()));
-    Painter.drawText(QStyle::visualRect(layoutDirection(), Rect, TextRect),
+    QColor textColor = palette().color(Selected ? QPalette::HighlightedText : QPalette::Text);
+    if (!Selected && FDropTextColor != clDefault) textColor = ToQColor(FDropTextColor, Qt::black);
+    Painter.setPen(textColor);
+    const QString shown =
+        Painter.fontMetrics().elidedText(Text, Qt::ElideRight, std::max(0, textRect.width()));
+    Painter.drawText(QStyle::visualRect(layoutDirection(), Rect, textRect),
                      QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter) |
                          Qt::TextSingleLine,
-                     Shown);
+                     shown);
 }
 
 } // namespace stavora

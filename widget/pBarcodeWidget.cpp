@@ -38,11 +38,11 @@ QString FromString(const String& Text) {
 // properties, which Qt and Designer also use for their own purposes.
 bool IsCatalogueRow(const QString& Name) {
     static const std::set<String> Names = [] {
-        std::set<String> All;
-        for (const TCatalogueEntry& Entry : Catalogue())
-            for (const TPropertyDefine& Define : CatalogueProperties(Entry))
-                All.insert(Define.Name);
-        return All;
+        std::set<String> all;
+        for (const TCatalogueEntry& entry : Catalogue())
+            for (const TPropertyDefine& define : CatalogueProperties(entry))
+                all.insert(define.Name);
+        return all;
     }();
     return Names.count(ToString(Name)) > 0;
 }
@@ -71,9 +71,9 @@ template <typename E> QString EnumKey(E Value) {
 }
 
 template <typename E> E EnumValue(const QString& Key, E Fallback) {
-    bool Found = false;
-    const int Value = QMetaEnum::fromType<E>().keyToValue(Key.trimmed().toLatin1().constData(), &Found);
-    return Found ? E(Value) : Fallback;
+    bool found = false;
+    const int value = QMetaEnum::fromType<E>().keyToValue(Key.trimmed().toLatin1().constData(), &found);
+    return found ? E(value) : Fallback;
 }
 
 } // namespace
@@ -87,27 +87,27 @@ TBarcodeWidget::~TBarcodeWidget() = default;
 // ---- Rows ----
 
 void TBarcodeWidget::SetRow(const QString& Name, const QString& Value) {
-    const auto Found =
+    const auto found =
         std::find_if(FRows.begin(), FRows.end(), [&](const auto& Row) { return Row.first == Name; });
-    if (Found != FRows.end())
-        Found->second = Value;
+    if (found != FRows.end())
+        found->second = Value;
     else
         FRows.emplace_back(Name, Value);
     Redraw();
 }
 
 void TBarcodeWidget::ResetRow(const QString& Name) {
-    const auto Count = std::erase_if(FRows, [&](const auto& Row) { return Row.first == Name; });
-    if (Count > 0) Redraw();
+    const auto count = std::erase_if(FRows, [&](const auto& Row) { return Row.first == Name; });
+    if (count > 0) Redraw();
 }
 
 QString TBarcodeWidget::Row(const QString& Name) const {
     for (const auto& [RowName, Value] : FRows)
         if (RowName == Name) return Value;
-    if (const TCatalogueEntry* Entry = FindCatalogueEntryByAnyName(FSymbology.toStdString()))
-        for (const TPropertyDefine& Define : CatalogueProperties(*Entry))
-            if (SameText(Define.Name, ToString(Name))) return FromString(Define.DefaultValue);
-    if (const TPropertyDefine* Common = CommonRow(ToString(Name))) return FromString(Common->DefaultValue);
+    if (const TCatalogueEntry* entry = FindCatalogueEntryByAnyName(FSymbology.toStdString()))
+        for (const TPropertyDefine& define : CatalogueProperties(*entry))
+            if (SameText(define.Name, ToString(Name))) return FromString(define.DefaultValue);
+    if (const TPropertyDefine* common = CommonRow(ToString(Name))) return FromString(common->DefaultValue);
     return {};
 }
 
@@ -135,8 +135,8 @@ void TBarcodeWidget::setModule(int Value) {
 }
 
 double TBarcodeWidget::Ratio() const {
-    double Value = 0;
-    return TryTextToFloat(ToString(Row(QStringLiteral("Ratio"))), Value) ? Value : 2.0;
+    double value = 0;
+    return TryTextToFloat(ToString(Row(QStringLiteral("Ratio"))), value) ? value : 2.0;
 }
 
 void TBarcodeWidget::setRatio(double Value) {
@@ -173,42 +173,42 @@ void TBarcodeWidget::setSpaceColor(const QColor& Value) {
 }
 
 QFont TBarcodeWidget::TextFont() const {
-    TFont Font;
-    TextToFont(ToString(Row(QStringLiteral("TextFont"))), Font);
-    QFont Result(FromString(Font.Name()));
-    Result.setPointSize(std::max(Font.Size(), 1));
-    Result.setBold(Font.Style().Contains(fsBold));
-    Result.setItalic(Font.Style().Contains(fsItalic));
-    Result.setUnderline(Font.Style().Contains(fsUnderline));
-    Result.setStrikeOut(Font.Style().Contains(fsStrikeOut));
-    return Result;
+    TFont font;
+    TextToFont(ToString(Row(QStringLiteral("TextFont"))), font);
+    QFont result(FromString(font.Name()));
+    result.setPointSize(std::max(font.Size(), 1));
+    result.setBold(font.Style().Contains(fsBold));
+    result.setItalic(font.Style().Contains(fsItalic));
+    result.setUnderline(font.Style().Contains(fsUnderline));
+    result.setStrikeOut(font.Style().Contains(fsStrikeOut));
+    return result;
 }
 
 void TBarcodeWidget::setTextFont(const QFont& Value) {
-    TFont Font;
-    TextToFont(ToString(Row(QStringLiteral("TextFont"))), Font); // keeps the colour and character set
-    Font.SetName(ToString(Value.family()));
-    if (Value.pointSize() > 0) Font.SetSize(Value.pointSize());
-    TFontStyles Styles;
-    if (Value.bold()) Styles.Include(fsBold);
-    if (Value.italic()) Styles.Include(fsItalic);
-    if (Value.underline()) Styles.Include(fsUnderline);
-    if (Value.strikeOut()) Styles.Include(fsStrikeOut);
-    Font.SetStyle(Styles);
-    SetRow(QStringLiteral("TextFont"), FromString(FontToText(Font)));
+    TFont font;
+    TextToFont(ToString(Row(QStringLiteral("TextFont"))), font); // keeps the colour and character set
+    font.SetName(ToString(Value.family()));
+    if (Value.pointSize() > 0) font.SetSize(Value.pointSize());
+    TFontStyles styles;
+    if (Value.bold()) styles.Include(fsBold);
+    if (Value.italic()) styles.Include(fsItalic);
+    if (Value.underline()) styles.Include(fsUnderline);
+    if (Value.strikeOut()) styles.Include(fsStrikeOut);
+    font.SetStyle(styles);
+    SetRow(QStringLiteral("TextFont"), FromString(FontToText(font)));
 }
 
 QColor TBarcodeWidget::TextColor() const {
-    TFont Font;
-    TextToFont(ToString(Row(QStringLiteral("TextFont"))), Font);
-    return FromColor(Font.Color());
+    TFont font;
+    TextToFont(ToString(Row(QStringLiteral("TextFont"))), font);
+    return FromColor(font.Color());
 }
 
 void TBarcodeWidget::setTextColor(const QColor& Value) {
-    TFont Font;
-    TextToFont(ToString(Row(QStringLiteral("TextFont"))), Font);
-    Font.SetColor(ToColor(Value));
-    SetRow(QStringLiteral("TextFont"), FromString(FontToText(Font)));
+    TFont font;
+    TextToFont(ToString(Row(QStringLiteral("TextFont"))), font);
+    font.SetColor(ToColor(Value));
+    SetRow(QStringLiteral("TextFont"), FromString(FontToText(font)));
 }
 
 TBarcodeWidget::TDisplayMode TBarcodeWidget::DisplayText() const {
@@ -245,28 +245,28 @@ void TBarcodeWidget::setModuleMM(double Value) {
 // ---- Drawing ----
 
 std::unique_ptr<TSymbol> TBarcodeWidget::MakeSymbol(int ModuleOverride) const {
-    auto Symbol = std::make_unique<TSymbol>(FSymbology.toStdString(),
+    auto symbol = std::make_unique<TSymbol>(FSymbology.toStdString(),
                                             std::clamp(logicalDpiX(), TSymbol::MinDPI, TSymbol::MaxDPI));
     for (const auto& [Name, Value] : FRows) {
-        const std::string RowName = Name.toStdString();
-        if (Symbol->HasProperty(RowName))
-            Symbol->Set(RowName, Value.toStdString());
+        const std::string rowName = Name.toStdString();
+        if (symbol->HasProperty(rowName))
+            symbol->Set(rowName, Value.toStdString());
         else if (!IsCatalogueRow(Name))
-            throw ESymbolError({sekProperty, 0, "Unknown property \"" + RowName + "\""});
+            throw ESymbolError({sekProperty, 0, "Unknown property \"" + rowName + "\""});
     }
-    if (ModuleOverride > 0) Symbol->Set("Module", std::to_string(ModuleOverride));
-    const std::optional<TQuietZones> Zones = QuietZonesFromText(FQuietZones.trimmed().toStdString());
-    if (!Zones)
+    if (ModuleOverride > 0) symbol->Set("Module", std::to_string(ModuleOverride));
+    const std::optional<TQuietZones> zones = QuietZonesFromText(FQuietZones.trimmed().toStdString());
+    if (!zones)
         throw ESymbolError({sekProperty, 0,
                             "Invalid quiet zones: " + FQuietZones.toStdString() +
                                 " (none, standard or 0 to " + std::to_string(MaxQuietZoneModules) +
                                 " modules)"});
-    Symbol->SetQuietZones(*Zones);
+    symbol->SetQuietZones(*zones);
     if (FAngle < -MaxAngle || FAngle > MaxAngle)
         throw ESymbolError({sekProperty, 0,
                             "Invalid property: Angle: " + std::to_string(FAngle) + " (outside " +
                                 std::to_string(-MaxAngle) + " to " + std::to_string(MaxAngle) + ")"});
-    return Symbol;
+    return symbol;
 }
 
 int TBarcodeWidget::FitModule() {
@@ -278,25 +278,25 @@ int TBarcodeWidget::FitModule() {
             throw ESymbolError({sekProperty, 0,
                                 "Invalid property: ModuleMM: " + std::to_string(FModuleMM) +
                                     " (a length above 0 mm expected)"});
-        const double Pixels = FModuleMM * physicalDpiX() / 25.4;
-        return std::clamp(int(std::lround(Pixels)), 1, MaxShownModule);
+        const double pixels = FModuleMM * physicalDpiX() / 25.4;
+        return std::clamp(int(std::lround(pixels)), 1, MaxShownModule);
     }
     case scFit:
         break;
     }
     // Bars grow with the module and the text does not, so a symbol of module m is at most m
     // times as large as one of module 1: that many fit, and a few more may.
-    const QSize One = Turned(SizeOf(MakeSymbol(1)->Image())).expandedTo(QSize(1, 1));
-    const auto Fits = [this](const QSize& Size) {
+    const QSize one = Turned(SizeOf(MakeSymbol(1)->Image())).expandedTo(QSize(1, 1));
+    const auto fits = [this](const QSize& Size) {
         return Size.width() <= width() && Size.height() <= height();
     };
-    if (!Fits(One)) return 1;
-    int Module = std::clamp(std::min(width() / One.width(), height() / One.height()), 1, MaxShownModule);
-    while (Module < MaxShownModule) {
-        if (!Fits(Turned(SizeOf(MakeSymbol(Module + 1)->Image())))) break;
-        ++Module;
+    if (!fits(one)) return 1;
+    int module = std::clamp(std::min(width() / one.width(), height() / one.height()), 1, MaxShownModule);
+    while (module < MaxShownModule) {
+        if (!fits(Turned(SizeOf(MakeSymbol(module + 1)->Image())))) break;
+        ++module;
     }
-    return Module;
+    return module;
 }
 
 QSize TBarcodeWidget::Turned(const QSize& Size) const {
@@ -308,21 +308,21 @@ void TBarcodeWidget::Redraw() {
     FPicture = QImage();
     FShownModule = 0;
     try {
-        std::unique_ptr<TSymbol> Symbol = MakeSymbol(0);
-        if (const std::optional<TSymbolError> Problem = Symbol->Check()) throw ESymbolError(*Problem);
-        const TBitmap Natural = Symbol->Image();
-        FNaturalSize = Turned(SizeOf(Natural));
-        const int Module = FitModule();
-        FShownModule = Module > 0 ? Module : this->Module();
-        QImage Picture = Module > 0 ? ToQImage(MakeSymbol(Module)->Image()) : ToQImage(Natural);
+        std::unique_ptr<TSymbol> symbol = MakeSymbol(0);
+        if (const std::optional<TSymbolError> problem = symbol->Check()) throw ESymbolError(*problem);
+        const TBitmap natural = symbol->Image();
+        FNaturalSize = Turned(SizeOf(natural));
+        const int module = FitModule();
+        FShownModule = module > 0 ? module : this->Module();
+        QImage picture = module > 0 ? ToQImage(MakeSymbol(module)->Image()) : ToQImage(natural);
         if (FAngle % 360 != 0)
-            Picture = Picture.transformed(QTransform().rotate(-FAngle), Qt::FastTransformation);
-        FPicture = std::move(Picture);
-    } catch (const ESymbolError& Problem) {
-        Fail(Problem.Position(), QString::fromStdString(Problem.what()));
+            picture = picture.transformed(QTransform().rotate(-FAngle), Qt::FastTransformation);
+        FPicture = std::move(picture);
+    } catch (const ESymbolError& problem) {
+        Fail(problem.Position(), QString::fromStdString(problem.what()));
         return;
-    } catch (const std::exception& Problem) {
-        Fail(0, QString::fromStdString(Problem.what()));
+    } catch (const std::exception& problem) {
+        Fail(0, QString::fromStdString(problem.what()));
         return;
     }
     FError.clear();
@@ -343,22 +343,22 @@ void TBarcodeWidget::Fail(int Position, const QString& Message) {
 }
 
 void TBarcodeWidget::paintEvent(QPaintEvent*) {
-    QPainter Painter(this);
+    QPainter painter(this);
     if (FPicture.isNull()) {
-        Painter.setPen(palette().color(QPalette::WindowText));
-        Painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        Painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, FError);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawText(rect().adjusted(4, 4, -4, -4), Qt::AlignCenter | Qt::TextWordWrap, FError);
         return;
     }
-    QSize Shown = FPicture.size();
-    if (FScaling == scFit && (Shown.width() > width() || Shown.height() > height())) {
-        Shown.scale(size(), Qt::KeepAspectRatio);
-        Painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QSize shown = FPicture.size();
+    if (FScaling == scFit && (shown.width() > width() || shown.height() > height())) {
+        shown.scale(size(), Qt::KeepAspectRatio);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     }
     // Centred, but a picture larger than the widget keeps its start in view.
-    const QPoint Origin(std::max((width() - Shown.width()) / 2, 0),
-                        std::max((height() - Shown.height()) / 2, 0));
-    Painter.drawImage(QRect(Origin, Shown), FPicture);
+    const QPoint origin(std::max((width() - shown.width()) / 2, 0),
+                        std::max((height() - shown.height()) / 2, 0));
+    painter.drawImage(QRect(origin, shown), FPicture);
 }
 
 void TBarcodeWidget::resizeEvent(QResizeEvent* Event) {
@@ -368,14 +368,14 @@ void TBarcodeWidget::resizeEvent(QResizeEvent* Event) {
 
 bool TBarcodeWidget::event(QEvent* Event) {
     if (Event->type() == QEvent::DynamicPropertyChange) {
-        const QByteArray Name = static_cast<QDynamicPropertyChangeEvent*>(Event)->propertyName();
-        const QString RowName = QString::fromUtf8(Name);
-        if (IsCatalogueRow(RowName)) {
-            const QVariant Value = property(Name.constData());
-            if (Value.isValid())
-                SetRow(RowName, ValueText(Value));
+        const QByteArray name = static_cast<QDynamicPropertyChangeEvent*>(Event)->propertyName();
+        const QString rowName = QString::fromUtf8(name);
+        if (IsCatalogueRow(rowName)) {
+            const QVariant value = property(name.constData());
+            if (value.isValid())
+                SetRow(rowName, ValueText(value));
             else
-                ResetRow(RowName);
+                ResetRow(rowName);
         }
     }
     return QWidget::event(Event);
@@ -395,22 +395,22 @@ QSize TBarcodeWidget::minimumSizeHint() const {
 
 bool TBarcodeWidget::CopyToClipboard() const {
     if (FPicture.isNull()) return false;
-    QClipboard* Clipboard = QGuiApplication::clipboard();
-    if (!Clipboard) return false;
-    Clipboard->setImage(FPicture);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) return false;
+    clipboard->setImage(FPicture);
     return true;
 }
 
 bool TBarcodeWidget::Save(const QString& FileName, QString* Message) const {
     try {
-        const int Module = FScaling == scNatural ? 0 : FShownModule;
-        std::unique_ptr<TSymbol> Symbol = MakeSymbol(Module);
-        TPrintParameters Page;
-        Page.Angle = FAngle;
-        Symbol->Save(FileName.toStdString(), Page);
+        const int module = FScaling == scNatural ? 0 : FShownModule;
+        std::unique_ptr<TSymbol> symbol = MakeSymbol(module);
+        TPrintParameters page;
+        page.Angle = FAngle;
+        symbol->Save(FileName.toStdString(), page);
         return true;
-    } catch (const std::exception& Problem) {
-        if (Message) *Message = QString::fromStdString(Problem.what());
+    } catch (const std::exception& problem) {
+        if (Message) *Message = QString::fromStdString(problem.what());
         return false;
     }
 }

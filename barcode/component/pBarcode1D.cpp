@@ -41,7 +41,7 @@ TBarcode1D::~TBarcode1D() {
 void TBarcode1D::AssignTo(TComponent* Dest) const {
     auto* D = dynamic_cast<TBarcode1D*>(Dest);
     if (!D) throw EBarcode1DError(CannotAssign(ClassName(), Dest ? Dest->ClassName() : "nil"));
-    const bool SameBarcode = D->FBarcode.Encoding == FBarcode.Encoding &&
+    const bool sameBarcode = D->FBarcode.Encoding == FBarcode.Encoding &&
                              D->FBarcode.Barcode == FBarcode.Barcode && D->FAutoCheckDigit == FAutoCheckDigit;
     D->FBarcode = FBarcode;
     D->FModule = FModule;
@@ -62,10 +62,10 @@ void TBarcode1D::AssignTo(TComponent* Dest) const {
     D->FTextAlignment = FTextAlignment;
     if (D != this) {
         // The destination redraws once when the whole copy is done, not half-way through it.
-        auto Hook = std::move(D->FTextFont->OnChange);
+        auto hook = std::move(D->FTextFont->OnChange);
         D->FTextFont->OnChange = nullptr;
         D->FTextFont->Assign(*FTextFont);
-        D->FTextFont->OnChange = std::move(Hook);
+        D->FTextFont->OnChange = std::move(hook);
     }
     D->FExtraFontSize = FExtraFontSize;
     D->FTextHSpacing = FTextHSpacing;
@@ -77,7 +77,7 @@ void TBarcode1D::AssignTo(TComponent* Dest) const {
     D->OnInvalidDataLength = OnInvalidDataLength;
     D->OnDrawText = OnDrawText;
     D->FOnChangeToUpdateDatabase = FOnChangeToUpdateDatabase;
-    if (!SameBarcode) D->FVerified = false;
+    if (!sameBarcode) D->FVerified = false;
 }
 
 void TBarcode1D::Assign(TComponent* Source) {
@@ -123,16 +123,16 @@ void TBarcode1D::Erase() {
 }
 
 void TBarcode1D::ClearLockedRect() {
-    TCanvas* Canvas = GetImageCanvas();
-    if (Canvas && !FLockedRect.IsEmpty()) {
-        FillRectangle(*Canvas, FLockedRect, false);
+    TCanvas* canvas = GetImageCanvas();
+    if (canvas && !FLockedRect.IsEmpty()) {
+        FillRectangle(*canvas, FLockedRect, false);
         FImage->Invalidate();
     }
     FLockedRect = TRect{};
 }
 
 void TBarcode1D::FillRectangle(TCanvas& Canvas, const TRect& Rect, bool UseSpaceColor) {
-    TCanvasStateGuard State(Canvas);
+    TCanvasStateGuard state(Canvas);
     Canvas.SetBkMode(bkOpaque);
     SetFillColor(Canvas, UseSpaceColor ? FSpaceColor : Canvas.Brush.Color);
     Canvas.FillRect(Rect);
@@ -171,11 +171,11 @@ AnsiString TBarcode1D::Data() const {
 }
 
 void TBarcode1D::SetData(const AnsiString& Value) {
-    const String Bytes = BytesToString(Value);
-    if (FBarcode.Encoding == beBytes && FBarcode.Barcode == Bytes) return;
+    const String bytes = BytesToString(Value);
+    if (FBarcode.Encoding == beBytes && FBarcode.Barcode == bytes) return;
     Erase();
     ClearForComposite();
-    FBarcode.Barcode = Bytes;
+    FBarcode.Barcode = bytes;
     FBarcode.Encoding = beBytes;
     FVerified = false;
     ChangeForComposite();
@@ -299,31 +299,31 @@ void TBarcode1D::SetAutoCheckDigit(bool Value) {
 }
 
 String TBarcode1D::FullEncoded() {
-    String Result;
-    int32_t Code = rcSuccess;
+    String result;
+    int32_t code = rcSuccess;
     if (!FVerified) {
         BeginOutput();
         if (FModule < 0 || FRatio < 0)
-            Code = rcFailure;
+            code = rcFailure;
         else
-            Code = EndOutput(ValidateBarcode(FBarcode, GetSettings()));
+            code = EndOutput(ValidateBarcode(FBarcode, GetSettings()));
     }
-    if (Code == rcSuccess) {
-        int32_t ErrorIndex = 0;
-        const String Parsed = ParseBarcode(FBarcode, Result, ErrorIndex);
-        Code = ErrorIndex;
-        if (Code == rcSuccess) {
+    if (code == rcSuccess) {
+        int32_t errorIndex = 0;
+        const String parsed = ParseBarcode(FBarcode, result, errorIndex);
+        code = errorIndex;
+        if (code == rcSuccess) {
             FVerified = true;
-            Encode(Parsed, FAutoCheckDigit, Result);
+            Encode(parsed, FAutoCheckDigit, result);
         }
     }
     // A barcode that validates but does not parse is not verified either.
-    if (Code != rcSuccess) FVerified = false;
-    if (Code == rcInvalidLength)
+    if (code != rcSuccess) FVerified = false;
+    if (code == rcInvalidLength)
         DoInvalidLength(FBarcode);
-    else if (Code != rcSuccess)
-        DoInvalidChar(FBarcode, Code);
-    return Result;
+    else if (code != rcSuccess)
+        DoInvalidChar(FBarcode, code);
+    return result;
 }
 
 // ---- Symbology operations ----
@@ -434,15 +434,15 @@ void TBarcode1D::DoInvalidLength(const TBarcodeText& BarcodeText) {
 }
 
 void TBarcode1D::DoInvalidChar(const TBarcodeText& BarcodeText, int32_t Index) {
-    const int32_t Length = int32_t(BarcodeText.Barcode.size());
-    const bool Inside = Index >= 1 && Index <= Length;
+    const int32_t length = int32_t(BarcodeText.Barcode.size());
+    const bool inside = Index >= 1 && Index <= length;
     // Positions the text does not have (a missing check digit) are reported as past the end.
-    const int32_t Reported = Inside ? Index : (Index == rcFailure ? rcFailure : rcPastTheEnd);
+    const int32_t reported = inside ? Index : (Index == rcFailure ? rcFailure : rcPastTheEnd);
     if (BarcodeText.Encoding == beUnicode) {
-        if (OnInvalidChar) OnInvalidChar(this, Reported, Inside ? BarcodeText.Barcode[Index - 1] : u'\0');
+        if (OnInvalidChar) OnInvalidChar(this, reported, inside ? BarcodeText.Barcode[Index - 1] : u'\0');
     } else if (OnInvalidDataChar) {
-        const AnsiString Bytes = StringToBytes(BarcodeText.Barcode);
-        OnInvalidDataChar(this, Reported, Inside ? Bytes[Index - 1] : '\0');
+        const AnsiString bytes = StringToBytes(BarcodeText.Barcode);
+        OnInvalidDataChar(this, reported, inside ? bytes[Index - 1] : '\0');
     }
 }
 
@@ -454,14 +454,14 @@ void TBarcode1D::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSetting
                             TBarcodeParameters& Parameters, bool& Continue, TPoint& LeftTop,
                             TPoint& RightBottom, int32_t*& PDx) {
     if (!OnDrawText) return;
-    TBarcodeCustomParameters Custom = MakeCustomParameters(Settings, Parameters);
-    OnDrawText(this, Canvas, Step, Custom, Continue, LeftTop, RightBottom, PDx);
+    TBarcodeCustomParameters custom = MakeCustomParameters(Settings, Parameters);
+    OnDrawText(this, Canvas, Step, custom, Continue, LeftTop, RightBottom, PDx);
     if (Step == dtsPrepare) {
-        Parameters.Text = Custom.Text;
-        Settings.TextFont = Custom.TextFont;
-        Settings.TextPosition = Custom.TextPosition;
-        Settings.TextAlignment = Custom.TextAlignment;
-        Settings.ExtraFontSize = Custom.ExtraFontSize;
+        Parameters.Text = custom.Text;
+        Settings.TextFont = custom.TextFont;
+        Settings.TextPosition = custom.TextPosition;
+        Settings.TextAlignment = custom.TextAlignment;
+        Settings.ExtraFontSize = custom.ExtraFontSize;
     }
 }
 
@@ -477,8 +477,8 @@ bool TBarcode1D::CheckLength(const String&, bool) {
 }
 
 int32_t TBarcode1D::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
-    const int32_t Length = int32_t(BarcodeText.Barcode.size());
-    for (int32_t i = 1; i <= Length; ++i)
+    const int32_t length = int32_t(BarcodeText.Barcode.size());
+    for (int32_t i = 1; i <= length; ++i)
         if (!IsValidChar(BarcodeText.Barcode, i, AutoCheckDigit)) return i;
     return 0;
 }

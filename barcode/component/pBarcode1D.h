@@ -217,8 +217,8 @@ public:
     }
     // Whether the character at Index is a digit 0-9 (false outside Barcode).
     static bool IsDigitAt(const String& Barcode, int32_t Index) {
-        const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-        return Ch && *Ch >= u'0' && *Ch <= u'9';
+        const std::optional<char16_t> ch = CharAt(Barcode, Index);
+        return ch && *ch >= u'0' && *ch <= u'9';
     }
     virtual String ParseBarcode(const TBarcodeText& BarcodeText, String& FullEncoded, int32_t& ErrorIndex);
     virtual String AddCheckDigit(const String& Barcode);

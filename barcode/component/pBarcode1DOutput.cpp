@@ -16,8 +16,8 @@ namespace stavora {
 namespace {
 // The bar height in modules asked for by a negative print height: -30.5 gives 31.
 int32_t ModulesFromNegativeHeight(double BarcodeHeight) {
-    const double Modules = -std::floor(BarcodeHeight);
-    return Modules >= double(INT32_MAX) ? INT32_MAX : int32_t(Modules);
+    const double modules = -std::floor(BarcodeHeight);
+    return modules >= double(INT32_MAX) ? INT32_MAX : int32_t(modules);
 }
 
 // Applies the print-height rule to Settings and returns the height in millimetres to pass on.
@@ -77,8 +77,8 @@ namespace {
 int32_t StretchTarget(int32_t Value, const TImage* Image, bool AlongImageWidth, int32_t Margin) {
     if (Value > 0) return Value;
     if (!Image) return 0;
-    const int64_t Extent = int64_t(AlongImageWidth ? Image->Width() : Image->Height()) - Margin + Value;
-    return SaturateToInt32(std::max<int64_t>(Extent, 0));
+    const int64_t extent = int64_t(AlongImageWidth ? Image->Width() : Image->Height()) - Margin + Value;
+    return SaturateToInt32(std::max<int64_t>(extent, 0));
 }
 
 // The rectangle of Width x Height at the margins, within the 32-bit plane.
@@ -88,9 +88,9 @@ TRect AreaAt(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
 
 // "" when a bitmap of Width x Height may be made; else the refusal, noted for EndOutput.
 bool BitmapAllowed(int64_t Width, int64_t Height) {
-    const std::string Refusal = BitmapRefusal(Width, Height);
-    if (Refusal.empty()) return true;
-    NoteSymbolRefusal(Refusal);
+    const std::string refusal = BitmapRefusal(Width, Height);
+    if (refusal.empty()) return true;
+    NoteSymbolRefusal(refusal);
     return false;
 }
 
@@ -98,34 +98,34 @@ bool BitmapAllowed(int64_t Width, int64_t Height) {
 
 int32_t TBarcode1D::CalculateSize(TCanvas* Canvas, int32_t& Width, int32_t& Height, int32_t& TotalWidth,
                                   int32_t& TotalHeight, int32_t& BarHeight, TFont* Font) {
-    const bool Vertical = IsVertical();
+    const bool vertical = IsVertical();
     // Along the bars the target runs over the image width when horizontal, its height when vertical.
-    const auto TargetWidth = [&] {
-        return Vertical ? StretchTarget(FBarcodeWidth, FImage, false, FTopMargin)
+    const auto targetWidth = [&] {
+        return vertical ? StretchTarget(FBarcodeWidth, FImage, false, FTopMargin)
                         : StretchTarget(FBarcodeWidth, FImage, true, FLeftMargin);
     };
-    const auto TargetHeight = [&] {
-        return Vertical ? StretchTarget(FBarcodeHeight, FImage, true, FLeftMargin)
+    const auto targetHeight = [&] {
+        return vertical ? StretchTarget(FBarcodeHeight, FImage, true, FLeftMargin)
                         : StretchTarget(FBarcodeHeight, FImage, false, FTopMargin);
     };
     BarHeight = 0;
-    if (FStretch && !FStretchTextHeight) BarHeight = TargetHeight();
+    if (FStretch && !FStretchTextHeight) BarHeight = targetHeight();
 
-    TBarcodeSettings Settings = GetSettings();
-    if (Font) Settings.TextFont = Font;
+    TBarcodeSettings settings = GetSettings();
+    if (Font) settings.TextFont = Font;
     TBarcodeParameters P;
-    const int32_t Code = CalculateLayout(Canvas, FBarcode, Settings, P, 0, 0, BarHeight, 0, 0, nullptr);
-    FVerified = Code == rcSuccess;
-    if (Code != rcSuccess) return Code;
+    const int32_t code = CalculateLayout(Canvas, FBarcode, settings, P, 0, 0, BarHeight, 0, 0, nullptr);
+    FVerified = code == rcSuccess;
+    if (code != rcSuccess) return code;
 
     TotalWidth = Width = P.Total_Width;
     TotalHeight = Height = P.Total_Height;
     if (FStretch) {
-        if (const int32_t W = TargetWidth(); W > 0) Width = W;
+        if (const int32_t W = targetWidth(); W > 0) Width = W;
         if (FStretchTextHeight)
-            if (const int32_t H = TargetHeight(); H > 0) Height = H;
+            if (const int32_t H = targetHeight(); H > 0) Height = H;
     }
-    return Code;
+    return code;
 }
 
 void TBarcode1D::BeginOutput() {
@@ -135,8 +135,8 @@ void TBarcode1D::BeginOutput() {
 
 int32_t TBarcode1D::EndOutput(int32_t Code) {
     // An operation that calls another keeps the refusal the inner one reported.
-    if (std::string Refusal = TakeSymbolRefusal(); Code != rcSuccess && !Refusal.empty())
-        FSizeRefusal = std::move(Refusal);
+    if (std::string refusal = TakeSymbolRefusal(); Code != rcSuccess && !refusal.empty())
+        FSizeRefusal = std::move(refusal);
     return Code;
 }
 
@@ -144,44 +144,44 @@ int32_t TBarcode1D::MeasureInImage(TCanvas* Canvas, TRect& Area, int32_t& TotalW
                                    int32_t& BarHeight) {
     if (!Canvas) return FVerified ? rcSuccess : ValidateBarcode(FBarcode, GetSettings());
     int32_t W = 0, H = 0;
-    const int32_t Code = CalculateSize(Canvas, W, H, TotalWidth, TotalHeight, BarHeight, nullptr);
-    if (Code == rcSuccess)
+    const int32_t code = CalculateSize(Canvas, W, H, TotalWidth, TotalHeight, BarHeight, nullptr);
+    if (code == rcSuccess)
         Area = IsVertical() ? AreaAt(FLeftMargin, FTopMargin, H, W) : AreaAt(FLeftMargin, FTopMargin, W, H);
-    return Code;
+    return code;
 }
 
 bool TBarcode1D::DrawToImage() {
     BeginOutput();
-    TCanvas* Canvas = GetImageCanvas();
-    TRect Area;
-    int32_t TW = 0, TH = 0, BH = 0;
-    int32_t Code = MeasureInImage(Canvas, Area, TW, TH, BH);
-    if (Canvas && Code == rcSuccess) {
-        FLockedRect = Area;
-        TBarcodeSettings Settings = GetSettings();
+    TCanvas* canvas = GetImageCanvas();
+    TRect area;
+    int32_t tw = 0, th = 0, bh = 0;
+    int32_t code = MeasureInImage(canvas, area, tw, th, bh);
+    if (canvas && code == rcSuccess) {
+        FLockedRect = area;
+        TBarcodeSettings settings = GetSettings();
         if (!FStretch) {
-            Code = DrawBarcode(Canvas, FBarcode, FLeftMargin, FTopMargin, FBarColor, FSpaceColor, FSpaceColor,
-                               Settings, BH, 0, 0, nullptr);
+            code = DrawBarcode(canvas, FBarcode, FLeftMargin, FTopMargin, FBarColor, FSpaceColor, FSpaceColor,
+                               settings, bh, 0, 0, nullptr);
         } else {
             // An empty pattern still lays out; the bitmap keeps a pixel to have a canvas.
-            const bool Vertical = IsVertical();
-            const int32_t BW = std::max(Vertical ? TH : TW, 1), BHgt = std::max(Vertical ? TW : TH, 1);
-            if (!BitmapAllowed(BW, BHgt)) {
-                Code = rcFailure;
+            const bool vertical = IsVertical();
+            const int32_t bw = std::max(vertical ? th : tw, 1), bHgt = std::max(vertical ? tw : th, 1);
+            if (!BitmapAllowed(bw, bHgt)) {
+                code = rcFailure;
             } else {
-                TBitmap Bitmap;
-                Bitmap.SetSize(BW, BHgt);
-                Code = DrawBarcode(&Bitmap.Canvas(), FBarcode, 0, 0, FBarColor, FSpaceColor, FSpaceColor,
-                                   Settings, BH, 0, 0, nullptr);
-                FillRectangle(*Canvas, FLockedRect, false);
-                Canvas->StretchDraw(FLockedRect, Bitmap);
+                TBitmap bitmap;
+                bitmap.SetSize(bw, bHgt);
+                code = DrawBarcode(&bitmap.Canvas(), FBarcode, 0, 0, FBarColor, FSpaceColor, FSpaceColor,
+                                   settings, bh, 0, 0, nullptr);
+                FillRectangle(*canvas, FLockedRect, false);
+                canvas->StretchDraw(FLockedRect, bitmap);
             }
         }
     }
-    if (Canvas && FImage) FImage->Invalidate();
-    HandleResult(EndOutput(Code));
+    if (canvas && FImage) FImage->Invalidate();
+    HandleResult(EndOutput(code));
     // Without a picture nothing was drawn, even for a valid barcode.
-    return Canvas && Code == rcSuccess;
+    return canvas && code == rcSuccess;
 }
 
 bool TBarcode1D::Draw() {
@@ -192,24 +192,24 @@ bool TBarcode1D::Draw() {
 bool TBarcode1D::Clear(bool UseSpaceColor) {
     if (Loading()) return false;
     BeginOutput();
-    TCanvas* Canvas = GetImageCanvas();
-    TRect Area;
-    int32_t TW = 0, TH = 0, BH = 0;
-    const int32_t Code = MeasureInImage(Canvas, Area, TW, TH, BH);
-    if (Canvas && Code == rcSuccess && FStretch) {
-        FillRectangle(*Canvas, Area, UseSpaceColor);
+    TCanvas* canvas = GetImageCanvas();
+    TRect area;
+    int32_t tw = 0, th = 0, bh = 0;
+    const int32_t code = MeasureInImage(canvas, area, tw, th, bh);
+    if (canvas && code == rcSuccess && FStretch) {
+        FillRectangle(*canvas, area, UseSpaceColor);
         if (FImage) FImage->Invalidate();
     }
-    HandleResult(EndOutput(Code));
-    return Canvas && Code == rcSuccess;
+    HandleResult(EndOutput(code));
+    return canvas && code == rcSuccess;
 }
 
 bool TBarcode1D::Size(int32_t& Width, int32_t& Height, int32_t& SymbolWidth, int32_t& SymbolHeight) {
     BeginOutput();
-    int32_t TW = 0, TH = 0, BH = 0;
-    const int32_t Code = CalculateSize(GetImageCanvas(), SymbolWidth, SymbolHeight, TW, TH, BH, nullptr);
-    HandleResult(EndOutput(Code));
-    if (Code != rcSuccess) return false;
+    int32_t tw = 0, th = 0, bh = 0;
+    const int32_t code = CalculateSize(GetImageCanvas(), SymbolWidth, SymbolHeight, tw, th, bh, nullptr);
+    HandleResult(EndOutput(code));
+    if (code != rcSuccess) return false;
     if (IsVertical()) {
         Width = SymbolHeight;
         Height = SymbolWidth;
@@ -225,12 +225,12 @@ bool TBarcode1D::Size(int32_t& Width, int32_t& Height, int32_t& SymbolWidth, int
 int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, int32_t Module, int32_t Height,
                            int32_t Angle, int32_t HDPI, int32_t VDPI) {
     BeginOutput();
-    TBarcodeSettings Settings = WithPixelSize(GetSettings(Angle != -1, Angle), Module, Height);
+    TBarcodeSettings settings = WithPixelSize(GetSettings(Angle != -1, Angle), Module, Height);
     if (!Canvas) Canvas = GetImageCanvas();
-    const int32_t Code = DrawBarcode(Canvas, FBarcode, Left, Top, FBarColor, FSpaceColor, FSpaceColor,
-                                     Settings, PixelBarHeight(Height), HDPI, VDPI, nullptr);
-    HandleResult(EndOutput(Code));
-    return Code;
+    const int32_t code = DrawBarcode(Canvas, FBarcode, Left, Top, FBarColor, FSpaceColor, FSpaceColor,
+                                     settings, PixelBarHeight(Height), HDPI, VDPI, nullptr);
+    HandleResult(EndOutput(code));
+    return code;
 }
 
 int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const String& Barcode,
@@ -238,10 +238,10 @@ int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const Str
                            const TBarcodeTextDefine& BarcodeTextDefine, double Ratio, int32_t Module,
                            int32_t Height, int32_t Angle, int32_t HDPI, int32_t VDPI) {
     BeginOutput();
-    TBarcodeSettings Settings = WithPixelSize(
+    TBarcodeSettings settings = WithPixelSize(
         ExplicitSettings(GetSettings(true, Angle), AutoCheckDigit, BarcodeTextDefine, Ratio), Module, Height);
     return EndOutput(DrawBarcode(Canvas, SignedText(Barcode, Ratio), Left, Top, BarColor, SpaceColor,
-                                 SpaceColor, Settings, PixelBarHeight(Height), HDPI, VDPI, nullptr));
+                                 SpaceColor, settings, PixelBarHeight(Height), HDPI, VDPI, nullptr));
 }
 
 int32_t TBarcode1D::DrawTo(TCanvas* Canvas, int32_t Left, int32_t Top, const AnsiString& Data,
@@ -264,10 +264,10 @@ int32_t TBarcode1D::MeasureSymbol(int32_t& TotalWidth, int32_t& TotalHeight, int
                                   double Ratio, int32_t Module, int32_t Height, int32_t Angle, int32_t HDPI,
                                   int32_t VDPI) {
     BeginOutput();
-    TBarcodeSettings Settings = WithPixelSize(
+    TBarcodeSettings settings = WithPixelSize(
         ExplicitSettings(GetSettings(true, Angle), AutoCheckDigit, BarcodeTextDefine, Ratio), Module, Height);
     return EndOutput(MeasureBarcode(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas, Text,
-                                    Settings, PixelBarHeight(Height), HDPI, VDPI));
+                                    settings, PixelBarHeight(Height), HDPI, VDPI));
 }
 
 int32_t TBarcode1D::DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
@@ -276,11 +276,11 @@ int32_t TBarcode1D::DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_
     if (Angle == -1) Angle = GetOrientationAngle();
     if (Module < 1) Module = FModule;
     if (!Canvas) Canvas = GetImageCanvas();
-    const int32_t Code =
+    const int32_t code =
         MeasureSymbol(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Canvas, FBarcode, FAutoCheckDigit,
                       OwnTextDefine(), FRatio, Module, Height, Angle, HDPI, VDPI);
-    HandleResult(Code);
-    return Code;
+    HandleResult(code);
+    return code;
 }
 
 int32_t TBarcode1D::DrawToSize(int32_t& TotalWidth, int32_t& TotalHeight, int32_t& SymbolWidth,
@@ -306,12 +306,12 @@ int32_t TBarcode1D::MeasurePrintedSymbol(double& TotalWidth, double& TotalHeight
                                          double Module, double BarcodeWidth, double BarcodeHeight,
                                          int32_t Angle, int32_t HDPI, int32_t VDPI) {
     BeginOutput();
-    TBarcodeSettings Settings =
+    TBarcodeSettings settings =
         ExplicitSettings(GetSettings(true, Angle), AutoCheckDigit, BarcodeTextDefine, Ratio);
-    const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
-    int32_t ModulePixels = 0;
+    const double heightMillimetres = ApplyPrintHeight(settings, BarcodeHeight);
+    int32_t modulePixels = 0;
     return EndOutput(MeasurePrintedBarcode(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, Text, Module,
-                                           Settings, ModulePixels, BarcodeWidth, HeightMillimetres, HDPI,
+                                           settings, modulePixels, BarcodeWidth, heightMillimetres, HDPI,
                                            VDPI));
 }
 
@@ -319,11 +319,11 @@ int32_t TBarcode1D::PrintSize(double& TotalWidth, double& TotalHeight, double& S
                               double& SymbolHeight, double Module, double BarcodeWidth, double BarcodeHeight,
                               int32_t Angle, int32_t HDPI, int32_t VDPI) {
     if (Angle == -1) Angle = GetOrientationAngle();
-    const int32_t Code =
+    const int32_t code =
         MeasurePrintedSymbol(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, FBarcode, FAutoCheckDigit,
                              OwnTextDefine(), FRatio, Module, BarcodeWidth, BarcodeHeight, Angle, HDPI, VDPI);
-    HandleResult(Code);
-    return Code;
+    HandleResult(code);
+    return code;
 }
 
 int32_t TBarcode1D::PrintSize(double& TotalWidth, double& TotalHeight, double& SymbolWidth,
@@ -350,12 +350,12 @@ int32_t TBarcode1D::PrintSize(double& TotalWidth, double& TotalHeight, double& S
 int32_t TBarcode1D::Print(double Left, double Top, double Module, double BarcodeWidth, double BarcodeHeight,
                           int32_t Angle) {
     BeginOutput();
-    TBarcodeSettings Settings = GetSettings(Angle != -1, Angle);
-    const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
-    const int32_t Code = PrintBarcode(FBarcode, Module, Left, Top, FBarColor, FSpaceColor, FSpaceColor,
-                                      Settings, BarcodeWidth, HeightMillimetres);
-    HandleResult(EndOutput(Code));
-    return Code;
+    TBarcodeSettings settings = GetSettings(Angle != -1, Angle);
+    const double heightMillimetres = ApplyPrintHeight(settings, BarcodeHeight);
+    const int32_t code = PrintBarcode(FBarcode, Module, Left, Top, FBarColor, FSpaceColor, FSpaceColor,
+                                      settings, BarcodeWidth, heightMillimetres);
+    HandleResult(EndOutput(code));
+    return code;
 }
 
 int32_t TBarcode1D::Print(double Left, double Top, const String& Barcode, bool AutoCheckDigit,
@@ -363,11 +363,11 @@ int32_t TBarcode1D::Print(double Left, double Top, const String& Barcode, bool A
                           double Ratio, double Module, double BarcodeWidth, double BarcodeHeight,
                           int32_t Angle) {
     BeginOutput();
-    TBarcodeSettings Settings =
+    TBarcodeSettings settings =
         ExplicitSettings(GetSettings(true, Angle), AutoCheckDigit, BarcodeTextDefine, Ratio);
-    const double HeightMillimetres = ApplyPrintHeight(Settings, BarcodeHeight);
+    const double heightMillimetres = ApplyPrintHeight(settings, BarcodeHeight);
     return EndOutput(PrintBarcode(SignedText(Barcode, Ratio), Module, Left, Top, BarColor, SpaceColor,
-                                  SpaceColor, Settings, BarcodeWidth, HeightMillimetres));
+                                  SpaceColor, settings, BarcodeWidth, heightMillimetres));
 }
 
 int32_t TBarcode1D::Print(double Left, double Top, const AnsiString& Data, bool AutoCheckDigit,
@@ -384,18 +384,18 @@ namespace {
 
 // Measures, sizes the bitmap to the rotated bounding box, draws and hands it to the clipboard.
 template <class MeasureFn, class DrawFn> int32_t CopyBitmap(MeasureFn Measure, DrawFn DrawOn) {
-    TBitmap Bitmap;
+    TBitmap bitmap;
     // A canvas to measure text on before the size is known.
-    Bitmap.SetSize(1, 1);
-    int32_t TW = 0, TH = 0, SW = 0, SH = 0;
-    int32_t Code = Measure(TW, TH, SW, SH, &Bitmap.Canvas());
-    if (Code != rcSuccess) return Code;
-    if (!BitmapAllowed(std::max(TW, 1), std::max(TH, 1))) return rcFailure;
-    Bitmap.SetSize(std::max(TW, 1), std::max(TH, 1));
-    Code = DrawOn(&Bitmap.Canvas());
-    if (Code != rcSuccess) return Code;
+    bitmap.SetSize(1, 1);
+    int32_t tw = 0, th = 0, sw = 0, sh = 0;
+    int32_t code = Measure(tw, th, sw, sh, &bitmap.Canvas());
+    if (code != rcSuccess) return code;
+    if (!BitmapAllowed(std::max(tw, 1), std::max(th, 1))) return rcFailure;
+    bitmap.SetSize(std::max(tw, 1), std::max(th, 1));
+    code = DrawOn(&bitmap.Canvas());
+    if (code != rcSuccess) return code;
     // A copy that did not reach the clipboard is not a success.
-    return TClipboard::SetBitmap(Bitmap) ? rcSuccess : rcFailure;
+    return TClipboard::SetBitmap(bitmap) ? rcSuccess : rcFailure;
 }
 
 } // namespace

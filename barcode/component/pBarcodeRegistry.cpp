@@ -8,8 +8,8 @@ namespace stavora {
 namespace {
 
 std::map<std::string, TBarcodeFactory>& Registry() {
-    static std::map<std::string, TBarcodeFactory> Classes;
-    return Classes;
+    static std::map<std::string, TBarcodeFactory> classes;
+    return classes;
 }
 
 } // namespace
@@ -24,16 +24,16 @@ bool IsBarcodeClassRegistered(const std::string& ClassName) {
 }
 
 std::unique_ptr<TBarcode1D> CreateBarcode(const std::string& ClassName, TComponent* Owner) {
-    const auto It = Registry().find(ClassName);
-    return It == Registry().end() ? nullptr : It->second(Owner);
+    const auto it = Registry().find(ClassName);
+    return it == Registry().end() ? nullptr : it->second(Owner);
 }
 
 std::vector<std::string> RegisteredBarcodeClasses() {
-    std::vector<std::string> Names;
-    Names.reserve(Registry().size());
-    for (const auto& Entry : Registry())
-        Names.push_back(Entry.first);
-    return Names;
+    std::vector<std::string> names;
+    names.reserve(Registry().size());
+    for (const auto& entry : Registry())
+        names.push_back(entry.first);
+    return names;
 }
 
 } // namespace stavora

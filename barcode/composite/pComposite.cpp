@@ -161,13 +161,13 @@ TBarcode1D_Composite::TBarcode1D_Composite(TComponent* AOwner) : TBarcode1D(AOwn
 TBarcode1D_Composite::~TBarcode1D_Composite() = default;
 
 const TPropertyTable& TBarcode1D_Composite::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D::ClassProperties(),
         {PublishBarcode(), PublishAutoCheckDigit(),
          StringProperty("Composite", &TBarcode1D_Composite::Composite, &TBarcode1D_Composite::SetComposite),
          EnumProperty("Link2D", {"ldNone", "ldCCA", "ldCCB", "ldCCC"}, &TBarcode1D_Composite::Link2D,
                       &TBarcode1D_Composite::SetLink2D)});
-    return table;
+    return Table;
 }
 
 bool TBarcode1D_Composite::TakesComposite(const std::string& ClassName) {

@@ -6,8 +6,8 @@ namespace {
 int32_t DigitValue(char16_t c) {
     return int32_t(c) - '0';
 }
-char16_t DigitChar(int32_t sum) {
-    return char16_t(u'0' + (10 - sum % 10) % 10);
+char16_t DigitChar(int32_t Sum) {
+    return char16_t(u'0' + (10 - Sum % 10) % 10);
 }
 } // namespace
 
@@ -53,8 +53,8 @@ String CheckCharsCK(const String& S, const String& Alphabet, int32_t CWeights, i
         kWeight = kWeight % KWeights + 1;
     }
     // Callers validate first; a stray character must still never index outside the alphabet.
-    auto at = [&](int32_t sum) {
-        int32_t i = sum % Modulus;
+    auto at = [&](int32_t Sum) {
+        int32_t i = Sum % Modulus;
         if (i < 0) i += Modulus;
         return i < int32_t(Alphabet.size()) ? Alphabet[i] : u'?';
     };
@@ -125,9 +125,9 @@ bool ReedSolomon64(std::vector<uint16_t>& Check, const String& Data, int32_t Cou
 bool ReedSolomon64(std::vector<uint16_t>& Check, const String& Data, int32_t Count) {
     // Complete before first use, so that threads encoding at once only ever read it.
     static TGaloisField64 shared = [] {
-        TGaloisField64 Field;
-        InitGaloisField64(MaxReedSolomonCheck, Field);
-        return Field;
+        TGaloisField64 field;
+        InitGaloisField64(MaxReedSolomonCheck, field);
+        return field;
     }();
     return ReedSolomon64(Check, Data, Count, shared);
 }

@@ -22,10 +22,10 @@ constexpr std::array<char16_t, 32> Cp1252High = {
 
 int32_t Round(double Value) {
     if (std::isnan(Value)) return 0;
-    constexpr double lo = std::numeric_limits<int32_t>::min();
-    constexpr double hi = std::numeric_limits<int32_t>::max();
-    if (Value <= lo) return std::numeric_limits<int32_t>::min();
-    if (Value >= hi) return std::numeric_limits<int32_t>::max();
+    constexpr double Lo = std::numeric_limits<int32_t>::min();
+    constexpr double Hi = std::numeric_limits<int32_t>::max();
+    if (Value <= Lo) return std::numeric_limits<int32_t>::min();
+    if (Value >= Hi) return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::nearbyint(Value));
 }
 
@@ -162,14 +162,14 @@ TPoint AddPoints(TPoint A, TPoint B) {
 namespace {
 // A symbol turns every corner of every element by one angle: its sine and cosine are kept.
 void SineAndCosine(double Alpha, double& Sine, double& Cosine) {
-    thread_local double LastAlpha = 0, LastSine = 0, LastCosine = 1;
-    if (Alpha != LastAlpha) {
-        LastAlpha = Alpha;
-        LastSine = std::sin(Alpha);
-        LastCosine = std::cos(Alpha);
+    thread_local double lastAlpha = 0, lastSine = 0, lastCosine = 1;
+    if (Alpha != lastAlpha) {
+        lastAlpha = Alpha;
+        lastSine = std::sin(Alpha);
+        lastCosine = std::cos(Alpha);
     }
-    Sine = LastSine;
-    Cosine = LastCosine;
+    Sine = lastSine;
+    Cosine = lastCosine;
 }
 } // namespace
 

@@ -91,8 +91,8 @@ int32_t ResolveDPI(int32_t Requested, TCanvas* Canvas, bool Horizontal) {
 
 String DisplayedText(const TBarcodeText& BarcodeText, const TBarcodeSettings& Settings,
                      const String& FullEncoded) {
-    auto dataToText = [&](const AnsiString& data) {
-        return Settings.DataToText ? Settings.DataToText(data) : AnsiToString(data);
+    auto dataToText = [&](const AnsiString& Data) {
+        return Settings.DataToText ? Settings.DataToText(Data) : AnsiToString(Data);
     };
     switch (Settings.DisplayText) {
     case dtBarcode:

@@ -53,8 +53,8 @@ std::string FontRefusal(int64_t Pixels) {
 }
 
 std::string BitmapRefusal(int64_t Width, int64_t Height) {
-    const std::string Frame = FrameRefusal(Width, Height);
-    if (!Frame.empty()) return Frame;
+    const std::string frame = FrameRefusal(Width, Height);
+    if (!frame.empty()) return frame;
     if (Width * Height <= MaxBitmapPixels) return {};
     return "Symbol too large: " + SizeText(Width, Height) + " (limit " +
            std::to_string(MaxBitmapPixels / 1000000) + " megapixels)";
@@ -65,9 +65,9 @@ void NoteSymbolRefusal(const std::string& Message) {
 }
 
 std::string TakeSymbolRefusal() {
-    std::string Message;
-    Message.swap(LastRefusal);
-    return Message;
+    std::string message;
+    message.swap(LastRefusal);
+    return message;
 }
 
 int32_t SaturateToInt32(int64_t Value) {

@@ -98,11 +98,11 @@ const char16_t* CharSetWanted(TGS1CharSet Set) {
 }
 
 int32_t DaysInMonth(int32_t Year, int32_t Month) {
-    static constexpr int32_t days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static constexpr int32_t Days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     // Two-digit years lie within a century of today, where every fourth year is a leap year;
     // four-digit years follow the whole Gregorian rule.
     const bool leap = Year % 4 == 0 && (Year < 100 || Year % 100 != 0 || Year % 400 == 0);
-    return Month == 2 && !leap ? 28 : days[Month - 1];
+    return Month == 2 && !leap ? 28 : Days[Month - 1];
 }
 
 // "(01), (02) or (03)": the identifiers of a rule's list, as a message names them.
@@ -325,7 +325,7 @@ private:
         }
     }
 
-    template <class Fault> static void CheckContent(const String& Digits, TGS1FieldCheck Check, Fault fail) {
+    template <class Fault> static void CheckContent(const String& Digits, TGS1FieldCheck Check, Fault Fail) {
         const auto value = [&](size_t At) { return (Digits[At] - u'0') * 10 + (Digits[At + 1] - u'0'); };
         switch (Check) {
         case gfcNone:
@@ -334,7 +334,7 @@ private:
             const size_t last = Digits.size() - 1;
             const char16_t wanted = CheckDigitGS1(Digits.substr(0, last));
             if (Digits[last] != wanted)
-                fail(last, u"check digit '" + String(1, wanted) + u"' expected, not '" +
+                Fail(last, u"check digit '" + String(1, wanted) + u"' expected, not '" +
                                String(1, Digits[last]) + u"'");
             return;
         }
@@ -344,82 +344,82 @@ private:
         case gfcDateHour: {
             const int32_t year = value(0), month = value(2), day = value(4);
             if (month < 1 || month > 12) {
-                fail(2, u"month 01 to 12 expected, not " + TwoDigits(month));
+                Fail(2, u"month 01 to 12 expected, not " + TwoDigits(month));
                 return;
             }
             const int32_t first = Check == gfcDateDay00 ? 0 : 1;
             const int32_t lastDay = DaysInMonth(year, month);
             if (day < first || day > lastDay) {
-                fail(4, u"day " + TwoDigits(first) + u" to " + TwoDigits(lastDay) + u" expected, not " +
+                Fail(4, u"day " + TwoDigits(first) + u" to " + TwoDigits(lastDay) + u" expected, not " +
                             TwoDigits(day));
                 return;
             }
             if (Check == gfcDateTime || Check == gfcDateHour) {
                 if (value(6) > 23) {
-                    fail(6, u"hour 00 to 23 expected, not " + TwoDigits(value(6)));
+                    Fail(6, u"hour 00 to 23 expected, not " + TwoDigits(value(6)));
                     return;
                 }
             }
             if (Check == gfcDateTime && value(8) > 59)
-                fail(8, u"minute 00 to 59 expected, not " + TwoDigits(value(8)));
+                Fail(8, u"minute 00 to 59 expected, not " + TwoDigits(value(8)));
             return;
         }
         case gfcDate8: {
             const int32_t year = value(0) * 100 + value(2), month = value(4), day = value(6);
             if (month < 1 || month > 12) {
-                fail(4, u"month 01 to 12 expected, not " + TwoDigits(month));
+                Fail(4, u"month 01 to 12 expected, not " + TwoDigits(month));
                 return;
             }
             const int32_t lastDay = DaysInMonth(year, month);
             if (day < 1 || day > lastDay)
-                fail(6, u"day 01 to " + TwoDigits(lastDay) + u" expected, not " + TwoDigits(day));
+                Fail(6, u"day 01 to " + TwoDigits(lastDay) + u" expected, not " + TwoDigits(day));
             return;
         }
         case gfcHourMinute:
             if (value(0) > 23)
-                fail(0, u"hour 00 to 23 expected, not " + TwoDigits(value(0)));
+                Fail(0, u"hour 00 to 23 expected, not " + TwoDigits(value(0)));
             else if (value(2) > 59)
-                fail(2, u"minute 00 to 59 expected, not " + TwoDigits(value(2)));
+                Fail(2, u"minute 00 to 59 expected, not " + TwoDigits(value(2)));
             return;
         case gfcMinute:
         case gfcSecond:
             if (value(0) > 59)
-                fail(0, String(Check == gfcMinute ? u"minute" : u"second") + u" 00 to 59 expected, not " +
+                Fail(0, String(Check == gfcMinute ? u"minute" : u"second") + u" 00 to 59 expected, not " +
                             TwoDigits(value(0)));
             return;
         case gfcYesNo:
-            if (Digits[0] != u'0' && Digits[0] != u'1') fail(0, u"0 (no) or 1 (yes) expected, not " + Digits);
+            if (Digits[0] != u'0' && Digits[0] != u'1') Fail(0, u"0 (no) or 1 (yes) expected, not " + Digits);
             return;
         case gfcCountry:
         case gfcCountryOr999:
             if (!IsISOCountryCode(Narrow(Digits)) && !(Check == gfcCountryOr999 && Digits == u"999"))
-                fail(0, u"an ISO 3166 country code expected, not " + Digits);
+                Fail(0, u"an ISO 3166 country code expected, not " + Digits);
             return;
         case gfcCountries:
             if (Digits.size() % 3 != 0) {
-                fail(Digits.size() - Digits.size() % 3, u"country codes of three digits expected");
+                Fail(Digits.size() - Digits.size() % 3, u"country codes of three digits expected");
                 return;
             }
-            for (size_t At = 0; At < Digits.size(); At += 3)
-                if (!IsISOCountryCode(Narrow(Digits.substr(At, 3)))) {
-                    fail(At, u"an ISO 3166 country code expected, not " + Digits.substr(At, 3));
+            for (size_t at = 0; at < Digits.size(); at += 3)
+                if (!IsISOCountryCode(Narrow(Digits.substr(at, 3)))) {
+                    Fail(at, u"an ISO 3166 country code expected, not " + Digits.substr(at, 3));
                     return;
                 }
             return;
         case gfcCountryLetters:
             if (!IsISOCountryLetters(Narrow(Digits)))
-                fail(0, u"an ISO 3166 two-letter country code expected, not " + Shown(Digits));
+                Fail(0, u"an ISO 3166 two-letter country code expected, not " + Shown(Digits));
             return;
         case gfcCurrency:
             if (!IsISOCurrencyCode(Narrow(Digits)))
-                fail(0, u"an ISO 4217 currency code expected, not " + Digits);
+                Fail(0, u"an ISO 4217 currency code expected, not " + Digits);
             return;
         case gfcIBAN:
-            if (!IsIBAN(Narrow(Digits))) fail(0, u"a valid IBAN expected, not " + Shown(Digits));
+            if (!IsIBAN(Narrow(Digits))) Fail(0, u"a valid IBAN expected, not " + Shown(Digits));
             return;
         case gfcMinus:
             if (Digits[0] != u'-')
-                fail(0, u"'-' (a negative value) expected, not '" + Shown(String(1, Digits[0])) + u"'");
+                Fail(0, u"'-' (a negative value) expected, not '" + Shown(String(1, Digits[0])) + u"'");
             return;
         }
     }

@@ -59,19 +59,19 @@ constexpr std::array<uint16_t, 181> kCurrencyCodes = {
 // The value of three digits; -1 when Digits is not three digits.
 int32_t ThreeDigits(std::string_view Digits) {
     if (Digits.size() != 3) return -1;
-    int32_t Value = 0;
+    int32_t value = 0;
     for (char c : Digits) {
         if (c < '0' || c > '9') return -1;
-        Value = Value * 10 + (c - '0');
+        value = value * 10 + (c - '0');
     }
-    return Value;
+    return value;
 }
 
 } // namespace
 
 bool IsISOCountryCode(std::string_view Digits) {
-    const int32_t Value = ThreeDigits(Digits);
-    return Value >= 0 && std::binary_search(kCountryCodes.begin(), kCountryCodes.end(), uint16_t(Value));
+    const int32_t value = ThreeDigits(Digits);
+    return value >= 0 && std::binary_search(kCountryCodes.begin(), kCountryCodes.end(), uint16_t(value));
 }
 
 bool IsISOCountryLetters(std::string_view Letters) {
@@ -79,8 +79,8 @@ bool IsISOCountryLetters(std::string_view Letters) {
 }
 
 bool IsISOCurrencyCode(std::string_view Digits) {
-    const int32_t Value = ThreeDigits(Digits);
-    return Value >= 0 && std::binary_search(kCurrencyCodes.begin(), kCurrencyCodes.end(), uint16_t(Value));
+    const int32_t value = ThreeDigits(Digits);
+    return value >= 0 && std::binary_search(kCurrencyCodes.begin(), kCurrencyCodes.end(), uint16_t(value));
 }
 
 bool IsIBAN(std::string_view Text) {
@@ -88,17 +88,17 @@ bool IsIBAN(std::string_view Text) {
     if (Text[2] < '0' || Text[2] > '9' || Text[3] < '0' || Text[3] > '9') return false;
     // The country and check digits go to the end; letters count as 10 to 35; the remainder
     // of the number by 97 is 1.
-    int32_t Remainder = 0;
+    int32_t remainder = 0;
     for (size_t k = 0; k < Text.size(); ++k) {
         const char c = Text[(k + 4) % Text.size()];
         if (c >= '0' && c <= '9')
-            Remainder = (Remainder * 10 + (c - '0')) % 97;
+            remainder = (remainder * 10 + (c - '0')) % 97;
         else if (c >= 'A' && c <= 'Z')
-            Remainder = (Remainder * 100 + (c - 'A' + 10)) % 97;
+            remainder = (remainder * 100 + (c - 'A' + 10)) % 97;
         else
             return false;
     }
-    return Remainder == 1;
+    return remainder == 1;
 }
 
 } // namespace stavora

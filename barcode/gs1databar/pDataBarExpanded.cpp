@@ -30,12 +30,12 @@ TBarcode1D_DataBarExpanded::TBarcode1D_DataBarExpanded(TComponent* AOwner) : TBa
 }
 
 const TPropertyTable& TBarcode1D_DataBarExpanded::ClassProperties() {
-    static const TPropertyTable table(&TBarcode1D::ClassProperties(),
+    static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
                                       {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing(),
                                        BooleanProperty("Linkage", &TBarcode1D_DataBarExpanded::Linkage,
                                                        &TBarcode1D_DataBarExpanded::SetLinkage),
                                        GS1MessageProperty()});
-    return table;
+    return Table;
 }
 
 void TBarcode1D_DataBarExpanded::SetLinkage(bool Value) {

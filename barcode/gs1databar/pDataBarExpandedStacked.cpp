@@ -14,11 +14,11 @@ TBarcode1D_DataBarExpandedStacked::TBarcode1D_DataBarExpandedStacked(TComponent*
 }
 
 const TPropertyTable& TBarcode1D_DataBarExpandedStacked::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D_DataBarExpanded::ClassProperties(),
         {IntegerProperty("SegmentsPerRow", &TBarcode1D_DataBarExpandedStacked::SegmentsPerRow,
                          &TBarcode1D_DataBarExpandedStacked::SetSegmentsPerRow)});
-    return table;
+    return Table;
 }
 
 void TBarcode1D_DataBarExpandedStacked::SetSegmentsPerRow(int32_t Value) {

@@ -36,8 +36,8 @@ constexpr std::array<std::u16string_view, 20> CodabarPatterns = {
 };
 
 int32_t CharValue(char16_t Ch) {
-    const auto Pos = CodabarAlphabet.find(Ch);
-    return Pos == std::u16string_view::npos ? -1 : int32_t(Pos);
+    const auto pos = CodabarAlphabet.find(Ch);
+    return pos == std::u16string_view::npos ? -1 : int32_t(pos);
 }
 
 bool IsFrameChar(TFrameChars Ch) {
@@ -82,33 +82,33 @@ void TBarcode1D_Codabar::SetStopCode(TFrameChars Value) {
 }
 
 bool TBarcode1D_Codabar::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    const std::optional<char16_t> Found = CharAt(Barcode, Index);
-    if (!Found) return false;
-    const int32_t Value = CharValue(*Found);
-    return Value >= 0 && Value < DataCharacters;
+    const std::optional<char16_t> found = CharAt(Barcode, Index);
+    if (!found) return false;
+    const int32_t value = CharValue(*found);
+    return value >= 0 && value < DataCharacters;
 }
 
 String TBarcode1D_Codabar::AddCheckDigit(const String& Barcode) {
-    int32_t Sum = 0;
-    for (char16_t Ch : FStartCode + Barcode + FStopCode) {
-        const int32_t Value = CharValue(Ch);
-        if (Value >= 0) Sum += Value;
+    int32_t sum = 0;
+    for (char16_t ch : FStartCode + Barcode + FStopCode) {
+        const int32_t value = CharValue(ch);
+        if (value >= 0) sum += value;
     }
-    return Barcode + CodabarAlphabet[(16 - Sum % 16) % 16];
+    return Barcode + CodabarAlphabet[(16 - sum % 16) % 16];
 }
 
 String TBarcode1D_Codabar::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     TBarcode1D::Encode(Barcode, AutoCheckDigit, FullEncoded);
-    String Pattern(CodabarPatterns[CharValue(FStartCode)]);
-    Pattern += u'0';
-    for (char16_t Ch : FullEncoded) {
-        const int32_t Value = CharValue(Ch);
-        if (Value < 0) continue;
-        Pattern += CodabarPatterns[Value];
-        Pattern += u'0';
+    String pattern(CodabarPatterns[CharValue(FStartCode)]);
+    pattern += u'0';
+    for (char16_t ch : FullEncoded) {
+        const int32_t value = CharValue(ch);
+        if (value < 0) continue;
+        pattern += CodabarPatterns[value];
+        pattern += u'0';
     }
-    Pattern += CodabarPatterns[CharValue(FStopCode)];
-    return Pattern;
+    pattern += CodabarPatterns[CharValue(FStopCode)];
+    return pattern;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_Codabar);

@@ -61,30 +61,30 @@ void TBarcode1D_Code11::SetNumberCheckDigit(TNumberCheckDigit Value) {
 }
 
 bool TBarcode1D_Code11::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    const std::optional<char16_t> Found = CharAt(Barcode, Index);
-    if (!Found) return false;
-    const char16_t Ch = *Found;
-    return (Ch >= u'0' && Ch <= u'9') || Ch == u'-';
+    const std::optional<char16_t> found = CharAt(Barcode, Index);
+    if (!found) return false;
+    const char16_t ch = *found;
+    return (ch >= u'0' && ch <= u'9') || ch == u'-';
 }
 
 String TBarcode1D_Code11::AddCheckDigit(const String& Barcode) {
-    const bool Two =
+    const bool two =
         FNumberCheckDigit == ncdTwo || (FNumberCheckDigit == ncdAuto && Barcode.size() >= AutoTwoCheckLength);
-    return Barcode + CheckCharsCK(Barcode, String(Code11Alphabet), 10, 9, 11, !Two);
+    return Barcode + CheckCharsCK(Barcode, String(Code11Alphabet), 10, 9, 11, !two);
 }
 
 String TBarcode1D_Code11::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     TBarcode1D::Encode(Barcode, AutoCheckDigit, FullEncoded);
-    String Pattern(Code11Patterns[StartStopValue]);
-    Pattern += u'0';
-    for (char16_t Ch : FullEncoded) {
-        const auto Value = Code11Alphabet.find(Ch);
-        if (Value == std::u16string_view::npos) continue;
-        Pattern += Code11Patterns[Value];
-        Pattern += u'0';
+    String pattern(Code11Patterns[StartStopValue]);
+    pattern += u'0';
+    for (char16_t ch : FullEncoded) {
+        const auto value = Code11Alphabet.find(ch);
+        if (value == std::u16string_view::npos) continue;
+        pattern += Code11Patterns[value];
+        pattern += u'0';
     }
-    Pattern += Code11Patterns[StartStopValue];
-    return Pattern;
+    pattern += Code11Patterns[StartStopValue];
+    return pattern;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_Code11);

@@ -37,7 +37,7 @@ void CheckEnum(int32_t Value, int32_t Last) {
 TBarcode1D_Code128::TBarcode1D_Code128(TComponent* AOwner) : TBarcode1D(AOwner) {}
 
 const TPropertyTable& TBarcode1D_Code128::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D::ClassProperties(),
         {
             EnumProperty("InitialSubSet", {"cssSubAuto", "cssSubSetA", "cssSubSetB", "cssSubSetC"},
@@ -50,7 +50,7 @@ const TPropertyTable& TBarcode1D_Code128::ClassProperties() {
             PublishTextCSpacing(),
             PublishTextHSpacing(),
         });
-    return table;
+    return Table;
 }
 
 void TBarcode1D_Code128::SetInitialSubSet(TCode128SubSet Value) {

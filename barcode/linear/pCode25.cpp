@@ -26,12 +26,12 @@ constexpr std::array<std::string_view, 11> kFlags = {
 TBarcode1D_Code25::TBarcode1D_Code25(TComponent* AOwner) : TBarcode1D(AOwner) {}
 
 const TPropertyTable& TBarcode1D_Code25::ClassProperties() {
-    static const TPropertyTable table(&TBarcode1D::ClassProperties(), {
+    static const TPropertyTable Table(&TBarcode1D::ClassProperties(), {
                                                                           PublishBarcode(),
                                                                           PublishRatio(),
                                                                           PublishTextCSpacing(),
                                                                       });
-    return table;
+    return Table;
 }
 
 bool TBarcode1D_Code25::IsValidChar(const String& Barcode, int32_t Index, bool) {

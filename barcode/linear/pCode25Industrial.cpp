@@ -5,11 +5,11 @@ namespace stavora {
 TBarcode1D_Code25Industrial::TBarcode1D_Code25Industrial(TComponent* AOwner) : TBarcode1D_Code25(AOwner) {}
 
 const TPropertyTable& TBarcode1D_Code25Industrial::ClassProperties() {
-    static const TPropertyTable table(&TBarcode1D_Code25::ClassProperties(), {
+    static const TPropertyTable Table(&TBarcode1D_Code25::ClassProperties(), {
                                                                                  PublishAutoCheckDigit(),
                                                                                  PublishTextHSpacing(),
                                                                              });
-    return table;
+    return Table;
 }
 
 String TBarcode1D_Code25Industrial::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {

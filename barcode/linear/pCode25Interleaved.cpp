@@ -67,7 +67,7 @@ TBarcode1D_Code25Interleaved::TBarcode1D_Code25Interleaved(TComponent* AOwner)
     : TBarcode1D_Code25InterleavedCustom(AOwner) {}
 
 const TPropertyTable& TBarcode1D_Code25Interleaved::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D_Code25::ClassProperties(),
         {
             EnumProperty("Padding", {"cipLeft", "cipRight"}, &TBarcode1D_Code25InterleavedCustom::Padding,
@@ -75,7 +75,7 @@ const TPropertyTable& TBarcode1D_Code25Interleaved::ClassProperties() {
             PublishAutoCheckDigit(),
             PublishTextHSpacing(),
         });
-    return table;
+    return Table;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_Code25InterleavedCustom);

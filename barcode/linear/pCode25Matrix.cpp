@@ -5,11 +5,11 @@ namespace stavora {
 TBarcode1D_Code25Matrix::TBarcode1D_Code25Matrix(TComponent* AOwner) : TBarcode1D_Code25(AOwner) {}
 
 const TPropertyTable& TBarcode1D_Code25Matrix::ClassProperties() {
-    static const TPropertyTable table(&TBarcode1D_Code25::ClassProperties(), {
+    static const TPropertyTable Table(&TBarcode1D_Code25::ClassProperties(), {
                                                                                  PublishAutoCheckDigit(),
                                                                                  PublishTextHSpacing(),
                                                                              });
-    return table;
+    return Table;
 }
 
 String TBarcode1D_Code25Matrix::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {

@@ -36,28 +36,28 @@ bool TBarcode1D_Code32::IsValidChar(const String& Barcode, int32_t Index, bool /
 }
 
 char16_t TBarcode1D_Code32::CheckDigit(const String& Digits) {
-    int32_t Sum = 0;
+    int32_t sum = 0;
     for (size_t i = 0; i < Digits.size(); ++i) {
-        int32_t Value = Digits[i] - u'0';
+        int32_t value = Digits[i] - u'0';
         if (i % 2 == 1) {
-            Value *= 2;
-            if (Value > 9) Value -= 9;
+            value *= 2;
+            if (value > 9) value -= 9;
         }
-        Sum += Value;
+        sum += value;
     }
-    return char16_t(u'0' + Sum % 10);
+    return char16_t(u'0' + sum % 10);
 }
 
 String TBarcode1D_Code32::ToBase32(const String& Digits) {
-    uint64_t Number = 0;
-    for (char16_t Ch : Digits)
-        if (Ch >= u'0' && Ch <= u'9') Number = Number * 10 + (Ch - u'0');
-    String Result(Base32Digits, u'0');
+    uint64_t number = 0;
+    for (char16_t ch : Digits)
+        if (ch >= u'0' && ch <= u'9') number = number * 10 + (ch - u'0');
+    String result(Base32Digits, u'0');
     for (int32_t i = Base32Digits - 1; i >= 0; --i) {
-        Result[i] = Base32Alphabet[Number % 32];
-        Number /= 32;
+        result[i] = Base32Alphabet[number % 32];
+        number /= 32;
     }
-    return Result;
+    return result;
 }
 
 String TBarcode1D_Code32::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {

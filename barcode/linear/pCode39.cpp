@@ -102,38 +102,38 @@ void TBarcode1D_Code39::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcode
 }
 
 int32_t TBarcode1D_Code39::CharValue(char16_t Ch) {
-    const auto Pos = Code39Alphabet.find(Ch);
-    return Pos == std::u16string_view::npos ? -1 : int32_t(Pos);
+    const auto pos = Code39Alphabet.find(Ch);
+    return pos == std::u16string_view::npos ? -1 : int32_t(pos);
 }
 
 bool TBarcode1D_Code39::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    const std::optional<char16_t> Found = CharAt(Barcode, Index);
-    if (!Found) return false;
-    const int32_t Value = CharValue(*Found);
-    return Value >= 0 && Value < StartStopValue;
+    const std::optional<char16_t> found = CharAt(Barcode, Index);
+    if (!found) return false;
+    const int32_t value = CharValue(*found);
+    return value >= 0 && value < StartStopValue;
 }
 
 String TBarcode1D_Code39::AddCheckDigit(const String& Barcode) {
-    int32_t Sum = 0;
-    for (char16_t Ch : Barcode) {
-        const int32_t Value = CharValue(Ch);
-        if (Value >= 0 && Value < StartStopValue) Sum += Value;
+    int32_t sum = 0;
+    for (char16_t ch : Barcode) {
+        const int32_t value = CharValue(ch);
+        if (value >= 0 && value < StartStopValue) sum += value;
     }
-    return Barcode + Code39Alphabet[Sum % 43];
+    return Barcode + Code39Alphabet[sum % 43];
 }
 
 String TBarcode1D_Code39::EncodeCharacters(const String& Text) const {
-    const char16_t Gap = FInterGap ? u'2' : u'0';
-    String Pattern(Code39Patterns[StartStopValue]);
-    Pattern += Gap;
-    for (char16_t Ch : Text) {
-        const int32_t Value = CharValue(Ch);
-        if (Value < 0) continue;
-        Pattern += Code39Patterns[Value];
-        Pattern += Gap;
+    const char16_t gap = FInterGap ? u'2' : u'0';
+    String pattern(Code39Patterns[StartStopValue]);
+    pattern += gap;
+    for (char16_t ch : Text) {
+        const int32_t value = CharValue(ch);
+        if (value < 0) continue;
+        pattern += Code39Patterns[value];
+        pattern += gap;
     }
-    Pattern += Code39Patterns[StartStopValue];
-    return Pattern;
+    pattern += Code39Patterns[StartStopValue];
+    return pattern;
 }
 
 String TBarcode1D_Code39::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {

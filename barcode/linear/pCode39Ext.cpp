@@ -37,24 +37,24 @@ const TPropertyTable& TBarcode1D_Code39Ext::ClassProperties() {
 }
 
 bool TBarcode1D_Code39Ext::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && *Ch < 128;
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && *ch < 128;
 }
 
 String TBarcode1D_Code39Ext::MapFullAscii(const String& Text) {
-    String Mapped;
-    Mapped.reserve(Text.size() * 2);
-    for (char16_t Ch : Text)
-        if (Ch < FullAsciiTable.size()) Mapped += FullAsciiTable[Ch];
-    return Mapped;
+    String mapped;
+    mapped.reserve(Text.size() * 2);
+    for (char16_t ch : Text)
+        if (ch < FullAsciiTable.size()) mapped += FullAsciiTable[ch];
+    return mapped;
 }
 
 String TBarcode1D_Code39Ext::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
-    String MappedFull;
-    const String Pattern = TBarcode1D_Code39::Encode(MapFullAscii(Barcode), AutoCheckDigit, MappedFull);
+    String mappedFull;
+    const String pattern = TBarcode1D_Code39::Encode(MapFullAscii(Barcode), AutoCheckDigit, mappedFull);
     FullEncoded = Barcode;
-    if (AutoCheckDigit && !MappedFull.empty()) FullEncoded += MappedFull.back();
-    return Pattern;
+    if (AutoCheckDigit && !mappedFull.empty()) FullEncoded += mappedFull.back();
+    return pattern;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_Code39Ext);

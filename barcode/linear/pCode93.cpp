@@ -82,20 +82,20 @@ void AppendWidths(String& Widths, int32_t Value) {
 TBarcode1D_Code93::TBarcode1D_Code93(TComponent* AOwner) : TBarcode1D(AOwner) {}
 
 const TPropertyTable& TBarcode1D_Code93::ClassProperties() {
-    static const TPropertyTable table(&TBarcode1D::ClassProperties(), {
+    static const TPropertyTable Table(&TBarcode1D::ClassProperties(), {
                                                                           PublishBarcode(),
                                                                           PublishRatio(),
                                                                           PublishAutoCheckDigit(),
                                                                           PublishTextCSpacing(),
                                                                           PublishTextHSpacing(),
                                                                       });
-    return table;
+    return Table;
 }
 
 bool TBarcode1D_Code93::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Found = CharAt(Barcode, Index);
-    if (!Found) return false;
-    const int32_t value = ValueOf(*Found);
+    const std::optional<char16_t> found = CharAt(Barcode, Index);
+    if (!found) return false;
+    const int32_t value = ValueOf(*found);
     return value >= 0 && value < kDataCharacters;
 }
 

@@ -145,13 +145,13 @@ constexpr std::array<std::string_view, 128> kFullASCII = {
 TBarcode1D_Code93Ext::TBarcode1D_Code93Ext(TComponent* AOwner) : TBarcode1D_Code93(AOwner) {}
 
 const TPropertyTable& TBarcode1D_Code93Ext::ClassProperties() {
-    static const TPropertyTable table(&TBarcode1D_Code93::ClassProperties(), {});
-    return table;
+    static const TPropertyTable Table(&TBarcode1D_Code93::ClassProperties(), {});
+    return Table;
 }
 
 bool TBarcode1D_Code93Ext::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && *Ch < 128;
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && *ch < 128;
 }
 
 String TBarcode1D_Code93Ext::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {

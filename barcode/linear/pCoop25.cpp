@@ -19,14 +19,14 @@ constexpr std::array<std::u16string_view, 10> kCoopPatterns = {
 TBarcode1D_Coop25::TBarcode1D_Coop25(TComponent* AOwner) : TBarcode1D(AOwner) {}
 
 const TPropertyTable& TBarcode1D_Coop25::ClassProperties() {
-    static const TPropertyTable table(&TBarcode1D::ClassProperties(), {
+    static const TPropertyTable Table(&TBarcode1D::ClassProperties(), {
                                                                           PublishBarcode(),
                                                                           PublishRatio(),
                                                                           PublishAutoCheckDigit(),
                                                                           PublishTextCSpacing(),
                                                                           PublishTextHSpacing(),
                                                                       });
-    return table;
+    return Table;
 }
 
 bool TBarcode1D_Coop25::IsValidChar(const String& Barcode, int32_t Index, bool) {

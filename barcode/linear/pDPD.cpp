@@ -39,9 +39,9 @@ char16_t TBarcode1D_DPD::CheckCharacter(const String& Data) {
     // ISO/IEC 7064 hybrid system, modulus 36.
     int32_t P = 36;
     for (char16_t C : Data) {
-        const auto Value = Alphanumerics.find(C);
-        if (Value == std::u16string_view::npos) continue;
-        int32_t S = (P + int32_t(Value)) % 36;
+        const auto value = Alphanumerics.find(C);
+        if (value == std::u16string_view::npos) continue;
+        int32_t S = (P + int32_t(value)) % 36;
         if (S == 0) S = 36;
         P = (2 * S) % 37;
     }
@@ -49,15 +49,15 @@ char16_t TBarcode1D_DPD::CheckCharacter(const String& Data) {
 }
 
 String TBarcode1D_DPD::LabelText(const String& FullEncoded) {
-    String Text;
-    size_t Pos = 0;
-    for (size_t Size : LabelGroups) {
-        if (Pos >= FullEncoded.size()) break;
-        if (!Text.empty()) Text += u' ';
-        Text += FullEncoded.substr(Pos, Size);
-        Pos += Size;
+    String text;
+    size_t pos = 0;
+    for (size_t size : LabelGroups) {
+        if (pos >= FullEncoded.size()) break;
+        if (!text.empty()) text += u' ';
+        text += FullEncoded.substr(pos, size);
+        pos += size;
     }
-    return Text;
+    return text;
 }
 
 bool TBarcode1D_DPD::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/) {
@@ -65,9 +65,9 @@ bool TBarcode1D_DPD::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/)
 }
 
 bool TBarcode1D_DPD::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    const std::optional<char16_t> Found = CharAt(Barcode, Index);
-    if (!Found) return false;
-    const char16_t C = *Found;
+    const std::optional<char16_t> found = CharAt(Barcode, Index);
+    if (!found) return false;
+    const char16_t C = *found;
     if (Index == 1 && Barcode.size() == DataLength + 1) return IsTag(C);
     return IsAlphanumeric(C);
 }
@@ -81,16 +81,16 @@ String TBarcode1D_DPD::LengthRule() {
 }
 
 AnsiString TBarcode1D_DPD::TextToData(const TBarcodeText& BarcodeText, String& FullEncoded) {
-    const String& Text = BarcodeText.Barcode;
-    const String Data = Text.size() > DataLength ? Text : DefaultTag + Text;
-    const String Number = Data.substr(1);
-    FullEncoded = Number + CheckCharacter(Number);
-    return TextBytes(Data);
+    const String& text = BarcodeText.Barcode;
+    const String data = text.size() > DataLength ? text : DefaultTag + text;
+    const String number = data.substr(1);
+    FullEncoded = number + CheckCharacter(number);
+    return TextBytes(data);
 }
 
 String TBarcode1D_DPD::Encode(const String& Barcode, bool /*AutoCheckDigit*/, String& /*FullEncoded*/) {
-    String Ignored;
-    return TBarcode1D_Code128::Encode(Barcode, true, Ignored);
+    String ignored;
+    return TBarcode1D_Code128::Encode(Barcode, true, ignored);
 }
 
 void TBarcode1D_DPD::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,

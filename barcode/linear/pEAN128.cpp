@@ -33,7 +33,7 @@ TPropInfo GS1MessageProperty() {
 TBarcode1D_EAN128::TBarcode1D_EAN128(TComponent* AOwner) : TBarcode1D_Code128(AOwner) {}
 
 const TPropertyTable& TBarcode1D_EAN128::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D_Code128::ClassProperties(),
         {
             IntegerProperty("CheckStart", &TBarcode1D_EAN128::CheckStart, &TBarcode1D_EAN128::SetCheckStart),
@@ -45,7 +45,7 @@ const TPropertyTable& TBarcode1D_EAN128::ClassProperties() {
                          &TBarcode1D_EAN128::SetDataSyntax),
             GS1MessageProperty(),
         });
-    return table;
+    return Table;
 }
 
 void TBarcode1D_EAN128::SetCheckStart(int32_t Value) {

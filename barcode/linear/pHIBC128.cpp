@@ -20,8 +20,8 @@ bool TBarcode1D_HIBC128::CheckLength(const String& Barcode, bool /*AutoCheckDigi
 }
 
 bool TBarcode1D_HIBC128::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && IsHIBCChar(*Ch);
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && IsHIBCChar(*ch);
 }
 
 int32_t TBarcode1D_HIBC128::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
@@ -39,8 +39,8 @@ AnsiString TBarcode1D_HIBC128::TextToData(const TBarcodeText& BarcodeText, Strin
 }
 
 String TBarcode1D_HIBC128::Encode(const String& Barcode, bool /*AutoCheckDigit*/, String& /*FullEncoded*/) {
-    String Ignored;
-    return TBarcode1D_Code128::Encode(Barcode, true, Ignored);
+    String ignored;
+    return TBarcode1D_Code128::Encode(Barcode, true, ignored);
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_HIBC128);

@@ -21,7 +21,7 @@ TBarcode1D_ITF6::TBarcode1D_ITF6(TComponent* AOwner) : TBarcode1D_Code25Interlea
 }
 
 const TPropertyTable& TBarcode1D_ITF6::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D_Code25::ClassProperties(),
         {
             EnumProperty("BearerBars", {"bbFourSides", "bbTopBottom"}, &TBarcode1D_ITF6::BearerBars,
@@ -31,7 +31,7 @@ const TPropertyTable& TBarcode1D_ITF6::ClassProperties() {
             IntegerProperty("RightSpacing", &TBarcode1D_ITF6::RightSpacing,
                             &TBarcode1D_ITF6::SetRightSpacing),
         });
-    return table;
+    return Table;
 }
 
 void TBarcode1D_ITF6::AssignTo(TComponent* Dest) const {
@@ -110,8 +110,8 @@ void TBarcode1D_ITF6::DoDrawBarcode(TCanvas* Canvas, const TBarcodeSettings& Set
     Canvas->Brush.Style = bsSolid;
 
     const int32_t b = FBearerWidth * Settings.Module;
-    const auto fill = [&](int32_t left, int32_t top, int32_t right, int32_t bottom) {
-        RotatedRect(*Canvas, left, top, right - left + 1, bottom - top + 1, p.Origin, p.Offset, p.Alpha,
+    const auto fill = [&](int32_t Left, int32_t Top, int32_t Right, int32_t Bottom) {
+        RotatedRect(*Canvas, Left, Top, Right - Left + 1, Bottom - Top + 1, p.Origin, p.Offset, p.Alpha,
                     p.Canvas_DensityRate);
     };
     fill(x1, y1, x2, std::min(y1 + b - 1, y2));

@@ -7,14 +7,14 @@ namespace stavora {
 TBarcode1D_Identcode::TBarcode1D_Identcode(TComponent* AOwner) : TFixedLengthITF(AOwner) {}
 
 const TPropertyTable& TBarcode1D_Identcode::ClassProperties() {
-    static const TPropertyTable table(&TBarcode1D_Code25::ClassProperties(),
+    static const TPropertyTable Table(&TBarcode1D_Code25::ClassProperties(),
                                       {
                                           BooleanProperty("SplitText", &TBarcode1D_Identcode::SplitText,
                                                           &TBarcode1D_Identcode::SetSplitText),
                                           PublishAutoCheckDigit(),
                                           PublishTextHSpacing(),
                                       });
-    return table;
+    return Table;
 }
 
 String TBarcode1D_Identcode::AddCheckDigit(const String& Barcode) {

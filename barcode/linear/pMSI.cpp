@@ -53,7 +53,7 @@ char16_t Mod10(const String& Digits) {
 TBarcode1D_MSI::TBarcode1D_MSI(TComponent* AOwner) : TBarcode1D(AOwner) {}
 
 const TPropertyTable& TBarcode1D_MSI::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D::ClassProperties(),
         {
             PublishBarcode(),
@@ -66,7 +66,7 @@ const TPropertyTable& TBarcode1D_MSI::ClassProperties() {
             EnumProperty("Mod11Weighting", {"mwIBM", "mwNCR"}, &TBarcode1D_MSI::Mod11Weighting,
                          &TBarcode1D_MSI::SetMod11Weighting),
         });
-    return table;
+    return Table;
 }
 
 void TBarcode1D_MSI::AssignTo(TComponent* Dest) const {

@@ -27,22 +27,22 @@ bool TBarcode1D_PZN::IsValidChar(const String& Barcode, int32_t Index, bool /*Au
 }
 
 char16_t TBarcode1D_PZN::CheckDigit(const String& Digits) {
-    int32_t Sum = 0;
+    int32_t sum = 0;
     for (size_t i = 0; i < Digits.size(); ++i)
-        Sum += (Digits[i] - u'0') * int32_t(i + 2);
-    const int32_t R = Sum % 11;
+        sum += (Digits[i] - u'0') * int32_t(i + 2);
+    const int32_t R = sum % 11;
     return R == 10 ? u'+' : char16_t(u'0' + R);
 }
 
 String TBarcode1D_PZN::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
-    String Number;
+    String number;
     if (AutoCheckDigit) {
-        Number = PadLeft(6, Barcode, u'0');
-        Number += CheckDigit(Number);
+        number = PadLeft(6, Barcode, u'0');
+        number += CheckDigit(number);
     } else {
-        Number = PadLeft(7, Barcode, u'0');
+        number = PadLeft(7, Barcode, u'0');
     }
-    FullEncoded = u'-' + Number;
+    FullEncoded = u'-' + number;
     return EncodeCharacters(FullEncoded);
 }
 

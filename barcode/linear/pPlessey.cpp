@@ -48,9 +48,9 @@ std::string DataBits(const String& Text) {
 
 uint8_t Crc8(const std::string& Bits) {
     uint8_t reg = 0;
-    auto shiftIn = [&reg](bool bit) {
+    auto shiftIn = [&reg](bool Bit) {
         const bool carry = reg & 0x80;
-        reg = uint8_t((reg << 1) | (bit ? 1 : 0));
+        reg = uint8_t((reg << 1) | (Bit ? 1 : 0));
         if (carry) reg ^= kCrcPolynomial;
     };
     for (char b : Bits)
@@ -73,7 +73,7 @@ char16_t NibbleDigit(uint8_t Remainder, int32_t HighBit) {
 TBarcode1D_Plessey::TBarcode1D_Plessey(TComponent* AOwner) : TBarcode1D(AOwner) {}
 
 const TPropertyTable& TBarcode1D_Plessey::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D::ClassProperties(),
         {
             PublishBarcode(),
@@ -85,7 +85,7 @@ const TPropertyTable& TBarcode1D_Plessey::ClassProperties() {
                             &TBarcode1D_Plessey::SetBidirectional),
             BooleanProperty("UKMode", &TBarcode1D_Plessey::UKMode, &TBarcode1D_Plessey::SetUKMode),
         });
-    return table;
+    return Table;
 }
 
 void TBarcode1D_Plessey::AssignTo(TComponent* Dest) const {
@@ -105,8 +105,8 @@ void TBarcode1D_Plessey::SetUKMode(bool Value) {
 }
 
 bool TBarcode1D_Plessey::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && HexValue(*Ch) >= 0;
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && HexValue(*ch) >= 0;
 }
 
 String TBarcode1D_Plessey::AddCheckDigit(const String& Barcode) {

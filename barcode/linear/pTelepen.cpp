@@ -129,7 +129,7 @@ TBarcode1D_Telepen::TBarcode1D_Telepen(TComponent* AOwner) : TBarcode1D(AOwner) 
 }
 
 const TPropertyTable& TBarcode1D_Telepen::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D::ClassProperties(),
         {
             PublishBarcode(),
@@ -146,7 +146,7 @@ const TPropertyTable& TBarcode1D_Telepen::ClassProperties() {
             EnumProperty("OddEncode", {"toeUseNULL", "toeToASCII", "toeUseZero"},
                          &TBarcode1D_Telepen::OddEncode, &TBarcode1D_Telepen::SetOddEncode),
         });
-    return table;
+    return Table;
 }
 
 void TBarcode1D_Telepen::AssignTo(TComponent* Dest) const {
@@ -230,10 +230,10 @@ String TBarcode1D_Telepen::EncodeChar(uint8_t Value) {
     String pattern;
     bool flag = false;
     size_t i = 0;
-    auto next = [&](std::initializer_list<bool> expected) {
-        if (i + expected.size() > bits.size()) return false;
+    auto next = [&](std::initializer_list<bool> Expected) {
+        if (i + Expected.size() > bits.size()) return false;
         size_t k = i;
-        for (bool b : expected)
+        for (bool b : Expected)
             if (bits[k++] != b) return false;
         return true;
     };

@@ -44,11 +44,11 @@ void TBarcode1D_UPU::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSet
                                 TPoint& RightBottom, int32_t*& PDx) {
     if (Settings.DisplayText != dtNone && Step == dtsPrepare) {
         // The identifier is always shown with its computed check digit.
-        String Text = Parameters.FullEncoded;
-        if (FSplitText && Text.size() >= IdentifierLength)
-            Text = Text.substr(0, 2) + u' ' + Text.substr(2, 4) + u' ' + Text.substr(6, 4) + u' ' +
-                   Text.substr(10);
-        Parameters.Text = Text;
+        String text = Parameters.FullEncoded;
+        if (FSplitText && text.size() >= IdentifierLength)
+            text = text.substr(0, 2) + u' ' + text.substr(2, 4) + u' ' + text.substr(6, 4) + u' ' +
+                   text.substr(10);
+        Parameters.Text = text;
     }
     TBarcode1D_Code39::DoDrawText(Canvas, Step, Settings, Parameters, Continue, LeftTop, RightBottom, PDx);
 }
@@ -58,28 +58,28 @@ bool TBarcode1D_UPU::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/)
 }
 
 bool TBarcode1D_UPU::IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) {
-    const std::optional<char16_t> Found = CharAt(Barcode, Index);
-    if (!Found) return false;
-    const char16_t Ch = *Found;
-    if (Index <= 2) return IsDigit(Ch) || IsCapital(Ch);
-    if (Index <= 10) return IsDigit(Ch);
-    if (Index == 11) return IsDigit(Ch) || (AutoCheckDigit && Ch == u'?');
-    if (Index <= 13) return IsCapital(Ch);
+    const std::optional<char16_t> found = CharAt(Barcode, Index);
+    if (!found) return false;
+    const char16_t ch = *found;
+    if (Index <= 2) return IsDigit(ch) || IsCapital(ch);
+    if (Index <= 10) return IsDigit(ch);
+    if (Index == 11) return IsDigit(ch) || (AutoCheckDigit && ch == u'?');
+    if (Index <= 13) return IsCapital(ch);
     return false;
 }
 
 String TBarcode1D_UPU::AddCheckDigit(const String& Barcode) {
     if (Barcode.size() <= CheckDigitIndex) return Barcode;
-    int32_t Sum = 0;
+    int32_t sum = 0;
     for (size_t i = 0; i < SerialWeights.size(); ++i) {
-        const char16_t Ch = Barcode[2 + i];
-        if (IsDigit(Ch)) Sum += (Ch - u'0') * SerialWeights[i];
+        const char16_t ch = Barcode[2 + i];
+        if (IsDigit(ch)) sum += (ch - u'0') * SerialWeights[i];
     }
-    const int32_t C = 11 - Sum % 11;
-    const char16_t Digit = C == 10 ? u'0' : C == 11 ? u'5' : char16_t(u'0' + C);
-    String Result = Barcode;
-    Result[CheckDigitIndex] = Digit;
-    return Result;
+    const int32_t C = 11 - sum % 11;
+    const char16_t digit = C == 10 ? u'0' : C == 11 ? u'5' : char16_t(u'0' + C);
+    String result = Barcode;
+    result[CheckDigitIndex] = digit;
+    return result;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_UPU);

@@ -36,15 +36,15 @@ const TPropertyTable& TBarcode1D_VIN::ClassProperties() {
 
 char16_t TBarcode1D_VIN::CheckDigit(const String& Vin) {
     if (Vin.size() != Length) return 0;
-    int32_t Sum = 0;
+    int32_t sum = 0;
     for (size_t i = 0; i < Length; ++i) {
         const char16_t C = Vin[i];
         if (!IsVinChar(C)) return 0;
-        const int32_t Value = C <= u'9' ? C - u'0' : LetterValues[size_t(C - u'A')];
-        Sum += Value * Weights[i];
+        const int32_t value = C <= u'9' ? C - u'0' : LetterValues[size_t(C - u'A')];
+        sum += value * Weights[i];
     }
-    const int32_t Remainder = Sum % 11;
-    return Remainder == 10 ? u'X' : char16_t(u'0' + Remainder);
+    const int32_t remainder = sum % 11;
+    return remainder == 10 ? u'X' : char16_t(u'0' + remainder);
 }
 
 bool TBarcode1D_VIN::HasCheckDigit(const String& Vin) {
@@ -56,26 +56,26 @@ bool TBarcode1D_VIN::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/)
 }
 
 bool TBarcode1D_VIN::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && IsVinChar(*Ch);
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && IsVinChar(*ch);
 }
 
 int32_t TBarcode1D_VIN::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
-    if (const int32_t Index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0)
-        return Index;
-    const String& Vin = BarcodeText.Barcode;
-    if (HasCheckDigit(Vin) && Vin[CheckPosition - 1] != CheckDigit(Vin)) return CheckPosition;
+    if (const int32_t index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); index != 0)
+        return index;
+    const String& vin = BarcodeText.Barcode;
+    if (HasCheckDigit(vin) && vin[CheckPosition - 1] != CheckDigit(vin)) return CheckPosition;
     return 0;
 }
 
 String TBarcode1D_VIN::InvalidCharReason(int32_t Index) {
-    const String& Vin = FBarcode.Barcode;
-    if (Index < 1 || size_t(Index) > Vin.size()) return String();
-    const char16_t C = Vin[size_t(Index) - 1];
+    const String& vin = FBarcode.Barcode;
+    if (Index < 1 || size_t(Index) > vin.size()) return String();
+    const char16_t C = vin[size_t(Index) - 1];
     if (C == u'I' || C == u'O' || C == u'Q') return u"a VIN has no I, O or Q";
-    if (Index == CheckPosition && IsVinChar(C) && HasCheckDigit(Vin)) {
-        const char16_t Expected = CheckDigit(Vin);
-        if (Expected != 0) return u"check digit " + String(1, Expected) + u" expected";
+    if (Index == CheckPosition && IsVinChar(C) && HasCheckDigit(vin)) {
+        const char16_t expected = CheckDigit(vin);
+        if (expected != 0) return u"check digit " + String(1, expected) + u" expected";
     }
     return String();
 }

@@ -35,10 +35,10 @@ int32_t CeilDiv(int32_t A, int32_t B) {
 TBarcode1D_PDF417::TBarcode1D_PDF417(TComponent* AOwner) : TBarcode1D_PDF417Family(AOwner) {}
 
 const TPropertyTable& TBarcode1D_PDF417::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D_PDF417Family::ClassProperties(),
         {IntegerProperty("ECLevel", &TBarcode1D_PDF417::ECLevel, &TBarcode1D_PDF417::SetECLevel)});
-    return table;
+    return Table;
 }
 
 void TBarcode1D_PDF417::SetECLevel(int32_t Value) {

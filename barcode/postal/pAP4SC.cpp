@@ -42,10 +42,10 @@ struct TFormat {
 
 // By the format control code; DataBars 0 for an unknown one.
 TFormat FormatOf(const String& Barcode) {
-    const String Fcc = Barcode.substr(0, 2);
-    if (Fcc == u"11" || Fcc == u"45" || Fcc == u"87" || Fcc == u"92") return {21, 10, 10};
-    if (Fcc == u"59") return {36, 15, 18};
-    if (Fcc == u"62" || Fcc == u"44") return {51, 20, 25};
+    const String fcc = Barcode.substr(0, 2);
+    if (fcc == u"11" || fcc == u"45" || fcc == u"87" || fcc == u"92") return {21, 10, 10};
+    if (fcc == u"59") return {36, 15, 18};
+    if (fcc == u"62" || fcc == u"44") return {51, 20, 25};
     return {0, 0, 0};
 }
 
@@ -70,22 +70,22 @@ std::u16string_view DigitBars(char16_t Ch) {
 }
 
 std::u16string_view CharacterBars(char16_t Ch) {
-    const auto Pos = CharacterAlphabet.find(Ch);
-    return Pos == std::u16string_view::npos ? std::u16string_view() : CharacterTable[Pos];
+    const auto pos = CharacterAlphabet.find(Ch);
+    return pos == std::u16string_view::npos ? std::u16string_view() : CharacterTable[pos];
 }
 
 std::vector<uint8_t> CheckSymbols(const String& Bars, int32_t Count) {
     // The coder takes the lowest power first, so the symbols go in reversed.
-    String Reversed;
+    String reversed;
     for (size_t i = 0; i + 2 < Bars.size(); i += 3)
-        Reversed.insert(Reversed.begin(),
+        reversed.insert(reversed.begin(),
                         char16_t(16 * (Bars[i] - u'0') + 4 * (Bars[i + 1] - u'0') + (Bars[i + 2] - u'0')));
-    std::vector<uint16_t> Check;
-    std::vector<uint8_t> Result;
-    if (!ReedSolomon64(Check, Reversed, Count)) return Result;
-    for (auto It = Check.rbegin(); It != Check.rend(); ++It)
-        Result.push_back(uint8_t(*It & 63));
-    return Result;
+    std::vector<uint16_t> check;
+    std::vector<uint8_t> result;
+    if (!ReedSolomon64(check, reversed, Count)) return result;
+    for (auto it = check.rbegin(); it != check.rend(); ++it)
+        result.push_back(uint8_t(*it & 63));
+    return result;
 }
 
 String SymbolBars(uint8_t Symbol) {
@@ -95,12 +95,12 @@ String SymbolBars(uint8_t Symbol) {
 
 String BarsToPattern(const String& Bars) {
     static constexpr std::u16string_view Elements = u"ITLH"; // full, ascender, descender, tracker
-    String Pattern;
-    for (char16_t Bar : Bars) {
-        if (!Pattern.empty()) Pattern += u'0';
-        Pattern += Elements[size_t(Bar - u'0') & 3];
+    String pattern;
+    for (char16_t bar : Bars) {
+        if (!pattern.empty()) pattern += u'0';
+        pattern += Elements[size_t(bar - u'0') & 3];
     }
-    return Pattern;
+    return pattern;
 }
 
 String TwoDigits(uint8_t Symbol) {
@@ -149,16 +149,16 @@ void TBarcode1D_AP4SC::SetSplitText(bool Value) {
 
 String TBarcode1D_AP4SC::SplitDisplayText(const String& t, TDisplayText DisplayText) {
     const int32_t n = int32_t(t.size());
-    String Result = Copy(t, 1, 2) + u" " + Copy(t, 3, 8) + u" ";
+    String result = Copy(t, 1, 2) + u" " + Copy(t, 3, 8) + u" ";
     if (DisplayText == dtFullEncoded) {
         // The last eight characters are the four check symbols.
-        if (n > 18) Result += Copy(t, 11, n - 18) + u" ";
-        Result += Copy(t, n - 7, 2) + u" " + Copy(t, n - 5, 2) + u" " + Copy(t, n - 3, 2) + u" " +
+        if (n > 18) result += Copy(t, 11, n - 18) + u" ";
+        result += Copy(t, n - 7, 2) + u" " + Copy(t, n - 5, 2) + u" " + Copy(t, n - 3, 2) + u" " +
                   Copy(t, n - 1, 2);
     } else if (n > 10) {
-        Result += Copy(t, 11, n - 10);
+        result += Copy(t, 11, n - 10);
     }
-    return Result;
+    return result;
 }
 
 void TBarcode1D_AP4SC::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
@@ -170,46 +170,46 @@ void TBarcode1D_AP4SC::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeS
 }
 
 bool TBarcode1D_AP4SC::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/) {
-    const int32_t Length = int32_t(Barcode.size());
-    if (Length < 10) return false;
-    const TFormat Format = FormatOf(Barcode);
-    return Format.DataBars > 0 && Length <= (FNumCustomerInfo ? Format.MaxDigits : Format.MaxCharacters);
+    const int32_t length = int32_t(Barcode.size());
+    if (length < 10) return false;
+    const TFormat format = FormatOf(Barcode);
+    return format.DataBars > 0 && length <= (FNumCustomerInfo ? format.MaxDigits : format.MaxCharacters);
 }
 
 bool TBarcode1D_AP4SC::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    const std::optional<char16_t> Found = CharAt(Barcode, Index);
-    if (!Found) return false;
-    const char16_t Ch = *Found;
-    if (Index <= 10 || FNumCustomerInfo) return IsDigit(Ch);
-    return !fourstate::CharacterBars(Ch).empty();
+    const std::optional<char16_t> found = CharAt(Barcode, Index);
+    if (!found) return false;
+    const char16_t ch = *found;
+    if (Index <= 10 || FNumCustomerInfo) return IsDigit(ch);
+    return !fourstate::CharacterBars(ch).empty();
 }
 
 String TBarcode1D_AP4SC::Encode(const String& Barcode, bool /*AutoCheckDigit*/, String& FullEncoded) {
     FullEncoded.clear();
     if (Barcode.size() < 10) return {};
-    String Bars;
+    String bars;
     for (size_t i = 0; i < 10; ++i)
-        Bars += fourstate::DigitBars(Barcode[i]);
+        bars += fourstate::DigitBars(Barcode[i]);
 
-    const TFormat Format = FormatOf(Barcode);
-    if (Format.DataBars <= 21) {
+    const TFormat format = FormatOf(Barcode);
+    if (format.DataBars <= 21) {
         // Unknown codes never pass validation; they are drawn as the shortest format.
-        Bars += u'3';
+        bars += u'3';
         FullEncoded = Barcode.substr(0, 10);
     } else {
         for (size_t i = 10; i < Barcode.size(); ++i)
-            Bars +=
+            bars +=
                 FNumCustomerInfo ? fourstate::DigitBars(Barcode[i]) : fourstate::CharacterBars(Barcode[i]);
-        Bars.append(31, u'3'); // trackers fill the unused customer area
-        Bars.resize(size_t(Format.DataBars), u'3');
-        FullEncoded = Barcode.substr(0, size_t(FNumCustomerInfo ? Format.MaxDigits : Format.MaxCharacters));
+        bars.append(31, u'3'); // trackers fill the unused customer area
+        bars.resize(size_t(format.DataBars), u'3');
+        FullEncoded = Barcode.substr(0, size_t(FNumCustomerInfo ? format.MaxDigits : format.MaxCharacters));
     }
 
-    for (uint8_t Symbol : fourstate::CheckSymbols(Bars, CheckSymbolCount)) {
-        Bars += fourstate::SymbolBars(Symbol);
-        FullEncoded += fourstate::TwoDigits(Symbol);
+    for (uint8_t symbol : fourstate::CheckSymbols(bars, CheckSymbolCount)) {
+        bars += fourstate::SymbolBars(symbol);
+        FullEncoded += fourstate::TwoDigits(symbol);
     }
-    return fourstate::BarsToPattern(u"13" + Bars + u"13");
+    return fourstate::BarsToPattern(u"13" + bars + u"13");
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_AP4SC);

@@ -58,9 +58,9 @@ bool TBarcode1D_CPCBin::CheckLength(const String& Barcode, bool) {
 }
 
 bool TBarcode1D_CPCBin::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Found = CharAt(Barcode, Index);
-    if (!Found) return false;
-    const char16_t c = *Found;
+    const std::optional<char16_t> found = CharAt(Barcode, Index);
+    if (!found) return false;
+    const char16_t c = *found;
     switch (Index) {
     case 1:
     case 3:

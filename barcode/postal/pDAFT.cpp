@@ -35,8 +35,8 @@ const TPropertyTable& TBarcode1D_DAFT::ClassProperties() {
 }
 
 bool TBarcode1D_DAFT::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && BarOf(*Ch) != 0;
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && BarOf(*ch) != 0;
 }
 
 bool TBarcode1D_DAFT::CheckLength(const String& Barcode, bool) {
@@ -49,14 +49,14 @@ String TBarcode1D_DAFT::LengthRule() {
 
 String TBarcode1D_DAFT::Encode(const String& Barcode, bool, String& FullEncoded) {
     FullEncoded = Barcode;
-    String Pattern;
+    String pattern;
     for (char16_t c : Barcode) {
         const char16_t bar = BarOf(c);
         if (bar == 0) continue; // only validated text arrives here
-        if (!Pattern.empty()) Pattern += element::NarrowSpace;
-        Pattern += bar;
+        if (!pattern.empty()) pattern += element::NarrowSpace;
+        pattern += bar;
     }
-    return Pattern;
+    return pattern;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_DAFT);

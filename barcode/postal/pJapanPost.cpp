@@ -95,9 +95,9 @@ bool TBarcode1D_JapanPost::CheckLength(const String& Barcode, bool) {
 }
 
 bool TBarcode1D_JapanPost::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Found = CharAt(Barcode, Index);
-    if (!Found) return false;
-    const char16_t c = *Found;
+    const std::optional<char16_t> found = CharAt(Barcode, Index);
+    if (!found) return false;
+    const char16_t c = *found;
     if (Index <= 3) return IsDigit(c);
     if (Index == 4) return IsDigit(c) || c == u'-';
     if (Index <= 7) return IsDigit(c);

@@ -66,23 +66,23 @@ int32_t TBarcode1D_KIX4S::CharIndex(char16_t Char) {
 }
 
 bool TBarcode1D_KIX4S::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && CharIndex(*Ch) >= 0;
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && CharIndex(*ch) >= 0;
 }
 
 String TBarcode1D_KIX4S::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     // The base sets FullEncoded, with whatever check character a descendant adds.
     TBarcode1D::Encode(Barcode, AutoCheckDigit, FullEncoded);
-    String Pattern;
+    String pattern;
     for (char16_t c : FullEncoded) {
         const int32_t k = CharIndex(c);
         if (k < 0) continue; // only validated text arrives here
         for (char16_t bar : kBars[k]) {
-            Pattern += bar;
-            Pattern += u'0';
+            pattern += bar;
+            pattern += u'0';
         }
     }
-    return Pattern;
+    return pattern;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_KIX4S);

@@ -64,18 +64,18 @@ char16_t TBarcode1D_KoreaPost::ExpectedCheckDigit(const String& Barcode) {
 }
 
 int32_t TBarcode1D_KoreaPost::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
-    if (const int32_t Index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0)
-        return Index;
+    if (const int32_t index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); index != 0)
+        return index;
     if (!AutoCheckDigit) return 0;
-    const char16_t Expected = ExpectedCheckDigit(BarcodeText.Barcode);
-    if (Expected != 0 && BarcodeText.Barcode.back() != Expected) return int32_t(kDigits + 1);
+    const char16_t expected = ExpectedCheckDigit(BarcodeText.Barcode);
+    if (expected != 0 && BarcodeText.Barcode.back() != expected) return int32_t(kDigits + 1);
     return 0;
 }
 
 String TBarcode1D_KoreaPost::InvalidCharReason(int32_t Index) {
-    const char16_t Expected = FAutoCheckDigit ? ExpectedCheckDigit(FBarcode.Barcode) : char16_t(0);
-    if (Expected == 0 || size_t(Index) != kDigits + 1) return String();
-    return u"check digit " + String(1, Expected) + u" expected";
+    const char16_t expected = FAutoCheckDigit ? ExpectedCheckDigit(FBarcode.Barcode) : char16_t(0);
+    if (expected == 0 || size_t(Index) != kDigits + 1) return String();
+    return u"check digit " + String(1, expected) + u" expected";
 }
 
 String TBarcode1D_KoreaPost::LengthRule() {
@@ -89,18 +89,18 @@ String TBarcode1D_KoreaPost::Encode(const String& Barcode, bool AutoCheckDigit, 
         FullEncoded = Barcode;
     else
         FullEncoded = AddCheckDigit(PadLeft(uint8_t(kDigits), Barcode, u'0'));
-    String Pattern;
-    auto append = [&Pattern](char16_t digit) {
-        if (!IsDigit(digit)) return; // only validated text arrives here
-        for (char16_t module : kFields[digit - u'0'])
-            Pattern += module == u'1' ? u'5' : u'0';
+    String pattern;
+    auto append = [&pattern](char16_t Digit) {
+        if (!IsDigit(Digit)) return; // only validated text arrives here
+        for (char16_t module : kFields[Digit - u'0'])
+            pattern += module == u'1' ? u'5' : u'0';
     };
     // The postal code from its last digit back to its first, then the check digit.
-    if (FullEncoded.empty()) return Pattern;
+    if (FullEncoded.empty()) return pattern;
     for (size_t i = FullEncoded.size() - 1; i-- > 0;)
         append(FullEncoded[i]);
     append(FullEncoded.back());
-    return Pattern;
+    return pattern;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_KoreaPost);

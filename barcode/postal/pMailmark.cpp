@@ -85,8 +85,8 @@ int32_t ValueIn(char16_t Kind, char16_t c) {
     case u'N':
         return c >= u'0' && c <= u'9' ? c - u'0' : -1;
     case u'L': {
-        const size_t Found = kInwardLetters.find(c);
-        return Found == std::u16string_view::npos ? -1 : int32_t(Found);
+        const size_t found = kInwardLetters.find(c);
+        return found == std::u16string_view::npos ? -1 : int32_t(found);
     }
     default:
         return c == Kind ? 0 : -1;
@@ -109,33 +109,33 @@ size_t MatchedAbroad(const String& Destination) {
 
 // The typed destination upper-cased and padded with spaces to nine characters.
 String PaddedDestination(const String& Typed) {
-    String Destination;
+    String destination;
     for (char16_t c : Typed)
-        Destination += Upper(c);
-    if (Destination.size() < kDestinationLength) Destination.resize(kDestinationLength, u' ');
-    return Destination;
+        destination += Upper(c);
+    if (destination.size() < kDestinationLength) destination.resize(kDestinationLength, u' ');
+    return destination;
 }
 
 // How many characters of the padded destination agree with some form; nine for a valid one.
 size_t LongestMatch(const String& Destination) {
-    size_t Longest = MatchedAbroad(Destination);
-    for (std::u16string_view Form : kForms)
-        Longest = std::max(Longest, MatchedForm(Form, Destination));
-    return Longest;
+    size_t longest = MatchedAbroad(Destination);
+    for (std::u16string_view form : kForms)
+        longest = std::max(longest, MatchedForm(form, Destination));
+    return longest;
 }
 
 // The value every destination has its own of: 0 abroad, then each form's values in turn.
 std::optional<uint64_t> DestinationValue(const String& Destination) {
     if (MatchedAbroad(Destination) == kDestinationLength) return 0;
-    uint64_t Offset = 1;
-    for (std::u16string_view Form : kForms) {
-        uint64_t Value = 0, Size = 1;
-        for (size_t i = 0; i < Form.size(); ++i) {
-            Value = Value * RadixOf(Form[i]) + uint64_t(std::max(ValueIn(Form[i], Destination[i]), 0));
-            Size *= RadixOf(Form[i]);
+    uint64_t offset = 1;
+    for (std::u16string_view form : kForms) {
+        uint64_t value = 0, size = 1;
+        for (size_t i = 0; i < form.size(); ++i) {
+            value = value * RadixOf(form[i]) + uint64_t(std::max(ValueIn(form[i], Destination[i]), 0));
+            size *= RadixOf(form[i]);
         }
-        if (MatchedForm(Form, Destination) == kDestinationLength) return Offset + Value;
-        Offset += Size;
+        if (MatchedForm(form, Destination) == kDestinationLength) return offset + value;
+        offset += size;
     }
     return std::nullopt;
 }
@@ -167,63 +167,63 @@ struct TNumber {
     std::array<uint32_t, 4> Limbs{}; // lowest first
 
     void MultiplyAdd(uint32_t Factor, uint64_t Addend) {
-        uint64_t Carry = Addend;
-        for (uint32_t& Limb : Limbs) {
-            const uint64_t Product = uint64_t(Limb) * Factor + Carry;
-            Limb = uint32_t(Product);
-            Carry = Product >> 32;
+        uint64_t carry = Addend;
+        for (uint32_t& limb : Limbs) {
+            const uint64_t product = uint64_t(limb) * Factor + carry;
+            limb = uint32_t(product);
+            carry = product >> 32;
         }
     }
 
     uint32_t DivideBy(uint32_t Divisor) {
-        uint64_t Remainder = 0;
-        for (auto It = Limbs.rbegin(); It != Limbs.rend(); ++It) {
-            const uint64_t Part = (Remainder << 32) | *It;
-            *It = uint32_t(Part / Divisor);
-            Remainder = Part % Divisor;
+        uint64_t remainder = 0;
+        for (auto it = Limbs.rbegin(); it != Limbs.rend(); ++it) {
+            const uint64_t part = (remainder << 32) | *it;
+            *it = uint32_t(part / Divisor);
+            remainder = part % Divisor;
         }
-        return uint32_t(Remainder);
+        return uint32_t(remainder);
     }
 };
 
 uint64_t Digits(const String& Text, size_t Start, size_t Count) {
-    uint64_t Value = 0;
+    uint64_t value = 0;
     for (size_t i = Start; i < Start + Count; ++i)
-        Value = Value * 10 + uint64_t(Text[i] - u'0');
-    return Value;
+        value = value * 10 + uint64_t(Text[i] - u'0');
+    return value;
 }
 
 // ---- Reed-Solomon over GF(32), x^5 + x^2 + 1, generator roots 2^1 .. 2^Count ----
 
 uint8_t GfMultiply(uint8_t a, uint8_t b) {
-    uint8_t Product = 0;
+    uint8_t product = 0;
     for (; b != 0; b >>= 1) {
-        if (b & 1) Product ^= a;
+        if (b & 1) product ^= a;
         a = uint8_t(a << 1);
         if (a & 32) a ^= 0x25;
     }
-    return Product;
+    return product;
 }
 
 // The check symbols of Data (first symbol the highest power), highest power first.
 std::vector<uint8_t> CheckSymbols(const std::vector<uint8_t>& Data, size_t Count) {
-    std::vector<uint8_t> Generator = {1}; // highest power first
-    uint8_t Root = 1;
+    std::vector<uint8_t> generator = {1}; // highest power first
+    uint8_t root = 1;
     for (size_t r = 0; r < Count; ++r) {
-        Root = GfMultiply(Root, 2);
-        Generator.push_back(0);
-        for (size_t k = Generator.size() - 1; k > 0; --k)
-            Generator[k] ^= GfMultiply(Generator[k - 1], Root);
+        root = GfMultiply(root, 2);
+        generator.push_back(0);
+        for (size_t k = generator.size() - 1; k > 0; --k)
+            generator[k] ^= GfMultiply(generator[k - 1], root);
     }
-    std::vector<uint8_t> Remainder(Count, 0);
-    for (uint8_t Symbol : Data) {
-        const uint8_t Factor = Symbol ^ Remainder[0];
-        Remainder.erase(Remainder.begin());
-        Remainder.push_back(0);
+    std::vector<uint8_t> remainder(Count, 0);
+    for (uint8_t symbol : Data) {
+        const uint8_t factor = symbol ^ remainder[0];
+        remainder.erase(remainder.begin());
+        remainder.push_back(0);
         for (size_t k = 0; k < Count; ++k)
-            Remainder[k] ^= GfMultiply(Factor, Generator[k + 1]);
+            remainder[k] ^= GfMultiply(factor, generator[k + 1]);
     }
-    return Remainder;
+    return remainder;
 }
 
 // ---- Symbols as bars: F full, A ascender, D descender, T tracker ----
@@ -265,25 +265,25 @@ struct TFields {
 
 std::optional<TFields> Parse(const String& Barcode) {
     if (Barcode.size() < kMinLength || Barcode.size() > kTypeL.Length) return std::nullopt;
-    TFields Fields;
-    Fields.Layout = &LayoutOf(Barcode.size());
-    const TLayout& Layout = *Fields.Layout;
-    const size_t Start = DestinationStart(Layout);
-    if (Barcode.size() < Start) return std::nullopt;
-    const int32_t Format = FormatValue(Barcode[0]), Version = VersionValue(Barcode[1]),
-                  Class = ClassValue(Barcode[2]);
-    if (Format < 0 || Version < 0 || Class < 0) return std::nullopt;
-    for (size_t i = 3; i < Start; ++i)
+    TFields fields;
+    fields.Layout = &LayoutOf(Barcode.size());
+    const TLayout& layout = *fields.Layout;
+    const size_t start = DestinationStart(layout);
+    if (Barcode.size() < start) return std::nullopt;
+    const int32_t format = FormatValue(Barcode[0]), version = VersionValue(Barcode[1]),
+                  className = ClassValue(Barcode[2]);
+    if (format < 0 || version < 0 || className < 0) return std::nullopt;
+    for (size_t i = 3; i < start; ++i)
         if (!IsDigit(Barcode[i])) return std::nullopt;
-    const auto Destination = DestinationValue(PaddedDestination(Barcode.substr(Start)));
-    if (!Destination) return std::nullopt;
-    Fields.Format = uint32_t(Format);
-    Fields.Version = uint32_t(Version);
-    Fields.Class = uint32_t(Class);
-    Fields.SupplyChain = Digits(Barcode, 3, Layout.SupplyChainDigits);
-    Fields.Item = Digits(Barcode, 3 + Layout.SupplyChainDigits, kItemDigits);
-    Fields.Destination = *Destination;
-    return Fields;
+    const auto destination = DestinationValue(PaddedDestination(Barcode.substr(start)));
+    if (!destination) return std::nullopt;
+    fields.Format = uint32_t(format);
+    fields.Version = uint32_t(version);
+    fields.Class = uint32_t(className);
+    fields.SupplyChain = Digits(Barcode, 3, layout.SupplyChainDigits);
+    fields.Item = Digits(Barcode, 3 + layout.SupplyChainDigits, kItemDigits);
+    fields.Destination = *destination;
+    return fields;
 }
 
 } // namespace
@@ -299,11 +299,11 @@ const TPropertyTable& TBarcode1D_Mailmark::ClassProperties() {
 bool TBarcode1D_Mailmark::CheckLength(const String& Barcode, bool) {
     if (Barcode.size() < kMinLength || Barcode.size() > kTypeL.Length) return false;
     // A postcode cut short is a length fault; a wrong character in it is the character's.
-    const size_t Start = DestinationStart(LayoutOf(Barcode.size()));
-    if (Barcode.size() < Start) return false;
-    const String Typed = Barcode.substr(Start);
-    return LongestMatch(PaddedDestination(Typed)) == kDestinationLength ||
-           LongestMatch(PaddedDestination(Typed)) < Typed.size();
+    const size_t start = DestinationStart(LayoutOf(Barcode.size()));
+    if (Barcode.size() < start) return false;
+    const String typed = Barcode.substr(start);
+    return LongestMatch(PaddedDestination(typed)) == kDestinationLength ||
+           LongestMatch(PaddedDestination(typed)) < typed.size();
 }
 
 String TBarcode1D_Mailmark::LengthRule() {
@@ -312,96 +312,96 @@ String TBarcode1D_Mailmark::LengthRule() {
 }
 
 bool TBarcode1D_Mailmark::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Found = CharAt(Barcode, Index);
-    if (!Found) return false;
+    const std::optional<char16_t> found = CharAt(Barcode, Index);
+    if (!found) return false;
     const size_t i = size_t(Index - 1);
-    const char16_t c = *Found;
-    const TLayout& Layout = LayoutOf(Barcode.size());
-    const size_t Start = DestinationStart(Layout);
+    const char16_t c = *found;
+    const TLayout& layout = LayoutOf(Barcode.size());
+    const size_t start = DestinationStart(layout);
     if (i == 0) return FormatValue(c) >= 0;
     if (i == 1) return VersionValue(c) >= 0;
     if (i == 2) return ClassValue(c) >= 0;
-    if (i < Start) return IsDigit(c);
+    if (i < start) return IsDigit(c);
     // A postcode character is valid while the postcode up to it still fits some form.
-    return LongestMatch(PaddedDestination(Barcode.substr(Start))) > i - Start;
+    return LongestMatch(PaddedDestination(Barcode.substr(start))) > i - start;
 }
 
 String TBarcode1D_Mailmark::InvalidCharReason(int32_t Index) {
-    const String& Barcode = FBarcode.Barcode;
-    if (Index < 1 || size_t(Index) > Barcode.size()) return String();
+    const String& barcode = FBarcode.Barcode;
+    if (Index < 1 || size_t(Index) > barcode.size()) return String();
     const size_t i = size_t(Index - 1);
-    const TLayout& Layout = LayoutOf(Barcode.size());
-    const size_t Start = DestinationStart(Layout);
+    const TLayout& layout = LayoutOf(barcode.size());
+    const size_t start = DestinationStart(layout);
     if (i == 0) return u"format 0 to 4";
     if (i == 1) return u"version ID 1 to 4";
     if (i == 2) return u"class 0 to 9 or A to E";
-    if (i < 3 + Layout.SupplyChainDigits) return u"supply chain ID: digits only";
-    if (i < Start) return u"item ID: digits only";
+    if (i < 3 + layout.SupplyChainDigits) return u"supply chain ID: digits only";
+    if (i < start) return u"item ID: digits only";
     // What the forms whose beginning the postcode matches take at this place.
-    const String Destination = PaddedDestination(Barcode.substr(Start));
-    const size_t At = i - Start;
-    bool Letter = false, Inward = false, Digit = false, Space = false;
-    for (std::u16string_view Form : kForms) {
-        if (MatchedForm(Form, Destination) < At) continue;
-        Letter |= Form[At] == u'A';
-        Inward |= Form[At] == u'L';
-        Digit |= Form[At] == u'N';
-        Space |= Form[At] == u' ';
+    const String destination = PaddedDestination(barcode.substr(start));
+    const size_t at = i - start;
+    bool letter = false, inward = false, digit = false, space = false;
+    for (std::u16string_view form : kForms) {
+        if (MatchedForm(form, destination) < at) continue;
+        letter |= form[at] == u'A';
+        inward |= form[at] == u'L';
+        digit |= form[at] == u'N';
+        space |= form[at] == u' ';
     }
-    String Expected;
-    auto add = [&Expected](const char16_t* Words) {
-        if (!Expected.empty()) Expected += u" or ";
-        Expected += Words;
+    String expected;
+    auto add = [&expected](const char16_t* Words) {
+        if (!expected.empty()) expected += u" or ";
+        expected += Words;
     };
-    if (Letter)
+    if (letter)
         add(u"a letter");
-    else if (Inward)
+    else if (inward)
         add(u"a letter other than C, I, K, M, O or V");
-    if (Digit) add(u"a digit");
-    if (Space) add(u"a space");
-    if (Expected.empty()) return u"not a postcode with its delivery point suffix";
-    return u"postcode: " + Expected + u" expected";
+    if (digit) add(u"a digit");
+    if (space) add(u"a space");
+    if (expected.empty()) return u"not a postcode with its delivery point suffix";
+    return u"postcode: " + expected + u" expected";
 }
 
 String TBarcode1D_Mailmark::Encode(const String& Barcode, bool, String& FullEncoded) {
     FullEncoded.clear();
-    const auto Fields = Parse(Barcode);
-    if (!Fields) return {}; // only validated text arrives here
-    const TLayout& Layout = *Fields->Layout;
-    const size_t Start = DestinationStart(Layout);
-    for (size_t i = 0; i < Start; ++i)
+    const auto fields = Parse(Barcode);
+    if (!fields) return {}; // only validated text arrives here
+    const TLayout& layout = *fields->Layout;
+    const size_t start = DestinationStart(layout);
+    for (size_t i = 0; i < start; ++i)
         FullEncoded += Upper(Barcode[i]);
-    FullEncoded += PaddedDestination(Barcode.substr(Start));
+    FullEncoded += PaddedDestination(Barcode.substr(start));
 
-    TNumber Number;
-    Number.MultiplyAdd(1, Fields->Destination);
-    Number.MultiplyAdd(100000000, Fields->Item);
-    Number.MultiplyAdd(Layout.SupplyChainRadix, Fields->SupplyChain);
-    Number.MultiplyAdd(15, Fields->Class);
-    Number.MultiplyAdd(5, Fields->Format);
-    Number.MultiplyAdd(4, Fields->Version);
+    TNumber number;
+    number.MultiplyAdd(1, fields->Destination);
+    number.MultiplyAdd(100000000, fields->Item);
+    number.MultiplyAdd(layout.SupplyChainRadix, fields->SupplyChain);
+    number.MultiplyAdd(15, fields->Class);
+    number.MultiplyAdd(5, fields->Format);
+    number.MultiplyAdd(4, fields->Version);
 
-    const size_t DataSymbols = Layout.Base30Symbols + Layout.Base32Symbols;
-    std::vector<uint8_t> Symbols(DataSymbols);
-    for (size_t k = DataSymbols; k-- > 0;)
-        Symbols[k] = uint8_t(Number.DivideBy(k < Layout.Base30Symbols ? 30 : 32));
-    for (uint8_t Check : CheckSymbols(Symbols, Layout.CheckSymbols))
-        Symbols.push_back(Check);
+    const size_t dataSymbols = layout.Base30Symbols + layout.Base32Symbols;
+    std::vector<uint8_t> symbols(dataSymbols);
+    for (size_t k = dataSymbols; k-- > 0;)
+        symbols[k] = uint8_t(number.DivideBy(k < layout.Base30Symbols ? 30 : 32));
+    for (uint8_t check : CheckSymbols(symbols, layout.CheckSymbols))
+        symbols.push_back(check);
 
-    String Bars(Layout.Length * 3, element::Tracker);
-    for (size_t k = 0; k < Symbols.size(); ++k) {
-        const std::u16string_view Triplet =
-            k < Layout.Base30Symbols ? kEvenTriplets[Symbols[k] % 30] : kOddTriplets[Symbols[k] % 32];
-        const size_t Position = Layout.Positions[k];
+    String bars(layout.Length * 3, element::Tracker);
+    for (size_t k = 0; k < symbols.size(); ++k) {
+        const std::u16string_view triplet =
+            k < layout.Base30Symbols ? kEvenTriplets[symbols[k] % 30] : kOddTriplets[symbols[k] % 32];
+        const size_t position = layout.Positions[k];
         for (size_t b = 0; b < 3; ++b)
-            Bars[Position * 3 + b] = ElementOf(Triplet[b], Position % 2 == 1);
+            bars[position * 3 + b] = ElementOf(triplet[b], position % 2 == 1);
     }
-    String Pattern;
-    for (char16_t Bar : Bars) {
-        if (!Pattern.empty()) Pattern += element::NarrowSpace;
-        Pattern += Bar;
+    String pattern;
+    for (char16_t bar : bars) {
+        if (!pattern.empty()) pattern += element::NarrowSpace;
+        pattern += bar;
     }
-    return Pattern;
+    return pattern;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_Mailmark);

@@ -42,9 +42,9 @@ constexpr std::array<TBarSource, BarCount> BarSources = {{
 // Fills the table with every 13-bit character of BitsSet bits in the standard's order:
 // a character and its bit reversal as a pair from the front, palindromes from the back.
 TOneCodeCharacterTable BuildTable(int BitsSet, size_t Length) {
-    TOneCodeCharacterTable Table(Length);
-    size_t Lower = 0;
-    size_t Upper = Length - 1;
+    TOneCodeCharacterTable table(Length);
+    size_t lower = 0;
+    size_t upper = Length - 1;
     for (uint32_t c = 0; c < 8192; ++c) {
         if (std::popcount(c) != BitsSet) continue;
         uint32_t r = 0;
@@ -52,13 +52,13 @@ TOneCodeCharacterTable BuildTable(int BitsSet, size_t Length) {
             if (c & (1u << bit)) r |= 1u << (12 - bit);
         if (r < c) continue;
         if (r == c) {
-            Table[Upper--] = uint16_t(c);
+            table[upper--] = uint16_t(c);
         } else {
-            Table[Lower++] = uint16_t(c);
-            Table[Lower++] = uint16_t(r);
+            table[lower++] = uint16_t(c);
+            table[lower++] = uint16_t(r);
         }
     }
-    return Table;
+    return table;
 }
 
 uint64_t DigitAt(const String& Text, size_t Index) {
@@ -76,19 +76,19 @@ String Copy(const String& Text, size_t Start, size_t Count) {
 // The 11-bit CRC (generator 0x0F35) over the low 104 bits of the value, most significant
 // byte first; the top two bits of the first byte are left out.
 uint32_t FrameCheckSequence(const TUInt128& Value) {
-    uint32_t Fcs = 0x7FF;
-    for (int ByteIndex = 0; ByteIndex < 13; ++ByteIndex) {
-        const int Shift = 96 - 8 * ByteIndex;
-        const uint32_t Byte = uint32_t((Shift >= 64 ? Value.Hi >> (Shift - 64) : Value.Lo >> Shift) & 0xFF);
-        uint32_t Data = ByteIndex == 0 ? Byte << 5 : Byte << 3;
-        const int Steps = ByteIndex == 0 ? 6 : 8;
-        for (int Step = 0; Step < Steps; ++Step) {
-            Fcs = ((Fcs ^ Data) & 0x400) ? (Fcs << 1) ^ 0x0F35 : Fcs << 1;
-            Fcs &= 0x7FF;
-            Data <<= 1;
+    uint32_t fcs = 0x7FF;
+    for (int byteIndex = 0; byteIndex < 13; ++byteIndex) {
+        const int shift = 96 - 8 * byteIndex;
+        const uint32_t byte = uint32_t((shift >= 64 ? Value.Hi >> (shift - 64) : Value.Lo >> shift) & 0xFF);
+        uint32_t data = byteIndex == 0 ? byte << 5 : byte << 3;
+        const int steps = byteIndex == 0 ? 6 : 8;
+        for (int step = 0; step < steps; ++step) {
+            fcs = ((fcs ^ data) & 0x400) ? (fcs << 1) ^ 0x0F35 : fcs << 1;
+            fcs &= 0x7FF;
+            data <<= 1;
         }
     }
-    return Fcs;
+    return fcs;
 }
 
 } // namespace
@@ -129,8 +129,8 @@ void TBarcode1D_OneCode::SetTracking(const String& Value) {
 }
 
 String TBarcode1D_OneCode::Routing() const {
-    const String Text = Barcode();
-    return Text.size() > TrackingLength ? Text.substr(TrackingLength) : String();
+    const String text = Barcode();
+    return text.size() > TrackingLength ? text.substr(TrackingLength) : String();
 }
 
 void TBarcode1D_OneCode::SetRouting(const String& Value) {
@@ -168,9 +168,9 @@ bool TBarcode1D_OneCode::CheckLength(const String& Barcode, bool) {
 }
 
 bool TBarcode1D_OneCode::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Found = CharAt(Barcode, Index);
-    if (!Found) return false;
-    const char16_t c = *Found;
+    const std::optional<char16_t> found = CharAt(Barcode, Index);
+    if (!found) return false;
+    const char16_t c = *found;
     switch (Index) {
     case 1:
         return c >= u'0' && c <= u'5';
@@ -188,21 +188,21 @@ namespace {
 // The routing code as the text shows it: zero-padded to 5, 9 or 11 digits ("" stays "").
 String PaddedRouting(const String& Route) {
     if (Route.empty()) return Route;
-    const size_t Width = Route.size() <= 5 ? 5 : Route.size() <= 9 ? 9 : 11;
-    return Route.size() < Width ? String(Width - Route.size(), u'0') + Route : Route;
+    const size_t width = Route.size() <= 5 ? 5 : Route.size() <= 9 ? 9 : 11;
+    return Route.size() < width ? String(width - Route.size(), u'0') + Route : Route;
 }
 
 // The routing part of the binary data: the padded code's value plus the standard's offset
 // for its length (1, 100000 + 1, 1000000000 + 100000 + 1), so that lengths never collide.
 TUInt128 RoutingValue(const String& PaddedRoute) {
-    const TUInt128 Value = StrToUInt128(PaddedRoute.substr(0, 11));
+    const TUInt128 value = StrToUInt128(PaddedRoute.substr(0, 11));
     switch (PaddedRoute.size()) {
     case 5:
-        return AddUInt128(Value, TUInt128{0, 1});
+        return AddUInt128(value, TUInt128{0, 1});
     case 9:
-        return AddUInt128(Value, TUInt128{0, 100001});
+        return AddUInt128(value, TUInt128{0, 100001});
     case 11:
-        return AddUInt128(Value, TUInt128{0, 1000100001});
+        return AddUInt128(value, TUInt128{0, 1000100001});
     default:
         return TUInt128{};
     }
@@ -211,12 +211,12 @@ TUInt128 RoutingValue(const String& PaddedRoute) {
 // The binary data: the routing value followed by the tracking digits, the second of which
 // is base 5 and the others decimal.
 TUInt128 BinaryData(const String& PaddedRoute, const String& Track) {
-    TUInt128 Value = RoutingValue(PaddedRoute);
-    Value = AddUInt128(MulUInt128By10(Value), TUInt128{0, DigitAt(Track, 0)});
-    Value = AddUInt128(MulUInt128By5(Value), TUInt128{0, DigitAt(Track, 1)});
+    TUInt128 value = RoutingValue(PaddedRoute);
+    value = AddUInt128(MulUInt128By10(value), TUInt128{0, DigitAt(Track, 0)});
+    value = AddUInt128(MulUInt128By5(value), TUInt128{0, DigitAt(Track, 1)});
     for (size_t i = 2; i < TrackingLength; ++i)
-        Value = AddUInt128(MulUInt128By10(Value), TUInt128{0, DigitAt(Track, i)});
-    return Value;
+        value = AddUInt128(MulUInt128By10(value), TUInt128{0, DigitAt(Track, i)});
+    return value;
 }
 
 using TCodewords = std::array<uint32_t, 10>;
@@ -224,31 +224,31 @@ using TCodewords = std::array<uint32_t, 10>;
 // Codewords A..J: J in base 636 (doubled), B..I in base 1365, A what remains, with 659 added
 // to A when the frame check sequence's top bit is set.
 TCodewords Codewords(TUInt128 Value, uint32_t Fcs) {
-    TCodewords Result{};
-    uint16_t Remainder = 0;
-    Value = DivModUInt128(Value, 636, Remainder);
-    Result[9] = Remainder;
+    TCodewords result{};
+    uint16_t remainder = 0;
+    Value = DivModUInt128(Value, 636, remainder);
+    result[9] = remainder;
     for (int i = 8; i >= 1; --i) {
-        Value = DivModUInt128(Value, 1365, Remainder);
-        Result[size_t(i)] = Remainder;
+        Value = DivModUInt128(Value, 1365, remainder);
+        result[size_t(i)] = remainder;
     }
-    Result[0] = Value.Hi != 0 || Value.Lo > 0xFFFF ? 0xFFFF : uint32_t(Value.Lo);
-    Result[9] *= 2;
-    if (Fcs & 0x400) Result[0] += 659;
-    return Result;
+    result[0] = Value.Hi != 0 || Value.Lo > 0xFFFF ? 0xFFFF : uint32_t(Value.Lo);
+    result[9] *= 2;
+    if (Fcs & 0x400) result[0] += 659;
+    return result;
 }
 
 // The 65 bars: each takes its descender and ascender from one bit of two characters.
 String BarPattern(const TCodewords& Characters) {
-    String Pattern;
-    Pattern.reserve(2 * BarCount);
-    for (const TBarSource& Bar : BarSources) {
-        const bool Descender = Characters[size_t(Bar.DescenderChar - 'A')] >> Bar.DescenderBit & 1;
-        const bool Ascender = Characters[size_t(Bar.AscenderChar - 'A')] >> Bar.AscenderBit & 1;
-        Pattern += Descender ? (Ascender ? u'I' : u'L') : (Ascender ? u'T' : u'H');
-        Pattern += u'0';
+    String pattern;
+    pattern.reserve(2 * BarCount);
+    for (const TBarSource& bar : BarSources) {
+        const bool descender = Characters[size_t(bar.DescenderChar - 'A')] >> bar.DescenderBit & 1;
+        const bool ascender = Characters[size_t(bar.AscenderChar - 'A')] >> bar.AscenderBit & 1;
+        pattern += descender ? (ascender ? u'I' : u'L') : (ascender ? u'T' : u'H');
+        pattern += u'0';
     }
-    return Pattern;
+    return pattern;
 }
 
 } // namespace
@@ -268,18 +268,18 @@ bool TBarcode1D_OneCode::CodewordsToCharacters(const TCodewords& Codewords, uint
 }
 
 String TBarcode1D_OneCode::Encode(const String& Barcode, bool, String& FullEncoded) {
-    const String Track = (Barcode + String(TrackingLength, u'0')).substr(0, TrackingLength);
-    const String Route =
+    const String track = (Barcode + String(TrackingLength, u'0')).substr(0, TrackingLength);
+    const String route =
         PaddedRouting(Barcode.size() > TrackingLength ? Barcode.substr(TrackingLength) : String());
-    const TUInt128 Data = BinaryData(Route, Track);
-    const uint32_t Fcs = FrameCheckSequence(Data);
-    TCodewords Characters{};
-    if (!CodewordsToCharacters(Codewords(Data, Fcs), Fcs, Characters)) {
+    const TUInt128 data = BinaryData(route, track);
+    const uint32_t fcs = FrameCheckSequence(data);
+    TCodewords characters{};
+    if (!CodewordsToCharacters(Codewords(data, fcs), fcs, characters)) {
         FullEncoded = Barcode;
         return String();
     }
-    FullEncoded = Track + Route;
-    return BarPattern(Characters);
+    FullEncoded = track + route;
+    return BarPattern(characters);
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_OneCode);

@@ -43,15 +43,15 @@ String AlphanumericBars(char16_t Ch) {
 
 // Letter, digit, letter, digit, letter, digit at positions 2 to 7.
 String PostalCodeBars(const String& Text) {
-    String Bars;
+    String bars;
     for (int32_t i = 2; i <= 7; ++i) {
-        const char16_t Ch = At(Text, i);
+        const char16_t ch = At(Text, i);
         if (i % 2 == 0)
-            Bars += IsLetter(Ch) ? PostalLetterTable[size_t(Ch - u'A')] : std::u16string_view(u"000");
+            bars += IsLetter(ch) ? PostalLetterTable[size_t(ch - u'A')] : std::u16string_view(u"000");
         else
-            Bars += IsDigit(Ch) ? fourstate::DigitBars(Ch) : std::u16string_view(u"00");
+            bars += IsDigit(ch) ? fourstate::DigitBars(ch) : std::u16string_view(u"00");
     }
-    return Bars;
+    return bars;
 }
 
 // Letters at 2, 4, 6 and digits at 3, 5, 7 (and at 8 to 10 for format Z).
@@ -101,75 +101,75 @@ void TBarcode1D_PostBar::SetHideCheckDigitsText(bool Value) {
 }
 
 String TBarcode1D_PostBar::EncodeField(const String& Text, int32_t Start, int32_t Count, int32_t& Next) {
-    String Bars;
+    String bars;
     Next = Start;
-    bool Ended = false;
+    bool ended = false;
     for (int32_t i = Start; i < Start + Count; ++i) {
-        const char16_t Ch = At(Text, i);
-        if (!Ended && Ch != 0 && IsAlphanumeric(Ch)) {
-            Bars += fourstate::CharacterBars(Ch);
+        const char16_t ch = At(Text, i);
+        if (!ended && ch != 0 && IsAlphanumeric(ch)) {
+            bars += fourstate::CharacterBars(ch);
             Next = i;
         } else {
-            Ended = Ended || Ch != 0;
-            Bars += u"003";
+            ended = ended || ch != 0;
+            bars += u"003";
         }
     }
-    const int32_t Length = int32_t(Text.size());
+    const int32_t length = int32_t(Text.size());
     do
         ++Next;
-    while (Next <= Length && !IsAlphanumeric(At(Text, Next)));
-    return Bars;
+    while (Next <= length && !IsAlphanumeric(At(Text, Next)));
+    return bars;
 }
 
 String TBarcode1D_PostBar::SplitDisplayText(const String& Text, TDisplayText DisplayText,
                                             bool HideCheckDigitsText) {
-    String t = Text, Tail;
-    const char16_t Format = At(t, 1);
-    const bool ShowsCheck = !HideCheckDigitsText && DisplayText == dtFullEncoded;
-    if (ShowsCheck && Format != u'Z') {
-        const size_t Keep = t.size() > 8 ? t.size() - 8 : 0;
-        Tail = u" " + t.substr(Keep);
-        t.resize(Keep);
+    String t = Text, tail;
+    const char16_t format = At(t, 1);
+    const bool showsCheck = !HideCheckDigitsText && DisplayText == dtFullEncoded;
+    if (showsCheck && format != u'Z') {
+        const size_t keep = t.size() > 8 ? t.size() - 8 : 0;
+        tail = u" " + t.substr(keep);
+        t.resize(keep);
     }
-    auto Fields = [&](std::initializer_list<std::pair<int32_t, int32_t>> Ranges) {
-        String Result(1, Format);
+    auto fields = [&](std::initializer_list<std::pair<int32_t, int32_t>> Ranges) {
+        String result(1, format);
         for (const auto& [From, To] : Ranges)
-            Result += u" " + Copy(t, From, To - From + 1);
-        return Result;
+            result += u" " + Copy(t, From, To - From + 1);
+        return result;
     };
-    String Result;
-    switch (Format) {
+    String result;
+    switch (format) {
     case u'1':
-        Result = Fields({{2, 4}, {5, 12}});
+        result = fields({{2, 4}, {5, 12}});
         break;
     case u'2':
-        Result = Fields({{2, 4}, {5, 12}, {13, 22}});
+        result = fields({{2, 4}, {5, 12}, {13, 22}});
         break;
     case u'A':
-        Result = Fields({{2, 7}});
+        result = fields({{2, 7}});
         break;
     case u'B':
-        Result = Fields({{2, 7}, {8, 11}});
+        result = fields({{2, 7}, {8, 11}});
         break;
     case u'C':
-        Result = Fields({{2, 7}, {8, 11}, {12, 22}});
+        result = fields({{2, 7}, {8, 11}, {12, 22}});
         break;
     case u'S':
-        Result = Fields({{2, 2}, {3, 21}});
+        result = fields({{2, 2}, {3, 21}});
         break;
     case u'T':
-        Result = Fields({{2, 11}});
+        result = fields({{2, 11}});
         break;
     case u'U':
-        Result = Fields({{2, 6}});
+        result = fields({{2, 6}});
         break;
     case u'Z':
-        Result = ShowsCheck ? Fields({{2, 7}, {8, 27}, {28, 30}}) : Fields({{2, 7}, {8, 10}});
+        result = showsCheck ? fields({{2, 7}, {8, 27}, {28, 30}}) : fields({{2, 7}, {8, 10}});
         break;
     default:
         return Text;
     }
-    return Result + Tail;
+    return result + tail;
 }
 
 void TBarcode1D_PostBar::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcodeSettings& Settings,
@@ -181,64 +181,64 @@ void TBarcode1D_PostBar::DoDrawText(TCanvas* Canvas, TDrawTextStep Step, TBarcod
 }
 
 bool TBarcode1D_PostBar::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/) {
-    const int32_t Length = int32_t(Barcode.size());
-    int32_t Next = 0;
+    const int32_t length = int32_t(Barcode.size());
+    int32_t next = 0;
     switch (At(Barcode, 1)) {
     case u'1':
-        return Length >= 4 && Length <= 12;
+        return length >= 4 && length <= 12;
     case u'2':
-        if (Length < 4 || Length > 22) return false;
-        EncodeField(Barcode, 5, 8, Next);
-        return Length - Next + 1 <= 10;
+        if (length < 4 || length > 22) return false;
+        EncodeField(Barcode, 5, 8, next);
+        return length - next + 1 <= 10;
     case u'A':
-        return Length == 7;
+        return length == 7;
     case u'B':
-        return Length >= 7 && Length <= 11;
+        return length >= 7 && length <= 11;
     case u'C':
-        if (Length < 7 || Length > 22) return false;
-        EncodeField(Barcode, 8, 4, Next);
-        return Length - Next + 1 <= 11;
+        if (length < 7 || length > 22) return false;
+        EncodeField(Barcode, 8, 4, next);
+        return length - next + 1 <= 11;
     case u'S':
-        return Length >= 2 && Length <= 21;
+        return length >= 2 && length <= 21;
     case u'T':
-        return Length >= 1 && Length <= 11;
+        return length >= 1 && length <= 11;
     case u'U':
-        return Length >= 1 && Length <= 6;
+        return length >= 1 && length <= 6;
     case u'Z':
-        return Length >= 7 && Length <= 10;
+        return length >= 7 && length <= 10;
     default:
         return false; // the empty text and unknown formats
     }
 }
 
 bool TBarcode1D_PostBar::IsValidChar(const String& Barcode, int32_t Index, bool /*AutoCheckDigit*/) {
-    const char16_t Ch = At(Barcode, Index);
-    if (Ch == 0) return false;
+    const char16_t ch = At(Barcode, Index);
+    if (ch == 0) return false;
     if (Index == 1) return true;
-    int32_t Next = 0;
+    int32_t next = 0;
     switch (Barcode[0]) {
     case u'1':
-        return Index <= 4 ? IsDigit(Ch) : Index > 12 || IsAlphanumeric(Ch);
+        return Index <= 4 ? IsDigit(ch) : Index > 12 || IsAlphanumeric(ch);
     case u'2':
-        if (Index <= 4) return IsDigit(Ch);
-        EncodeField(Barcode, 5, 8, Next);
-        return IsFieldChar(Ch, Index, Next, 12);
+        if (Index <= 4) return IsDigit(ch);
+        EncodeField(Barcode, 5, 8, next);
+        return IsFieldChar(ch, Index, next, 12);
     case u'A':
     case u'B':
-        if (Index <= 7) return IsPostalCodeChar(Ch, Index);
-        return Index > 11 || IsAlphanumeric(Ch);
+        if (Index <= 7) return IsPostalCodeChar(ch, Index);
+        return Index > 11 || IsAlphanumeric(ch);
     case u'C':
-        if (Index <= 7) return IsPostalCodeChar(Ch, Index);
-        EncodeField(Barcode, 8, 4, Next);
-        return IsFieldChar(Ch, Index, Next, 11);
+        if (Index <= 7) return IsPostalCodeChar(ch, Index);
+        EncodeField(Barcode, 8, 4, next);
+        return IsFieldChar(ch, Index, next, 11);
     case u'S':
-        return Index > 21 || IsAlphanumeric(Ch);
+        return Index > 21 || IsAlphanumeric(ch);
     case u'T':
-        return Index > 11 || IsAlphanumeric(Ch);
+        return Index > 11 || IsAlphanumeric(ch);
     case u'U':
-        return Index > 6 || IsAlphanumeric(Ch);
+        return Index > 6 || IsAlphanumeric(ch);
     case u'Z':
-        return Index > 10 || (Index <= 7 ? IsPostalCodeChar(Ch, Index) : IsDigit(Ch));
+        return Index > 10 || (Index <= 7 ? IsPostalCodeChar(ch, Index) : IsDigit(ch));
     default:
         return true;
     }
@@ -249,78 +249,78 @@ namespace {
 // The bars of the format character and the data fields, check symbols not yet added.
 // Format Z keeps only its first seven characters in FullEncoded.
 String DataBars(char16_t Format, const String& Barcode, String& FullEncoded) {
-    String Bars = AlphanumericBars(Format);
-    int32_t Next = 0;
+    String bars = AlphanumericBars(Format);
+    int32_t next = 0;
     switch (Format) {
     case u'1':
     case u'2':
         for (int32_t i = 2; i <= 4; ++i)
-            Bars +=
+            bars +=
                 IsDigit(At(Barcode, i)) ? fourstate::DigitBars(At(Barcode, i)) : std::u16string_view(u"00");
-        Bars += TBarcode1D_PostBar::EncodeField(Barcode, 5, 8, Next);
-        if (Format == u'2') Bars += TBarcode1D_PostBar::EncodeField(Barcode, Next, 10, Next);
+        bars += TBarcode1D_PostBar::EncodeField(Barcode, 5, 8, next);
+        if (Format == u'2') bars += TBarcode1D_PostBar::EncodeField(Barcode, next, 10, next);
         break;
     case u'A':
-        Bars += PostalCodeBars(Barcode);
+        bars += PostalCodeBars(Barcode);
         break;
     case u'B':
-        Bars += PostalCodeBars(Barcode) + TBarcode1D_PostBar::EncodeField(Barcode, 8, 4, Next) + u"003";
+        bars += PostalCodeBars(Barcode) + TBarcode1D_PostBar::EncodeField(Barcode, 8, 4, next) + u"003";
         break;
     case u'C':
-        Bars += PostalCodeBars(Barcode) + TBarcode1D_PostBar::EncodeField(Barcode, 8, 4, Next);
-        Bars += TBarcode1D_PostBar::EncodeField(Barcode, Next, 11, Next);
+        bars += PostalCodeBars(Barcode) + TBarcode1D_PostBar::EncodeField(Barcode, 8, 4, next);
+        bars += TBarcode1D_PostBar::EncodeField(Barcode, next, 11, next);
         break;
     case u'S':
-        Bars += AlphanumericBars(At(Barcode, 2)) + TBarcode1D_PostBar::EncodeField(Barcode, 3, 19, Next);
+        bars += AlphanumericBars(At(Barcode, 2)) + TBarcode1D_PostBar::EncodeField(Barcode, 3, 19, next);
         break;
     case u'T':
-        Bars += TBarcode1D_PostBar::EncodeField(Barcode, 2, 10, Next);
+        bars += TBarcode1D_PostBar::EncodeField(Barcode, 2, 10, next);
         break;
     case u'U':
-        Bars += TBarcode1D_PostBar::EncodeField(Barcode, 2, 5, Next);
+        bars += TBarcode1D_PostBar::EncodeField(Barcode, 2, 5, next);
         break;
     case u'Z':
-        Bars += PostalCodeBars(Barcode);
+        bars += PostalCodeBars(Barcode);
         FullEncoded = Barcode.substr(0, 7);
         break;
     }
-    return Bars;
+    return bars;
 }
 
 // Format Z's 8-bit number after the check symbols, as four bars and three digits of text;
 // anything but digits counts as 0.
 void AppendFormatZNumber(const String& Barcode, String& Bars, String& FullEncoded) {
-    const String Digits = Copy(Barcode, 8, 3);
-    int32_t Value = 0;
-    for (char16_t Ch : Digits) {
-        if (!IsDigit(Ch)) {
-            Value = 0;
+    const String digits = Copy(Barcode, 8, 3);
+    int32_t value = 0;
+    for (char16_t ch : digits) {
+        if (!IsDigit(ch)) {
+            value = 0;
             break;
         }
-        Value = Value * 10 + (Ch - u'0');
+        value = value * 10 + (ch - u'0');
     }
-    Value %= 256;
-    for (int32_t Shift = 6; Shift >= 0; Shift -= 2)
-        Bars += char16_t(u'0' + ((Value >> Shift) & 3));
+    value %= 256;
+    for (int32_t shift = 6; shift >= 0; shift -= 2)
+        Bars += char16_t(u'0' + ((value >> shift) & 3));
     FullEncoded +=
-        {char16_t(u'0' + Value / 100), char16_t(u'0' + Value / 10 % 10), char16_t(u'0' + Value % 10)};
+        {char16_t(u'0' + value / 100), char16_t(u'0' + value / 10 % 10), char16_t(u'0' + value % 10)};
 }
 
 } // namespace
 
 String TBarcode1D_PostBar::Encode(const String& Barcode, bool /*AutoCheckDigit*/, String& FullEncoded) {
     FullEncoded = Barcode;
-    const char16_t Format = At(Barcode, 1);
-    if (Format == 0 || Formats.find(Format) == std::u16string_view::npos) return {};
+    const char16_t format = At(Barcode, 1);
+    if (format == 0 || Formats.find(format) == std::u16string_view::npos) return {};
 
-    String Bars = DataBars(Format, Barcode, FullEncoded);
-    for (uint8_t Symbol :
-         fourstate::CheckSymbols(Bars, Format == u'Z' ? CheckSymbolCountZ : CheckSymbolCount)) {
-        Bars += fourstate::SymbolBars(Symbol);
-        if (!FHideCheckDigitsText) FullEncoded += fourstate::TwoDigits(Symbol);
+    String bars = DataBars(format, Barcode, FullEncoded);
+    for (uint8_t symbol :
+         fourstate::CheckSymbols(bars, format == u'Z' ? CheckSymbolCountZ : CheckSymbolCount)) {
+        bars += fourstate::SymbolBars(symbol);
+        if (!FHideCheckDigitsText) FullEncoded += fourstate::TwoDigits(symbol);
     }
-    if (Format == u'Z') AppendFormatZNumber(Barcode, Bars, FullEncoded);
-    return fourstate::BarsToPattern(u"13" + Bars + u"13");
+    if (format == u'Z') AppendFormatZNumber(Barcode, bars, FullEncoded);
+    return fourstate::BarsToPattern(u"13" + bars + u"13");
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_PostBar);

@@ -46,11 +46,11 @@ String TBarcode1D_PostNet::AddCheckDigit(const String& Barcode) {
 
 String TBarcode1D_PostNet::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     FullEncoded = AutoCheckDigit ? AddCheckDigit(Barcode) : Barcode;
-    String Pattern = u"51"; // start frame bar
+    String pattern = u"51"; // start frame bar
     for (char16_t c : FullEncoded)
-        if (c >= u'0' && c <= u'9') Pattern += Digits()[c - u'0'];
-    Pattern += u'5'; // stop frame bar
-    return Pattern;
+        if (c >= u'0' && c <= u'9') pattern += Digits()[c - u'0'];
+    pattern += u'5'; // stop frame bar
+    return pattern;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_PostNet);

@@ -71,24 +71,24 @@ const TPropertyTable& TBarcode1D_BC412::ClassProperties() {
 }
 
 bool TBarcode1D_BC412::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && ValueOf(*Ch) >= 0;
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && ValueOf(*ch) >= 0;
 }
 
 String TBarcode1D_BC412::AddCheckDigit(const String& Barcode) {
-    int32_t Sum = 0;
+    int32_t sum = 0;
     for (char16_t c : Barcode) {
-        const int32_t Value = ValueOf(c);
-        if (Value >= 0) Sum += Value;
+        const int32_t value = ValueOf(c);
+        if (value >= 0) sum += value;
     }
-    return Barcode + kAlphabet[(kValues - Sum % kValues) % kValues];
+    return Barcode + kAlphabet[(kValues - sum % kValues) % kValues];
 }
 
 String TBarcode1D_BC412::Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     TBarcode1D::Encode(Barcode, AutoCheckDigit, FullEncoded);
     return CellCodePattern(FullEncoded, [](char16_t c) {
-        const int32_t Value = ValueOf(c);
-        return Value >= 0 ? kCells[Value] : std::u16string_view();
+        const int32_t value = ValueOf(c);
+        return value >= 0 ? kCells[value] : std::u16string_view();
     });
 }
 

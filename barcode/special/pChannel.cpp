@@ -53,21 +53,21 @@ struct TChannelValue {
 TChannelValue ValueOfText(const String& Text) {
     for (char16_t c : Text)
         if (c < u'0' || c > u'9') return {};
-    TChannelValue Result;
+    TChannelValue result;
     for (char16_t c : Text) {
-        if (Result.Digits == 0 && c == u'0') continue;
-        ++Result.Digits;
+        if (result.Digits == 0 && c == u'0') continue;
+        ++result.Digits;
         // Past nine digits the value is too long for every channel; it stops growing.
-        if (Result.Digits <= 9) Result.Value = Result.Value * 10 + uint32_t(c - u'0');
+        if (result.Digits <= 9) result.Value = result.Value * 10 + uint32_t(c - u'0');
     }
-    return Result;
+    return result;
 }
 
 int32_t DecimalDigits(uint32_t Value) {
-    int32_t Digits = 1;
+    int32_t digits = 1;
     for (; Value >= 10; Value /= 10)
-        ++Digits;
-    return Digits;
+        ++digits;
+    return digits;
 }
 
 // Counts through the width sequences of one channel, in value order, up to the wanted one.
@@ -127,27 +127,27 @@ TBarcode1D_Channel::TBarcode1D_Channel(TComponent* AOwner) : TBarcode1D(AOwner) 
 
 const TPropertyTable& TBarcode1D_Channel::ClassProperties() {
     // Read-only rows: no setter, so writing them by name changes nothing.
-    TPropInfo FullEncodedRow{"FullEncoded", tkString, {}, {}, {}, {}, {}, {}, {}, {}};
+    TPropInfo fullEncodedRow{"FullEncoded", tkString, {}, {}, {}, {}, {}, {}, {}, {}};
     // Reading FullEncoded may validate and encode, which only refreshes caches.
-    FullEncodedRow.GetString = [](const TComponent& o) {
+    fullEncodedRow.GetString = [](const TComponent& o) {
         return const_cast<TBarcode1D_Channel&>(static_cast<const TBarcode1D_Channel&>(o)).FullEncoded();
     };
-    TPropInfo CurrentChannelRow{"CurrentChannel", tkInteger, {}, {}, {}, {}, {}, {}, {}, {}};
-    CurrentChannelRow.GetOrd = [](const TComponent& o) {
+    TPropInfo currentChannelRow{"CurrentChannel", tkInteger, {}, {}, {}, {}, {}, {}, {}, {}};
+    currentChannelRow.GetOrd = [](const TComponent& o) {
         return int64_t(static_cast<const TBarcode1D_Channel&>(o).CurrentChannel());
     };
     // Values past a byte would wrap to a valid channel: they are refused like 1, 2 or 9.
-    TPropInfo ChannelRow =
+    TPropInfo channelRow =
         IntegerProperty("Channel", &TBarcode1D_Channel::Channel, &TBarcode1D_Channel::SetChannel);
-    ChannelRow.SetOrd = [](TComponent& o, int64_t v) {
+    channelRow.SetOrd = [](TComponent& o, int64_t v) {
         if (v < 0 || v > kMaxChannel) throw EBarcode1DError("Invalid property value");
         static_cast<TBarcode1D_Channel&>(o).SetChannel(uint8_t(v));
     };
     static const TPropertyTable Table(&TBarcode1D::ClassProperties(),
                                       {
-                                          FullEncodedRow,
-                                          CurrentChannelRow,
-                                          ChannelRow,
+                                          fullEncodedRow,
+                                          currentChannelRow,
+                                          channelRow,
                                           BooleanProperty("ShortFinder", &TBarcode1D_Channel::ShortFinder,
                                                           &TBarcode1D_Channel::SetShortFinder),
                                           PublishBarcode(),
@@ -209,9 +209,9 @@ String TBarcode1D_Channel::ChannelCharacter(uint8_t Channel, uint32_t Value) {
 bool TBarcode1D_Channel::CheckLength(const String& Barcode, bool) {
     const TChannelValue v = ValueOfText(Barcode);
     FTargetValue = v.Value;
-    const bool Fixed = FChannel != 0 && FChannel != kMaxChannel;
-    const int32_t MaxDigits = Fixed ? FChannel - 1 : kMaxChannel - 1;
-    if (v.Digits > MaxDigits) return false;
+    const bool fixed = FChannel != 0 && FChannel != kMaxChannel;
+    const int32_t maxDigits = fixed ? FChannel - 1 : kMaxChannel - 1;
+    if (v.Digits > maxDigits) return false;
     return v.Value <= ChannelLimit(FChannel == 0 ? kMaxChannel : FChannel);
 }
 
@@ -224,33 +224,33 @@ String TBarcode1D_Channel::Encode(const String& Barcode, bool AutoCheckDigit, St
     // (the output operations with an explicit barcode).
     FTargetValue = ValueOfText(Barcode).Value;
     const uint8_t n = ChannelFor(FTargetValue);
-    const String Digits = [this] {
+    const String digits = [this] {
         const std::string s = std::to_string(FTargetValue);
         return String(s.begin(), s.end());
     }();
-    FullEncoded = PadLeft(uint8_t(n - 1), Digits, u'0');
+    FullEncoded = PadLeft(uint8_t(n - 1), digits, u'0');
     if (FTargetValue > ChannelLimit(n)) return {}; // not validated: nothing to draw
     if (FullEncoded != FOldFullEncoded || FPattern.empty()) {
         FPattern = ChannelCharacter(n, FTargetValue);
         FOldFullEncoded = FullEncoded;
     }
 
-    String Widths(FShortFinder ? kShortFinder : kLongFinder);
-    Widths += FPattern;
+    String widths(FShortFinder ? kShortFinder : kLongFinder);
+    widths += FPattern;
     if (AutoCheckDigit) {
-        const auto& Weights = kWeights[n - kMinChannel];
-        uint32_t Sum = 0;
+        const auto& weights = kWeights[n - kMinChannel];
+        uint32_t sum = 0;
         for (size_t k = 0; k < FPattern.size(); ++k)
-            Sum += uint32_t(FPattern[k] - u'0') * Weights[k];
-        Widths += kCheckCharacters[Sum % 23];
+            sum += uint32_t(FPattern[k] - u'0') * weights[k];
+        widths += kCheckCharacters[sum % 23];
     }
 
-    String Pattern;
-    for (size_t i = 0; i < Widths.size(); ++i) {
-        const auto& Codes = i % 2 == 0 ? kBarCodes : kSpaceCodes; // position i + 1 odd: a bar
-        Pattern += Codes[Widths[i] - u'1'];
+    String pattern;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        const auto& codes = i % 2 == 0 ? kBarCodes : kSpaceCodes; // position i + 1 odd: a bar
+        pattern += codes[widths[i] - u'1'];
     }
-    return Pattern;
+    return pattern;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_Channel);

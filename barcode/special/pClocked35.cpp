@@ -55,17 +55,17 @@ String TBarcode1D_Clocked35::Encode(const String& Barcode, bool AutoCheckDigit, 
     TBarcode1D::Encode(Barcode, AutoCheckDigit, FullEncoded);
     // The digits are laid out last to first; appended in that order, the pattern grows in
     // linear time.
-    String Pattern;
-    Pattern.reserve(Barcode.size() * (kDigitPatterns[0].size() + 1) + kDigitPatterns[0].size());
-    for (auto It = Barcode.rbegin(); It != Barcode.rend(); ++It) {
+    String pattern;
+    pattern.reserve(Barcode.size() * (kDigitPatterns[0].size() + 1) + kDigitPatterns[0].size());
+    for (auto it = Barcode.rbegin(); it != Barcode.rend(); ++it) {
         // Only validated text reaches here; a stray character is left out rather than guessed.
-        if (!IsDigit(*It)) continue;
-        Pattern += kDigitPatterns[*It - u'0'];
-        Pattern += kSeparator;
+        if (!IsDigit(*it)) continue;
+        pattern += kDigitPatterns[*it - u'0'];
+        pattern += kSeparator;
     }
     if (AutoCheckDigit && !FullEncoded.empty() && IsDigit(FullEncoded.back()))
-        Pattern += kDigitPatterns[FullEncoded.back() - u'0'];
-    return Pattern;
+        pattern += kDigitPatterns[FullEncoded.back() - u'0'];
+    return pattern;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_Clocked35);

@@ -32,8 +32,8 @@ const TPropertyTable& TBarcode1D_FIM::ClassProperties() {
 }
 
 String TBarcode1D_FIM::FIMType() const {
-    const String Text = Barcode();
-    if (!Text.empty() && kTypes.find(Text[0]) != std::u16string_view::npos) return String(1, Text[0]);
+    const String text = Barcode();
+    if (!text.empty() && kTypes.find(text[0]) != std::u16string_view::npos) return String(1, text[0]);
     return u"E";
 }
 
@@ -46,17 +46,17 @@ bool TBarcode1D_FIM::CheckLength(const String& Barcode, bool) {
 }
 
 bool TBarcode1D_FIM::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && kTypes.find(*Ch) != std::u16string_view::npos;
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && kTypes.find(*ch) != std::u16string_view::npos;
 }
 
 String TBarcode1D_FIM::Encode(const String& Barcode, bool, String& FullEncoded) {
     FullEncoded.clear();
     if (Barcode.empty()) return {};
-    const auto Type = kTypes.find(Barcode[0]);
-    if (Type == std::u16string_view::npos) return {};
+    const auto type = kTypes.find(Barcode[0]);
+    if (type == std::u16string_view::npos) return {};
     FullEncoded.assign(1, Barcode[0]);
-    return u"50" + String(kMarks[Type]) + u"05";
+    return u"50" + String(kMarks[type]) + u"05";
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_FIM);

@@ -26,15 +26,15 @@ bool TBarcode1D_Flattermarken::IsValidChar(const String& Barcode, int32_t Index,
 
 String TBarcode1D_Flattermarken::Encode(const String& Barcode, bool /*AutoCheckDigit*/, String& FullEncoded) {
     FullEncoded = Barcode;
-    String Pattern;
+    String pattern;
     for (char16_t c : Barcode) {
         // Only validated text reaches here; a stray character is left out rather than guessed.
         if (!IsDigit(c)) continue;
-        String Cells(kCells, u'0');
-        if (c != u'0') Cells[c - u'1'] = u'5';
-        Pattern += Cells;
+        String cells(kCells, u'0');
+        if (c != u'0') cells[c - u'1'] = u'5';
+        pattern += cells;
     }
-    return Pattern;
+    return pattern;
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_Flattermarken);

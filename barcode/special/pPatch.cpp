@@ -36,8 +36,8 @@ const TPropertyTable& TBarcode1D_Patch::ClassProperties() {
 }
 
 String TBarcode1D_Patch::PatchType() const {
-    const String Text = Barcode();
-    if (!Text.empty() && kTypes.find(Text[0]) != std::u16string_view::npos) return String(1, Text[0]);
+    const String text = Barcode();
+    if (!text.empty() && kTypes.find(text[0]) != std::u16string_view::npos) return String(1, text[0]);
     return u"0";
 }
 
@@ -50,17 +50,17 @@ bool TBarcode1D_Patch::CheckLength(const String& Barcode, bool) {
 }
 
 bool TBarcode1D_Patch::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && kTypes.find(*Ch) != std::u16string_view::npos;
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && kTypes.find(*ch) != std::u16string_view::npos;
 }
 
 String TBarcode1D_Patch::Encode(const String& Barcode, bool, String& FullEncoded) {
     FullEncoded.clear();
     if (Barcode.empty()) return {};
-    const auto Type = kTypes.find(Barcode[0]);
-    if (Type == std::u16string_view::npos || kPatches[Type].empty()) return {};
+    const auto type = kTypes.find(Barcode[0]);
+    if (type == std::u16string_view::npos || kPatches[type].empty()) return {};
     FullEncoded.assign(1, Barcode[0]);
-    return String(kPatches[Type]);
+    return String(kPatches[type]);
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_Patch);

@@ -14,30 +14,30 @@ namespace {
 constexpr int64_t NegativeFloor = -7300;
 
 String TrimSpaces(const String& Text) {
-    const size_t First = Text.find_first_not_of(u' ');
-    if (First == String::npos) return {};
-    return Text.substr(First, Text.find_last_not_of(u' ') - First + 1);
+    const size_t first = Text.find_first_not_of(u' ');
+    if (first == String::npos) return {};
+    return Text.substr(first, Text.find_last_not_of(u' ') - first + 1);
 }
 
 // A colour as a number: "$" and up to eight hexadecimal digits, or decimal digits.
 std::optional<int64_t> ParseColorNumber(const String& Item) {
-    const bool Hex = Item[0] == u'$';
-    const String Digits = Hex ? Item.substr(1) : Item;
-    if (Digits.empty() || Digits.size() > (Hex ? 8u : 10u)) return std::nullopt;
-    int64_t Value = 0;
-    for (char16_t Ch : Digits) {
-        int Digit = -1;
-        if (Ch >= u'0' && Ch <= u'9')
-            Digit = Ch - u'0';
-        else if (Hex && Ch >= u'A' && Ch <= u'F')
-            Digit = Ch - u'A' + 10;
-        else if (Hex && Ch >= u'a' && Ch <= u'f')
-            Digit = Ch - u'a' + 10;
-        if (Digit < 0) return std::nullopt;
-        Value = Value * (Hex ? 16 : 10) + Digit;
+    const bool hex = Item[0] == u'$';
+    const String digits = hex ? Item.substr(1) : Item;
+    if (digits.empty() || digits.size() > (hex ? 8u : 10u)) return std::nullopt;
+    int64_t value = 0;
+    for (char16_t ch : digits) {
+        int digit = -1;
+        if (ch >= u'0' && ch <= u'9')
+            digit = ch - u'0';
+        else if (hex && ch >= u'A' && ch <= u'F')
+            digit = ch - u'A' + 10;
+        else if (hex && ch >= u'a' && ch <= u'f')
+            digit = ch - u'a' + 10;
+        if (digit < 0) return std::nullopt;
+        value = value * (hex ? 16 : 10) + digit;
     }
-    if (Value > 0xFFFFFFFFll) return std::nullopt;
-    return Value;
+    if (value > 0xFFFFFFFFll) return std::nullopt;
+    return value;
 }
 
 } // namespace
@@ -49,27 +49,27 @@ void CheckPharmacodeColorIndex(int32_t Index) {
 }
 
 int64_t PharmacodeValue(const String& Barcode, int64_t Limit) {
-    int64_t Value = 0;
-    for (char16_t Ch : Barcode) {
-        Value = Value * 10 + (int64_t(Ch) - u'0');
-        if (Value >= Limit) return Limit;
-        if (Value < NegativeFloor) Value = NegativeFloor;
+    int64_t value = 0;
+    for (char16_t ch : Barcode) {
+        value = value * 10 + (int64_t(ch) - u'0');
+        if (value >= Limit) return Limit;
+        if (value < NegativeFloor) value = NegativeFloor;
     }
-    return Value;
+    return value;
 }
 
 String MarkColorChanges(String Raw, const TPharmacodeColors& Colors, char16_t ChangeGap) {
-    const int32_t Length = int32_t(Raw.size());
-    const int32_t Lines = std::min(Length / 2, PharmacodeColorSlots);
-    for (int32_t i = Lines - 2; i >= 0; --i)
-        if (Colors[i + 1] != Colors[i]) Raw[Length - 2 * i - 2] = ChangeGap;
+    const int32_t length = int32_t(Raw.size());
+    const int32_t lines = std::min(length / 2, PharmacodeColorSlots);
+    for (int32_t i = lines - 2; i >= 0; --i)
+        if (Colors[i + 1] != Colors[i]) Raw[length - 2 * i - 2] = ChangeGap;
     if (!Raw.empty()) Raw.erase(0, 1);
     return Raw;
 }
 
 void FollowBarColor(TPharmacodeColors& Colors, TColor OldColor, TColor NewColor) {
-    for (TColor& Slot : Colors)
-        if (Slot == OldColor) Slot = NewColor;
+    for (TColor& slot : Colors)
+        if (slot == OldColor) slot = NewColor;
 }
 
 int32_t PharmacodeSlotOfElement(int32_t Lines, int32_t Index) {
@@ -92,34 +92,34 @@ void TBarcode1D_PharmacodeCustom::SetBarColors(int32_t Index, TColor Value) {
 }
 
 String TBarcode1D_PharmacodeCustom::BarColorsText() const {
-    String Text;
-    for (size_t Slot = 0; Slot < FBarColors.size(); ++Slot) {
-        const uint32_t Color = uint32_t(FBarColors[Slot]);
-        char Item[16];
-        std::snprintf(Item, sizeof Item, Color > 0xFFFFFF ? "$%08X" : "$%06X", Color);
-        Text += (Slot ? u", " : u"") + String(Item, Item + std::strlen(Item));
+    String text;
+    for (size_t slot = 0; slot < FBarColors.size(); ++slot) {
+        const uint32_t color = uint32_t(FBarColors[slot]);
+        char item[16];
+        std::snprintf(item, sizeof item, color > 0xFFFFFF ? "$%08X" : "$%06X", color);
+        text += (slot ? u", " : u"") + String(item, item + std::strlen(item));
     }
-    return Text;
+    return text;
 }
 
 void TBarcode1D_PharmacodeCustom::SetBarColorsText(const String& Text) {
-    TPharmacodeColors Colors = FBarColors;
-    size_t Slot = 0, Start = 0;
-    while (Start <= Text.size()) {
-        const size_t Comma = std::min(Text.find(u',', Start), Text.size());
-        const String Item = TrimSpaces(Text.substr(Start, Comma - Start));
-        if (Slot >= Colors.size() && !(Item.empty() && Comma == Text.size()))
-            throw EConvertError("More than " + std::to_string(Colors.size()) + " bar colours");
-        if (!Item.empty()) {
-            const std::optional<int64_t> Value = ParseColorNumber(Item);
-            if (!Value) throw EConvertError("A bar colour is not a colour number");
-            Colors[Slot] = TColor(*Value);
+    TPharmacodeColors colors = FBarColors;
+    size_t slot = 0, start = 0;
+    while (start <= Text.size()) {
+        const size_t comma = std::min(Text.find(u',', start), Text.size());
+        const String item = TrimSpaces(Text.substr(start, comma - start));
+        if (slot >= colors.size() && !(item.empty() && comma == Text.size()))
+            throw EConvertError("More than " + std::to_string(colors.size()) + " bar colours");
+        if (!item.empty()) {
+            const std::optional<int64_t> value = ParseColorNumber(item);
+            if (!value) throw EConvertError("A bar colour is not a colour number");
+            colors[slot] = TColor(*value);
         }
-        ++Slot;
-        Start = Comma + 1;
+        ++slot;
+        start = comma + 1;
     }
-    for (size_t i = 0; i < Colors.size(); ++i)
-        SetBarColors(int32_t(i), Colors[i]);
+    for (size_t i = 0; i < colors.size(); ++i)
+        SetBarColors(int32_t(i), colors[i]);
 }
 
 TPropInfo TBarcode1D_PharmacodeCustom::PublishBarColors() {
@@ -141,8 +141,8 @@ void TBarcode1D_PharmacodeCustom::AdjustElement(int32_t Index, TElementKind Kind
     TBarcode1D::AdjustElement(Index, Kind, Color, Left, Top, Width, Height);
     // Half bars occur in the two-track code only.
     if (Kind != ekBar && Kind != ekUpperHalf && Kind != ekLowerHalf) return;
-    const int32_t Slot = PharmacodeSlotOfElement(FLines, Index);
-    if (Slot >= 0 && Slot < PharmacodeColorSlots) Color = FBarColors[Slot];
+    const int32_t slot = PharmacodeSlotOfElement(FLines, Index);
+    if (slot >= 0 && slot < PharmacodeColorSlots) Color = FBarColors[slot];
 }
 
 bool TBarcode1D_PharmacodeCustom::CheckLength(const String& Barcode, bool /*AutoCheckDigit*/) {
@@ -154,8 +154,8 @@ bool TBarcode1D_PharmacodeCustom::IsValidChar(const String& Barcode, int32_t Ind
 }
 
 int64_t TBarcode1D_PharmacodeCustom::EncodableValue(const String& Barcode) const {
-    const int64_t Value = PharmacodeValue(Barcode, FLimit);
-    return Value >= FLimit ? 0 : Value;
+    const int64_t value = PharmacodeValue(Barcode, FLimit);
+    return value >= FLimit ? 0 : value;
 }
 
 String TBarcode1D_PharmacodeCustom::ColoredPattern(String Raw, char16_t ChangeGap) {

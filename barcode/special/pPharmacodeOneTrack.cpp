@@ -16,17 +16,17 @@ const TPropertyTable& TBarcode1D_PharmacodeOneTrack::ClassProperties() {
 String TBarcode1D_PharmacodeOneTrack::Encode(const String& Barcode, bool /*AutoCheckDigit*/,
                                              String& FullEncoded) {
     FullEncoded = Barcode;
-    String Raw;
-    for (int64_t Value = EncodableValue(Barcode); Value > 0;) {
-        if (Value % 2 == 1) {
-            Raw.insert(0, u"15");
-            Value = (Value - 1) / 2;
+    String raw;
+    for (int64_t value = EncodableValue(Barcode); value > 0;) {
+        if (value % 2 == 1) {
+            raw.insert(0, u"15");
+            value = (value - 1) / 2;
         } else {
-            Raw.insert(0, u"17");
-            Value = (Value - 2) / 2;
+            raw.insert(0, u"17");
+            value = (value - 2) / 2;
         }
     }
-    return ColoredPattern(std::move(Raw), u'2');
+    return ColoredPattern(std::move(raw), u'2');
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_PharmacodeOneTrack);

@@ -16,24 +16,24 @@ const TPropertyTable& TBarcode1D_PharmacodeTwoTrack::ClassProperties() {
 String TBarcode1D_PharmacodeTwoTrack::Encode(const String& Barcode, bool /*AutoCheckDigit*/,
                                              String& FullEncoded) {
     FullEncoded = Barcode;
-    String Raw;
-    for (int64_t Value = EncodableValue(Barcode); Value > 0;) {
-        switch (Value % 3) {
+    String raw;
+    for (int64_t value = EncodableValue(Barcode); value > 0;) {
+        switch (value % 3) {
         case 0:
-            Raw.insert(0, u"05"); // full bar
-            Value = (Value - 3) / 3;
+            raw.insert(0, u"05"); // full bar
+            value = (value - 3) / 3;
             break;
         case 1:
-            Raw.insert(0, u"09"); // lower half
-            Value = (Value - 1) / 3;
+            raw.insert(0, u"09"); // lower half
+            value = (value - 1) / 3;
             break;
         default:
-            Raw.insert(0, u"04"); // upper half
-            Value = (Value - 2) / 3;
+            raw.insert(0, u"04"); // upper half
+            value = (value - 2) / 3;
             break;
         }
     }
-    return ColoredPattern(std::move(Raw), u'1');
+    return ColoredPattern(std::move(raw), u'1');
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_PharmacodeTwoTrack);

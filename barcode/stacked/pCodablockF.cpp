@@ -193,8 +193,8 @@ void TBarcode1D_CodablockF::AssignTo(TComponent* Dest) const {
 }
 
 bool TBarcode1D_CodablockF::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && *Ch <= 0xFF;
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && *ch <= 0xFF;
 }
 
 std::vector<std::vector<int32_t>> TBarcode1D_CodablockF::Rows(const String& Barcode, int32_t Columns) {

@@ -109,8 +109,8 @@ const TPropertyTable& TBarcode1D_Code16K::ClassProperties() {
 }
 
 bool TBarcode1D_Code16K::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && *Ch <= 0xFF;
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && *ch <= 0xFF;
 }
 
 std::vector<int32_t> TBarcode1D_Code16K::Codewords(const String& Barcode) {

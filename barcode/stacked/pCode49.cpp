@@ -63,10 +63,10 @@ bool IsDigit(char16_t c) {
 }
 
 size_t DigitsAt(const String& Text, size_t Pos) {
-    size_t End = Pos;
-    while (End < Text.size() && IsDigit(Text[End]))
-        ++End;
-    return End - Pos;
+    size_t end = Pos;
+    while (end < Text.size() && IsDigit(Text[end]))
+        ++end;
+    return end - Pos;
 }
 
 // A run of digits: five at a time as a number below 100000 in three base-48 characters; at
@@ -74,69 +74,69 @@ size_t DigitsAt(const String& Text, size_t Pos) {
 // two left over taken as four and three with the five before them.
 void AppendDigits(std::u16string_view Run, std::vector<int32_t>& Out) {
     auto number = [](std::u16string_view Digits) {
-        int32_t Value = 0;
+        int32_t value = 0;
         for (char16_t c : Digits)
-            Value = Value * 10 + (c - u'0');
-        return Value;
+            value = value * 10 + (c - u'0');
+        return value;
     };
     auto three = [&Out](int32_t Value) {
         Out.push_back(Value / (48 * 48));
         Out.push_back(Value / 48 % 48);
         Out.push_back(Value % 48);
     };
-    size_t Groups = Run.size() / 5;
-    if (Run.size() % 5 == 2) --Groups;
-    for (size_t g = 0; g < Groups; ++g)
+    size_t groups = Run.size() / 5;
+    if (Run.size() % 5 == 2) --groups;
+    for (size_t g = 0; g < groups; ++g)
         three(number(Run.substr(g * 5, 5)));
-    std::u16string_view Rest = Run.substr(Groups * 5);
-    if (Rest.size() == 7) {
-        three(100000 + number(Rest.substr(0, 4)));
-        Rest = Rest.substr(4);
+    std::u16string_view rest = Run.substr(groups * 5);
+    if (rest.size() == 7) {
+        three(100000 + number(rest.substr(0, 4)));
+        rest = rest.substr(4);
     }
-    if (Rest.size() == 4) {
-        three(100000 + number(Rest));
-    } else if (Rest.size() == 3) {
-        const int32_t Value = number(Rest);
-        Out.push_back(Value / 48);
-        Out.push_back(Value % 48);
-    } else if (Rest.size() == 1) {
-        Out.push_back(Rest[0] - u'0');
+    if (rest.size() == 4) {
+        three(100000 + number(rest));
+    } else if (rest.size() == 3) {
+        const int32_t value = number(rest);
+        Out.push_back(value / 48);
+        Out.push_back(value % 48);
+    } else if (rest.size() == 1) {
+        Out.push_back(rest[0] - u'0');
     }
 }
 
 // The data characters of Text and the starting mode; false for a character beyond ASCII.
 bool DataCharacters(const String& Text, std::vector<int32_t>& Out, int32_t& Mode) {
     Mode = kModeAlphanumeric;
-    size_t Pos = 0;
-    while (Pos < Text.size()) {
+    size_t pos = 0;
+    while (pos < Text.size()) {
         // Numeric mode for five digits or more, entered with the numeric shift (implied at
         // the start) and left with it before anything else.
-        if (const size_t Digits = DigitsAt(Text, Pos); Digits >= 5) {
-            if (Pos == 0)
+        if (const size_t digits = DigitsAt(Text, pos); digits >= 5) {
+            if (pos == 0)
                 Mode = kModeNumeric;
             else
                 Out.push_back(kNumericShift);
-            AppendDigits(std::u16string_view(Text).substr(Pos, Digits), Out);
-            Pos += Digits;
-            if (Pos < Text.size()) Out.push_back(kNumericShift);
+            AppendDigits(std::u16string_view(Text).substr(pos, digits), Out);
+            pos += digits;
+            if (pos < Text.size()) Out.push_back(kNumericShift);
             continue;
         }
-        const char16_t c = Text[Pos];
-        int32_t Shift = 0;
-        size_t Value = kBasicSet.find(c);
-        if (Value == std::u16string_view::npos && (Value = kShift1Set.find(c)) != std::u16string_view::npos)
-            Shift = kShift1;
-        else if (Value == std::u16string_view::npos &&
-                 (Value = kShift2Set.find(c)) != std::u16string_view::npos)
-            Shift = kShift2;
-        if (Value == std::u16string_view::npos) return false;
+        const char16_t c = Text[pos];
+        int32_t shift = 0;
+        size_t value = kBasicSet.find(c);
+        if (value == std::u16string_view::npos && (value = kShift1Set.find(c)) != std::u16string_view::npos)
+            shift = kShift1;
+        else if (value == std::u16string_view::npos &&
+                 (value = kShift2Set.find(c)) != std::u16string_view::npos)
+            shift = kShift2;
+        if (value == std::u16string_view::npos) return false;
         // A shift in front of the first character is told by the starting mode instead.
-        if (Shift != 0 && Pos == 0)
-            Mode = Shift == kShift1 ? kModeShift1 : kModeShift2;
-        else if (Shift != 0)
-            Out.push_back(Shift);
-        Out.push_back(int32_t(Value));
-        ++Pos;
+        if (shift != 0 && pos == 0)
+            Mode = shift == kShift1 ? kModeShift1 : kModeShift2;
+        else if (shift != 0)
+            Out.push_back(shift);
+        Out.push_back(int32_t(value));
+        ++pos;
     }
     return true;
 }
@@ -148,10 +148,10 @@ size_t Capacity(size_t Rows) {
 }
 
 int32_t RowCheck(const int32_t* Row) {
-    int32_t Sum = 0;
+    int32_t sum = 0;
     for (size_t i = 0; i < 7; ++i)
-        Sum += Row[i];
-    return Sum % 49;
+        sum += Row[i];
+    return sum % 49;
 }
 
 } // namespace
@@ -167,51 +167,51 @@ const TPropertyTable& TBarcode1D_Code49::ClassProperties() {
 }
 
 bool TBarcode1D_Code49::IsValidChar(const String& Barcode, int32_t Index, bool) {
-    const std::optional<char16_t> Ch = CharAt(Barcode, Index);
-    return Ch && *Ch <= 0x7F;
+    const std::optional<char16_t> ch = CharAt(Barcode, Index);
+    return ch && *ch <= 0x7F;
 }
 
 std::vector<int32_t> TBarcode1D_Code49::SymbolCharacters(const String& Barcode) {
     // Two digits a character at the most: a longer text cannot fit, and is not encoded at all.
     if (Barcode.size() > 2 * kMaxCharacters) return {};
-    std::vector<int32_t> Data;
-    int32_t Mode = 0;
-    if (!DataCharacters(Barcode, Data, Mode) || Data.size() > kMaxCharacters) return {};
-    size_t Rows = kMinRows;
-    while (Capacity(Rows) < Data.size())
-        ++Rows;
-    Data.resize(Capacity(Rows), kPad);
+    std::vector<int32_t> data;
+    int32_t mode = 0;
+    if (!DataCharacters(Barcode, data, mode) || data.size() > kMaxCharacters) return {};
+    size_t rows = kMinRows;
+    while (Capacity(rows) < data.size())
+        ++rows;
+    data.resize(Capacity(rows), kPad);
 
-    std::vector<int32_t> Symbol;
-    for (size_t r = 0; r + 1 < Rows; ++r) {
-        Symbol.insert(Symbol.end(), Data.begin() + std::ptrdiff_t(7 * r),
-                      Data.begin() + std::ptrdiff_t(7 * r + 7));
-        Symbol.push_back(RowCheck(&Symbol[8 * r]));
+    std::vector<int32_t> symbol;
+    for (size_t r = 0; r + 1 < rows; ++r) {
+        symbol.insert(symbol.end(), data.begin() + std::ptrdiff_t(7 * r),
+                      data.begin() + std::ptrdiff_t(7 * r + 7));
+        symbol.push_back(RowCheck(&symbol[8 * r]));
     }
     // The words in order, then each check word as it is made: X (seven and eight rows), Y, Z.
-    std::vector<int32_t> Words;
-    for (size_t i = 0; i < Symbol.size(); i += 2)
-        Words.push_back(49 * Symbol[i] + Symbol[i + 1]);
-    if (Rows <= 6) Words.push_back(49 * Data[Data.size() - 2] + Data.back());
-    const int32_t RowCount = int32_t(7 * (Rows - kMinRows)) + Mode;
-    auto check = [&Words](size_t FirstWeight) {
-        int32_t Sum = 0;
-        for (size_t k = 0; k < Words.size(); ++k)
-            Sum = (Sum + kWeights[k + FirstWeight] * Words[k]) % kCode49Words;
-        return Sum;
+    std::vector<int32_t> words;
+    for (size_t i = 0; i < symbol.size(); i += 2)
+        words.push_back(49 * symbol[i] + symbol[i + 1]);
+    if (rows <= 6) words.push_back(49 * data[data.size() - 2] + data.back());
+    const int32_t rowCount = int32_t(7 * (rows - kMinRows)) + mode;
+    auto check = [&words](size_t FirstWeight) {
+        int32_t sum = 0;
+        for (size_t k = 0; k < words.size(); ++k)
+            sum = (sum + kWeights[k + FirstWeight] * words[k]) % kCode49Words;
+        return sum;
     };
-    if (Rows > 6) Words.push_back((check(2) + kRowCountWeightX * RowCount) % kCode49Words);
-    Words.push_back((check(1) + kRowCountWeightY * RowCount) % kCode49Words);
-    Words.push_back((check(0) + kRowCountWeightZ * RowCount) % kCode49Words);
+    if (rows > 6) words.push_back((check(2) + kRowCountWeightX * rowCount) % kCode49Words);
+    words.push_back((check(1) + kRowCountWeightY * rowCount) % kCode49Words);
+    words.push_back((check(0) + kRowCountWeightZ * rowCount) % kCode49Words);
 
-    const size_t Last = Symbol.size();
-    for (size_t k = Words.size() - 3; k < Words.size(); ++k) {
-        Symbol.push_back(Words[k] / 49);
-        Symbol.push_back(Words[k] % 49);
+    const size_t last = symbol.size();
+    for (size_t k = words.size() - 3; k < words.size(); ++k) {
+        symbol.push_back(words[k] / 49);
+        symbol.push_back(words[k] % 49);
     }
-    Symbol.push_back(RowCount);
-    Symbol.push_back(RowCheck(&Symbol[Last]));
-    return Symbol;
+    symbol.push_back(rowCount);
+    symbol.push_back(RowCheck(&symbol[last]));
+    return symbol;
 }
 
 bool TBarcode1D_Code49::CheckLength(const String& Barcode, bool) {
@@ -227,20 +227,20 @@ String TBarcode1D_Code49::LengthRule() {
 
 String TBarcode1D_Code49::Encode(const String& Barcode, bool, String& FullEncoded) {
     FullEncoded = Barcode;
-    const std::vector<int32_t> Characters = SymbolCharacters(Barcode);
-    const size_t Rows = Characters.size() / 8;
-    std::vector<std::string> Modules;
-    for (size_t r = 0; r < Rows; ++r) {
+    const std::vector<int32_t> characters = SymbolCharacters(Barcode);
+    const size_t rows = characters.size() / 8;
+    std::vector<std::string> modules;
+    for (size_t r = 0; r < rows; ++r) {
         // Start pattern (a one-module bar and space), four words, stop pattern (a bar of four).
-        std::string Widths = "11";
+        std::string widths = "11";
         for (size_t k = 0; k < 4; ++k) {
-            const int32_t Word = 49 * Characters[8 * r + 2 * k] + Characters[8 * r + 2 * k + 1];
-            Widths += Code49WordWidths(Word, r + 1 < Rows && kOddWords[r][k]);
+            const int32_t word = 49 * characters[8 * r + 2 * k] + characters[8 * r + 2 * k + 1];
+            widths += Code49WordWidths(word, r + 1 < rows && kOddWords[r][k]);
         }
-        Widths += '4';
-        Modules.push_back(StackedModules(Widths));
+        widths += '4';
+        modules.push_back(StackedModules(widths));
     }
-    return StackedPattern(Modules, kRowHeight);
+    return StackedPattern(modules, kRowHeight);
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_Code49);

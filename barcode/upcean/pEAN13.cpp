@@ -23,9 +23,9 @@ const TPropertyTable& TBarcode1D_EAN13::ClassProperties() {
 
 String TBarcode1D_EAN13::EncodeMain(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
     TBarcode1D_UPC::EncodeMain(Barcode, AutoCheckDigit, FullEncoded);
-    const char16_t First = FullEncoded[0];
-    if (First < u'0' || First > u'9') return String();
-    return TwoHalvesPattern(FullEncoded, 1, FirstDigitParities[size_t(First - u'0')]);
+    const char16_t first = FullEncoded[0];
+    if (first < u'0' || first > u'9') return String();
+    return TwoHalvesPattern(FullEncoded, 1, FirstDigitParities[size_t(first - u'0')]);
 }
 
 bool TBarcode1D_EAN13::GetCustomAlignment(const String& Text, TDisplayText DisplayText,

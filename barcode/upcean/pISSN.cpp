@@ -12,55 +12,55 @@ char16_t TBarcode1D_ISSN::ISSNCheck(const String& Digits) {
 }
 
 TBookNumberRead TBarcode1D_ISSN::ReadNumber(const TGroupedNumber& Number, bool AutoCheckDigit) const {
-    TBookNumberRead Read;
+    TBookNumberRead read;
     const String& C = Number.Characters;
-    const size_t Length = C.size();
+    const size_t length = C.size();
     // A character no ISSN has is shown before any length.
-    Read.Fault = FirstNonDigitOrX(C);
-    if (Read.Fault != 0) return Read;
-    const bool EAN = Length == 13 || (AutoCheckDigit && Length == 12);
+    read.Fault = FirstNonDigitOrX(C);
+    if (read.Fault != 0) return read;
+    const bool ean = length == 13 || (AutoCheckDigit && length == 12);
     // With its check character the ISSN is 8 characters; the issue number adds two.
-    const bool WithCheck = Length == 8 || Length == 10;
-    const bool Short = AutoCheckDigit && (Length == 7 || Length == 9);
-    if (!EAN && !WithCheck && !Short) {
-        Read.Fault = -1;
-        return Read;
+    const bool withCheck = length == 8 || length == 10;
+    const bool shortOne = AutoCheckDigit && (length == 7 || length == 9);
+    if (!ean && !withCheck && !shortOne) {
+        read.Fault = -1;
+        return read;
     }
-    for (size_t i = 0; i < Length; ++i) {
-        const bool CheckX = WithCheck && i == 7 && C[i] == u'X';
-        if (!CheckX && (C[i] < u'0' || C[i] > u'9')) {
-            Read.Fault = int32_t(i + 1);
-            return Read;
+    for (size_t i = 0; i < length; ++i) {
+        const bool checkX = withCheck && i == 7 && C[i] == u'X';
+        if (!checkX && (C[i] < u'0' || C[i] > u'9')) {
+            read.Fault = int32_t(i + 1);
+            return read;
         }
     }
-    String Digits;
-    if (EAN) {
-        if (const int32_t Fault = PrefixFault(C, u"977"); Fault != 0) {
-            Read.Fault = Fault;
-            Read.Reason = u"a serial's EAN begins with 977";
-            return Read;
+    String digits;
+    if (ean) {
+        if (const int32_t fault = PrefixFault(C, u"977"); fault != 0) {
+            read.Fault = fault;
+            read.Reason = u"a serial's EAN begins with 977";
+            return read;
         }
-        Digits = C.substr(0, 12);
-        if (Length == 13 && C[12] != EANCheck(Digits)) {
-            Read.Fault = 13;
-            Read.Reason = u"check digit " + String(1, EANCheck(Digits)) + u" expected";
-            return Read;
+        digits = C.substr(0, 12);
+        if (length == 13 && C[12] != EANCheck(digits)) {
+            read.Fault = 13;
+            read.Reason = u"check digit " + String(1, EANCheck(digits)) + u" expected";
+            return read;
         }
     } else {
-        const char16_t Check = ISSNCheck(C);
-        if (WithCheck && C[7] != Check) {
-            Read.Fault = 8;
-            Read.Reason = u"ISSN check character " + String(1, Check) + u" expected";
-            return Read;
+        const char16_t check = ISSNCheck(C);
+        if (withCheck && C[7] != check) {
+            read.Fault = 8;
+            read.Reason = u"ISSN check character " + String(1, check) + u" expected";
+            return read;
         }
-        const size_t IssueAt = WithCheck ? 8 : 7;
-        const String Issue = Length > IssueAt ? C.substr(IssueAt, 2) : String(u"00");
-        Digits = u"977" + C.substr(0, 7) + Issue;
+        const size_t issueAt = withCheck ? 8 : 7;
+        const String issue = length > issueAt ? C.substr(issueAt, 2) : String(u"00");
+        digits = u"977" + C.substr(0, 7) + issue;
     }
-    Read.EAN = Digits + EANCheck(Digits);
-    const String Serial = Digits.substr(3, 7);
-    Read.Headline = u"ISSN " + Serial.substr(0, 4) + u"-" + Serial.substr(4) + ISSNCheck(Serial);
-    return Read;
+    read.EAN = digits + EANCheck(digits);
+    const String serial = digits.substr(3, 7);
+    read.Headline = u"ISSN " + serial.substr(0, 4) + u"-" + serial.substr(4) + ISSNCheck(serial);
+    return read;
 }
 
 String TBarcode1D_ISSN::LengthRule() {

@@ -20,14 +20,14 @@ const TPropertyTable& TBarcode1D_UPCE::ClassProperties() {
 bool TBarcode1D_UPCE::IsValidChar(const String& Barcode, int32_t Index, bool AutoCheckDigit) {
     if (!TBarcode1D_UPC::IsValidChar(Barcode, Index, AutoCheckDigit)) return false;
     // Shorter texts are zero-filled, so their number system is 0.
-    const size_t Full = AutoCheckDigit ? 7 : 8;
-    if (Index == 1 && Barcode.size() >= Full) return Barcode[0] == u'0' || Barcode[0] == u'1';
+    const size_t full = AutoCheckDigit ? 7 : 8;
+    if (Index == 1 && Barcode.size() >= full) return Barcode[0] == u'0' || Barcode[0] == u'1';
     return true;
 }
 
 String TBarcode1D_UPCE::AddCheckDigit(const String& Barcode) {
-    const String Digits = PadLeft(7, Barcode, u'0');
-    return Digits + CheckDigitGS1(ExpandUPCE(Digits));
+    const String digits = PadLeft(7, Barcode, u'0');
+    return digits + CheckDigitGS1(ExpandUPCE(digits));
 }
 
 String TBarcode1D_UPCE::EncodeMain(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {

@@ -15,16 +15,16 @@ namespace {
 class TQtClipboard final : public TClipboardBackend {
 public:
     bool SetBitmap(const TBitmap& Bitmap) override {
-        QClipboard* Clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
-        if (!Clipboard) return false;
-        Clipboard->setImage(ToQImage(Bitmap));
+        QClipboard* clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
+        if (!clipboard) return false;
+        clipboard->setImage(ToQImage(Bitmap));
         return true;
     }
     bool GetBitmap(TBitmap& Bitmap) override {
-        QClipboard* Clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
-        const QImage Picture = Clipboard ? Clipboard->image() : QImage();
-        AssignQImage(Bitmap, Picture);
-        return !Picture.isNull();
+        QClipboard* clipboard = qGuiApp ? QGuiApplication::clipboard() : nullptr;
+        const QImage picture = clipboard ? clipboard->image() : QImage();
+        AssignQImage(Bitmap, picture);
+        return !picture.isNull();
     }
 };
 

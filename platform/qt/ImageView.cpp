@@ -61,15 +61,15 @@ void TImageView::SetImage(TImage* Image) {
 }
 
 void TImageView::paintEvent(QPaintEvent* Event) {
-    QPainter Painter(this);
-    Painter.fillRect(Event->rect(), palette().window());
-    if (TImage* Image = FWatcher->Image(); Image && !Image->Bitmap().Empty())
-        Painter.drawImage(0, 0, QImageView(Image->Bitmap()));
+    QPainter painter(this);
+    painter.fillRect(Event->rect(), palette().window());
+    if (TImage* image = FWatcher->Image(); image && !image->Bitmap().Empty())
+        painter.drawImage(0, 0, QImageView(image->Bitmap()));
 }
 
 void TImageView::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
-    if (TImage* Image = FWatcher->Image()) Image->SetBounds(width(), height());
+    if (TImage* image = FWatcher->Image()) image->SetBounds(width(), height());
 }
 
 } // namespace stavora

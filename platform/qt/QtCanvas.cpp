@@ -50,25 +50,25 @@ void TQtCanvas::SetResolution(int32_t HDPI, int32_t VDPI) {
 }
 
 QFont TQtCanvas::ToQFont(const TDeviceFont& Font) {
-    QFont Result(ToQString(Font.Name));
-    Result.setStyleStrategy(QFont::NoAntialias);
-    Result.setKerning(false);
-    Result.setBold(Font.Style.Contains(fsBold));
-    Result.setItalic(Font.Style.Contains(fsItalic));
-    Result.setUnderline(Font.Style.Contains(fsUnderline));
-    Result.setStrikeOut(Font.Style.Contains(fsStrikeOut));
+    QFont result(ToQString(Font.Name));
+    result.setStyleStrategy(QFont::NoAntialias);
+    result.setKerning(false);
+    result.setBold(Font.Style.Contains(fsBold));
+    result.setItalic(Font.Style.Contains(fsItalic));
+    result.setUnderline(Font.Style.Contains(fsUnderline));
+    result.setStrikeOut(Font.Style.Contains(fsStrikeOut));
     if (Font.Height < 0) {
-        Result.setPixelSize(-Font.Height); // a character height
+        result.setPixelSize(-Font.Height); // a character height
     } else if (Font.Height > 0) {
         // A cell height: scale the character height so that the whole cell fits.
-        Result.setPixelSize(Font.Height);
-        const int Cell = QFontMetrics(Result).height();
-        if (Cell > 0)
-            Result.setPixelSize(std::max(1, int(std::lround(double(Font.Height) * Font.Height / Cell))));
+        result.setPixelSize(Font.Height);
+        const int cell = QFontMetrics(result).height();
+        if (cell > 0)
+            result.setPixelSize(std::max(1, int(std::lround(double(Font.Height) * Font.Height / cell))));
     } else {
-        Result.setPixelSize(DefaultPixelSize);
+        result.setPixelSize(DefaultPixelSize);
     }
-    return Result;
+    return result;
 }
 
 QPaintDevice* TQtCanvas::Device() const {
@@ -78,14 +78,14 @@ QPaintDevice* TQtCanvas::Device() const {
 }
 
 const TQtFontEntry& TQtCanvas::SelectedEntry() {
-    const QPaintDevice* Target = Device();
-    const int32_t DPI = Target ? Target->logicalDpiY() : 0;
-    const void* Cache = QtFontCacheOfThisThread();
-    if (!FEntry || DPI != FEntryDPI || Cache != FEntryCache || !(FEntryFont == SelectedFont())) {
-        FEntry = QtFontEntry(SelectedFont(), Target);
+    const QPaintDevice* target = Device();
+    const int32_t dpi = target ? target->logicalDpiY() : 0;
+    const void* cache = QtFontCacheOfThisThread();
+    if (!FEntry || dpi != FEntryDPI || cache != FEntryCache || !(FEntryFont == SelectedFont())) {
+        FEntry = QtFontEntry(SelectedFont(), target);
         FEntryFont = SelectedFont();
-        FEntryDPI = DPI;
-        FEntryCache = Cache;
+        FEntryDPI = dpi;
+        FEntryCache = cache;
     }
     return *FEntry;
 }
@@ -99,9 +99,9 @@ template <class F> bool TQtCanvas::Paint(F&& Draw) {
         return true;
     }
     if (FImage && !FImage->isNull()) {
-        QPainter Painter(FImage);
-        PrepareAliased(Painter);
-        Draw(Painter);
+        QPainter painter(FImage);
+        PrepareAliased(painter);
+        Draw(painter);
         return true;
     }
     return false;
@@ -126,24 +126,24 @@ void TQtCanvas::FillRect(const TRect& Rect) {
 
 void TQtCanvas::Polygon(std::span<const TPoint> Points) {
     if (Points.empty()) return;
-    QPolygon Shape;
+    QPolygon shape;
     for (const TPoint& p : Points)
-        Shape << QPoint(p.x, p.y);
+        shape << QPoint(p.x, p.y);
     Paint([&](QPainter& Painter) {
         if (Pen.Style == psClear) {
             Painter.setPen(Qt::NoPen);
         } else {
             // Width 0 is Qt's cosmetic one-pixel pen: it covers the corner pixels themselves.
-            QPen Outline(ToQColor(Pen.Color), Pen.Width > 1 ? Pen.Width : 0);
-            Outline.setJoinStyle(Qt::MiterJoin);
-            Painter.setPen(Outline);
+            QPen outline(ToQColor(Pen.Color), Pen.Width > 1 ? Pen.Width : 0);
+            outline.setJoinStyle(Qt::MiterJoin);
+            Painter.setPen(outline);
         }
         if (Brush.Style == bsClear)
             Painter.setBrush(Qt::NoBrush);
         else
             Painter.setBrush(ToQColor(Brush.Color));
         if (Pen.Mode == pmXor) Painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        Painter.drawPolygon(Shape);
+        Painter.drawPolygon(shape);
     });
 }
 
@@ -155,56 +155,56 @@ std::vector<TQtCanvas::TTextPiece> TQtCanvas::TextPieces(const TQtFontEntry& Ent
                                                          std::span<const int32_t> Dx, int32_t& Width) {
     // Each character (or surrogate pair) starts where the advances before it end: the
     // given ones, or the character's own where none is given.
-    std::vector<TTextPiece> Pieces;
-    int32_t Position = 0;
+    std::vector<TTextPiece> pieces;
+    int32_t position = 0;
     Width = 0;
     for (size_t i = 0; i < Text.size();) {
-        const size_t Length = CharacterLength(Text, i);
-        const int32_t Natural = Entry.Advance(Text, i);
-        int32_t Advance = 0;
-        for (size_t k = i; k < i + Length; ++k)
-            Advance += k < Dx.size() ? Dx[k] : (k == i ? Natural : 0);
-        Width = std::max({Width, Position + Advance, Position + Natural});
-        Pieces.push_back({i, Length, Position});
-        Position += Advance;
-        i += Length;
+        const size_t length = CharacterLength(Text, i);
+        const int32_t natural = Entry.Advance(Text, i);
+        int32_t advance = 0;
+        for (size_t k = i; k < i + length; ++k)
+            advance += k < Dx.size() ? Dx[k] : (k == i ? natural : 0);
+        Width = std::max({Width, position + advance, position + natural});
+        pieces.push_back({i, length, position});
+        position += advance;
+        i += length;
     }
-    return Pieces;
+    return pieces;
 }
 
 void TQtCanvas::TextOut(int32_t X, int32_t Y, const String& Text, std::span<const int32_t> Dx) {
     if (Text.empty()) return;
-    const TQtFontEntry& Entry = SelectedEntry();
-    const double Angle = SelectedFont().Escapement / 10.0;
-    int32_t Width = 0;
-    const std::vector<TTextPiece> Pieces = TextPieces(Entry, Text, Dx, Width);
+    const TQtFontEntry& entry = SelectedEntry();
+    const double angle = SelectedFont().Escapement / 10.0;
+    int32_t width = 0;
+    const std::vector<TTextPiece> pieces = TextPieces(entry, Text, Dx, width);
     Paint([&](QPainter& Painter) {
-        const QFontMetrics& Metrics = Entry.Metrics();
-        Painter.setFont(Entry.Font());
+        const QFontMetrics& metrics = entry.Metrics();
+        Painter.setFont(entry.Font());
         // Text runs from the reference point, turned counter-clockwise on the screen.
         Painter.translate(X, Y);
-        Painter.rotate(-Angle);
+        Painter.rotate(-angle);
         if (GetBkMode() == bkOpaque)
-            Painter.fillRect(QRect(0, 0, Width, Metrics.height()), ToQColor(Brush.Color));
+            Painter.fillRect(QRect(0, 0, width, metrics.height()), ToQColor(Brush.Color));
         Painter.setPen(ToQColor(TextColor()));
-        for (const TTextPiece& p : Pieces)
-            Painter.drawText(QPoint(p.Left, Metrics.ascent()),
+        for (const TTextPiece& p : pieces)
+            Painter.drawText(QPoint(p.Left, metrics.ascent()),
                              QString::fromUtf16(Text.data() + p.Index, qsizetype(p.Length)));
     });
 }
 
 void TQtCanvas::StretchDraw(const TRect& Dest, const TBitmap& Source) {
-    const QImage Picture = QImageView(Source);
+    const QImage picture = QImageView(Source);
     const int W = Dest.Width(), H = Dest.Height();
-    if (Picture.isNull() || W == 0 || H == 0) return;
+    if (picture.isNull() || W == 0 || H == 0) return;
     // A negative extent mirrors the copy, which then ends at the given edge.
-    const QRect Target(W > 0 ? Dest.Left : Dest.Right + 1, H > 0 ? Dest.Top : Dest.Bottom + 1, std::abs(W),
+    const QRect target(W > 0 ? Dest.Left : Dest.Right + 1, H > 0 ? Dest.Top : Dest.Bottom + 1, std::abs(W),
                        std::abs(H));
     Paint([&](QPainter& Painter) {
         if (W > 0 && H > 0)
-            Painter.drawImage(Target, Picture);
+            Painter.drawImage(target, picture);
         else
-            Painter.drawImage(Target, Picture.mirrored(W < 0, H < 0));
+            Painter.drawImage(target, picture.mirrored(W < 0, H < 0));
     });
 }
 

@@ -18,8 +18,8 @@ inline String FromQString(const QString& Text) {
 
 // System colours resolve to their RGB values.
 inline QColor ToQColor(TColor Color) {
-    const TColor Rgb = ColorToRGB(Color);
-    return QColor(GetRValue(Rgb), GetGValue(Rgb), GetBValue(Rgb));
+    const TColor rgb = ColorToRGB(Color);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
 inline TColor FromQColor(const QColor& Color) {

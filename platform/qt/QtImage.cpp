@@ -5,14 +5,14 @@
 namespace stavora {
 
 QImage QImageView(const TBitmap& Bitmap) {
-    const uint32_t* Bits = Bitmap.Bits();
-    if (!Bits) return QImage();
-    QImage View(reinterpret_cast<const uchar*>(Bits), Bitmap.Width(), Bitmap.Height(),
+    const uint32_t* bits = Bitmap.Bits();
+    if (!bits) return QImage();
+    QImage view(reinterpret_cast<const uchar*>(bits), Bitmap.Width(), Bitmap.Height(),
                 qsizetype(Bitmap.Width()) * 4, QImage::Format_RGB32);
-    const int DotsPerMeter = int(std::lround(Bitmap.DPI() / 0.0254));
-    View.setDotsPerMeterX(DotsPerMeter);
-    View.setDotsPerMeterY(DotsPerMeter);
-    return View;
+    const int dotsPerMeter = int(std::lround(Bitmap.DPI() / 0.0254));
+    view.setDotsPerMeterX(dotsPerMeter);
+    view.setDotsPerMeterY(dotsPerMeter);
+    return view;
 }
 
 QImage ToQImage(const TBitmap& Bitmap) {
@@ -24,9 +24,9 @@ void AssignQImage(TBitmap& Bitmap, const QImage& Image) {
         Bitmap.SetSize(0, 0);
         return;
     }
-    const QImage Pixels = Image.convertToFormat(QImage::Format_RGB32);
-    Bitmap.Assign(Pixels.width(), Pixels.height(), reinterpret_cast<const uint32_t*>(Pixels.constBits()),
-                  size_t(Pixels.bytesPerLine() / 4));
+    const QImage pixels = Image.convertToFormat(QImage::Format_RGB32);
+    Bitmap.Assign(pixels.width(), pixels.height(), reinterpret_cast<const uint32_t*>(pixels.constBits()),
+                  size_t(pixels.bytesPerLine() / 4));
 }
 
 } // namespace stavora

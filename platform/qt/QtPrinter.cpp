@@ -35,13 +35,13 @@ public:
     }
 
     bool BeginDoc() override {
-        QPrinter& Device = Qt();
+        QPrinter& device = Qt();
         // Qt's PDF writer with no file: there is no printer to print on.
-        if (Device.outputFormat() == QPrinter::PdfFormat && Device.outputFileName().isEmpty()) return false;
-        if (!FPainter.begin(&Device)) return false;
+        if (device.outputFormat() == QPrinter::PdfFormat && device.outputFileName().isEmpty()) return false;
+        if (!FPainter.begin(&device)) return false;
         FPrinting = true;
         FCanvas.SetPainter(&FPainter);
-        FCanvas.SetResolution(Device.logicalDpiX(), Device.logicalDpiY());
+        FCanvas.SetResolution(device.logicalDpiX(), device.logicalDpiY());
         return true;
     }
 
@@ -74,15 +74,15 @@ public:
     }
 
     int32_t HorizontalDPI() const override {
-        QPrinter& Device = const_cast<TQtPrinterBackend*>(this)->Qt();
-        if (Device.outputFormat() != QPrinter::PdfFormat && !Device.isValid()) return 0;
-        return FPrinting ? Device.logicalDpiX() : Device.resolution();
+        QPrinter& device = const_cast<TQtPrinterBackend*>(this)->Qt();
+        if (device.outputFormat() != QPrinter::PdfFormat && !device.isValid()) return 0;
+        return FPrinting ? device.logicalDpiX() : device.resolution();
     }
 
     int32_t VerticalDPI() const override {
-        QPrinter& Device = const_cast<TQtPrinterBackend*>(this)->Qt();
-        if (Device.outputFormat() != QPrinter::PdfFormat && !Device.isValid()) return 0;
-        return FPrinting ? Device.logicalDpiY() : Device.resolution();
+        QPrinter& device = const_cast<TQtPrinterBackend*>(this)->Qt();
+        if (device.outputFormat() != QPrinter::PdfFormat && !device.isValid()) return 0;
+        return FPrinting ? device.logicalDpiY() : device.resolution();
     }
 
     std::string OutputFileName() const override {
@@ -113,12 +113,12 @@ void InstallQtPrinterBackend() {
 QPrinter& QtPrinter(TPrinter& Printer) {
     if (!Printer.Backend()) InstallQtPrinterBackend();
     // Every backend this layer makes is a Qt one; another maker's printer gets none here.
-    auto* Backend = dynamic_cast<TQtPrinterBackend*>(Printer.Backend());
-    if (!Backend) {
+    auto* backend = dynamic_cast<TQtPrinterBackend*>(Printer.Backend());
+    if (!backend) {
         static QPrinter* const Spare = new QPrinter(QPrinter::HighResolution);
         return *Spare;
     }
-    return Backend->Qt();
+    return backend->Qt();
 }
 
 QPrinter& QtPrinter() {

@@ -64,10 +64,10 @@ void RegisterErrorTranslator() {
     py::register_exception_translator([](std::exception_ptr Pending) {
         try {
             if (Pending) std::rethrow_exception(Pending);
-        } catch (const EPyError& Error) {
-            const py::object Class = py::module_::import("stavora.errors").attr(ClassName(Error.Class()));
-            const py::object Instance = Class(Error.what(), Error.Position());
-            PyErr_SetObject(Class.ptr(), Instance.ptr());
+        } catch (const EPyError& error) {
+            const py::object className = py::module_::import("stavora.errors").attr(ClassName(error.Class()));
+            const py::object instance = className(error.what(), error.Position());
+            PyErr_SetObject(className.ptr(), instance.ptr());
         }
     });
 }

@@ -16,12 +16,12 @@ namespace {
 using WithoutGil = py::call_guard<py::gil_scoped_release>;
 
 template <typename TMake> py::bytes BytesWithoutGil(TMake&& Make) {
-    std::string Bytes;
+    std::string bytes;
     {
-        py::gil_scoped_release Released;
-        Bytes = Make();
+        py::gil_scoped_release released;
+        bytes = Make();
     }
-    return py::bytes(Bytes);
+    return py::bytes(bytes);
 }
 
 } // namespace
@@ -35,11 +35,11 @@ PYBIND11_MODULE(_stavora, m) {
     m.def(
         "properties",
         [](const std::string& Symbology) {
-            py::list Rows;
-            for (const TPyProperty& Row : TPySymbol::Properties(Symbology))
-                Rows.append(py::make_tuple(Row.Name, Row.Type, Row.Default, Row.Minimum, Row.Maximum,
-                                           py::tuple(py::cast(Row.Choices))));
-            return Rows;
+            py::list rows;
+            for (const TPyProperty& row : TPySymbol::Properties(Symbology))
+                rows.append(py::make_tuple(row.Name, row.Type, row.Default, row.Minimum, row.Maximum,
+                                           py::tuple(py::cast(row.Choices))));
+            return rows;
         },
         py::arg("symbology"),
         "The rows of a symbology in grid order, as tuples (name, type, default, minimum, maximum, choices).");
@@ -67,12 +67,12 @@ PYBIND11_MODULE(_stavora, m) {
         .def(
             "encoded",
             [](TPySymbol& s) {
-                stavora::TEncodedSymbol Encoded;
+                stavora::TEncodedSymbol encoded;
                 {
-                    py::gil_scoped_release Released;
-                    Encoded = s.Encoded();
+                    py::gil_scoped_release released;
+                    encoded = s.Encoded();
                 }
-                return py::make_tuple(Encoded.Text, Encoded.Pattern);
+                return py::make_tuple(encoded.Text, encoded.Pattern);
             },
             "The full encoded text and the element pattern.")
         .def("dump", &TPySymbol::Dump, WithoutGil(), "The module rows, '1' a bar and '0' a space.")
@@ -81,12 +81,12 @@ PYBIND11_MODULE(_stavora, m) {
         .def(
             "pixels",
             [](TPySymbol& s) {
-                TPySymbol::TPixels Pixels;
+                TPySymbol::TPixels pixels;
                 {
-                    py::gil_scoped_release Released;
-                    Pixels = s.Pixels();
+                    py::gil_scoped_release released;
+                    pixels = s.Pixels();
                 }
-                return py::make_tuple(Pixels.Width, Pixels.Height, py::bytes(Pixels.Bits));
+                return py::make_tuple(pixels.Width, pixels.Height, py::bytes(pixels.Bits));
             },
             "(width, height, pixels): 32 bits a pixel, 0xFFRRGGBB in native order, row after row.")
         .def("size", &TPySymbol::Size, WithoutGil(), "(width, height) of the image in pixels.");

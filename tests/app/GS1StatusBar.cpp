@@ -18,8 +18,8 @@ TEST(WindowGS1, StatusBarNamesTheIdentifierAndThePosition) {
     QApplication::processEvents();
     ASSERT_GE(form.prpProperties->FindRow(u"DataSyntax"), 0);
     EXPECT_EQ(form.prpProperties->Values(u"DataSyntax"), u"dsAuto");
-    const auto type = [&](const String& text) {
-        form.prpProperties->SetPropertyValue(u"Barcode", text, true, false);
+    const auto type = [&](const String& Text) {
+        form.prpProperties->SetPropertyValue(u"Barcode", Text, true, false);
         QApplication::processEvents();
     };
 

@@ -18,16 +18,16 @@ using namespace stavora;
 
 namespace {
 
-std::filesystem::path Temp(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("stavora-window-" + name);
+std::filesystem::path Temp(const std::string& Name) {
+    return std::filesystem::temp_directory_path() / ("stavora-window-" + Name);
 }
 
 class WindowTest : public test::WindowFixture {
 protected:
-    bool Enabled(const char16_t* name) { return form->prpProperties->GetProperty(name).Enabled; }
+    bool Enabled(const char16_t* Name) { return Form->prpProperties->GetProperty(Name).Enabled; }
     // Painted (non-white) pixels in the image: bars, whatever their colour, and text.
     int DarkPixels() {
-        const TBitmap& b = form->Image().Bitmap();
+        const TBitmap& b = Form->Image().Bitmap();
         int dark = 0;
         for (int y = 0; y < b.Height(); ++y)
             for (int x = 0; x < b.Width(); ++x)
@@ -39,46 +39,46 @@ protected:
 } // namespace
 
 TEST_F(WindowTest, StartsWithCodabarDrawn) {
-    EXPECT_EQ(form->cmbBarcode->currentText(), QStringLiteral("Codabar"));
-    EXPECT_EQ(form->prpProperties->RowCount() - 1, 24);
-    EXPECT_EQ(form->prpProperties->Values(u"Barcode"), u"1234567890");
-    EXPECT_EQ(form->StatusText(1), u"Codabar");
-    EXPECT_FALSE(form->StatusText(3).empty());
-    ASSERT_NE(form->BarcodeComponent(), nullptr);
-    EXPECT_FALSE(form->BarcodeComponent()->Locked());
+    EXPECT_EQ(Form->cmbBarcode->currentText(), QStringLiteral("Codabar"));
+    EXPECT_EQ(Form->prpProperties->RowCount() - 1, 24);
+    EXPECT_EQ(Form->prpProperties->Values(u"Barcode"), u"1234567890");
+    EXPECT_EQ(Form->StatusText(1), u"Codabar");
+    EXPECT_FALSE(Form->StatusText(3).empty());
+    ASSERT_NE(Form->BarcodeComponent(), nullptr);
+    EXPECT_FALSE(Form->BarcodeComponent()->Locked());
     EXPECT_GT(DarkPixels(), 100);
-    EXPECT_EQ(form->prpParameters->RowCount() - 1, 6);
-    Screenshot(form->grab().toImage(), "window-default.png");
+    EXPECT_EQ(Form->prpParameters->RowCount() - 1, 6);
+    Screenshot(Form->grab().toImage(), "window-default.png");
 }
 
 TEST_F(WindowTest, InvalidCharacterIsReportedWithItsPosition) {
     Edit(u"Barcode", u"12X4");
-    EXPECT_EQ(form->StatusText(5), u"Invalid character(3): X");
+    EXPECT_EQ(Form->StatusText(5), u"Invalid character(3): X");
     // The grid still shows what was typed: the component keeps the text, it just cannot draw it.
-    EXPECT_EQ(form->prpProperties->Values(u"Barcode"), u"12X4");
+    EXPECT_EQ(Form->prpProperties->Values(u"Barcode"), u"12X4");
     Edit(u"Barcode", u"1234");
-    EXPECT_EQ(form->StatusText(5), u"");
+    EXPECT_EQ(Form->StatusText(5), u"");
 }
 
 TEST_F(WindowTest, InvalidLengthIsReportedWithTheLength) {
     Choose(u"Leitcode"); // 13 digits, or 14 with the check digit
     Edit(u"Barcode", u"123456789012345");
-    EXPECT_EQ(form->StatusText(5), u"Invalid barcode length: 15 (13 or 14 digits)");
+    EXPECT_EQ(Form->StatusText(5), u"Invalid barcode length: 15 (13 or 14 digits)");
 }
 
 TEST_F(WindowTest, ATabShowsEscapedInTheStatusBar) {
     Choose(u"Code-128");
     Edit(u"Barcode", u"A%09B");
-    EXPECT_EQ(form->StatusText(5), u"");
-    EXPECT_NE(form->StatusText(3).find(u"%09"), String::npos);
+    EXPECT_EQ(Form->StatusText(5), u"");
+    EXPECT_NE(Form->StatusText(3).find(u"%09"), String::npos);
 }
 
 TEST_F(WindowTest, StringRowsShowWhatAppliesBackToTheSameText) {
     Choose(u"Code39");
     Edit(u"Barcode", u"%%41");
     // The component holds "%41"; the grid shows it escaped, so a later edit keeps it.
-    EXPECT_EQ(form->BarcodeComponent()->Barcode(), u"%41");
-    EXPECT_EQ(form->prpProperties->Values(u"Barcode"), u"%%41");
+    EXPECT_EQ(Form->BarcodeComponent()->Barcode(), u"%41");
+    EXPECT_EQ(Form->prpProperties->Values(u"Barcode"), u"%%41");
 }
 
 TEST_F(WindowTest, StretchSwitchesItsThreeRowsAtOnce) {
@@ -114,7 +114,7 @@ TEST_F(WindowTest, RulesFollowTheRowsOfEachSymbology) {
 
 TEST_F(WindowTest, PharmacodeSlotColoursReachTheComponent) {
     Choose(u"PharmacodeOneTrack");
-    auto* pharmacode = dynamic_cast<TBarcode1D_PharmacodeOneTrack*>(form->BarcodeComponent());
+    auto* pharmacode = dynamic_cast<TBarcode1D_PharmacodeOneTrack*>(Form->BarcodeComponent());
     ASSERT_NE(pharmacode, nullptr);
     EXPECT_EQ(pharmacode->BarColors(0), 0x003FE8);
     EXPECT_EQ(pharmacode->BarColors(1), 0x478F06);
@@ -128,15 +128,15 @@ TEST_F(WindowTest, PharmacodeSlotColoursReachTheComponent) {
 
 TEST_F(WindowTest, AnUnconvertibleValueSnapsBack) {
     Edit(u"Module", u"abc");
-    EXPECT_EQ(form->prpProperties->Values(u"Module"), u"1");
-    EXPECT_EQ(form->BarcodeComponent()->Module(), 1);
+    EXPECT_EQ(Form->prpProperties->Values(u"Module"), u"1");
+    EXPECT_EQ(Form->BarcodeComponent()->Module(), 1);
 }
 
 TEST_F(WindowTest, EditingAPrintParameterRedrawsNothing) {
     int changes = 0;
-    form->BarcodeComponent()->OnChange = [&](TComponent*) { ++changes; };
+    Form->BarcodeComponent()->OnChange = [&](TComponent*) { ++changes; };
     const int before = DarkPixels();
-    form->prpParameters->SetPropertyValue(u"Module", u"55", true, false);
+    Form->prpParameters->SetPropertyValue(u"Module", u"55", true, false);
     QApplication::processEvents();
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(DarkPixels(), before);
@@ -145,13 +145,13 @@ TEST_F(WindowTest, EditingAPrintParameterRedrawsNothing) {
 TEST_F(WindowTest, SaveWritesExactlyTheSizeReported) {
     const auto file = Temp("save.bmp");
     std::filesystem::remove(file);
-    form->ChooseSaveFile = [&] {
+    Form->ChooseSaveFile = [&] {
         const std::string s = file.string();
         return String(s.begin(), s.end());
     };
     int32_t w = 0, h = 0, sw = 0, sh = 0;
-    ASSERT_TRUE(form->BarcodeComponent()->Size(w, h, sw, sh));
-    form->btnSaveClick();
+    ASSERT_TRUE(Form->BarcodeComponent()->Size(w, h, sw, sh));
+    Form->btnSaveClick();
     QImage saved(QString::fromStdString(file.string()));
     ASSERT_FALSE(saved.isNull());
     EXPECT_EQ(saved.width(), w);
@@ -163,26 +163,26 @@ TEST_F(WindowTest, SaveWritesExactlyTheSizeReported) {
 TEST_F(WindowTest, SaveOfAnInvalidBarcodeWritesNothingAndSaysSo) {
     const auto file = Temp("invalid.bmp");
     std::filesystem::remove(file);
-    form->ChooseSaveFile = [&] {
+    Form->ChooseSaveFile = [&] {
         const std::string s = file.string();
         return String(s.begin(), s.end());
     };
     Edit(u"Barcode", u"12X4");
-    form->btnSaveClick();
+    Form->btnSaveClick();
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(form->StatusText(5).rfind(u"Not saved", 0), 0u);
+    EXPECT_EQ(Form->StatusText(5).rfind(u"Not saved", 0), 0u);
 }
 
 TEST_F(WindowTest, PrintGoesThroughTheDialogWithTheTypedParameters) {
     const auto file = Temp("print.pdf");
     std::filesystem::remove(file);
     bool asked = false;
-    form->ConfirmPrint = [&] {
+    Form->ConfirmPrint = [&] {
         asked = true;
         Printer().SetOutputFileName(file.string());
         return true;
     };
-    form->btnPrintClick();
+    Form->btnPrintClick();
     Printer().SetOutputFileName("");
     EXPECT_TRUE(asked);
     ASSERT_TRUE(std::filesystem::exists(file));
@@ -192,25 +192,25 @@ TEST_F(WindowTest, PrintGoesThroughTheDialogWithTheTypedParameters) {
 TEST_F(WindowTest, APrintParameterThatIsNotAFiniteNumberPrintsNothing) {
     const auto file = Temp("print-bad.pdf");
     std::filesystem::remove(file);
-    form->ConfirmPrint = [&] {
+    Form->ConfirmPrint = [&] {
         Printer().SetOutputFileName(file.string());
         return true;
     };
-    form->prpParameters->SetPropertyValue(u"Module", u"1e300", false, false);
-    form->btnPrintClick();
+    Form->prpParameters->SetPropertyValue(u"Module", u"1e300", false, false);
+    Form->btnPrintClick();
     Printer().SetOutputFileName("");
     EXPECT_FALSE(std::filesystem::exists(file));
-    EXPECT_EQ(form->StatusText(5).rfind(u"Print parameter Module must be from 0.01 to 10", 0), 0u)
-        << StringToUtf8(form->StatusText(5));
+    EXPECT_EQ(Form->StatusText(5).rfind(u"Print parameter Module must be from 0.01 to 10", 0), 0u)
+        << StringToUtf8(Form->StatusText(5));
 }
 
 TEST_F(WindowTest, EverySymbologyInTheChooserDraws) {
-    for (int i = 0; i < form->cmbBarcode->count(); ++i) {
-        form->cmbBarcode->setCurrentIndex(i);
+    for (int i = 0; i < Form->cmbBarcode->count(); ++i) {
+        Form->cmbBarcode->setCurrentIndex(i);
         QApplication::processEvents();
-        const std::string name = form->cmbBarcode->currentText().toStdString();
-        ASSERT_NE(form->BarcodeComponent(), nullptr) << name;
-        EXPECT_EQ(form->StatusText(5), u"") << name;
+        const std::string name = Form->cmbBarcode->currentText().toStdString();
+        ASSERT_NE(Form->BarcodeComponent(), nullptr) << name;
+        EXPECT_EQ(Form->StatusText(5), u"") << name;
         EXPECT_GT(DarkPixels(), 0) << name;
     }
 }

@@ -18,33 +18,33 @@ class WindowCommandLine : public test::WindowFixture {
 protected:
     // The command as the dialog shows it; its Copy button puts the same text on the clipboard.
     QString Shown() {
-        QString Text;
-        form->RunDialog = [&](QDialog& Dialog) {
-            auto& Form = dynamic_cast<TfrmCommandLine&>(Dialog);
-            EXPECT_TRUE(Form.memCommand->isReadOnly());
-            Text = Form.memCommand->toPlainText();
+        QString text;
+        Form->RunDialog = [&](QDialog& Dialog) {
+            auto& form = dynamic_cast<TfrmCommandLine&>(Dialog);
+            EXPECT_TRUE(form.memCommand->isReadOnly());
+            text = form.memCommand->toPlainText();
             QApplication::clipboard()->clear();
-            Form.btnCopy->click();
-            EXPECT_EQ(QApplication::clipboard()->text(), Text);
+            form.btnCopy->click();
+            EXPECT_EQ(QApplication::clipboard()->text(), text);
             return int(QDialog::Accepted);
         };
-        form->btnCommandLineClick();
-        return Text;
+        Form->btnCommandLineClick();
+        return text;
     }
     // Runs Command with sh in the test's folder, the program's name standing for the built one.
     void Run(QString Command) {
-        const QString Program = QStringLiteral("stavora-cli ");
-        ASSERT_TRUE(Command.startsWith(Program)) << Command.toStdString();
-        Command.replace(0, Program.size(), QStringLiteral("'" STAVORA_CLI "' "));
-        QProcess Shell;
-        Shell.setWorkingDirectory(folder.path());
-        Shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), Command});
-        ASSERT_TRUE(Shell.waitForFinished(60000));
-        EXPECT_EQ(Shell.exitCode(), 0) << Shell.readAllStandardError().toStdString();
+        const QString program = QStringLiteral("stavora-cli ");
+        ASSERT_TRUE(Command.startsWith(program)) << Command.toStdString();
+        Command.replace(0, program.size(), QStringLiteral("'" STAVORA_CLI "' "));
+        QProcess shell;
+        shell.setWorkingDirectory(Folder.path());
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), Command});
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
     }
     QByteArray Bytes(const char* Name) {
-        QFile File(Path(Name));
-        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+        QFile file(Path(Name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 
@@ -68,7 +68,7 @@ TEST_F(WindowCommandLine, TheCommandShownWritesTheSavedPngByteForByte) {
         std::vector<std::pair<const char16_t*, const char16_t*>> Rows;
         bool QuietZones;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         // Quotes, blanks, a shell's special characters and an escaped tab in the text.
         {u"Code-128",
          {{u"Barcode", u"it's \"50%25\" & $HOME `x` %09 done"},
@@ -88,21 +88,21 @@ TEST_F(WindowCommandLine, TheCommandShownWritesTheSavedPngByteForByte) {
          false},
         {u"Code39", {{u"DisplayText", u"dtNone"}, {u"Ratio", u"3"}, {u"SpaceColor", u"$E0FFFF"}}, true},
     };
-    for (const Case& c : Cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(StringToUtf8(c.Symbology));
         Choose(c.Symbology);
         for (const auto& [Row, Value] : c.Rows)
             Edit(Row, Value);
-        form->chkQuietZones->setChecked(c.QuietZones);
-        ASSERT_EQ(form->StatusText(5), u"");
-        form->ChooseSaveFile = [this] { return FromQString(Path("window.png")); };
-        form->btnSaveClick();
-        const QString Command = Shown();
-        EXPECT_EQ(Command.contains(QStringLiteral("--quiet-zones standard")), c.QuietZones);
+        Form->chkQuietZones->setChecked(c.QuietZones);
+        ASSERT_EQ(Form->StatusText(5), u"");
+        Form->ChooseSaveFile = [this] { return FromQString(Path("window.png")); };
+        Form->btnSaveClick();
+        const QString command = Shown();
+        EXPECT_EQ(command.contains(QStringLiteral("--quiet-zones standard")), c.QuietZones);
         QFile::remove(Path("symbol.png"));
-        Run(Command);
-        const QByteArray Saved = Bytes("window.png");
-        ASSERT_FALSE(Saved.isEmpty());
-        EXPECT_TRUE(Bytes("symbol.png") == Saved) << Command.toStdString();
+        Run(command);
+        const QByteArray saved = Bytes("window.png");
+        ASSERT_FALSE(saved.isEmpty());
+        EXPECT_TRUE(Bytes("symbol.png") == saved) << command.toStdString();
     }
 }

@@ -28,39 +28,39 @@ protected:
     // The symbol as the window shows it: its picture cut at the component's margins.
     QImage Shown() {
         int32_t w = 0, h = 0, sw = 0, sh = 0;
-        TBarcode1D& c = *form->BarcodeComponent();
+        TBarcode1D& c = *Form->BarcodeComponent();
         EXPECT_TRUE(c.Size(w, h, sw, sh));
-        return QImageView(form->Image().Bitmap()).copy(c.LeftMargin(), c.TopMargin(), w, h);
+        return QImageView(Form->Image().Bitmap()).copy(c.LeftMargin(), c.TopMargin(), w, h);
     }
-    QImage Picture() { return QImageView(form->Image().Bitmap()).copy(); }
+    QImage Picture() { return QImageView(Form->Image().Bitmap()).copy(); }
     // The library's own picture of the same symbol.
     static QImage Expected(const std::string& Symbology,
                            const std::vector<std::pair<std::string, std::string>>& Rows,
                            const std::string& Composite) {
-        TSymbol Symbol(Symbology);
+        TSymbol symbol(Symbology);
         for (const auto& [Name, Value] : Rows)
-            Symbol.Set(Name, Value);
-        if (!Composite.empty()) Symbol.SetComposite(Composite);
-        return ToQImage(Symbol.Image());
+            symbol.Set(Name, Value);
+        if (!Composite.empty()) symbol.SetComposite(Composite);
+        return ToQImage(symbol.Image());
     }
     static QImage Rgb(const QImage& Picture) { return Picture.convertToFormat(QImage::Format_RGB32); }
     static QByteArray Bytes(const QString& Name) {
-        QFile File(Name);
-        return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray();
+        QFile file(Name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 
 } // namespace
 
 TEST_F(WindowComposite, TheRowIsShownOnlyForTheSymbologiesThatTakeA2DPart) {
-    const std::pair<const char16_t*, bool> Cases[] = {
+    const std::pair<const char16_t*, bool> cases[] = {
         {u"EAN-13", true},  {u"UPC-E", true}, {u"EAN-128", true}, {u"GS1 DataBar Limited", true},
         {u"Code39", false}, {u"ISBN", false}, {u"UPC-E1", false}, {u"Code-128", false},
     };
-    for (const auto& [Symbology, Shows] : Cases) {
+    for (const auto& [Symbology, Shows] : cases) {
         SCOPED_TRACE(StringToUtf8(Symbology));
         Choose(Symbology);
-        EXPECT_EQ(form->prpProperties->FindRow(u"Composite") >= 0, Shows);
+        EXPECT_EQ(Form->prpProperties->FindRow(u"Composite") >= 0, Shows);
         if (Shows) {
             EXPECT_EQ(Value(u"Composite"), u"");
         }
@@ -72,45 +72,45 @@ TEST_F(WindowComposite, TypedElementStringsPutThe2DPartAboveTheSymbol) {
     Edit(u"Barcode", u"590123412345");
     Edit(u"Module", u"2");
     Edit(u"LeftMargin", u"30"); // room for a reader's quiet zones
-    const std::vector<std::pair<std::string, std::string>> Rows = {{"Barcode", "590123412345"},
+    const std::vector<std::pair<std::string, std::string>> rows = {{"Barcode", "590123412345"},
                                                                    {"Module", "2"}};
-    const QImage Plain = Rgb(Shown());
-    ASSERT_EQ(Plain, Rgb(Expected("EAN-13", Rows, "")));
+    const QImage plain = Rgb(Shown());
+    ASSERT_EQ(plain, Rgb(Expected("EAN-13", rows, "")));
 
     Edit(u"Composite", GoodData);
-    EXPECT_EQ(form->StatusText(5), u"");
-    const QImage Composite = Rgb(Shown());
-    EXPECT_EQ(Composite, Rgb(Expected("EAN-13", Rows, StringToUtf8(GoodData))));
-    EXPECT_NE(Composite, Plain);
-    const test::DecodedSymbol Read = test::ReadBarcode(form->Image().Bitmap());
-    ASSERT_TRUE(Read.Valid);
-    EXPECT_EQ(Read.Format, "EAN-13");
-    EXPECT_EQ(Read.Text, "5901234123457");
+    EXPECT_EQ(Form->StatusText(5), u"");
+    const QImage composite = Rgb(Shown());
+    EXPECT_EQ(composite, Rgb(Expected("EAN-13", rows, StringToUtf8(GoodData))));
+    EXPECT_NE(composite, plain);
+    const test::DecodedSymbol read = test::ReadBarcode(Form->Image().Bitmap());
+    ASSERT_TRUE(read.Valid);
+    EXPECT_EQ(read.Format, "EAN-13");
+    EXPECT_EQ(read.Text, "5901234123457");
 
     // Copy and Print carry the 2D part: the copied picture is the library's, the printed page
     // the one Save writes as a PDF with the same print parameters.
-    form->btnCopyClick();
-    const QMimeData* Copied = QApplication::clipboard()->mimeData();
-    ASSERT_NE(Copied, nullptr);
-    EXPECT_EQ(Rgb(QImage::fromData(Copied->data(QStringLiteral("image/png")), "PNG")), Composite);
-    const QString Printed = Path("printed.pdf"), Saved = Path("saved.pdf");
-    form->ConfirmPrint = [&] {
-        Printer().SetOutputFileName(Printed.toStdString());
+    Form->btnCopyClick();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(Rgb(QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG")), composite);
+    const QString printed = Path("printed.pdf"), saved = Path("saved.pdf");
+    Form->ConfirmPrint = [&] {
+        Printer().SetOutputFileName(printed.toStdString());
         return true;
     };
-    form->btnPrintClick();
+    Form->btnPrintClick();
     Printer().SetOutputFileName("");
-    form->ChooseSaveFile = [&] { return FromQString(Saved); };
-    form->btnSaveClick();
-    ASSERT_TRUE(Bytes(Printed).startsWith("%PDF-1."));
-    EXPECT_EQ(Bytes(Printed), Bytes(Saved));
+    Form->ChooseSaveFile = [&] { return FromQString(saved); };
+    Form->btnSaveClick();
+    ASSERT_TRUE(Bytes(printed).startsWith("%PDF-1."));
+    EXPECT_EQ(Bytes(printed), Bytes(saved));
 
     // Rows of the frame and rows only the linear symbol has reach the symbol under its 2D part.
     Edit(u"Height", u"120");
     Edit(u"AddOn", u"12");
-    const std::vector<std::pair<std::string, std::string>> More = {
+    const std::vector<std::pair<std::string, std::string>> more = {
         {"Barcode", "590123412345"}, {"Module", "2"}, {"Height", "120"}, {"AddOn", "12"}};
-    EXPECT_EQ(Rgb(Shown()), Rgb(Expected("EAN-13", More, StringToUtf8(GoodData))));
+    EXPECT_EQ(Rgb(Shown()), Rgb(Expected("EAN-13", more, StringToUtf8(GoodData))));
 
     // A refused value gives way to the one the symbol was made with, as it does without a 2D part.
     Edit(u"Module", u"abc");
@@ -125,46 +125,46 @@ TEST_F(WindowComposite, TypedElementStringsPutThe2DPartAboveTheSymbol) {
     // Kept between runs.
     Restart();
     EXPECT_EQ(Value(u"Composite"), GoodData);
-    EXPECT_EQ(Rgb(Shown()), Rgb(Expected("EAN-13", More, StringToUtf8(GoodData))));
+    EXPECT_EQ(Rgb(Shown()), Rgb(Expected("EAN-13", more, StringToUtf8(GoodData))));
 
     // No text, no 2D part: the symbology's own symbol with its own text layout.
     Edit(u"Composite", u"");
     EXPECT_EQ(Value(u"TextAlignment"), u"taCustom");
-    EXPECT_EQ(Rgb(Shown()), Rgb(Expected("EAN-13", More, "")));
+    EXPECT_EQ(Rgb(Shown()), Rgb(Expected("EAN-13", more, "")));
 }
 
 TEST_F(WindowComposite, ARefusedElementStringLeavesTheLastGoodPictureAndNamesTheIdentifier) {
     Choose(u"GS1 DataBar Omnidirectional");
     Edit(u"Composite", GoodData);
-    ASSERT_EQ(form->StatusText(5), u"");
-    const QImage Good = Picture();
+    ASSERT_EQ(Form->StatusText(5), u"");
+    const QImage good = Picture();
 
     struct Case {
         const char16_t* Data;
         const char* Reason;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {u"(17)991399", "2D data: AI (17) at character 7: month 01 to 12 expected, not 13"},
         {u"(99)12(zz)", "2D data: Character 8: an application identifier of two to four digits"},
         {u"99-1234", "The 2D data must be GS1 element strings with identifiers in brackets"},
     };
-    for (const Case& c : Cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(StringToUtf8(c.Data));
         Edit(u"Composite", c.Data);
-        EXPECT_NE(StringToUtf8(form->StatusText(5)).find(c.Reason), std::string::npos)
-            << StringToUtf8(form->StatusText(5));
-        EXPECT_EQ(Picture(), Good);
+        EXPECT_NE(StringToUtf8(Form->StatusText(5)).find(c.Reason), std::string::npos)
+            << StringToUtf8(Form->StatusText(5));
+        EXPECT_EQ(Picture(), good);
         // Not being typed, the row gives way to the text the symbol was made with.
         EXPECT_EQ(Value(u"Composite"), GoodData);
     }
 
     // A plain symbol is kept the same way, and a good text afterwards is taken.
     Edit(u"Composite", u"");
-    const QImage Plain = Picture();
+    const QImage plain = Picture();
     Edit(u"Composite", u"(17)991399");
-    EXPECT_EQ(Picture(), Plain);
+    EXPECT_EQ(Picture(), plain);
     EXPECT_EQ(Value(u"Composite"), u"");
     Edit(u"Composite", u"(17)991231");
-    EXPECT_EQ(form->StatusText(5), u"");
-    EXPECT_NE(Picture(), Plain);
+    EXPECT_EQ(Form->StatusText(5), u"");
+    EXPECT_NE(Picture(), plain);
 }

@@ -24,49 +24,49 @@ class WindowSave : public test::WindowFixture {
 protected:
     // Saves through the window as if the dialog had answered File.
     void Save(const QString& File) {
-        form->ChooseSaveFile = [File] { return FromQString(File); };
-        form->btnSaveClick();
+        Form->ChooseSaveFile = [File] { return FromQString(File); };
+        Form->btnSaveClick();
     }
     // The symbol as the window shows it: its picture cut at the component's margins.
     QImage Shown() {
         int32_t w = 0, h = 0, sw = 0, sh = 0;
-        TBarcode1D& c = *form->BarcodeComponent();
+        TBarcode1D& c = *Form->BarcodeComponent();
         EXPECT_TRUE(c.Size(w, h, sw, sh));
-        return QImageView(form->Image().Bitmap()).copy(c.LeftMargin(), c.TopMargin(), w, h);
+        return QImageView(Form->Image().Bitmap()).copy(c.LeftMargin(), c.TopMargin(), w, h);
     }
     static QImage Rgb(const QImage& Picture) { return Picture.convertToFormat(QImage::Format_RGB32); }
 };
 
 // The SVG's rectangles painted one over another, text left out; the viewBox gives the size.
 QImage PaintSvgRects(const QString& File) {
-    QFile In(File);
-    if (!In.open(QIODevice::ReadOnly)) return {};
-    QXmlStreamReader Xml(&In);
-    QImage Picture;
-    while (!Xml.atEnd()) {
-        if (Xml.readNext() != QXmlStreamReader::StartElement) continue;
-        const QXmlStreamAttributes a = Xml.attributes();
-        if (Xml.name() == QLatin1String("svg")) {
-            const QStringList Box = a.value("viewBox").toString().split(u' ');
-            if (Box.size() != 4) return {};
-            Picture = QImage(Box[2].toInt(), Box[3].toInt(), QImage::Format_RGB32);
-            Picture.fill(Qt::white);
-        } else if (Xml.name() == QLatin1String("rect") && !Picture.isNull()) {
-            QPainter Painter(&Picture);
-            Painter.fillRect(QRectF(a.value("x").toDouble(), a.value("y").toDouble(),
+    QFile in(File);
+    if (!in.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&in);
+    QImage picture;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == QLatin1String("svg")) {
+            const QStringList box = a.value("viewBox").toString().split(u' ');
+            if (box.size() != 4) return {};
+            picture = QImage(box[2].toInt(), box[3].toInt(), QImage::Format_RGB32);
+            picture.fill(Qt::white);
+        } else if (xml.name() == QLatin1String("rect") && !picture.isNull()) {
+            QPainter painter(&picture);
+            painter.fillRect(QRectF(a.value("x").toDouble(), a.value("y").toDouble(),
                                     a.value("width").toDouble(), a.value("height").toDouble()),
                              QColor(a.value("fill").toString()));
         }
     }
-    return Xml.hasError() ? QImage() : Picture;
+    return xml.hasError() ? QImage() : picture;
 }
 
 // The row of a picture as '#' (dark) and '.' (light).
 std::string Row(const QImage& Picture, int Y) {
-    std::string Result;
+    std::string result;
     for (int x = 0; x < Picture.width(); ++x)
-        Result += qGray(Picture.pixel(x, Y)) < 128 ? '#' : '.';
-    return Result;
+        result += qGray(Picture.pixel(x, Y)) < 128 ? '#' : '.';
+    return result;
 }
 
 } // namespace
@@ -75,62 +75,62 @@ TEST_F(WindowSave, EachFormatHoldsTheSymbolTheWindowShows) {
     Choose(u"Code-128");
     Edit(u"Barcode", u"SAVE-42");
     Edit(u"Module", u"2");
-    const QImage Symbol = Rgb(Shown());
-    ASSERT_FALSE(Symbol.isNull());
-    const String Size =
-        FromQString(QStringLiteral(" (%1 \u00d7 %2 px)").arg(Symbol.width()).arg(Symbol.height()));
+    const QImage symbol = Rgb(Shown());
+    ASSERT_FALSE(symbol.isNull());
+    const String size =
+        FromQString(QStringLiteral(" (%1 \u00d7 %2 px)").arg(symbol.width()).arg(symbol.height()));
 
-    for (const char* Name : {"label.png", "label.bmp"}) {
-        SCOPED_TRACE(Name);
-        Save(Path(Name));
-        EXPECT_EQ(form->StatusText(5), u"Saved: " + FromQString(Path(Name)) + Size);
-        const QImage Saved = Rgb(QImage(Path(Name)));
-        EXPECT_EQ(Saved, Symbol); // every pixel
+    for (const char* name : {"label.png", "label.bmp"}) {
+        SCOPED_TRACE(name);
+        Save(Path(name));
+        EXPECT_EQ(Form->StatusText(5), u"Saved: " + FromQString(Path(name)) + size);
+        const QImage saved = Rgb(QImage(Path(name)));
+        EXPECT_EQ(saved, symbol); // every pixel
     }
 
     Save(Path("label.svg"));
-    EXPECT_EQ(form->StatusText(5), u"Saved: " + FromQString(Path("label.svg")) + Size);
-    const QImage Drawn = PaintSvgRects(Path("label.svg"));
-    ASSERT_EQ(Drawn.size(), Symbol.size());
+    EXPECT_EQ(Form->StatusText(5), u"Saved: " + FromQString(Path("label.svg")) + size);
+    const QImage drawn = PaintSvgRects(Path("label.svg"));
+    ASSERT_EQ(drawn.size(), symbol.size());
     // Across the bars the vector rectangles give the bitmap's pattern exactly.
-    for (int y : {1, Symbol.height() / 3})
-        EXPECT_EQ(Row(Drawn, y), Row(Symbol, y)) << "row " << y;
+    for (int y : {1, symbol.height() / 3})
+        EXPECT_EQ(Row(drawn, y), Row(symbol, y)) << "row " << y;
 
     Save(Path("label.pdf"));
-    EXPECT_EQ(form->StatusText(5), u"Saved: " + FromQString(Path("label.pdf")) + Size);
-    QFile Pdf(Path("label.pdf"));
-    ASSERT_TRUE(Pdf.open(QIODevice::ReadOnly));
-    const QByteArray Data = Pdf.readAll();
-    EXPECT_TRUE(Data.startsWith("%PDF-1."));
-    EXPECT_TRUE(Data.trimmed().endsWith("%%EOF"));
-    EXPECT_EQ(Data.count("/Type /Page\n") + Data.count("/Type /Page "), 1);
-    EXPECT_FALSE(Data.contains("/Subtype /Image")); // bars as vectors, not a picture of them
+    EXPECT_EQ(Form->StatusText(5), u"Saved: " + FromQString(Path("label.pdf")) + size);
+    QFile pdf(Path("label.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray data = pdf.readAll();
+    EXPECT_TRUE(data.startsWith("%PDF-1."));
+    EXPECT_TRUE(data.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(data.count("/Type /Page\n") + data.count("/Type /Page "), 1);
+    EXPECT_FALSE(data.contains("/Subtype /Image")); // bars as vectors, not a picture of them
 
     Save(Path("label.eps"));
-    EXPECT_EQ(form->StatusText(5), u"Saved: " + FromQString(Path("label.eps")) + Size);
-    QFile Eps(Path("label.eps"));
-    ASSERT_TRUE(Eps.open(QIODevice::ReadOnly));
-    const QByteArray Drawing = Eps.readAll();
-    EXPECT_TRUE(Drawing.startsWith("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: "));
-    EXPECT_TRUE(Drawing.contains(" rectfill\n"));
+    EXPECT_EQ(Form->StatusText(5), u"Saved: " + FromQString(Path("label.eps")) + size);
+    QFile eps(Path("label.eps"));
+    ASSERT_TRUE(eps.open(QIODevice::ReadOnly));
+    const QByteArray drawing = eps.readAll();
+    EXPECT_TRUE(drawing.startsWith("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: "));
+    EXPECT_TRUE(drawing.contains(" rectfill\n"));
 }
 
 TEST_F(WindowSave, EverySymbologyAtEveryRightAngleWithAndWithoutTextSavesThePictureShown) {
     // The window's picture and the exporter's file come from the same raster canvas.
-    const std::vector<const TCatalogueEntry*> Rows = AvailableComponents();
-    ASSERT_EQ(Rows.size(), Catalogue().size());
-    for (const TCatalogueEntry* Row : Rows) {
-        Choose(Row->Name.c_str());
-        for (const char16_t* Orientation : {u"boLeftRight", u"boRightLeft", u"boTopBottom", u"boBottomTop"}) {
-            if (form->prpProperties->FindRow(u"Orientation") >= 0) Edit(u"Orientation", Orientation);
-            for (const char16_t* Text : {u"dtNone", u"dtBarcode"}) {
-                const std::string Case =
-                    StringToUtf8(Row->Name) + " " + StringToUtf8(Orientation) + " " + StringToUtf8(Text);
-                if (form->prpProperties->FindRow(u"DisplayText") >= 0) Edit(u"DisplayText", Text);
-                const QImage Symbol = Rgb(Shown());
-                ASSERT_FALSE(Symbol.isNull()) << Case;
+    const std::vector<const TCatalogueEntry*> rows = AvailableComponents();
+    ASSERT_EQ(rows.size(), Catalogue().size());
+    for (const TCatalogueEntry* row : rows) {
+        Choose(row->Name.c_str());
+        for (const char16_t* orientation : {u"boLeftRight", u"boRightLeft", u"boTopBottom", u"boBottomTop"}) {
+            if (Form->prpProperties->FindRow(u"Orientation") >= 0) Edit(u"Orientation", orientation);
+            for (const char16_t* text : {u"dtNone", u"dtBarcode"}) {
+                const std::string testCase =
+                    StringToUtf8(row->Name) + " " + StringToUtf8(orientation) + " " + StringToUtf8(text);
+                if (Form->prpProperties->FindRow(u"DisplayText") >= 0) Edit(u"DisplayText", text);
+                const QImage symbol = Rgb(Shown());
+                ASSERT_FALSE(symbol.isNull()) << testCase;
                 Save(Path("every.png"));
-                EXPECT_EQ(Rgb(QImage(Path("every.png"))), Symbol) << Case;
+                EXPECT_EQ(Rgb(QImage(Path("every.png"))), symbol) << testCase;
             }
         }
     }
@@ -142,13 +142,13 @@ TEST_F(WindowSave, TheDialogAnswerChoosesTheFormat) {
         const char* Filter;
         const char* Written;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"label.png", "Bitmap file (*.bmp)", "label.png"}, // a typed extension wins
         {"label.PDF", "PNG image (*.png)", "label.PDF"},       {"label", "SVG drawing (*.svg)", "label.svg"},
         {"label", "EPS drawing (*.eps)", "label.eps"},         {"label", "", "label.png"}, // PNG by default
         {"label.txt", "Bitmap file (*.bmp)", "label.txt.bmp"}, {"", "PNG image (*.png)", ""}, // cancelled
     };
-    for (const Case& c : Cases)
+    for (const Case& c : cases)
         EXPECT_EQ(SaveFileName(QString::fromUtf8(c.Typed), QString::fromUtf8(c.Filter)),
                   QString::fromUtf8(c.Written))
             << c.Typed << " / " << c.Filter;
@@ -157,71 +157,71 @@ TEST_F(WindowSave, TheDialogAnswerChoosesTheFormat) {
 }
 
 TEST_F(WindowSave, ACancelledSaveWritesNothingAndSaysNothing) {
-    bool Asked = false;
-    form->ChooseSaveFile = [&] {
-        Asked = true;
+    bool asked = false;
+    Form->ChooseSaveFile = [&] {
+        asked = true;
         return String();
     };
-    form->btnSaveClick();
-    EXPECT_TRUE(Asked);
-    EXPECT_EQ(form->StatusText(5), u"");
-    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+    Form->btnSaveClick();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Form->StatusText(5), u"");
+    EXPECT_TRUE(QDir(Folder.path()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(WindowSave, AFailingSaveNamesThePathAndTheReasonAndLeavesNoFile) {
-    const QString Missing = Path("no-such-folder/label.png");
-    Save(Missing);
-    const String Status = form->StatusText(5);
-    EXPECT_EQ(Status.rfind(u"Not saved: Cannot write " + FromQString(Missing) + u": ", 0), 0u)
-        << StringToUtf8(Status);
-    EXPECT_GT(Status.size(), (u"Not saved: Cannot write " + FromQString(Missing) + u": ").size()); // a reason
+    const QString missing = Path("no-such-folder/label.png");
+    Save(missing);
+    const String status = Form->StatusText(5);
+    EXPECT_EQ(status.rfind(u"Not saved: Cannot write " + FromQString(missing) + u": ", 0), 0u)
+        << StringToUtf8(status);
+    EXPECT_GT(status.size(), (u"Not saved: Cannot write " + FromQString(missing) + u": ").size()); // a reason
 
     // Over an existing file: the old content stays when the new one cannot be made.
-    const QString Existing = Path("keep.png");
-    QFile Old(Existing);
-    ASSERT_TRUE(Old.open(QIODevice::WriteOnly));
-    Old.write("old");
-    Old.close();
+    const QString existing = Path("keep.png");
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
     Edit(u"Barcode", u"12X4"); // Codabar: digits only
-    Save(Existing);
-    EXPECT_EQ(form->StatusText(5), u"Not saved: Invalid character(3): X");
-    ASSERT_TRUE(Old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(Old.readAll(), QByteArray("old"));
-    QStringList Files = QDir(folder.path()).entryList(QDir::Files);
-    Files.removeAll(QStringLiteral("settings.ini"));
-    EXPECT_EQ(Files, QStringList{QStringLiteral("keep.png")}); // no half-written file beside it
+    Save(existing);
+    EXPECT_EQ(Form->StatusText(5), u"Not saved: Invalid character(3): X");
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+    QStringList files = QDir(Folder.path()).entryList(QDir::Files);
+    files.removeAll(QStringLiteral("settings.ini"));
+    EXPECT_EQ(files, QStringList{QStringLiteral("keep.png")}); // no half-written file beside it
 }
 
 TEST_F(WindowSave, QuietZonesAddTheSymbologysMinimumAndCopyOffersThePngAndTheSvg) {
     Choose(u"EAN-13");
     Save(Path("plain.png"));
-    const QImage Plain(Path("plain.png"));
-    ASSERT_FALSE(Plain.isNull());
-    form->chkQuietZones->setChecked(true);
+    const QImage plain(Path("plain.png"));
+    ASSERT_FALSE(plain.isNull());
+    Form->chkQuietZones->setChecked(true);
     Save(Path("zoned.png"));
-    const QImage Zoned = Rgb(QImage(Path("zoned.png")));
+    const QImage zoned = Rgb(QImage(Path("zoned.png")));
     // EAN-13 asks for 11 modules before and 7 after; the module is one pixel.
-    ASSERT_EQ(Zoned.size(), QSize(Plain.width() + 18, Plain.height()));
-    EXPECT_EQ(Zoned.copy(11, 0, Plain.width(), Plain.height()), Rgb(Plain));
-    for (const int x : {0, 10, Zoned.width() - 7, Zoned.width() - 1})
-        EXPECT_EQ(Row(Zoned.copy(x, 0, 1, Zoned.height()).transformed(QTransform().rotate(90)), 0),
-                  std::string(size_t(Zoned.height()), '.'))
+    ASSERT_EQ(zoned.size(), QSize(plain.width() + 18, plain.height()));
+    EXPECT_EQ(zoned.copy(11, 0, plain.width(), plain.height()), Rgb(plain));
+    for (const int x : {0, 10, zoned.width() - 7, zoned.width() - 1})
+        EXPECT_EQ(Row(zoned.copy(x, 0, 1, zoned.height()).transformed(QTransform().rotate(90)), 0),
+                  std::string(size_t(zoned.height()), '.'))
             << x;
-    TBitmap Read;
-    AssignQImage(Read, Zoned);
-    const test::DecodedSymbol Decoded = test::ReadBarcode(Read);
-    EXPECT_TRUE(Decoded.Valid);
-    EXPECT_EQ(Decoded.Text, "1234567890128");
+    TBitmap read;
+    AssignQImage(read, zoned);
+    const test::DecodedSymbol decoded = test::ReadBarcode(read);
+    EXPECT_TRUE(decoded.Valid);
+    EXPECT_EQ(decoded.Text, "1234567890128");
 
-    form->btnCopyClick();
-    const QMimeData* Copied = QApplication::clipboard()->mimeData();
-    ASSERT_NE(Copied, nullptr);
-    ASSERT_TRUE(Copied->hasFormat(QStringLiteral("image/png")));
-    ASSERT_TRUE(Copied->hasFormat(QStringLiteral("image/svg+xml")));
-    EXPECT_EQ(Rgb(QImage::fromData(Copied->data(QStringLiteral("image/png")), "PNG")), Zoned);
-    const QByteArray Svg = Copied->data(QStringLiteral("image/svg+xml"));
-    EXPECT_TRUE(Svg.contains("<svg")) << Svg.left(200).toStdString();
+    Form->btnCopyClick();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_TRUE(copied->hasFormat(QStringLiteral("image/png")));
+    ASSERT_TRUE(copied->hasFormat(QStringLiteral("image/svg+xml")));
+    EXPECT_EQ(Rgb(QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG")), zoned);
+    const QByteArray svg = copied->data(QStringLiteral("image/svg+xml"));
+    EXPECT_TRUE(svg.contains("<svg")) << svg.left(200).toStdString();
     EXPECT_TRUE(
-        Svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(Zoned.width()).arg(Zoned.height()).toUtf8()))
-        << Svg.left(400).toStdString();
+        svg.contains(QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(zoned.width()).arg(zoned.height()).toUtf8()))
+        << svg.left(400).toStdString();
 }

@@ -13,39 +13,39 @@ namespace {
 // A grid stand-in: the rows a symbology shows, with values and enabled flags.
 class FakeGrid : public TDependencyHost {
 public:
-    explicit FakeGrid(const TCatalogueEntry& row) {
-        for (const TPropertyDefine& d : CatalogueProperties(row))
-            rows[d.Name] = {d.DefaultValue, true};
+    explicit FakeGrid(const TCatalogueEntry& Row) {
+        for (const TPropertyDefine& d : CatalogueProperties(Row))
+            Rows[d.Name] = {d.DefaultValue, true};
     }
-    bool GetRow(const String& name, String& value, bool& enabled) override {
-        auto it = rows.find(name);
-        if (it == rows.end()) return false;
-        value = it->second.value;
-        enabled = it->second.enabled;
+    bool GetRow(const String& Name, String& Value, bool& Enabled) override {
+        auto it = Rows.find(Name);
+        if (it == Rows.end()) return false;
+        Value = it->second.Value;
+        Enabled = it->second.Enabled;
         return true;
     }
-    void SetPropertyEnabled(const String& name, bool enabled) override {
-        auto it = rows.find(name);
-        if (it != rows.end()) it->second.enabled = enabled;
+    void SetPropertyEnabled(const String& Name, bool Enabled) override {
+        auto it = Rows.find(Name);
+        if (it != Rows.end()) it->second.Enabled = Enabled;
     }
-    bool Enabled(const String& name) const { return rows.at(name).enabled; }
+    bool Enabled(const String& Name) const { return Rows.at(Name).Enabled; }
 
     struct Row {
-        String value;
-        bool enabled;
+        String Value;
+        bool Enabled;
     };
-    std::map<String, Row> rows;
+    std::map<String, Row> Rows;
 };
 
-const TCatalogueEntry& RowNamed(const char16_t* name) {
-    const TCatalogueEntry* row = FindCatalogueRow(name);
+const TCatalogueEntry& RowNamed(const char16_t* Name) {
+    const TCatalogueEntry* row = FindCatalogueRow(Name);
     EXPECT_NE(row, nullptr);
     return *row;
 }
 
-std::vector<String> Names(const std::vector<TPropertyDefine>& rows) {
+std::vector<String> Names(const std::vector<TPropertyDefine>& Rows) {
     std::vector<String> names;
-    for (const auto& d : rows)
+    for (const auto& d : Rows)
         names.push_back(d.Name);
     return names;
 }
@@ -84,9 +84,9 @@ TEST(Catalogue, CodabarShowsItsTwentyFourRowsInOrder) {
 
 TEST(Catalogue, OverridesKeepTheirPositionAndDefault) {
     struct Case {
-        const char16_t* symbology;
-        const char16_t* property;
-        const char16_t* defaultValue;
+        const char16_t* Symbology;
+        const char16_t* Property;
+        const char16_t* DefaultValue;
     };
     const Case cases[] = {
         {u"Telepen", u"Ratio", u"3.0"},
@@ -102,12 +102,12 @@ TEST(Catalogue, OverridesKeepTheirPositionAndDefault) {
     };
     for (const Case& c : cases) {
         bool found = false;
-        for (const TPropertyDefine& d : CatalogueProperties(RowNamed(c.symbology)))
-            if (d.Name == c.property) {
+        for (const TPropertyDefine& d : CatalogueProperties(RowNamed(c.Symbology)))
+            if (d.Name == c.Property) {
                 found = true;
-                EXPECT_EQ(d.DefaultValue, c.defaultValue) << StringToUtf8(c.property);
+                EXPECT_EQ(d.DefaultValue, c.DefaultValue) << StringToUtf8(c.Property);
             }
-        EXPECT_TRUE(found) << StringToUtf8(c.symbology) << " " << StringToUtf8(c.property);
+        EXPECT_TRUE(found) << StringToUtf8(c.Symbology) << " " << StringToUtf8(c.Property);
     }
     // Telepen's ratio sits where letter C would.
     EXPECT_EQ(CatalogueProperties(RowNamed(u"Telepen"))[2].Name, u"Ratio");
@@ -160,7 +160,7 @@ TEST(Dependencies, StretchControlsItsThreeRows) {
     ApplyDependencies("TBarcode1D_Codabar", grid);
     for (const char16_t* name : {u"BarcodeWidth", u"BarcodeHeight", u"StretchTextHeight"})
         EXPECT_FALSE(grid.Enabled(name));
-    grid.rows[u"Stretch"].value = u"True";
+    grid.Rows[u"Stretch"].Value = u"True";
     ApplyDependencies("TBarcode1D_Codabar", grid);
     for (const char16_t* name : {u"BarcodeWidth", u"BarcodeHeight", u"StretchTextHeight"})
         EXPECT_TRUE(grid.Enabled(name));
@@ -179,7 +179,7 @@ TEST(Dependencies, Ean13Defaults) {
 
 TEST(Dependencies, ADisabledRowDisablesWhatHangsOnIt) {
     FakeGrid grid(RowNamed(u"EAN-13"));
-    grid.rows[u"DisplayText"].value = u"dtNone";
+    grid.Rows[u"DisplayText"].Value = u"dtNone";
     ApplyDependencies("TBarcode1D_EAN13", grid);
     for (const char16_t* name : {u"TextFont", u"TextAlignment", u"TextPosition", u"TextCSpacing",
                                  u"TextHSpacing", u"ShowQuietZoneMark", u"RightQuietZoneSpacing"})
@@ -191,10 +191,10 @@ TEST(Dependencies, MsiCheckMethodAndPlesseyDirection) {
     ApplyDependencies("TBarcode1D_MSI", msi);
     EXPECT_TRUE(msi.Enabled(u"CheckMethod"));
     EXPECT_FALSE(msi.Enabled(u"Mod11Weighting"));
-    msi.rows[u"CheckMethod"].value = u"cmMod1110";
+    msi.Rows[u"CheckMethod"].Value = u"cmMod1110";
     ApplyDependencies("TBarcode1D_MSI", msi);
     EXPECT_TRUE(msi.Enabled(u"Mod11Weighting"));
-    msi.rows[u"AutoCheckDigit"].value = u"False";
+    msi.Rows[u"AutoCheckDigit"].Value = u"False";
     ApplyDependencies("TBarcode1D_MSI", msi);
     EXPECT_FALSE(msi.Enabled(u"CheckMethod"));
     EXPECT_FALSE(msi.Enabled(u"Mod11Weighting"));
@@ -202,7 +202,7 @@ TEST(Dependencies, MsiCheckMethodAndPlesseyDirection) {
     FakeGrid plessey(RowNamed(u"Plessey"));
     ApplyDependencies("TBarcode1D_Plessey", plessey);
     EXPECT_TRUE(plessey.Enabled(u"UKMode"));
-    plessey.rows[u"Bidirectional"].value = u"False";
+    plessey.Rows[u"Bidirectional"].Value = u"False";
     ApplyDependencies("TBarcode1D_Plessey", plessey);
     EXPECT_FALSE(plessey.Enabled(u"UKMode"));
 }

@@ -39,7 +39,7 @@ TEST(CommaList, ReadsItemsByTheListRules) {
         String Text;
         std::vector<String> Items;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {u"False, True", {u"False", u"True"}},
         {u"boLeftRight, boRightLeft, boTopBottom, boBottomTop",
          {u"boLeftRight", u"boRightLeft", u"boTopBottom", u"boBottomTop"}},
@@ -53,18 +53,18 @@ TEST(CommaList, ReadsItemsByTheListRules) {
         {u"", {}},
         {u"\"unclosed, rest", {u"unclosed, rest"}},
     };
-    for (const Case& c : Cases)
+    for (const Case& c : cases)
         EXPECT_EQ(SplitCommaList(c.Text), c.Items) << Utf8(c.Text);
 }
 
 TEST(CommaList, WritesWhatItReadsBack) {
-    const std::vector<std::vector<String>> Lists = {{u"a", u"b c", u"q\"t", u""},
+    const std::vector<std::vector<String>> lists = {{u"a", u"b c", u"q\"t", u""},
                                                     {u""},
                                                     {u"", u"x"},
                                                     {u"tab\there", u"comma,in"},
                                                     {u"clRed", u"$00FF00"}};
-    for (const auto& Items : Lists)
-        EXPECT_EQ(SplitCommaList(JoinCommaList(Items)), Items) << Utf8(JoinCommaList(Items));
+    for (const auto& items : lists)
+        EXPECT_EQ(SplitCommaList(JoinCommaList(items)), items) << Utf8(JoinCommaList(items));
     EXPECT_EQ(JoinCommaList({u"a", u"b c"}), u"a,\"b c\"");
     EXPECT_EQ(JoinCommaList({u""}), u"\"\"");
 }
@@ -74,12 +74,12 @@ TEST(CommaList, WritesWhatItReadsBack) {
 TEST(ValueList, ColourRowWithBothMarkersOffersTheMarkersThenTheColourNames) {
     TPropertyDefine d = Row(ptColor);
     d.AllowDefault = d.AllowCustom = true;
-    const auto Items = ValueListItems(d);
-    ASSERT_EQ(Items.size(), 26u);
-    EXPECT_EQ(Items[0], u"(Default)");
-    EXPECT_EQ(Items[1], u"(Custom...)");
-    EXPECT_EQ(Items[2], u"clBlack");
-    EXPECT_EQ(Items[25], u"clWebLightPink");
+    const auto items = ValueListItems(d);
+    ASSERT_EQ(items.size(), 26u);
+    EXPECT_EQ(items[0], u"(Default)");
+    EXPECT_EQ(items[1], u"(Custom...)");
+    EXPECT_EQ(items[2], u"clBlack");
+    EXPECT_EQ(items[25], u"clWebLightPink");
 
     d.AllowDefault = false; // only the custom marker
     EXPECT_EQ(ListItemText(d, 0), u"(Custom...)");
@@ -99,39 +99,39 @@ TEST(ValueList, OwnListGetsNoMarkersAndSuppliesTheMarkerTexts) {
 
     d.ValueFlag = vfColors; // a built-in list keeps the built-in markers
     EXPECT_EQ(MarkerTexts(d).Custom, u"(Custom...)");
-    TPropertyDefine Colors = Row(ptColors);
-    Colors.ValueList = u"x, y";
-    Colors.AllowDefault = true;
-    EXPECT_EQ(MarkerTexts(Colors).Default, u"(Default)");
+    TPropertyDefine colors = Row(ptColors);
+    colors.ValueList = u"x, y";
+    colors.AllowDefault = true;
+    EXPECT_EQ(MarkerTexts(colors).Default, u"(Default)");
 }
 
 TEST(ValueList, EachTypeOffersItsList) {
-    TPropertyDefine Boolean = Row(ptBoolean);
-    EXPECT_THAT(ValueListItems(Boolean), ElementsAre(u"False", u"True"));
+    TPropertyDefine boolean = Row(ptBoolean);
+    EXPECT_THAT(ValueListItems(boolean), ElementsAre(u"False", u"True"));
 
-    TPropertyDefine Font = Row(ptFont);
-    Font.AllowDefault = Font.AllowCustom = true;
-    EXPECT_THAT(ValueListItems(Font), ElementsAre(u"(Default)", u"(Custom...)", u"Tahoma, 8, clBlack, 1"));
+    TPropertyDefine font = Row(ptFont);
+    font.AllowDefault = font.AllowCustom = true;
+    EXPECT_THAT(ValueListItems(font), ElementsAre(u"(Default)", u"(Custom...)", u"Tahoma, 8, clBlack, 1"));
 
-    TPropertyDefine Character = Row(ptCharacter);
-    Character.ValueList = u"ABCD";
-    EXPECT_THAT(ValueListItems(Character), ElementsAre(u"A", u"B", u"C", u"D"));
-    EXPECT_EQ(ListItemText(Character, 4), u"");
-    EXPECT_EQ(ListItemText(Character, -1), u"");
+    TPropertyDefine character = Row(ptCharacter);
+    character.ValueList = u"ABCD";
+    EXPECT_THAT(ValueListItems(character), ElementsAre(u"A", u"B", u"C", u"D"));
+    EXPECT_EQ(ListItemText(character, 4), u"");
+    EXPECT_EQ(ListItemText(character, -1), u"");
 
-    TPropertyDefine Enumerate = Row(ptEnumerate);
-    Enumerate.ValueFlag = vfBooleans;
-    EXPECT_EQ(ValueListText(Enumerate), u"False, True");
-    Enumerate.ValueFlag = 0; // a host-registered list
+    TPropertyDefine enumerate = Row(ptEnumerate);
+    enumerate.ValueFlag = vfBooleans;
+    EXPECT_EQ(ValueListText(enumerate), u"False, True");
+    enumerate.ValueFlag = 0; // a host-registered list
     SharedValueLists() = {u"one, two"};
-    EXPECT_THAT(ValueListItems(Enumerate), ElementsAre(u"one", u"two"));
+    EXPECT_THAT(ValueListItems(enumerate), ElementsAre(u"one", u"two"));
     SharedValueLists().clear();
-    EXPECT_EQ(ValueListText(Enumerate), u""); // entry 0 no longer exists
+    EXPECT_EQ(ValueListText(enumerate), u""); // entry 0 no longer exists
 
-    TPropertyDefine Colors = Row(ptColors);
-    Colors.ColorsFlag = vfColors;
-    Colors.AllowCustom = true;
-    EXPECT_EQ(ListItemText(Colors, 0), u"(Custom...)");
+    TPropertyDefine colors = Row(ptColors);
+    colors.ColorsFlag = vfColors;
+    colors.AllowCustom = true;
+    EXPECT_EQ(ListItemText(colors, 0), u"(Custom...)");
     EXPECT_EQ(ValueListText(Row(ptInteger)), u"");
 }
 
@@ -147,16 +147,16 @@ TEST(ColorText, ReadsNamesAndIntegerLiterals) {
         String Text;
         TColor Expected;
     };
-    const TColor Fallback = 0x123456;
-    const Case Cases[] = {
+    const TColor fallback = 0x123456;
+    const Case cases[] = {
         {u"clwhite", 0xFFFFFF},
         {u"CLRED", 0x0000FF},
         {u"  clNavy\t", 0x800000},
         {u" $00A5FF", 0x00A5FF},
-        {u"$00A5FF ", Fallback},
-        {u"(Default)", Fallback},
-        {u"(Custom...)", Fallback},
-        {u"", Fallback},
+        {u"$00A5FF ", fallback},
+        {u"(Default)", fallback},
+        {u"(Custom...)", fallback},
+        {u"", fallback},
         {u"x1f", 0x1F},
         {u"X1F", 0x1F},
         {u"0x1F", 0x1F},
@@ -164,15 +164,15 @@ TEST(ColorText, ReadsNamesAndIntegerLiterals) {
         {u"-5", -5},
         {u"+7", 7},
         {u"$FF000018", TColor(0xFF000018)},
-        {u"$1FFFFFFFF", Fallback},
-        {u"99999999999", Fallback},
-        {u"$", Fallback},
-        {u"12a", Fallback},
+        {u"$1FFFFFFFF", fallback},
+        {u"99999999999", fallback},
+        {u"$", fallback},
+        {u"12a", fallback},
         {u"clWebOrange", 0x00A5FF},
         {u"clWebLightPink", 0xC1B6FF},
     };
-    for (const Case& c : Cases)
-        EXPECT_EQ(TextToColor(c.Text, Fallback), c.Expected) << Utf8(c.Text);
+    for (const Case& c : cases)
+        EXPECT_EQ(TextToColor(c.Text, fallback), c.Expected) << Utf8(c.Text);
 }
 
 TEST(ColorText, WritesTheFirstNameOrTheDollarForm) {
@@ -181,8 +181,8 @@ TEST(ColorText, WritesTheFirstNameOrTheDollarForm) {
     EXPECT_EQ(ColorToText(0x00A5FF), u"$00A5FF"); // the extra list names are not written
     EXPECT_EQ(ColorToText(0x000012), u"$000012");
     EXPECT_EQ(ColorToText(TColor(0xFF000018)), u"$FF000018");
-    for (const TColorItem& Item : ColorItems)
-        EXPECT_EQ(TextToColor(ColorToText(Item.Value), -1), Item.Value);
+    for (const TColorItem& item : ColorItems)
+        EXPECT_EQ(TextToColor(ColorToText(item.Value), -1), item.Value);
     for (TColor c : {0x00A5FF, 0x010203, 0xFFFFFE})
         EXPECT_EQ(TextToColor(ColorToText(c), -1), c);
 }
@@ -190,33 +190,33 @@ TEST(ColorText, WritesTheFirstNameOrTheDollarForm) {
 // ---- Colour lists ----
 
 TEST(ColorsItem, ReturnsSlotsAndFallsBack) {
-    const String BarColors =
+    const String barColors =
         u"$003FE8, $478F06, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, "
         u"clBlack, clBlack, clBlack, clBlack, clBlack, clBlack, clBlack";
-    EXPECT_EQ(ColorsItem(BarColors, 16, 0, u"x"), u"$003FE8");
-    EXPECT_EQ(ColorsItem(BarColors, 16, 1, u"x"), u"$478F06");
-    EXPECT_EQ(ColorsItem(BarColors, 16, 15, u"x"), u"clBlack");
+    EXPECT_EQ(ColorsItem(barColors, 16, 0, u"x"), u"$003FE8");
+    EXPECT_EQ(ColorsItem(barColors, 16, 1, u"x"), u"$478F06");
+    EXPECT_EQ(ColorsItem(barColors, 16, 15, u"x"), u"clBlack");
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(ColorsItem(u"  ", 4, i, u"fb"), u"fb");
     EXPECT_EQ(ColorsItem(u"clRed,clLime", 8, 5, u"fb"), u"fb");
 }
 
 TEST(ColorsItem, RaisesForSlotsOutsideTheCount) {
-    for (int Index : {-1, 4, 5}) {
+    for (int index : {-1, 4, 5}) {
         try {
-            ColorsItem(u"", 4, Index, u"fb");
-            ADD_FAILURE() << "no error for slot " << Index;
+            ColorsItem(u"", 4, index, u"fb");
+            ADD_FAILURE() << "no error for slot " << index;
         } catch (const EPropertiesEditorError& e) {
-            EXPECT_EQ(std::string(e.what()), "The index is out of the range: " + std::to_string(Index));
+            EXPECT_EQ(std::string(e.what()), "The index is out of the range: " + std::to_string(index));
         }
     }
 }
 
 TEST(SlotItem, IsReadOnlyForSlotsOfTheRow) {
     EXPECT_EQ(SlotItemText(3, u"clRed"), u"03: clRed");
-    int32_t Slot = -1;
-    EXPECT_TRUE(IsSlotItem(u"03: clRed", 16, &Slot));
-    EXPECT_EQ(Slot, 3);
+    int32_t slot = -1;
+    EXPECT_TRUE(IsSlotItem(u"03: clRed", 16, &slot));
+    EXPECT_EQ(slot, 3);
     EXPECT_TRUE(IsSlotItem(u"15: x", 16));
     EXPECT_FALSE(IsSlotItem(u"16: x", 16));
     EXPECT_FALSE(IsSlotItem(u"99: clRed", 16));
@@ -228,18 +228,18 @@ TEST(SlotItem, IsReadOnlyForSlotsOfTheRow) {
 // ---- Fonts ----
 
 TEST(FontText, WritesStylesInOrderAndReadsExactlyThose) {
-    TFont Font;
-    Font.SetStyle(TFontStyles().Include(fsItalic).Include(fsBold));
-    const String Text = FontToText(Font);
-    EXPECT_EQ(Text, u"\"Tahoma\", 8, $000000, 1, fsBold, fsItalic");
+    TFont font;
+    font.SetStyle(TFontStyles().Include(fsItalic).Include(fsBold));
+    const String text = FontToText(font);
+    EXPECT_EQ(text, u"\"Tahoma\", 8, $000000, 1, fsBold, fsItalic");
 
-    TFont Read;
-    Read.SetStyle(TFontStyles().Include(fsUnderline).Include(fsStrikeOut));
-    int Changes = 0;
-    Read.OnChange = [&](TFont&) { ++Changes; };
-    TextToFont(Text, Read);
-    EXPECT_TRUE(Read.SameAttributes(Font));
-    EXPECT_EQ(Changes, 1); // one notification for the whole font
+    TFont read;
+    read.SetStyle(TFontStyles().Include(fsUnderline).Include(fsStrikeOut));
+    int changes = 0;
+    read.OnChange = [&](TFont&) { ++changes; };
+    TextToFont(text, read);
+    EXPECT_TRUE(read.SameAttributes(font));
+    EXPECT_EQ(changes, 1); // one notification for the whole font
 }
 
 TEST(FontText, FillsMissingAndUnreadableParts) {
@@ -251,7 +251,7 @@ TEST(FontText, FillsMissingAndUnreadableParts) {
         int Charset;
         uint8_t Styles;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {u"Arial", u"Arial", 8, clBlack, 1, 0},
         {u"", u"Tahoma", 8, clBlack, 1, 0},
         {u"Tahoma, 8, clBlack, 1", u"Tahoma", 8, clBlack, 1, 0},
@@ -261,52 +261,52 @@ TEST(FontText, FillsMissingAndUnreadableParts) {
         {u"Arial, 9, $00FF00, 300", u"Arial", 9, 0x00FF00, 1, 0},
         {u"Arial, 9, clBlack, 1, fsbold", u"Arial", 9, clBlack, 1, 0}, // style names are case-sensitive
     };
-    for (const Case& c : Cases) {
-        TFont Font;
-        Font.SetStyle(TFontStyles().Include(fsBold));
-        TextToFont(c.Text, Font);
-        EXPECT_EQ(Font.Name(), c.Name) << Utf8(c.Text);
-        EXPECT_EQ(Font.Size(), c.Size) << Utf8(c.Text);
-        EXPECT_EQ(Font.Color(), c.Color) << Utf8(c.Text);
-        EXPECT_EQ(Font.Charset(), c.Charset) << Utf8(c.Text);
-        EXPECT_EQ(Font.Style().Bits, c.Styles) << Utf8(c.Text);
+    for (const Case& c : cases) {
+        TFont font;
+        font.SetStyle(TFontStyles().Include(fsBold));
+        TextToFont(c.Text, font);
+        EXPECT_EQ(font.Name(), c.Name) << Utf8(c.Text);
+        EXPECT_EQ(font.Size(), c.Size) << Utf8(c.Text);
+        EXPECT_EQ(font.Color(), c.Color) << Utf8(c.Text);
+        EXPECT_EQ(font.Charset(), c.Charset) << Utf8(c.Text);
+        EXPECT_EQ(font.Style().Bits, c.Styles) << Utf8(c.Text);
     }
 }
 
 TEST(FontText, DefaultTextAndWrittenFormReadBackAlike) {
-    TFont FromDefault, FromWritten;
-    TextToFont(u"Tahoma, 8, clBlack, 1", FromDefault);
-    TextToFont(FontToText(FromDefault), FromWritten);
-    EXPECT_TRUE(FromWritten.SameAttributes(FromDefault));
+    TFont fromDefault, fromWritten;
+    TextToFont(u"Tahoma, 8, clBlack, 1", fromDefault);
+    TextToFont(FontToText(fromDefault), fromWritten);
+    EXPECT_TRUE(fromWritten.SameAttributes(fromDefault));
 
-    TFont Odd;
-    Odd.SetName(u"My \"Quoted\" Face, Inc");
-    Odd.SetColor(0x123456);
-    Odd.SetSize(11);
-    Odd.SetStyle(TFontStyles().Include(fsStrikeOut));
-    TFont Back;
-    TextToFont(FontToText(Odd), Back);
-    EXPECT_TRUE(Back.SameAttributes(Odd)) << Utf8(FontToText(Odd));
+    TFont odd;
+    odd.SetName(u"My \"Quoted\" Face, Inc");
+    odd.SetColor(0x123456);
+    odd.SetSize(11);
+    odd.SetStyle(TFontStyles().Include(fsStrikeOut));
+    TFont back;
+    TextToFont(FontToText(odd), back);
+    EXPECT_TRUE(back.SameAttributes(odd)) << Utf8(FontToText(odd));
 }
 
 // ---- Numbers ----
 
 TEST(NumberText, UsesTheLocaleSeparator) {
-    TSeparator Comma(u',');
+    TSeparator comma(u',');
     EXPECT_EQ(FloatToText(0.2, 2), u"0,20");
     EXPECT_EQ(FloatToText(2, 1), u"2,0");
     EXPECT_EQ(FloatToText(-1.005, 0), u"-1");
-    double Value = 0;
-    EXPECT_TRUE(TryTextToFloat(u" 0,21 ", Value));
-    EXPECT_DOUBLE_EQ(Value, 0.21);
-    EXPECT_FALSE(TryTextToFloat(u"0.21", Value)); // a dot is not this locale's separator
-    EXPECT_FALSE(TryTextToFloat(u"", Value));
-    EXPECT_FALSE(TryTextToFloat(u"1,2x", Value));
+    double value = 0;
+    EXPECT_TRUE(TryTextToFloat(u" 0,21 ", value));
+    EXPECT_DOUBLE_EQ(value, 0.21);
+    EXPECT_FALSE(TryTextToFloat(u"0.21", value)); // a dot is not this locale's separator
+    EXPECT_FALSE(TryTextToFloat(u"", value));
+    EXPECT_FALSE(TryTextToFloat(u"1,2x", value));
 
-    TSeparator Dot(u'.');
+    TSeparator dot(u'.');
     EXPECT_EQ(FloatToText(0.2, 2), u"0.20");
-    EXPECT_TRUE(TryTextToFloat(u"-3.5", Value));
-    EXPECT_DOUBLE_EQ(Value, -3.5);
+    EXPECT_TRUE(TryTextToFloat(u"-3.5", value));
+    EXPECT_DOUBLE_EQ(value, -3.5);
 }
 
 TEST(NumberText, IntegersAreDecimalOrHexadecimalLiterals) {
@@ -332,20 +332,20 @@ TEST(EscapedText, UnescapesOnlyWellFormedEscapes) {
         String Text;
         String Plain;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {u"A%0DB", u"A\rB"}, {u"50%%", u"50%"},   {u"%zz", u"%zz"},     {u"%", u"%"},
         {u"%4", u"%4"},      {u"%e9", u"\u00e9"}, {u"%z%41", u"%z%41"}, {u"%%41", u"%41"},
     };
-    for (const Case& c : Cases)
+    for (const Case& c : cases)
         EXPECT_EQ(UnescapeText(c.Text), c.Plain) << Utf8(c.Text);
 }
 
 TEST(EscapedText, EveryTextSurvivesEscapingAndUnescaping) {
-    String All;
+    String all;
     for (char16_t c = 0; c < 0x300; ++c)
-        All += c;
-    All += u"%%41%zz\U0001F600";
-    EXPECT_EQ(UnescapeText(EscapeText(All)), All);
+        all += c;
+    all += u"%%41%zz\U0001F600";
+    EXPECT_EQ(UnescapeText(EscapeText(all)), all);
 }
 
 // ---- Definition lines ----
@@ -358,91 +358,91 @@ TEST(DefinitionLine, WritesTheStoredFormat) {
     d.MaxValue = 99;
     EXPECT_EQ(DefineToLine(d), u"Module=8:1::000000FFFFFFFF0000FFFFFF1101:1,99,1");
 
-    TPropertyDefine Double = Row(ptDouble, u"Ratio");
-    Double.MinFloat = 1;
-    Double.MaxFloat = 10;
-    Double.Decimal = 1;
-    TSeparator Comma(u',');
-    EXPECT_EQ(DefineToLine(Double), u"Ratio=9:::000000FFFFFFFF0000FFFFFF0001:1.00,10.00,1");
+    TPropertyDefine asDouble = Row(ptDouble, u"Ratio");
+    asDouble.MinFloat = 1;
+    asDouble.MaxFloat = 10;
+    asDouble.Decimal = 1;
+    TSeparator comma(u',');
+    EXPECT_EQ(DefineToLine(asDouble), u"Ratio=9:::000000FFFFFFFF0000FFFFFF0001:1.00,10.00,1");
 }
 
 TEST(DefinitionLine, EveryRowTypeSurvivesTheRoundTrip) {
-    std::vector<TPropertyDefine> Rows;
-    TPropertyDefine Title = Row(ptTitle, u"Heading");
-    Title.AllowCustom = true;
-    Title.NameBGColor = 0xC0C0C0;
-    Rows.push_back(Title);
-    TPropertyDefine Text = Row(ptString, u"Barcode");
-    Text.DefaultValue = u"1234567890";
-    Text.ReadOnly = true;
-    Rows.push_back(Text);
-    TPropertyDefine Enumerate = Row(ptEnumerate, u"Orientation");
-    Enumerate.DefaultValue = u"boLeftRight";
-    Enumerate.ValueList = u"boLeftRight, boRightLeft, boTopBottom, boBottomTop";
-    Rows.push_back(Enumerate);
-    TPropertyDefine Boolean = Row(ptBoolean, u"Stretch");
-    Boolean.ValueFlag = vfBooleans;
-    Boolean.Enabled = false;
-    Rows.push_back(Boolean);
-    TPropertyDefine Character = Row(ptCharacter, u"StartCode");
-    Character.ValueList = u"ABCD";
-    Rows.push_back(Character);
-    TPropertyDefine Color = Row(ptColor, u"BarColor");
-    Color.DefaultValue = u"$00A5FF";
-    Color.CustomValue = u"$0000FF";
-    Color.AllowDefault = Color.AllowCustom = true;
-    Color.ValueFGColor = 0x123456;
-    Rows.push_back(Color);
-    TPropertyDefine Colors = Row(ptColors, u"BarColors");
-    Colors.DefaultValue = u"$003FE8, $478F06, clBlack";
-    Colors.Number = 16;
-    Colors.Reversed = true;
-    Colors.ColorsText = u"clRed, clLime";
-    Rows.push_back(Colors);
-    TPropertyDefine Font = Row(ptFont, u"TextFont");
-    Font.DefaultValue = u"Tahoma, 8, clBlack, 1";
-    Font.ValueFlag = vfFont;
-    Rows.push_back(Font);
-    TPropertyDefine Integer = Row(ptInteger, u"Height");
-    Integer.MinValue = -1280;
-    Integer.MaxValue = 1280;
-    Integer.Increment = 5;
-    Rows.push_back(Integer);
-    TPropertyDefine Double = Row(ptDouble, u"Ratio");
-    Double.MinFloat = 0.01;
-    Double.MaxFloat = 10;
-    Double.Decimal = 2;
-    Rows.push_back(Double);
+    std::vector<TPropertyDefine> rows;
+    TPropertyDefine title = Row(ptTitle, u"Heading");
+    title.AllowCustom = true;
+    title.NameBGColor = 0xC0C0C0;
+    rows.push_back(title);
+    TPropertyDefine text = Row(ptString, u"Barcode");
+    text.DefaultValue = u"1234567890";
+    text.ReadOnly = true;
+    rows.push_back(text);
+    TPropertyDefine enumerate = Row(ptEnumerate, u"Orientation");
+    enumerate.DefaultValue = u"boLeftRight";
+    enumerate.ValueList = u"boLeftRight, boRightLeft, boTopBottom, boBottomTop";
+    rows.push_back(enumerate);
+    TPropertyDefine boolean = Row(ptBoolean, u"Stretch");
+    boolean.ValueFlag = vfBooleans;
+    boolean.Enabled = false;
+    rows.push_back(boolean);
+    TPropertyDefine character = Row(ptCharacter, u"StartCode");
+    character.ValueList = u"ABCD";
+    rows.push_back(character);
+    TPropertyDefine color = Row(ptColor, u"BarColor");
+    color.DefaultValue = u"$00A5FF";
+    color.CustomValue = u"$0000FF";
+    color.AllowDefault = color.AllowCustom = true;
+    color.ValueFGColor = 0x123456;
+    rows.push_back(color);
+    TPropertyDefine colors = Row(ptColors, u"BarColors");
+    colors.DefaultValue = u"$003FE8, $478F06, clBlack";
+    colors.Number = 16;
+    colors.Reversed = true;
+    colors.ColorsText = u"clRed, clLime";
+    rows.push_back(colors);
+    TPropertyDefine font = Row(ptFont, u"TextFont");
+    font.DefaultValue = u"Tahoma, 8, clBlack, 1";
+    font.ValueFlag = vfFont;
+    rows.push_back(font);
+    TPropertyDefine integer = Row(ptInteger, u"Height");
+    integer.MinValue = -1280;
+    integer.MaxValue = 1280;
+    integer.Increment = 5;
+    rows.push_back(integer);
+    TPropertyDefine asDouble = Row(ptDouble, u"Ratio");
+    asDouble.MinFloat = 0.01;
+    asDouble.MaxFloat = 10;
+    asDouble.Decimal = 2;
+    rows.push_back(asDouble);
 
-    for (char16_t Separator : {u'.', u','}) {
-        TSeparator Locale(Separator);
-        for (const TPropertyDefine& d : Rows)
+    for (char16_t separator : {u'.', u','}) {
+        TSeparator locale(separator);
+        for (const TPropertyDefine& d : rows)
             EXPECT_EQ(LineToDefine(DefineToLine(d)), d) << Utf8(DefineToLine(d));
     }
 }
 
 TEST(DefinitionLine, UnreadablePartsTakeTheirDefaults) {
-    const TPropertyDefine Bare = LineToDefine(u"Bare=");
-    EXPECT_EQ(Bare.Name, u"Bare");
-    EXPECT_EQ(Bare.PropType, ptString);
-    EXPECT_EQ(Bare.NameFGColor, 0x000000);
-    EXPECT_EQ(Bare.NameBGColor, 0xFFFFFF);
-    EXPECT_EQ(Bare.ValueFGColor, 0xFF0000);
-    EXPECT_EQ(Bare.ValueBGColor, 0xFFFFFF);
-    EXPECT_FALSE(Bare.Enabled); // only a '1' sets a flag
+    const TPropertyDefine bare = LineToDefine(u"Bare=");
+    EXPECT_EQ(bare.Name, u"Bare");
+    EXPECT_EQ(bare.PropType, ptString);
+    EXPECT_EQ(bare.NameFGColor, 0x000000);
+    EXPECT_EQ(bare.NameBGColor, 0xFFFFFF);
+    EXPECT_EQ(bare.ValueFGColor, 0xFF0000);
+    EXPECT_EQ(bare.ValueBGColor, 0xFFFFFF);
+    EXPECT_FALSE(bare.Enabled); // only a '1' sets a flag
 
-    const TPropertyDefine Broken = LineToDefine(u"N=42:d:c:00000GFFFFFF:x,y");
-    EXPECT_EQ(Broken.PropType, ptString);
-    EXPECT_EQ(Broken.NameFGColor, 0x000000);
-    EXPECT_EQ(Broken.NameBGColor, 0xFFFFFF);
+    const TPropertyDefine broken = LineToDefine(u"N=42:d:c:00000GFFFFFF:x,y");
+    EXPECT_EQ(broken.PropType, ptString);
+    EXPECT_EQ(broken.NameFGColor, 0x000000);
+    EXPECT_EQ(broken.NameBGColor, 0xFFFFFF);
 
-    const TPropertyDefine Numbers = LineToDefine(u"N=8:::000000FFFFFFFF0000FFFFFF0001:a,,");
-    EXPECT_EQ(Numbers.MinValue, 0);
-    EXPECT_EQ(Numbers.MaxValue, 0);
-    EXPECT_EQ(Numbers.Increment, 1);
-    const TPropertyDefine List = LineToDefine(u"N=2:::000000FFFFFFFF0000FFFFFF0001:x,a: b, c");
-    EXPECT_EQ(List.ValueFlag, 0);
-    EXPECT_EQ(List.ValueList, u"a: b, c"); // the list keeps its colons and commas
+    const TPropertyDefine numbers = LineToDefine(u"N=8:::000000FFFFFFFF0000FFFFFF0001:a,,");
+    EXPECT_EQ(numbers.MinValue, 0);
+    EXPECT_EQ(numbers.MaxValue, 0);
+    EXPECT_EQ(numbers.Increment, 1);
+    const TPropertyDefine list = LineToDefine(u"N=2:::000000FFFFFFFF0000FFFFFF0001:x,a: b, c");
+    EXPECT_EQ(list.ValueFlag, 0);
+    EXPECT_EQ(list.ValueList, u"a: b, c"); // the list keeps its colons and commas
 }
 
 TEST(DefinitionLine, ShortTextsAreCutAndColoursCannotSpillIntoTheirNeighbours) {
@@ -450,10 +450,10 @@ TEST(DefinitionLine, ShortTextsAreCutAndColoursCannotSpillIntoTheirNeighbours) {
     d.ValueList = String(300, u'x');
     d.NameBGColor = TColor(0xFF000018); // a system colour: only its low three bytes are kept
     d.ReadOnly = true;
-    const TPropertyDefine Back = LineToDefine(DefineToLine(d));
-    EXPECT_EQ(Back.ValueList, String(255, u'x'));
-    EXPECT_EQ(Back.NameBGColor, 0x000018);
-    EXPECT_EQ(Back.ValueFGColor, d.ValueFGColor);
-    EXPECT_TRUE(Back.ReadOnly);
-    EXPECT_TRUE(Back.Enabled);
+    const TPropertyDefine back = LineToDefine(DefineToLine(d));
+    EXPECT_EQ(back.ValueList, String(255, u'x'));
+    EXPECT_EQ(back.NameBGColor, 0x000018);
+    EXPECT_EQ(back.ValueFGColor, d.ValueFGColor);
+    EXPECT_TRUE(back.ReadOnly);
+    EXPECT_TRUE(back.Enabled);
 }

@@ -74,27 +74,27 @@ std::string Lower(std::string Text) {
 } // namespace
 
 TEST(PublishedRows, EveryRowIsAPublishedPropertyOfItsKind) {
-    for (const TCatalogueEntry& Row : Catalogue()) {
-        SCOPED_TRACE(Row.ClassType);
-        const std::unique_ptr<TBarcode1D> Component = CreateBarcode(Row.ClassType);
-        ASSERT_NE(Component, nullptr);
-        const TPropertyTable& Table = Component->PublishedProperties();
-        const TBarcode1D_Composite Host;
-        for (const TPropertyDefine& Define : CatalogueProperties(Row)) {
-            const std::string Name = Utf8(Define.Name);
-            SCOPED_TRACE(Name);
-            const TPropInfo* Info =
-                IsCompositeRow(Define.Name) ? Host.PublishedProperties().Find(Name) : Table.Find(Name);
-            ASSERT_NE(Info, nullptr) << "not published";
-            EXPECT_EQ(Info->Name, Name);
-            EXPECT_EQ(KindsOf(Define.PropType).count(Info->Kind), 1u)
-                << "published as kind " << int(Info->Kind);
-            if (Define.PropType == ptBoolean) {
-                EXPECT_EQ(Info->Identifiers, (std::vector<std::string>{"False", "True"}));
-            } else if (Define.PropType == ptEnumerate) {
-                for (const String& Item : ValueListItems(Define)) {
-                    const auto& Names = Info->Identifiers;
-                    EXPECT_NE(std::find(Names.begin(), Names.end(), Utf8(Item)), Names.end()) << Utf8(Item);
+    for (const TCatalogueEntry& row : Catalogue()) {
+        SCOPED_TRACE(row.ClassType);
+        const std::unique_ptr<TBarcode1D> component = CreateBarcode(row.ClassType);
+        ASSERT_NE(component, nullptr);
+        const TPropertyTable& table = component->PublishedProperties();
+        const TBarcode1D_Composite host;
+        for (const TPropertyDefine& define : CatalogueProperties(row)) {
+            const std::string name = Utf8(define.Name);
+            SCOPED_TRACE(name);
+            const TPropInfo* info =
+                IsCompositeRow(define.Name) ? host.PublishedProperties().Find(name) : table.Find(name);
+            ASSERT_NE(info, nullptr) << "not published";
+            EXPECT_EQ(info->Name, name);
+            EXPECT_EQ(KindsOf(define.PropType).count(info->Kind), 1u)
+                << "published as kind " << int(info->Kind);
+            if (define.PropType == ptBoolean) {
+                EXPECT_EQ(info->Identifiers, (std::vector<std::string>{"False", "True"}));
+            } else if (define.PropType == ptEnumerate) {
+                for (const String& item : ValueListItems(define)) {
+                    const auto& names = info->Identifiers;
+                    EXPECT_NE(std::find(names.begin(), names.end(), Utf8(item)), names.end()) << Utf8(item);
                 }
             }
         }
@@ -102,47 +102,47 @@ TEST(PublishedRows, EveryRowIsAPublishedPropertyOfItsKind) {
 }
 
 TEST(PublishedRows, NothingIsPublishedBeyondTheRows) {
-    for (const TCatalogueEntry& Row : Catalogue()) {
-        SCOPED_TRACE(Row.ClassType);
-        const std::unique_ptr<TBarcode1D> Component = CreateBarcode(Row.ClassType);
-        ASSERT_NE(Component, nullptr);
-        std::set<std::string> Shown;
-        for (const TPropertyDefine& Define : CatalogueProperties(Row))
-            Shown.insert(Lower(Utf8(Define.Name)));
-        const auto ReadOnly = ReadOnlyPublished.find(Row.ClassType);
-        for (const TPropInfo* Info : Component->PublishedProperties().All()) {
-            const bool Expected = Shown.count(Lower(Info->Name)) || PublishedWithoutRow.count(Info->Name) ||
-                                  (ReadOnly != ReadOnlyPublished.end() && ReadOnly->second.count(Info->Name));
-            EXPECT_TRUE(Expected) << Info->Name << " is published without a row";
+    for (const TCatalogueEntry& row : Catalogue()) {
+        SCOPED_TRACE(row.ClassType);
+        const std::unique_ptr<TBarcode1D> component = CreateBarcode(row.ClassType);
+        ASSERT_NE(component, nullptr);
+        std::set<std::string> shown;
+        for (const TPropertyDefine& define : CatalogueProperties(row))
+            shown.insert(Lower(Utf8(define.Name)));
+        const auto readOnly = ReadOnlyPublished.find(row.ClassType);
+        for (const TPropInfo* info : component->PublishedProperties().All()) {
+            const bool expected = shown.count(Lower(info->Name)) || PublishedWithoutRow.count(info->Name) ||
+                                  (readOnly != ReadOnlyPublished.end() && readOnly->second.count(info->Name));
+            EXPECT_TRUE(expected) << info->Name << " is published without a row";
         }
     }
 }
 
 TEST(PublishedRows, TheSymbologiesThatTakeACompositePartShowTheCompositeRow) {
-    int32_t Shown = 0;
-    for (const TCatalogueEntry& Row : Catalogue()) {
-        const std::vector<String> Names = RowNames(Row);
-        const bool HasRow =
-            std::any_of(Names.begin(), Names.end(), [](const String& Name) { return IsCompositeRow(Name); });
-        EXPECT_EQ(HasRow, TBarcode1D_Composite::TakesComposite(Row.ClassType)) << Row.ClassType;
-        Shown += HasRow;
+    int32_t shown = 0;
+    for (const TCatalogueEntry& row : Catalogue()) {
+        const std::vector<String> names = RowNames(row);
+        const bool hasRow =
+            std::any_of(names.begin(), names.end(), [](const String& Name) { return IsCompositeRow(Name); });
+        EXPECT_EQ(hasRow, TBarcode1D_Composite::TakesComposite(row.ClassType)) << row.ClassType;
+        shown += hasRow;
     }
     // EAN-13, EAN-8, UPC-A, UPC-E, UPC-E0, EAN-128 and the seven GS1 DataBar forms.
-    EXPECT_EQ(Shown, 13);
+    EXPECT_EQ(shown, 13);
 }
 
 TEST(PublishedRows, ApplyingARowOfAnotherClassIsAnError) {
-    const TCatalogueEntry* Codabar = FindCatalogueRow(u"Codabar");
-    ASSERT_NE(Codabar, nullptr);
-    const std::unique_ptr<TBarcode1D> Component = CreateBarcode(Codabar->ClassType);
-    ASSERT_NE(Component, nullptr);
-    TPropertyDefine Define;
-    Define.Name = u"PatchType"; // a Patch Code row
-    Define.PropType = ptCharacter;
-    std::string Error;
-    EXPECT_FALSE(ApplyPropertyValue(*Component, Define, u"1", nullptr, &Error));
-    EXPECT_EQ(Error, "TBarcode1D_Codabar has no property PatchType");
+    const TCatalogueEntry* codabar = FindCatalogueRow(u"Codabar");
+    ASSERT_NE(codabar, nullptr);
+    const std::unique_ptr<TBarcode1D> component = CreateBarcode(codabar->ClassType);
+    ASSERT_NE(component, nullptr);
+    TPropertyDefine define;
+    define.Name = u"PatchType"; // a Patch Code row
+    define.PropType = ptCharacter;
+    std::string error;
+    EXPECT_FALSE(ApplyPropertyValue(*component, define, u"1", nullptr, &error));
+    EXPECT_EQ(error, "TBarcode1D_Codabar has no property PatchType");
     // A published one still applies.
-    Define.Name = u"StartCode";
-    EXPECT_TRUE(ApplyPropertyValue(*Component, Define, u"C", nullptr, &Error));
+    define.Name = u"StartCode";
+    EXPECT_TRUE(ApplyPropertyValue(*component, define, u"C", nullptr, &error));
 }

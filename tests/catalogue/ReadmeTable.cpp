@@ -23,48 +23,48 @@ namespace {
 // The cells of each row of the README table whose heading line starts with Heading, by
 // first cell.
 std::map<std::string, std::vector<std::string>> ReadmeTable(const std::string& Heading) {
-    std::ifstream In(STAVORA_README);
-    std::map<std::string, std::vector<std::string>> Rows;
-    std::string Line;
-    bool InTable = false;
-    while (std::getline(In, Line)) {
-        if (Line.rfind(Heading, 0) == 0) {
-            InTable = true;
+    std::ifstream in(STAVORA_README);
+    std::map<std::string, std::vector<std::string>> rows;
+    std::string line;
+    bool inTable = false;
+    while (std::getline(in, line)) {
+        if (line.rfind(Heading, 0) == 0) {
+            inTable = true;
             continue;
         }
-        if (!InTable || Line.rfind("|---", 0) == 0) continue;
-        if (Line.empty() || Line[0] != '|') break;
-        std::vector<std::string> Cells;
-        std::stringstream Row(Line.substr(1));
-        for (std::string Cell; std::getline(Row, Cell, '|');)
-            Cells.push_back(Cell.substr(Cell.find_first_not_of(' '),
-                                        Cell.find_last_not_of(' ') - Cell.find_first_not_of(' ') + 1));
-        EXPECT_TRUE(Rows.emplace(Cells.at(0), Cells).second) << Cells.at(0) << " listed twice";
+        if (!inTable || line.rfind("|---", 0) == 0) continue;
+        if (line.empty() || line[0] != '|') break;
+        std::vector<std::string> cells;
+        std::stringstream row(line.substr(1));
+        for (std::string cell; std::getline(row, cell, '|');)
+            cells.push_back(cell.substr(cell.find_first_not_of(' '),
+                                        cell.find_last_not_of(' ') - cell.find_first_not_of(' ') + 1));
+        EXPECT_TRUE(rows.emplace(cells.at(0), cells).second) << cells.at(0) << " listed twice";
     }
-    return Rows;
+    return rows;
 }
 
 // The rows of the README table of peer symbols made through a property: the Zint cell and the
 // Stavora cell of each.
 std::vector<std::pair<std::string, std::string>> PropertyTable() {
-    std::ifstream In(STAVORA_README);
-    std::vector<std::pair<std::string, std::string>> Rows;
-    std::string Line;
-    bool InTable = false;
-    while (std::getline(In, Line)) {
-        if (Line.rfind("| Zint | bwip-js | in Stavora", 0) == 0) {
-            InTable = true;
+    std::ifstream in(STAVORA_README);
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::string line;
+    bool inTable = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("| Zint | bwip-js | in Stavora", 0) == 0) {
+            inTable = true;
             continue;
         }
-        if (!InTable || Line.rfind("|---", 0) == 0) continue;
-        if (Line.empty() || Line[0] != '|') break;
-        std::vector<std::string> Cells;
-        std::stringstream Row(Line.substr(1));
-        for (std::string Cell; std::getline(Row, Cell, '|');)
-            Cells.push_back(Cell);
-        if (Cells.size() >= 3) Rows.emplace_back(Cells[0], Cells[2]);
+        if (!inTable || line.rfind("|---", 0) == 0) continue;
+        if (line.empty() || line[0] != '|') break;
+        std::vector<std::string> cells;
+        std::stringstream row(line.substr(1));
+        for (std::string cell; std::getline(row, cell, '|');)
+            cells.push_back(cell);
+        if (cells.size() >= 3) rows.emplace_back(cells[0], cells[2]);
     }
-    return Rows;
+    return rows;
 }
 
 std::vector<std::string> PaddedDump(stavora::TSymbol& Symbol) {
@@ -75,84 +75,84 @@ std::vector<std::string> PaddedDump(stavora::TSymbol& Symbol) {
 
 TEST(ReadmeTable, PropertiesItNamesMakeThePeersSymbols) {
     // A text for each peer symbol the README makes through rows.
-    const std::map<std::string, std::pair<int, std::string>> Samples = {
+    const std::map<std::string, std::pair<int, std::string>> samples = {
         {"BARCODE_TELEPEN_NUM", {87, "123456789"}},
         {"BARCODE_CODE128B", {60, "AB12cd 1234"}},
     };
-    const std::regex Setting("--set ([A-Za-z]+)=([A-Za-z0-9]+)");
-    int Checked = 0;
+    const std::regex setting("--set ([A-Za-z]+)=([A-Za-z0-9]+)");
+    int checked = 0;
     for (const auto& [Zint, Stavora] : PropertyTable()) {
-        std::smatch Name;
-        if (!std::regex_search(Zint, Name, std::regex("BARCODE_[A-Z0-9_]+"))) continue;
-        const auto Sample = Samples.find(Name.str());
-        if (Sample == Samples.end()) continue;
-        SCOPED_TRACE(Name.str());
-        const std::string Symbology = Stavora.substr(1, Stavora.find(',') - 1);
-        stavora::TSymbol Symbol(Symbology);
-        for (std::sregex_iterator It(Stavora.begin(), Stavora.end(), Setting), End; It != End; ++It)
-            Symbol.Set((*It)[1].str(), (*It)[2].str());
-        Symbol.SetBarcode(Sample->second.second);
-        const stavora::test::ZintResult Reference =
-            stavora::test::ZintDump(Sample->second.first, Sample->second.second);
-        ASSERT_TRUE(Reference.Ran) << Reference.Error;
-        EXPECT_EQ(PaddedDump(Symbol), Reference.Rows);
-        ++Checked;
+        std::smatch name;
+        if (!std::regex_search(Zint, name, std::regex("BARCODE_[A-Z0-9_]+"))) continue;
+        const auto sample = samples.find(name.str());
+        if (sample == samples.end()) continue;
+        SCOPED_TRACE(name.str());
+        const std::string symbology = Stavora.substr(1, Stavora.find(',') - 1);
+        stavora::TSymbol symbol(symbology);
+        for (std::sregex_iterator it(Stavora.begin(), Stavora.end(), setting), end; it != end; ++it)
+            symbol.Set((*it)[1].str(), (*it)[2].str());
+        symbol.SetBarcode(sample->second.second);
+        const stavora::test::ZintResult reference =
+            stavora::test::ZintDump(sample->second.first, sample->second.second);
+        ASSERT_TRUE(reference.Ran) << reference.Error;
+        EXPECT_EQ(PaddedDump(symbol), reference.Rows);
+        ++checked;
     }
-    EXPECT_EQ(Checked, int(Samples.size())) << "a row of the table is gone";
+    EXPECT_EQ(checked, int(samples.size())) << "a row of the table is gone";
 
     // The Australia Post kinds: their format control code before Zint's eight digits.
-    const std::tuple<int, const char*> Kinds[] = {{66, "45"}, {67, "87"}, {68, "92"}};
-    for (const auto& [Zint, Code] : Kinds) {
-        stavora::TSymbol Symbol("AP4SC");
-        Symbol.SetBarcode(std::string(Code) + "12345678");
-        const stavora::test::ZintResult Reference = stavora::test::ZintDump(Zint, "12345678");
-        ASSERT_TRUE(Reference.Ran) << Reference.Error;
-        EXPECT_EQ(PaddedDump(Symbol), Reference.Rows) << Code;
+    const std::tuple<int, const char*> kinds[] = {{66, "45"}, {67, "87"}, {68, "92"}};
+    for (const auto& [Zint, Code] : kinds) {
+        stavora::TSymbol symbol("AP4SC");
+        symbol.SetBarcode(std::string(Code) + "12345678");
+        const stavora::test::ZintResult reference = stavora::test::ZintDump(Zint, "12345678");
+        ASSERT_TRUE(reference.Ran) << reference.Error;
+        EXPECT_EQ(PaddedDump(symbol), reference.Rows) << Code;
     }
 }
 
 TEST(ReadmeTable, ListsEverySymbologyWithTheNamesTheCatalogueTakes) {
-    const auto Table = ReadmeTable("| Stavora (`-s`)");
-    ASSERT_EQ(Table.size(), Catalogue().size());
-    for (const TCatalogueEntry& Entry : Catalogue()) {
-        const std::string Name = StringToUtf8(Entry.Name);
-        const auto Row = Table.find(Name);
-        ASSERT_NE(Row, Table.end()) << Name << " is missing from the README";
-        ASSERT_EQ(Row->second.size(), 4u) << Name;
+    const auto table = ReadmeTable("| Stavora (`-s`)");
+    ASSERT_EQ(table.size(), Catalogue().size());
+    for (const TCatalogueEntry& entry : Catalogue()) {
+        const std::string name = StringToUtf8(entry.Name);
+        const auto row = table.find(name);
+        ASSERT_NE(row, table.end()) << name << " is missing from the README";
+        ASSERT_EQ(row->second.size(), 4u) << name;
         // Each peer name shown is one the catalogue finds this symbology by.
-        for (size_t Column : {2u, 3u}) {
-            std::string Peer = Row->second[Column];
-            if (Peer == "—") continue;
-            Peer = Peer.substr(1, Peer.size() - 2); // without the backquotes
-            const TCatalogueEntry* Found = FindCatalogueEntryByAnyName(Peer);
-            ASSERT_NE(Found, nullptr) << Peer;
-            EXPECT_EQ(Found->Name, Entry.Name) << Peer;
+        for (size_t column : {2u, 3u}) {
+            std::string peer = row->second[column];
+            if (peer == "—") continue;
+            peer = peer.substr(1, peer.size() - 2); // without the backquotes
+            const TCatalogueEntry* found = FindCatalogueEntryByAnyName(peer);
+            ASSERT_NE(found, nullptr) << peer;
+            EXPECT_EQ(found->Name, entry.Name) << peer;
         }
     }
 }
 
 TEST(ReadmeTable, ListsEveryScannabilityRuleWithItsFigures) {
-    const auto Table = ReadmeTable("| Stavora | wide:narrow");
-    ASSERT_EQ(Table.size(), ScannabilityRules().size());
-    for (const TScannabilityRule& Rule : ScannabilityRules()) {
-        const TCatalogueEntry* Entry = nullptr;
+    const auto table = ReadmeTable("| Stavora | wide:narrow");
+    ASSERT_EQ(table.size(), ScannabilityRules().size());
+    for (const TScannabilityRule& rule : ScannabilityRules()) {
+        const TCatalogueEntry* entry = nullptr;
         for (const TCatalogueEntry& e : Catalogue())
-            if (e.ClassType == Rule.ClassName) Entry = &e;
-        ASSERT_NE(Entry, nullptr) << Rule.ClassName;
-        const std::string Name = StringToUtf8(Entry->Name);
-        const auto Row = Table.find(Name);
-        ASSERT_NE(Row, Table.end()) << Name << " is missing from the README";
-        ASSERT_EQ(Row->second.size(), 4u) << Name;
-        char Min[16], Max[16];
-        std::snprintf(Min, sizeof Min, "%.1f", Rule.MinRatio);
-        std::snprintf(Max, sizeof Max, "%.1f", Rule.MaxRatio);
-        const std::string Ratio = Rule.MinRatio == Rule.MaxRatio ? std::string(Min) + " (whole modules)"
-                                                                 : std::string(Min) + " to " + Max;
-        EXPECT_EQ(Row->second[1], Ratio) << Name;
-        const std::string Height =
-            Rule.MinHeightShare > 0 ? std::to_string(int(Rule.MinHeightShare * 100 + 0.5)) + "% of its length"
+            if (e.ClassType == rule.ClassName) entry = &e;
+        ASSERT_NE(entry, nullptr) << rule.ClassName;
+        const std::string name = StringToUtf8(entry->Name);
+        const auto row = table.find(name);
+        ASSERT_NE(row, table.end()) << name << " is missing from the README";
+        ASSERT_EQ(row->second.size(), 4u) << name;
+        char min[16], max[16];
+        std::snprintf(min, sizeof min, "%.1f", rule.MinRatio);
+        std::snprintf(max, sizeof max, "%.1f", rule.MaxRatio);
+        const std::string ratio = rule.MinRatio == rule.MaxRatio ? std::string(min) + " (whole modules)"
+                                                                 : std::string(min) + " to " + max;
+        EXPECT_EQ(row->second[1], ratio) << name;
+        const std::string height =
+            rule.MinHeightShare > 0 ? std::to_string(int(rule.MinHeightShare * 100 + 0.5)) + "% of its length"
                                     : "—";
-        EXPECT_EQ(Row->second[2], Height) << Name;
-        EXPECT_EQ(Row->second[3], Rule.Standard) << Name;
+        EXPECT_EQ(row->second[2], height) << name;
+        EXPECT_EQ(row->second[3], rule.Standard) << name;
     }
 }

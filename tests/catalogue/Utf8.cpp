@@ -11,7 +11,7 @@ TEST(Utf8, DecodesWellFormedTextsWhole) {
         std::string_view Bytes;
         String Text;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"", u""},
         {"AB-42", u"AB-42"},
         {"\xC3\xA9t\xC3\xA9", u"\u00E9t\u00E9"},
@@ -21,10 +21,10 @@ TEST(Utf8, DecodesWellFormedTextsWhole) {
         {"\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
         {std::string_view("A\0B", 3), String(u"A\0B", 3)},
     };
-    for (const Case& c : Cases) {
-        const TUtf8Decoded Decoded = DecodeUtf8(c.Bytes);
-        EXPECT_TRUE(Decoded.Valid) << Decoded.Fault;
-        EXPECT_EQ(Decoded.Text, c.Text);
+    for (const Case& c : cases) {
+        const TUtf8Decoded decoded = DecodeUtf8(c.Bytes);
+        EXPECT_TRUE(decoded.Valid) << decoded.Fault;
+        EXPECT_EQ(decoded.Text, c.Text);
     }
 }
 
@@ -34,7 +34,7 @@ TEST(Utf8, RefusesEveryMalformedSequenceAtItsFirstByte) {
         size_t BadByte;
         const char* Fault;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"AB\xC3", 3, "byte 3 (0xC3) begins a sequence the text ends in the middle of"},
         {"\xE2\x82", 1, "byte 1 (0xE2) begins a sequence the text ends in the middle of"},
         {"\xE2\x82Z", 1, "byte 1 (0xE2) begins a sequence that byte 3 cuts short"},
@@ -47,12 +47,12 @@ TEST(Utf8, RefusesEveryMalformedSequenceAtItsFirstByte) {
         {"\xF4\x90\x80\x80", 1, "byte 1 (0xF4) begins a code beyond U+10FFFF"},
         {"ok\xF5\x80\x80\x80", 3, "byte 3 (0xF5) never begins a UTF-8 sequence"},
     };
-    for (const Case& c : Cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Fault);
-        const TUtf8Decoded Decoded = DecodeUtf8(c.Bytes);
-        EXPECT_FALSE(Decoded.Valid);
-        EXPECT_EQ(Decoded.BadByte, c.BadByte);
-        EXPECT_EQ(Decoded.Fault, c.Fault);
-        EXPECT_EQ(Decoded.Text, u"");
+        const TUtf8Decoded decoded = DecodeUtf8(c.Bytes);
+        EXPECT_FALSE(decoded.Valid);
+        EXPECT_EQ(decoded.BadByte, c.BadByte);
+        EXPECT_EQ(decoded.Fault, c.Fault);
+        EXPECT_EQ(decoded.Text, u"");
     }
 }

@@ -26,18 +26,18 @@ struct CliResult {
 
 inline CliResult RunCli(const QStringList& Args, const QByteArray& Input = {},
                         const QString& WorkingDirectory = {}) {
-    QProcess Process;
-    if (!WorkingDirectory.isEmpty()) Process.setWorkingDirectory(WorkingDirectory);
-    Process.start(QStringLiteral(STAVORA_CLI), Args);
-    CliResult Result;
-    if (!Process.waitForStarted(30000)) return Result;
-    Process.write(Input);
-    Process.closeWriteChannel();
-    const bool Finished = Process.waitForFinished(120000);
-    Result.Out = Process.readAllStandardOutput().toStdString();
-    Result.Err = Process.readAllStandardError().toStdString();
-    if (Finished && Process.exitStatus() == QProcess::NormalExit) Result.ExitCode = Process.exitCode();
-    return Result;
+    QProcess process;
+    if (!WorkingDirectory.isEmpty()) process.setWorkingDirectory(WorkingDirectory);
+    process.start(QStringLiteral(STAVORA_CLI), Args);
+    CliResult result;
+    if (!process.waitForStarted(30000)) return result;
+    process.write(Input);
+    process.closeWriteChannel();
+    const bool finished = process.waitForFinished(120000);
+    result.Out = process.readAllStandardOutput().toStdString();
+    result.Err = process.readAllStandardError().toStdString();
+    if (finished && process.exitStatus() == QProcess::NormalExit) result.ExitCode = process.exitCode();
+    return result;
 }
 
 // Every entry of a folder, hidden ones included (a left-over temporary file shows here).
@@ -49,26 +49,26 @@ inline QStringList FolderEntries(const QString& Folder) {
 inline std::pair<int32_t, int32_t>
 ComponentSize(const std::string& Symbology, const std::vector<std::pair<std::string, std::string>>& Sets = {},
               int32_t DPI = 96) {
-    TExportSymbol Symbol(FindSymbology(Symbology), DPI);
+    TExportSymbol symbol(FindSymbology(Symbology), DPI);
     for (const auto& [Name, Value] : Sets)
-        Symbol.SetRowValue(Utf8ToString(Name), Utf8ToString(Value));
-    Symbol.Apply();
-    int32_t Width = 0, Height = 0;
-    std::string Message;
-    EXPECT_TRUE(Symbol.Measure(Width, Height, Message)) << Symbology << ": " << Message;
-    return {Width, Height};
+        symbol.SetRowValue(Utf8ToString(Name), Utf8ToString(Value));
+    symbol.Apply();
+    int32_t width = 0, height = 0;
+    std::string message;
+    EXPECT_TRUE(symbol.Measure(width, height, message)) << Symbology << ": " << message;
+    return {width, height};
 }
 
 // A file's picture in a bitmap, for the ZXing reader.
 inline bool LoadBitmap(const QString& FileName, TBitmap& Bitmap, int32_t QuietZone = 0) {
-    const QImage Picture(FileName);
-    if (Picture.isNull()) return false;
-    QImage Framed(Picture.width() + 2 * QuietZone, Picture.height() + 2 * QuietZone, QImage::Format_RGB32);
-    Framed.fill(Qt::white);
-    for (int y = 0; y < Picture.height(); ++y)
-        for (int x = 0; x < Picture.width(); ++x)
-            Framed.setPixel(x + QuietZone, y + QuietZone, Picture.pixel(x, y));
-    AssignQImage(Bitmap, Framed);
+    const QImage picture(FileName);
+    if (picture.isNull()) return false;
+    QImage framed(picture.width() + 2 * QuietZone, picture.height() + 2 * QuietZone, QImage::Format_RGB32);
+    framed.fill(Qt::white);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            framed.setPixel(x + QuietZone, y + QuietZone, picture.pixel(x, y));
+    AssignQImage(Bitmap, framed);
     return true;
 }
 

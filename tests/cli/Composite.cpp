@@ -17,11 +17,11 @@ using testing::HasSubstr;
 namespace {
 
 std::vector<std::string> LinesOf(const std::string& Text) {
-    std::vector<std::string> Lines;
-    std::istringstream Stream(Text);
-    for (std::string Line; std::getline(Stream, Line);)
-        Lines.push_back(Line);
-    return Lines;
+    std::vector<std::string> lines;
+    std::istringstream stream(Text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 } // namespace
@@ -32,7 +32,7 @@ TEST(CliComposite, DumpGivesTheReferenceMatrixOfTheKindAskedFor) {
         int ZintSymbology;
         std::string Primary, Mode;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {{"-s", "EAN-13", "-d", "331234567890"}, 130, "331234567890", "1"},
         {{"-s", "gs1-128", "-d", "(01)03312345678903", "--set", "Link2D=ldCCC"},
          131,
@@ -40,63 +40,63 @@ TEST(CliComposite, DumpGivesTheReferenceMatrixOfTheKindAskedFor) {
          "3"},
         {{"-s", "GS1 DataBar Limited", "-d", "0331234567890"}, 133, "0331234567890", "1"},
     };
-    for (const Case& c : Cases) {
-        const CliResult Ours = RunCli(QStringList(c.Args) << "--composite"
+    for (const Case& c : cases) {
+        const CliResult ours = RunCli(QStringList(c.Args) << "--composite"
                                                           << "(99)1234-abcd"
                                                           << "--dump");
-        ASSERT_EQ(Ours.ExitCode, 0) << Ours.Err;
-        const ZintResult Reference =
+        ASSERT_EQ(ours.ExitCode, 0) << ours.Err;
+        const ZintResult reference =
             ZintDump(c.ZintSymbology, "[99]1234-abcd", {"--primary=" + c.Primary, "--mode=" + c.Mode});
-        ASSERT_TRUE(Reference.Ran) << Reference.Error;
-        EXPECT_EQ(PadToNibbles(LinesOf(Ours.Out)), Reference.Rows) << c.Primary;
+        ASSERT_TRUE(reference.Ran) << reference.Error;
+        EXPECT_EQ(PadToNibbles(LinesOf(ours.Out)), reference.Rows) << c.Primary;
     }
 }
 
 TEST(CliComposite, APngOfAnEAN13CompositeReadsAsItsGTIN) {
-    QTemporaryDir Dir;
-    ASSERT_TRUE(Dir.isValid());
-    const QString File = Dir.filePath("x.png");
-    const CliResult Ours = RunCli({"-s", "EAN-13", "-d", "331234567890", "--composite", "(99)1234-abcd",
-                                   "--set", "Module=3", "--quiet-zones", "20", "-o", File});
-    ASSERT_EQ(Ours.ExitCode, 0) << Ours.Err;
-    TBitmap Bitmap;
-    AssignQImage(Bitmap, QImage(File));
-    const DecodedSymbol Read = ReadBarcode(Bitmap);
-    ASSERT_TRUE(Read.Valid);
-    EXPECT_EQ(Read.Format, "EAN-13");
-    EXPECT_EQ(Read.Text, "3312345678903");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("x.png");
+    const CliResult ours = RunCli({"-s", "EAN-13", "-d", "331234567890", "--composite", "(99)1234-abcd",
+                                   "--set", "Module=3", "--quiet-zones", "20", "-o", file});
+    ASSERT_EQ(ours.ExitCode, 0) << ours.Err;
+    TBitmap bitmap;
+    AssignQImage(bitmap, QImage(file));
+    const DecodedSymbol read = ReadBarcode(bitmap);
+    ASSERT_TRUE(read.Valid);
+    EXPECT_EQ(read.Format, "EAN-13");
+    EXPECT_EQ(read.Text, "3312345678903");
 }
 
 TEST(CliComposite, ARefusedSymbolLeavesNoFile) {
-    QTemporaryDir Dir;
-    ASSERT_TRUE(Dir.isValid());
-    const QString File = Dir.filePath("x.png");
-    const CliResult Ours = RunCli(
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("x.png");
+    const CliResult ours = RunCli(
         {"-s", "UPC-E", "-d", "0123456", "--composite",
-         "(91)" + QString(90, '7') + "(92)" + QString(90, '7') + "(93)" + QString(90, '7'), "-o", File});
-    EXPECT_EQ(Ours.ExitCode, 1);
-    EXPECT_THAT(Ours.Err, HasSubstr("CC-B at most"));
-    EXPECT_TRUE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+         "(91)" + QString(90, '7') + "(92)" + QString(90, '7') + "(93)" + QString(90, '7'), "-o", file});
+    EXPECT_EQ(ours.ExitCode, 1);
+    EXPECT_THAT(ours.Err, HasSubstr("CC-B at most"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST(CliComposite, TheCompositeRowIsTheOptionWithItsTextEscapedAsTheOtherRows) {
     // --composite takes the text as it is; the row, as every text row, reads %XX escapes.
-    const CliResult Option =
+    const CliResult option =
         RunCli({"-s", "EAN-13", "-d", "331234567890", "--composite", "(99)50%OFF", "--dump"});
-    ASSERT_EQ(Option.ExitCode, 0) << Option.Err;
-    const CliResult Row =
+    ASSERT_EQ(option.ExitCode, 0) << option.Err;
+    const CliResult row =
         RunCli({"-s", "EAN-13", "-d", "331234567890", "--set", "Composite=(99)50%25OFF", "--dump"});
-    ASSERT_EQ(Row.ExitCode, 0) << Row.Err;
-    EXPECT_EQ(Row.Out, Option.Out);
-    const ZintResult Reference = ZintDump(130, "[99]50%OFF", {"--primary=331234567890", "--mode=1"});
-    ASSERT_TRUE(Reference.Ran) << Reference.Error;
-    EXPECT_EQ(PadToNibbles(LinesOf(Row.Out)), Reference.Rows);
+    ASSERT_EQ(row.ExitCode, 0) << row.Err;
+    EXPECT_EQ(row.Out, option.Out);
+    const ZintResult reference = ZintDump(130, "[99]50%OFF", {"--primary=331234567890", "--mode=1"});
+    ASSERT_TRUE(reference.Ran) << reference.Error;
+    EXPECT_EQ(PadToNibbles(LinesOf(row.Out)), reference.Rows);
 
     // Listed with the rows of the symbologies that take a 2D part, and only of those.
     EXPECT_THAT(RunCli({"--properties", "-s", "GS1 DataBar Limited"}).Out, HasSubstr("\nComposite "));
-    const CliResult Code39 = RunCli({"-s", "Code39", "-d", "ABC", "--set", "Composite=(99)12", "--dump"});
-    EXPECT_EQ(Code39.ExitCode, 2);
-    EXPECT_THAT(Code39.Err, HasSubstr("Unknown property \"Composite\" for Code39"));
+    const CliResult code39 = RunCli({"-s", "Code39", "-d", "ABC", "--set", "Composite=(99)12", "--dump"});
+    EXPECT_EQ(code39.ExitCode, 2);
+    EXPECT_THAT(code39.Err, HasSubstr("Unknown property \"Composite\" for Code39"));
 }
 
 TEST(CliComposite, RefusalsSayWhy) {
@@ -105,7 +105,7 @@ TEST(CliComposite, RefusalsSayWhy) {
         int ExitCode;
         std::string Message;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         // A symbology without a composite form: a usage error naming it.
         {{"-s", "Code39", "-d", "ABC", "--composite", "(99)12", "--dump"},
          2,
@@ -126,10 +126,10 @@ TEST(CliComposite, RefusalsSayWhy) {
          "Invalid character(12): A"},
         {{"--list", "--composite", "(99)12"}, 2, "--list takes no other options"},
     };
-    for (const Case& c : Cases) {
-        const CliResult Ours = RunCli(c.Args);
-        EXPECT_EQ(Ours.ExitCode, c.ExitCode) << c.Args.join(' ').toStdString();
-        EXPECT_THAT(Ours.Err, HasSubstr(c.Message)) << c.Args.join(' ').toStdString();
-        EXPECT_TRUE(Ours.Out.empty()) << c.Args.join(' ').toStdString(); // nothing half drawn
+    for (const Case& c : cases) {
+        const CliResult ours = RunCli(c.Args);
+        EXPECT_EQ(ours.ExitCode, c.ExitCode) << c.Args.join(' ').toStdString();
+        EXPECT_THAT(ours.Err, HasSubstr(c.Message)) << c.Args.join(' ').toStdString();
+        EXPECT_TRUE(ours.Out.empty()) << c.Args.join(' ').toStdString(); // nothing half drawn
     }
 }

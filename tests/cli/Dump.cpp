@@ -12,11 +12,11 @@ using testing::HasSubstr;
 namespace {
 
 std::vector<std::string> LinesOf(const std::string& Text) {
-    std::vector<std::string> Lines;
-    std::istringstream Stream(Text);
-    for (std::string Line; std::getline(Stream, Line);)
-        Lines.push_back(Line);
-    return Lines;
+    std::vector<std::string> lines;
+    std::istringstream stream(Text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 } // namespace
@@ -29,7 +29,7 @@ TEST(Dump, OneRowAndHeightModulatedSymbolsGiveTheReferenceMatrix) {
         const char* ZintData;
         size_t Rows;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"Code-128", "AB-42", 20, "AB-42", 1},
         {"EAN-13", "590123412345", 13, "590123412345", 1},
         {"EAN-8", "1234567", 13, "1234567", 1},
@@ -38,36 +38,36 @@ TEST(Dump, OneRowAndHeightModulatedSymbolsGiveTheReferenceMatrix) {
         {"RM4SCC", "ABC123", 70, "ABC123", 3}, // 4-state: ascender, tracker, descender
         {"KIX4S", "ABC123", 90, "ABC123", 3},
     };
-    for (const Case& c : Cases) {
-        const CliResult Ours = RunCli({"-s", c.Symbology, "-d", c.Data, "--dump"});
-        ASSERT_EQ(Ours.ExitCode, 0) << c.Symbology << ": " << Ours.Err;
-        const std::vector<std::string> Rows = LinesOf(Ours.Out);
-        EXPECT_EQ(Rows.size(), c.Rows) << c.Symbology;
-        const ZintResult Reference = ZintDump(c.ZintSymbology, c.ZintData);
-        ASSERT_TRUE(Reference.Ran) << Reference.Error;
-        EXPECT_EQ(PadToNibbles(Rows), Reference.Rows) << c.Symbology;
+    for (const Case& c : cases) {
+        const CliResult ours = RunCli({"-s", c.Symbology, "-d", c.Data, "--dump"});
+        ASSERT_EQ(ours.ExitCode, 0) << c.Symbology << ": " << ours.Err;
+        const std::vector<std::string> rows = LinesOf(ours.Out);
+        EXPECT_EQ(rows.size(), c.Rows) << c.Symbology;
+        const ZintResult reference = ZintDump(c.ZintSymbology, c.ZintData);
+        ASSERT_TRUE(reference.Ran) << reference.Error;
+        EXPECT_EQ(PadToNibbles(rows), reference.Rows) << c.Symbology;
     }
 }
 
 TEST(Dump, BarHeightAndModuleLeaveTheMatrixAlone) {
-    const CliResult Plain = RunCli({"-s", "Code-128", "-d", "AB-42", "--dump"});
-    const CliResult Tall =
+    const CliResult plain = RunCli({"-s", "Code-128", "-d", "AB-42", "--dump"});
+    const CliResult tall =
         RunCli({"-s", "Code-128", "-d", "AB-42", "--set", "Height=300", "--set", "Module=3", "--dump"});
-    ASSERT_EQ(Plain.ExitCode, 0) << Plain.Err;
-    EXPECT_EQ(Tall.Out, Plain.Out);
+    ASSERT_EQ(plain.ExitCode, 0) << plain.Err;
+    EXPECT_EQ(tall.Out, plain.Out);
 }
 
 TEST(Dump, InvalidBarcodesAndWrongCombinationsAreRefused) {
-    const CliResult Invalid = RunCli({"-s", "EAN-13", "-d", "59012341234A", "--dump"});
-    EXPECT_EQ(Invalid.ExitCode, 1);
-    EXPECT_THAT(Invalid.Err, HasSubstr("Invalid character(12): A"));
-    EXPECT_EQ(Invalid.Out, "");
+    const CliResult invalid = RunCli({"-s", "EAN-13", "-d", "59012341234A", "--dump"});
+    EXPECT_EQ(invalid.ExitCode, 1);
+    EXPECT_THAT(invalid.Err, HasSubstr("Invalid character(12): A"));
+    EXPECT_EQ(invalid.Out, "");
 
-    for (const QStringList& Args :
+    for (const QStringList& args :
          {QStringList{"-s", "EAN-13", "--dump", "-o", "x.png"},
           QStringList{"-s", "EAN-13", "--dump", "--encoded"}, QStringList{"--list", "--dump"}}) {
-        const CliResult Wrong = RunCli(Args);
-        EXPECT_EQ(Wrong.ExitCode, 2) << Args.join(' ').toStdString();
-        EXPECT_EQ(Wrong.Out, "");
+        const CliResult wrong = RunCli(args);
+        EXPECT_EQ(wrong.ExitCode, 2) << args.join(' ').toStdString();
+        EXPECT_EQ(wrong.Out, "");
     }
 }

@@ -21,9 +21,9 @@ protected:
     void SetUp() override { SetDecimalSeparator(u','); }
     void TearDown() override { SetDecimalSeparator(u'.'); }
 
-    String Get(TComponent& c, std::string_view name) {
+    String Get(TComponent& c, std::string_view Name) {
         String text;
-        EXPECT_TRUE(GetPropertyText(&c, name, text)) << name;
+        EXPECT_TRUE(GetPropertyText(&c, Name, text)) << Name;
         return text;
     }
 };
@@ -58,7 +58,7 @@ TEST_F(PublishedByName, ConvertsEveryKindBothWays) {
         const char* Name;
         const char16_t* Text;
         std::function<bool()> Applied;
-    } Cases[] = {
+    } cases[] = {
         {"Orientation", u"boBottomTop", [&] { return b.Orientation() == boBottomTop; }},
         {"DisplayText", u"dtFullEncoded", [&] { return b.DisplayText() == dtFullEncoded; }},
         {"TextPosition", u"tpTopOut", [&] { return b.TextPosition() == tpTopOut; }},
@@ -82,7 +82,7 @@ TEST_F(PublishedByName, ConvertsEveryKindBothWays) {
         {"ExtraFontSize", u"9", [&] { return b.ExtraFontSize() == 9; }},
         {"Barcode", u"0123", [&] { return b.Barcode() == u"0123"; }},
     };
-    for (const auto& c : Cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         SetPropertyText(&b, c.Name, c.Text);
         EXPECT_TRUE(c.Applied());
@@ -108,11 +108,11 @@ TEST_F(PublishedByName, RejectsWhatDoesNotConvertAndIgnoresWhatIsNotPublished) {
     const struct {
         const char* Name;
         const char16_t* Text;
-    } Unconvertible[] = {
+    } unconvertible[] = {
         {"Module", u"abc"}, {"Module", u"2,5"}, {"Orientation", u"sideways"}, {"Stretch", u"yes"},
         {"Ratio", u"2.5"},  {"Ratio", u"x"},    {"BarColor", u"clRed"},       {"Height", u"99999999999"},
     };
-    for (const auto& c : Unconvertible) {
+    for (const auto& c : unconvertible) {
         SCOPED_TRACE(c.Name);
         EXPECT_THROW(SetPropertyText(&b, c.Name, c.Text), EConvertError);
     }

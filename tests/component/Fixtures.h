@@ -44,17 +44,17 @@ public:
         return ForcedInvalid ? ForcedInvalid : TBarcode1D::FindInvalidChar(Text, AutoCheckDigit);
     }
     String AddCheckDigit(const String& Barcode) override {
-        int32_t Sum = 0;
+        int32_t sum = 0;
         for (char16_t c : Barcode)
-            Sum += c - u'0';
-        return Barcode + char16_t(u'0' + Sum % 10);
+            sum += c - u'0';
+        return Barcode + char16_t(u'0' + sum % 10);
     }
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override {
         TBarcode1D::Encode(Barcode, AutoCheckDigit, FullEncoded);
-        String Pattern;
+        String pattern;
         for (size_t i = 0; i < FullEncoded.size(); ++i)
-            Pattern += u"60";
-        return Pattern + u"5";
+            pattern += u"60";
+        return pattern + u"5";
     }
 
     // The protected surface the tests look at.

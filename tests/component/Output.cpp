@@ -163,8 +163,8 @@ TEST(CanvasOutput, NegativeHeightIsDevicePixelsPositiveIsModules) {
     const struct {
         int32_t Height;
         int32_t Rows;
-    } Cases[] = {{-40, 40}, {40, 80}, {0, 180}};
-    for (const auto& c : Cases) {
+    } cases[] = {{-40, 40}, {40, 80}, {0, 180}};
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.Height);
         TBitmap bitmap;
         bitmap.SetSize(40, 200);
@@ -242,9 +242,9 @@ TEST(CanvasOutput, TheDataFormsPassBytesByANegativeRatio) {
     // 0x80 shows as the euro sign only when it is read as a byte.
     TBarcode1D b;
     String shown;
-    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&, TPoint&,
+    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep Step, TBarcodeCustomParameters& p, bool&, TPoint&,
                        TPoint&, int32_t*&) {
-        if (step == dtsPrepare) shown = p.Text;
+        if (Step == dtsPrepare) shown = p.Text;
     };
     TBitmap bitmap;
     bitmap.SetSize(100, 100);
@@ -255,7 +255,7 @@ TEST(CanvasOutput, TheDataFormsPassBytesByANegativeRatio) {
         const char* Name;
         std::function<int32_t()> Run;
         const char16_t* Shown;
-    } Cases[] = {
+    } cases[] = {
         {"Data, Ratio 2",
          [&] { return b.DrawTo(&bitmap.Canvas(), 0, 0, data, true, clBlack, clWhite, text, 2, 1, 0, 0); },
          u"\u20ACA"},
@@ -281,7 +281,7 @@ TEST(CanvasOutput, TheDataFormsPassBytesByANegativeRatio) {
          },
          u"\u20ACA"},
     };
-    for (const auto& c : Cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         shown.clear();
         EXPECT_EQ(c.Run(), 0);
@@ -304,9 +304,9 @@ TEST(CanvasOutput, TheOwnFormsKeepAByteBarcodeWhateverTheRatio) {
     b.SetRatio(0);
     b.SetDisplayText(dtBarcode);
     String shown;
-    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&, TPoint&,
+    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep Step, TBarcodeCustomParameters& p, bool&, TPoint&,
                        TPoint&, int32_t*&) {
-        if (step == dtsPrepare) shown = p.Text;
+        if (Step == dtsPrepare) shown = p.Text;
     };
     TBitmap bitmap;
     bitmap.SetSize(50, 50);

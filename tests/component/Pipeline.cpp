@@ -41,7 +41,7 @@ TEST(ResultEvents, ReportPositionsCharactersAndBytes) {
         const char* Name;
         std::function<void(TDigitsBarcode&)> Setup;
         const char* Expected;
-    } Cases[] = {
+    } cases[] = {
         {"bad character", [](auto& b) { b.SetBarcode(u"12A4"); }, "char 3 65"},
         {"position past the end",
          [](auto& b) {
@@ -85,7 +85,7 @@ TEST(ResultEvents, ReportPositionsCharactersAndBytes) {
          },
          "datalength 12"},
     };
-    for (const auto& c : Cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TDigitsBarcode b;
         c.Setup(b);
@@ -114,7 +114,7 @@ TEST(ResultEvents, FireForTheOwnBarcodeOnlyAndNeverThrow) {
         const char* Name;
         std::function<int32_t()> Run;
         bool Fires;
-    } Cases[] = {
+    } cases[] = {
         {"Draw", [&] { return b.Draw() ? 0 : 3; }, true},
         {"Clear", [&] { return b.Clear(true) ? 0 : 3; }, true},
         {"Size", [&] { return b.Size(w, h, sw, sh) ? 0 : 3; }, true},
@@ -143,7 +143,7 @@ TEST(ResultEvents, FireForTheOwnBarcodeOnlyAndNeverThrow) {
         {"CopyToClipboard text",
          [&] { return b.CopyToClipboard(u"12A4", true, clBlack, clWhite, text, 2, 1, 0, 0); }, false},
     };
-    for (const auto& c : Cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         log.Lines.clear();
         EXPECT_EQ(c.Run(), 3);
@@ -173,21 +173,21 @@ class TParsingBarcode : public TDigitsBarcode {
 public:
     bool IsValidChar(const String&, int32_t, bool) override { return true; }
     String ParseBarcode(const TBarcodeText& Text, String& FullEncoded, int32_t& ErrorIndex) override {
-        const String Parsed = TDigitsBarcode::ParseBarcode(Text, FullEncoded, ErrorIndex);
+        const String parsed = TDigitsBarcode::ParseBarcode(Text, FullEncoded, ErrorIndex);
         if (Text.Barcode == u"bad") {
             FullEncoded = u"b";
             ErrorIndex = 2;
         }
-        return Parsed;
+        return parsed;
     }
 };
 
 // No symbology of the catalogue has a symbol without data: an empty text or an empty byte
 // barcode is an invalid length, never a symbol no reader takes or an empty pattern.
 TEST(ResultEvents, AnEmptyBarcodeIsAnInvalidLengthForEverySymbology) {
-    for (const TCatalogueEntry* Row : AvailableComponents()) {
-        SCOPED_TRACE(Row->ClassType);
-        std::unique_ptr<TBarcode1D> b = CreateBarcode(Row->ClassType);
+    for (const TCatalogueEntry* row : AvailableComponents()) {
+        SCOPED_TRACE(row->ClassType);
+        std::unique_ptr<TBarcode1D> b = CreateBarcode(row->ClassType);
         ASSERT_NE(b, nullptr);
         EventLog log;
         log.Attach(*b);
@@ -204,8 +204,8 @@ TEST(ResultEvents, AnEmptyBarcodeIsAnInvalidLengthForEverySymbology) {
         EXPECT_EQ(b->FullEncoded(), u"");
         EXPECT_THAT(log.Lines, testing::ElementsAre("datalength "));
         // The drawing operations refuse it with the same code.
-        int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
-        EXPECT_EQ(b->DrawToSize(Width, Height, SymbolWidth, SymbolHeight, nullptr, 1, 50, 0, 96, 96), -1);
+        int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+        EXPECT_EQ(b->DrawToSize(width, height, symbolWidth, symbolHeight, nullptr, 1, 50, 0, 96, 96), -1);
     }
 }
 
@@ -318,10 +318,10 @@ TEST(Settings, CopyTheComponentAndCallBackIntoTheSubclass) {
     EXPECT_EQ(s.ExtraFontSize, 6);
     EXPECT_TRUE(s.HeightModulated);
     EXPECT_EQ(b.GetSettings(true, 33).Angle, 33);
-    const int32_t Angles[] = {0, 180, 270, 90};
+    const int32_t angles[] = {0, 180, 270, 90};
     for (auto o : {boLeftRight, boRightLeft, boTopBottom, boBottomTop}) {
         b.SetOrientation(o);
-        EXPECT_EQ(b.GetSettings().Angle, Angles[o]);
+        EXPECT_EQ(b.GetSettings().Angle, angles[o]);
     }
 
     // A drawing of a byte barcode goes through every operation, in the pipeline's order.
@@ -343,13 +343,13 @@ TEST(TextHooks, PrepareMayReplaceTheTextAndItsOptionsPrintMayNot) {
     TFont big;
     big.SetSize(20);
     std::vector<std::string> seen;
-    b.OnDrawText = [&](TComponent* sender, TCanvas* canvas, TDrawTextStep step, TBarcodeCustomParameters& p,
-                       bool& go, TPoint&, TPoint&, int32_t*&) {
-        EXPECT_EQ(sender, &b);
-        EXPECT_NE(canvas, nullptr);
-        EXPECT_TRUE(go);
-        seen.push_back(std::to_string(int(step)) + ":" + StringToBytes(p.Text));
-        if (step == dtsPrepare) {
+    b.OnDrawText = [&](TComponent* Sender, TCanvas* Canvas, TDrawTextStep Step, TBarcodeCustomParameters& p,
+                       bool& Go, TPoint&, TPoint&, int32_t*&) {
+        EXPECT_EQ(Sender, &b);
+        EXPECT_NE(Canvas, nullptr);
+        EXPECT_TRUE(Go);
+        seen.push_back(std::to_string(int(Step)) + ":" + StringToBytes(p.Text));
+        if (Step == dtsPrepare) {
             p.Text = u"XY";
             p.TextFont = &big;
             p.TextAlignment = taLeft;
@@ -382,9 +382,9 @@ TEST(TextHooks, ByteBarcodesShowTheirAnsiText) {
     b.SetData(std::string{char(0x80), 'A'});
     b.SetDisplayText(dtBarcode);
     String shown;
-    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&, TPoint&,
+    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep Step, TBarcodeCustomParameters& p, bool&, TPoint&,
                        TPoint&, int32_t*&) {
-        if (step == dtsPrepare) shown = p.Text;
+        if (Step == dtsPrepare) shown = p.Text;
     };
     TBitmap bitmap;
     bitmap.SetSize(100, 100);

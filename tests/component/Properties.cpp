@@ -57,19 +57,19 @@ TEST(BarcodeProperties, RejectInvalidValuesAndKeepTheOldOne) {
     TRecordingBarcode b;
     b.SetBarcode(u"12");
     b.SetImage(&image);
-    const double NaN = std::numeric_limits<double>::quiet_NaN();
+    const double naN = std::numeric_limits<double>::quiet_NaN();
     const struct {
         const char* Name;
         std::function<void()> Set;
-    } Cases[] = {
+    } cases[] = {
         {"Module 0", [&] { b.SetModule(0); }},
         {"Module -3", [&] { b.SetModule(-3); }},
         {"Height -1", [&] { b.SetHeight(-1); }},
         {"Ratio -0.5", [&] { b.SetRatio(-0.5); }},
-        {"Ratio NaN", [&] { b.SetRatio(NaN); }},
+        {"Ratio NaN", [&] { b.SetRatio(naN); }},
         {"Ratio infinite", [&] { b.SetRatio(std::numeric_limits<double>::infinity()); }},
     };
-    for (const auto& c : Cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         b.Log.clear();
         try {
@@ -239,8 +239,8 @@ TEST(BarcodeProperties, LockedKeepsTheImageUntilUnlocked) {
     b.SetModule(2);
     b.SetBarcode(u"12");
     b.SetImage(&image);
-    const TRect Wide = Rect(0, 0, 20, 40);
-    ASSERT_EQ(b.LockedRect(), Wide);
+    const TRect wide = Rect(0, 0, 20, 40);
+    ASSERT_EQ(b.LockedRect(), wide);
 
     b.Log.clear();
     b.SetLocked(true);
@@ -249,7 +249,7 @@ TEST(BarcodeProperties, LockedKeepsTheImageUntilUnlocked) {
     b.SetModule(1);
     b.SetBarcode(u"4"); // still announced while locked
     EXPECT_EQ(b.Joined(), "n+V C+ H N+v O");
-    EXPECT_EQ(b.LockedRect(), Wide);
+    EXPECT_EQ(b.LockedRect(), wide);
     EXPECT_EQ(image.Bitmap().Pixel(19, 39), clBlack) << "the old symbol stays";
 
     b.SetLocked(false); // erases the old rectangle, draws the new symbol ("4" + check 4: 7 modules)
@@ -478,14 +478,14 @@ TEST(BarcodeAssignment, IncompatibleObjectsRaiseWithBothClassNames) {
     const struct {
         std::function<void()> Do;
         const char* Message;
-    } Cases[] = {
+    } cases[] = {
         {[&] { b.Assign(&image); }, "Cannot assign a TImage to a TDigitsBarcode"},
         {[&] { b.Assign(nullptr); }, "Cannot assign a nil to a TDigitsBarcode"},
         {[&] { b.AssignTo(&image); }, "Cannot assign a TDigitsBarcode to a TImage"},
         {[&] { b.AssignTo(nullptr); }, "Cannot assign a TDigitsBarcode to a nil"},
         {[&] { b.AssignError(&image); }, "Cannot assign a TImage to a TDigitsBarcode"},
     };
-    for (const auto& c : Cases) {
+    for (const auto& c : cases) {
         try {
             c.Do();
             ADD_FAILURE() << "no exception for " << c.Message;

@@ -71,25 +71,25 @@ TSymbol& Prepared(TSymbol& Symbol, const TCompositeCase& Case) {
 }
 
 std::string Repeated(const std::string& Text, size_t Times) {
-    std::string Result;
+    std::string result;
     for (size_t i = 0; i < Times; ++i)
-        Result += Text;
-    return Result;
+        result += Text;
+    return result;
 }
 
 std::string Digits(size_t Count) {
-    std::string Text;
+    std::string text;
     for (size_t i = 0; i < Count; ++i)
-        Text += char('0' + (i * 7 + 3) % 10);
-    return Text;
+        text += char('0' + (i * 7 + 3) % 10);
+    return text;
 }
 
 } // namespace
 
 TEST(Composite, MatrixMatchesTheReference) {
-    const std::vector<std::pair<std::string, std::string>> CCB{{"Link2D", "ldCCB"}};
-    const std::vector<std::pair<std::string, std::string>> CCC{{"Link2D", "ldCCC"}};
-    const TCompositeCase Cases[] = {
+    const std::vector<std::pair<std::string, std::string>> ccb{{"Link2D", "ldCCB"}};
+    const std::vector<std::pair<std::string, std::string>> ccc{{"Link2D", "ldCCC"}};
+    const TCompositeCase cases[] = {
         // Every linear kind with the same short data: CC-A of its columns.
         {EAN13, "(99)1234-abcd"},
         {UPCA, "(99)1234-abcd"},
@@ -117,8 +117,8 @@ TEST(Composite, MatrixMatchesTheReference) {
         // in numeric, alphanumeric or five-bit capitals, the identifier after it implied.
         {EAN13, "(90)12A"},
         {EAN13, "(90)123ABC(21)XYZ"},
-        {GS1128, "(90)1B21ZZZ(99)12", 2, CCB},
-        {GS1128, "(90)33P21ZZZ", 2, CCB}, // the capitals' end code cut at the end of the data
+        {GS1128, "(90)1B21ZZZ(99)12", 2, ccb},
+        {GS1128, "(90)33P21ZZZ", 2, ccb}, // the capitals' end code cut at the end of the data
         {UPCE, "(90)1Z2Y(8004)0331234AB"},
         {EAN13, "(90)0A"}, // a leading zero: the general method
         // Mixed text through ISO 646 mode and back.
@@ -141,33 +141,34 @@ TEST(Composite, MatrixMatchesTheReference) {
         {GS1128, "(99)" + Digits(54)},
         {GS1128, "(99)" + Digits(55)},
         // CC-B asked for, and CC-C as wide as the GS1-128 symbol.
-        {GS1128, "(99)12345", 2, CCB},
-        {GS1128, "(99)1234-abcd", 3, CCC},
-        {GS1128Long, "(99)1234-abcd", 3, CCC},
-        {GS1128, "(99)" + Digits(90), 3, CCC},
-        {GS1128Long, "(91)COMPOSITE-C(99)" + Digits(60), 3, CCC},
+        {GS1128, "(99)12345", 2, ccb},
+        {GS1128, "(99)1234-abcd", 3, ccc},
+        {GS1128Long, "(99)1234-abcd", 3, ccc},
+        {GS1128, "(99)" + Digits(90), 3, ccc},
+        {GS1128Long, "(91)COMPOSITE-C(99)" + Digits(60), 3, ccc},
         // Error-correction level 2 up to 40 codewords of data bytes, 3 from 41.
-        {GS1128, "(91)" + Repeated("A1", 33), 3, CCC},
-        {GS1128, "(91)" + Repeated("A1", 34), 3, CCC},
+        {GS1128, "(91)" + Repeated("A1", 33), 3, ccc},
+        {GS1128, "(91)" + Repeated("A1", 34), 3, ccc},
         // More than 30 rows at the linear symbol's width: wider instead.
         {GS1128,
          "(91)" + Repeated("AB12", 22) + "(92)" + Repeated("CD34", 22) + "(93)" + Repeated("EF56", 22), 3,
-         CCC},
+         ccc},
     };
-    for (const TCompositeCase& Case : Cases) {
-        TSymbol Symbol(Case.Linear.Symbology);
-        std::vector<std::string> Ours;
+    for (const TCompositeCase& testCase : cases) {
+        TSymbol symbol(testCase.Linear.Symbology);
+        std::vector<std::string> ours;
         try {
-            Ours = Prepared(Symbol, Case).Dump();
+            ours = Prepared(symbol, testCase).Dump();
         } catch (const ESymbolError& e) {
-            ADD_FAILURE() << Case.Linear.Symbology << " " << Case.Composite << ": " << e.what();
+            ADD_FAILURE() << testCase.Linear.Symbology << " " << testCase.Composite << ": " << e.what();
             continue;
         }
-        const ZintResult Reference =
-            ZintDump(Case.Linear.Zint, Bracketed(Case.Composite),
-                     {"--primary=" + Case.Linear.Primary, "--mode=" + std::to_string(Case.Mode)});
-        ASSERT_TRUE(Reference.Ran) << Reference.Error;
-        EXPECT_EQ(PadToNibbles(Ours), Reference.Rows) << Case.Linear.Symbology << " " << Case.Composite;
+        const ZintResult reference =
+            ZintDump(testCase.Linear.Zint, Bracketed(testCase.Composite),
+                     {"--primary=" + testCase.Linear.Primary, "--mode=" + std::to_string(testCase.Mode)});
+        ASSERT_TRUE(reference.Ran) << reference.Error;
+        EXPECT_EQ(PadToNibbles(ours), reference.Rows)
+            << testCase.Linear.Symbology << " " << testCase.Composite;
     }
 }
 
@@ -179,93 +180,93 @@ TEST(Composite, ZXingReadsTheLinearPart) {
         TLinear Linear;
         std::string Format, Text;
     };
-    const TRead Table[] = {
+    const TRead table[] = {
         {EAN13, "EAN-13", "3312345678903"},
         {UPCA, "UPC-A", "123456789012"},
         {EAN8, "EAN-8", "12345670"},
         {UPCE, "UPC-E", "01234565"},
         {GS1128, "Code128", "0103312345678903"},
     };
-    QTemporaryDir Dir;
-    ASSERT_TRUE(Dir.isValid());
-    for (const TRead& Row : Table) {
-        TSymbol Symbol(Row.Linear.Symbology);
-        Prepared(Symbol, {Row.Linear, "(99)1234-abcd"}).Set("Module", "3");
-        const std::string File = QDir(Dir.path()).filePath("composite.png").toStdString();
-        Symbol.Save(File);
-        QImage Image(QString::fromStdString(File));
-        QImage Canvas(Image.width() + 80, Image.height() + 80, QImage::Format_RGB32);
-        Canvas.fill(Qt::white);
-        for (int y = 0; y < Image.height(); ++y)
-            for (int x = 0; x < Image.width(); ++x)
-                Canvas.setPixel(x + 40, y + 40, Image.pixel(x, y));
-        TBitmap Bitmap;
-        AssignQImage(Bitmap, Canvas);
-        const DecodedSymbol Read = ReadBarcode(Bitmap);
-        ASSERT_TRUE(Read.Valid) << Row.Linear.Symbology;
-        EXPECT_EQ(Read.Format, Row.Format) << Row.Linear.Symbology;
-        std::string Text = Read.Text;
-        std::erase(Text, '\x1d');
-        EXPECT_EQ(Text, Row.Text) << Row.Linear.Symbology;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const TRead& row : table) {
+        TSymbol symbol(row.Linear.Symbology);
+        Prepared(symbol, {row.Linear, "(99)1234-abcd"}).Set("Module", "3");
+        const std::string file = QDir(dir.path()).filePath("composite.png").toStdString();
+        symbol.Save(file);
+        QImage image(QString::fromStdString(file));
+        QImage canvas(image.width() + 80, image.height() + 80, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                canvas.setPixel(x + 40, y + 40, image.pixel(x, y));
+        TBitmap bitmap;
+        AssignQImage(bitmap, canvas);
+        const DecodedSymbol read = ReadBarcode(bitmap);
+        ASSERT_TRUE(read.Valid) << row.Linear.Symbology;
+        EXPECT_EQ(read.Format, row.Format) << row.Linear.Symbology;
+        std::string text = read.Text;
+        std::erase(text, '\x1d');
+        EXPECT_EQ(text, row.Text) << row.Linear.Symbology;
     }
 }
 
 TEST(Composite, RefusalsNameTheLimitTheIdentifierOrTheSymbology) {
-    const auto Refusal = [](const TCompositeCase& Case) {
-        TSymbol Symbol(Case.Linear.Symbology);
+    const auto refusal = [](const TCompositeCase& Case) {
+        TSymbol symbol(Case.Linear.Symbology);
         try {
-            Prepared(Symbol, Case);
-            const auto Error = Symbol.Check();
-            return Error ? Error->Message : std::string();
+            Prepared(symbol, Case);
+            const auto error = symbol.Check();
+            return error ? error->Message : std::string();
         } catch (const ESymbolError& e) {
             return std::string(e.what());
         }
     };
     // Too long for the kind asked for, and for every kind.
-    EXPECT_NE(Refusal({GS1128, "(99)" + Digits(60), 1, {{"Link2D", "ldCCA"}}})
+    EXPECT_NE(refusal({GS1128, "(99)" + Digits(60), 1, {{"Link2D", "ldCCA"}}})
                   .find("with 4 columns CC-A holds at most 197 bits"),
               std::string::npos);
-    const std::string TooLong =
-        Refusal({UPCE, "(99)" + Digits(90) + "(91)" + Digits(90) + "(92)" + Digits(90)});
-    EXPECT_NE(TooLong.find("with 2 columns CC-A holds at most 167 bits and CC-B at most"), std::string::npos)
-        << TooLong;
+    const std::string tooLong =
+        refusal({UPCE, "(99)" + Digits(90) + "(91)" + Digits(90) + "(92)" + Digits(90)});
+    EXPECT_NE(tooLong.find("with 2 columns CC-A holds at most 167 bits and CC-B at most"), std::string::npos)
+        << tooLong;
     // A bad element string: the identifier and the position, as the GS1 checker words them.
-    const std::string BadDate = Refusal({EAN13, "(17)261332"});
-    EXPECT_NE(BadDate.find("AI (17)"), std::string::npos) << BadDate;
-    EXPECT_NE(BadDate.find("2D data"), std::string::npos) << BadDate;
-    EXPECT_NE(Refusal({EAN13, "99)12"}).find("in brackets"), std::string::npos);
+    const std::string badDate = refusal({EAN13, "(17)261332"});
+    EXPECT_NE(badDate.find("AI (17)"), std::string::npos) << badDate;
+    EXPECT_NE(badDate.find("2D data"), std::string::npos) << badDate;
+    EXPECT_NE(refusal({EAN13, "99)12"}).find("in brackets"), std::string::npos);
     // A symbology that takes no composite part, named.
-    const std::string Code39 = Refusal({{"Code39", "ABC", 0, ""}, "(99)12"});
-    EXPECT_NE(Code39.find("Code39 takes no composite 2D part"), std::string::npos) << Code39;
+    const std::string code39 = refusal({{"Code39", "ABC", 0, ""}, "(99)12"});
+    EXPECT_NE(code39.find("Code39 takes no composite 2D part"), std::string::npos) << code39;
 }
 
 TEST(Composite, TheHostKeepsACopyOfItsLinearSymbolLinkedAndFollowsItsChanges) {
-    TSymbol Symbol("EAN-128");
-    Symbol.SetBarcode("(01)03312345678903").Set("Link2D", "ldCCC").SetComposite("(99)1234-abcd");
-    ASSERT_FALSE(Symbol.Check());
-    auto* Host = dynamic_cast<TBarcode1D_Composite*>(&Symbol.Component());
-    ASSERT_NE(Host, nullptr);
-    EXPECT_EQ(Host->Link2D(), ldCCC); // taken from the linear symbol's row
-    auto* Linear = dynamic_cast<TBarcode1D_EAN128*>(Host->Linear());
-    ASSERT_NE(Linear, nullptr);
-    EXPECT_EQ(Linear->Link2D(), ldCCC);
-    EXPECT_EQ(Host->Barcode(), u"(01)03312345678903");
-    EXPECT_TRUE(Host->Verified());
+    TSymbol symbol("EAN-128");
+    symbol.SetBarcode("(01)03312345678903").Set("Link2D", "ldCCC").SetComposite("(99)1234-abcd");
+    ASSERT_FALSE(symbol.Check());
+    auto* host = dynamic_cast<TBarcode1D_Composite*>(&symbol.Component());
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->Link2D(), ldCCC); // taken from the linear symbol's row
+    auto* linear = dynamic_cast<TBarcode1D_EAN128*>(host->Linear());
+    ASSERT_NE(linear, nullptr);
+    EXPECT_EQ(linear->Link2D(), ldCCC);
+    EXPECT_EQ(host->Barcode(), u"(01)03312345678903");
+    EXPECT_TRUE(host->Verified());
 
     // A change that resizes the linear symbol reaches the host through the composite hooks.
-    Linear->SetCheckStart(Linear->CheckStart() + 1);
-    EXPECT_FALSE(Host->Verified());
+    linear->SetCheckStart(linear->CheckStart() + 1);
+    EXPECT_FALSE(host->Verified());
 
     // Asked for the smallest part, the host links the linear symbol for CC-A or CC-B: three
     // rows of CC-A, the separator and the linear row.
-    Host->SetLink2D(ldNone);
-    EXPECT_EQ(Symbol.Dump().size(), 5u);
-    EXPECT_EQ(Linear->Link2D(), ldCCA);
+    host->SetLink2D(ldNone);
+    EXPECT_EQ(symbol.Dump().size(), 5u);
+    EXPECT_EQ(linear->Link2D(), ldCCA);
 
     // Only the symbologies with a composite form are taken.
-    TBarcode1D_Composite Other;
-    std::unique_ptr<TBarcode1D> Code39 = CreateBarcode("TBarcode1D_Code39");
-    EXPECT_THROW(Other.Assign(Code39.get()), EBarcode1DError);
+    TBarcode1D_Composite other;
+    std::unique_ptr<TBarcode1D> code39 = CreateBarcode("TBarcode1D_Code39");
+    EXPECT_THROW(other.Assign(code39.get()), EBarcode1DError);
     EXPECT_TRUE(TBarcode1D_Composite::TakesComposite("TBarcode1D_DataBarLimited"));
     EXPECT_FALSE(TBarcode1D_Composite::TakesComposite("TBarcode1D_EAN5"));
 }

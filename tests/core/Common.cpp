@@ -124,12 +124,12 @@ TEST(CheckDigits, WeightedCAndKCharacters) {
 
 namespace {
 // Evaluates the codeword (check symbols low, data above) at a^k.
-uint8_t EvaluateAt(const std::vector<uint16_t>& check, const String& data, int32_t power,
+uint8_t EvaluateAt(const std::vector<uint16_t>& Check, const String& Data, int32_t Power,
                    const TGaloisField64& f) {
-    std::vector<uint8_t> coefficients(check.begin(), check.end());
-    for (char16_t c : data)
+    std::vector<uint8_t> coefficients(Check.begin(), Check.end());
+    for (char16_t c : Data)
         coefficients.push_back(uint8_t(c));
-    const uint8_t x = f.Power[power];
+    const uint8_t x = f.Power[Power];
     uint8_t value = 0;
     for (auto it = coefficients.rbegin(); it != coefficients.rend(); ++it)
         value = f.Mult[value][x] ^ *it;

@@ -7,29 +7,29 @@ using namespace stavora;
 
 TEST(ElementWidths, ClassesFollowModuleAndRatioWithTiesToEven) {
     struct Case {
-        int32_t module;
-        double ratio;
-        TElementWidths expected;
+        int32_t Module;
+        double Ratio;
+        TElementWidths Expected;
     };
     const Case cases[] = {
         {1, 2.0, {1, 2, 3, 4}}, {3, 2.0, {3, 6, 9, 12}}, {1, 2.5, {1, 2, 3, 4}},
         {1, 3.5, {1, 4, 6, 8}}, {1, 3.0, {1, 3, 4, 6}},  {2, 0.0, {2, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const TElementWidths w = InitElementWidths(c.module, c.ratio);
-        EXPECT_EQ(w.W0, c.expected.W0) << c.module << "/" << c.ratio;
-        EXPECT_EQ(w.W1, c.expected.W1) << c.module << "/" << c.ratio;
-        EXPECT_EQ(w.W2, c.expected.W2) << c.module << "/" << c.ratio;
-        EXPECT_EQ(w.W3, c.expected.W3) << c.module << "/" << c.ratio;
+        const TElementWidths w = InitElementWidths(c.Module, c.Ratio);
+        EXPECT_EQ(w.W0, c.Expected.W0) << c.Module << "/" << c.Ratio;
+        EXPECT_EQ(w.W1, c.Expected.W1) << c.Module << "/" << c.Ratio;
+        EXPECT_EQ(w.W2, c.Expected.W2) << c.Module << "/" << c.Ratio;
+        EXPECT_EQ(w.W3, c.Expected.W3) << c.Module << "/" << c.Ratio;
     }
 }
 
 TEST(ElementWidths, EveryCodeDecodesToItsKindAndClass) {
     const TElementWidths w = InitElementWidths(2, 3.0); // 2, 6, 9, 12
     struct Case {
-        char16_t code;
-        TElementKind kind;
-        int32_t width;
+        char16_t Code;
+        TElementKind Kind;
+        int32_t Width;
     };
     const Case cases[] = {
         {u'0', ekSpace, 2},        {u'1', ekSpace, 6},      {u'2', ekSpace, 9},
@@ -43,9 +43,9 @@ TEST(ElementWidths, EveryCodeDecodesToItsKindAndClass) {
     for (const Case& c : cases) {
         int32_t width = -1;
         TElementKind kind = ekTracker;
-        DecodeElement(w, c.code, width, kind);
-        EXPECT_EQ(kind, c.kind) << char(c.code);
-        EXPECT_EQ(width, c.width) << char(c.code);
+        DecodeElement(w, c.Code, width, kind);
+        EXPECT_EQ(kind, c.Kind) << char(c.Code);
+        EXPECT_EQ(width, c.Width) << char(c.Code);
     }
 }
 

@@ -27,36 +27,36 @@ struct FixtureSymbology {
         TBarcodeSettings s;
         s.Height = 30;
         s.DisplayText = dtNone;
-        s.Encode = [this](const String& barcode, bool, String& fullEncoded) {
-            fullEncoded = barcode;
+        s.Encode = [this](const String& Barcode, bool, String& FullEncoded) {
+            FullEncoded = Barcode;
             String pattern = Start;
-            for (size_t i = 0; i < barcode.size(); ++i)
+            for (size_t i = 0; i < Barcode.size(); ++i)
                 pattern += PatternPerChar;
             return pattern + Stop;
         };
-        s.ParseBarcode = [](const TBarcodeText& text, String& fullEncoded, int32_t& error) {
-            fullEncoded = text.Barcode;
-            error = 0;
-            return text.Barcode;
+        s.ParseBarcode = [](const TBarcodeText& Text, String& FullEncoded, int32_t& Error) {
+            FullEncoded = Text.Barcode;
+            Error = 0;
+            return Text.Barcode;
         };
-        s.DataToText = [](const AnsiString& data) { return AnsiToString(data); };
-        s.CheckLength = [](const String& barcode, bool) { return !barcode.empty(); };
-        s.FindInvalidChar = [this](const TBarcodeText& text, bool) {
-            for (size_t i = 0; i < text.Barcode.size(); ++i)
-                if (DigitsOnly && (text.Barcode[i] < u'0' || text.Barcode[i] > u'9')) return int32_t(i) + 1;
+        s.DataToText = [](const AnsiString& Data) { return AnsiToString(Data); };
+        s.CheckLength = [](const String& Barcode, bool) { return !Barcode.empty(); };
+        s.FindInvalidChar = [this](const TBarcodeText& Text, bool) {
+            for (size_t i = 0; i < Text.Barcode.size(); ++i)
+                if (DigitsOnly && (Text.Barcode[i] < u'0' || Text.Barcode[i] > u'9')) return int32_t(i) + 1;
             return 0;
         };
-        s.GetQuietZones = [this](TCanvas*, TFont*, const String&, TDisplayText, TTextAlignment, int32_t& lw,
-                                 int32_t& rw, int32_t& ls, int32_t& rs, int32_t&, int32_t&, double, int32_t,
+        s.GetQuietZones = [this](TCanvas*, TFont*, const String&, TDisplayText, TTextAlignment, int32_t& Lw,
+                                 int32_t& Rw, int32_t& Ls, int32_t& Rs, int32_t&, int32_t&, double, int32_t,
                                  int32_t) {
-            lw = LeftTextWidth;
-            rw = RightTextWidth;
-            ls = LeftSpacing;
-            rs = RightSpacing;
+            Lw = LeftTextWidth;
+            Rw = RightTextWidth;
+            Ls = LeftSpacing;
+            Rs = RightSpacing;
         };
-        s.DoDrawText = [this](TCanvas* c, TDrawTextStep step, TBarcodeSettings& st, TBarcodeParameters& p,
-                              bool& proceed, TPoint& lt, TPoint& rb, int32_t*&) {
-            if (OnText) OnText(c, step, st, p, proceed, lt, rb);
+        s.DoDrawText = [this](TCanvas* c, TDrawTextStep Step, TBarcodeSettings& St, TBarcodeParameters& p,
+                              bool& Proceed, TPoint& Lt, TPoint& Rb, int32_t*&) {
+            if (OnText) OnText(c, Step, St, p, Proceed, Lt, Rb);
         };
         s.AdjustElement = [this](int32_t i, TElementKind k, TColor& c, int32_t& x, int32_t& y, int32_t& w,
                                  int32_t& h) {

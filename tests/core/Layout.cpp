@@ -13,21 +13,21 @@ namespace {
 // "1234" at module 2: 16 units of bars between quiet zones of 20 (10 modules) and 10 (5 modules);
 // the text "1234" is 4 * 6 + 3 * 2 (character spacing 1 module) = 30 wide and 10 high; bars 60 high.
 struct LayoutFixture {
-    FixtureSymbology symbology;
-    TRecordingCanvas canvas;
-    TBarcodeSettings settings;
-    TBarcodeParameters p;
+    FixtureSymbology Symbology;
+    TRecordingCanvas Canvas;
+    TBarcodeSettings Settings;
+    TBarcodeParameters P;
 
     LayoutFixture() {
-        symbology.LeftSpacing = 10;
-        symbology.RightSpacing = 5;
-        settings = symbology.Settings();
-        settings.Module = 2;
-        settings.DisplayText = dtBarcode;
+        Symbology.LeftSpacing = 10;
+        Symbology.RightSpacing = 5;
+        Settings = Symbology.Settings();
+        Settings.Module = 2;
+        Settings.DisplayText = dtBarcode;
     }
-    int32_t Layout(const String& text = u"1234", int32_t barHeight = 0, TCanvas* on = nullptr,
-                   int32_t left = 0, int32_t top = 0) {
-        return CalculateLayout(on ? on : &canvas, Text(text), settings, p, left, top, barHeight, 0, 0,
+    int32_t Layout(const String& Data = u"1234", int32_t BarHeight = 0, TCanvas* On = nullptr,
+                   int32_t Left = 0, int32_t Top = 0) {
+        return CalculateLayout(On ? On : &Canvas, Text(Data), Settings, P, Left, Top, BarHeight, 0, 0,
                                nullptr);
     }
 };
@@ -36,9 +36,9 @@ struct LayoutFixture {
 
 TEST(Layout, QuietZonesTextAndBoxForEveryAlignment) {
     struct Case {
-        TTextAlignment alignment;
-        int32_t textLeft;
-        int32_t totalWidth;
+        TTextAlignment Alignment;
+        int32_t TextLeft;
+        int32_t TotalWidth;
     };
     const Case cases[] = {
         {taLeft, 20, 50},           {taCenter, 13, 46},          {taRight, 6, 46},
@@ -47,138 +47,138 @@ TEST(Layout, QuietZonesTextAndBoxForEveryAlignment) {
     };
     for (const Case& c : cases) {
         LayoutFixture f;
-        f.settings.TextAlignment = c.alignment;
-        f.settings.TextPosition = tpBottomOut;
+        f.Settings.TextAlignment = c.Alignment;
+        f.Settings.TextPosition = tpBottomOut;
         ASSERT_EQ(f.Layout(), 0);
-        EXPECT_EQ(f.p.Lines_Width, 16);
-        EXPECT_EQ(f.p.LeftQuietZone_Width, 20);
-        EXPECT_EQ(f.p.RightQuietZone_Width, 10);
-        EXPECT_EQ(f.p.Symbol_Width, 46);
-        EXPECT_EQ(f.p.Text_Width, 30);
-        EXPECT_EQ(f.p.Text_Height, 10);
-        EXPECT_EQ(f.p.Text_H_Offset, c.textLeft) << int(c.alignment);
-        EXPECT_EQ(f.p.Text_V_Offset, 50) << int(c.alignment);
-        EXPECT_EQ(f.p.Total_Width, c.totalWidth) << int(c.alignment);
-        EXPECT_EQ(f.p.Total_Height, 60);
-        EXPECT_EQ(f.p.Text, u"1234");
+        EXPECT_EQ(f.P.Lines_Width, 16);
+        EXPECT_EQ(f.P.LeftQuietZone_Width, 20);
+        EXPECT_EQ(f.P.RightQuietZone_Width, 10);
+        EXPECT_EQ(f.P.Symbol_Width, 46);
+        EXPECT_EQ(f.P.Text_Width, 30);
+        EXPECT_EQ(f.P.Text_Height, 10);
+        EXPECT_EQ(f.P.Text_H_Offset, c.TextLeft) << int(c.Alignment);
+        EXPECT_EQ(f.P.Text_V_Offset, 50) << int(c.Alignment);
+        EXPECT_EQ(f.P.Total_Width, c.TotalWidth) << int(c.Alignment);
+        EXPECT_EQ(f.P.Total_Height, 60);
+        EXPECT_EQ(f.P.Text, u"1234");
     }
 }
 
 TEST(Layout, TextWiderThanTheSymbolShiftsTheSymbolRight) {
     LayoutFixture f;
-    f.symbology.LeftSpacing = f.symbology.RightSpacing = 0;
-    f.settings.TextAlignment = taCenter;
+    f.Symbology.LeftSpacing = f.Symbology.RightSpacing = 0;
+    f.Settings.TextAlignment = taCenter;
     ASSERT_EQ(f.Layout(), 0);
-    EXPECT_EQ(f.p.Symbol_H_Offset, 7);
-    EXPECT_EQ(f.p.Text_H_Offset, 0);
-    EXPECT_EQ(f.p.Total_Width, 30);
+    EXPECT_EQ(f.P.Symbol_H_Offset, 7);
+    EXPECT_EQ(f.P.Text_H_Offset, 0);
+    EXPECT_EQ(f.P.Total_Width, 30);
 }
 
 TEST(Layout, TextHigherThanTheBarsMovesTheSymbolDown) {
     LayoutFixture f;
-    f.settings.TextPosition = tpBottomIn;
+    f.Settings.TextPosition = tpBottomIn;
     ASSERT_EQ(f.Layout(u"1234", -6), 0);
-    EXPECT_EQ(f.p.Symbol_Height, 6);
-    EXPECT_EQ(f.p.Symbol_V_Offset, 4);
-    EXPECT_EQ(f.p.Text_V_Offset, 0);
-    EXPECT_EQ(f.p.Total_Height, 10);
-    f.settings.TextPosition = tpTopOut;
+    EXPECT_EQ(f.P.Symbol_Height, 6);
+    EXPECT_EQ(f.P.Symbol_V_Offset, 4);
+    EXPECT_EQ(f.P.Text_V_Offset, 0);
+    EXPECT_EQ(f.P.Total_Height, 10);
+    f.Settings.TextPosition = tpTopOut;
     ASSERT_EQ(f.Layout(u"1234", -6), 0);
-    EXPECT_EQ(f.p.Symbol_V_Offset, 0);
-    EXPECT_EQ(f.p.Text_V_Offset, 0);
-    EXPECT_EQ(f.p.Total_Height, 10);
+    EXPECT_EQ(f.P.Symbol_V_Offset, 0);
+    EXPECT_EQ(f.P.Text_V_Offset, 0);
+    EXPECT_EQ(f.P.Total_Height, 10);
 }
 
 TEST(Layout, WithoutACanvasNoTextIsMeasured) {
     LayoutFixture f;
-    ASSERT_EQ(CalculateLayout(nullptr, Text(u"1234"), f.settings, f.p, 0, 0, 0, 0, 0, nullptr), 0);
-    EXPECT_EQ(f.p.Text, u"1234");
-    EXPECT_EQ(f.p.Text_Width, 0);
-    EXPECT_EQ(f.p.Text_Height, 0);
-    EXPECT_EQ(f.p.Total_Width, f.p.Symbol_Width);
-    EXPECT_EQ(f.p.Canvas_HDPI, 1);
-    EXPECT_EQ(f.p.Canvas_VDPI, 1);
+    ASSERT_EQ(CalculateLayout(nullptr, Text(u"1234"), f.Settings, f.P, 0, 0, 0, 0, 0, nullptr), 0);
+    EXPECT_EQ(f.P.Text, u"1234");
+    EXPECT_EQ(f.P.Text_Width, 0);
+    EXPECT_EQ(f.P.Text_Height, 0);
+    EXPECT_EQ(f.P.Total_Width, f.P.Symbol_Width);
+    EXPECT_EQ(f.P.Canvas_HDPI, 1);
+    EXPECT_EQ(f.P.Canvas_VDPI, 1);
 }
 
 TEST(Layout, BarHeightInDeviceRowsAndFrameUnits) {
     LayoutFixture f;
-    f.settings.DisplayText = dtNone;
-    f.canvas.SetResolution(600, 300);
+    f.Settings.DisplayText = dtNone;
+    f.Canvas.SetResolution(600, 300);
     ASSERT_EQ(f.Layout(u"1234", 50), 0);
-    EXPECT_EQ(f.p.Symbol_Height, 100); // 50 device rows at half the horizontal resolution
+    EXPECT_EQ(f.P.Symbol_Height, 100); // 50 device rows at half the horizontal resolution
     ASSERT_EQ(f.Layout(u"1234", -50), 0);
-    EXPECT_EQ(f.p.Symbol_Height, 50);
+    EXPECT_EQ(f.P.Symbol_Height, 50);
     ASSERT_EQ(f.Layout(u"1234", 0), 0);
-    EXPECT_EQ(f.p.Symbol_Height, 60); // Height (30) x Module (2)
+    EXPECT_EQ(f.P.Symbol_Height, 60); // Height (30) x Module (2)
 }
 
 TEST(Layout, ResultCodesStopTheLayout) {
     LayoutFixture f;
     EXPECT_EQ(f.Layout(u""), rcInvalidLength);
     EXPECT_EQ(f.Layout(u"12A4"), 3);
-    f.settings.Ratio = -1;
+    f.Settings.Ratio = -1;
     EXPECT_EQ(f.Layout(), rcFailure);
-    f.settings.Ratio = 2;
-    f.settings.Module = 0; // only negative values fail: a symbol of width 0
+    f.Settings.Ratio = 2;
+    f.Settings.Module = 0; // only negative values fail: a symbol of width 0
     EXPECT_EQ(f.Layout(), 0);
-    EXPECT_EQ(f.p.Lines_Width, 0);
+    EXPECT_EQ(f.P.Lines_Width, 0);
 }
 
 TEST(Layout, ADeviceWithoutAResolutionFallsBackInsteadOfDividingByZero) {
     LayoutFixture f;
-    f.canvas.SetResolution(0, 0);
+    f.Canvas.SetResolution(0, 0);
     ASSERT_EQ(f.Layout(u"1234", 50), 0);
-    EXPECT_GT(f.p.Canvas_HDPI, 0);
-    EXPECT_EQ(f.p.Canvas_DensityRate, 1.0);
-    f.canvas.SetResolution(300, 0);
+    EXPECT_GT(f.P.Canvas_HDPI, 0);
+    EXPECT_EQ(f.P.Canvas_DensityRate, 1.0);
+    f.Canvas.SetResolution(300, 0);
     ASSERT_EQ(f.Layout(u"1234", 50), 0);
-    EXPECT_EQ(f.p.Canvas_VDPI, 300);
+    EXPECT_EQ(f.P.Canvas_VDPI, 300);
 }
 
 TEST(Layout, OriginForEachAngleClass) {
     struct Case {
-        int32_t angle;
-        TPoint origin;
+        int32_t Angle;
+        TPoint Origin;
     };
     // Total box 46 x 60 at (100, 200).
     const Case cases[] = {
         {0, {100, 200}}, {90, {100, 200 + 46 - 1}}, {180, {100 + 45, 200 + 59}}, {270, {100 + 59, 200}}};
     for (const Case& c : cases) {
         LayoutFixture f;
-        f.settings.DisplayText = dtNone;
-        f.settings.Angle = c.angle;
+        f.Settings.DisplayText = dtNone;
+        f.Settings.Angle = c.Angle;
         ASSERT_EQ(f.Layout(u"1234", 0, nullptr, 100, 200), 0);
-        EXPECT_EQ(f.p.Origin, c.origin) << c.angle;
+        EXPECT_EQ(f.P.Origin, c.Origin) << c.Angle;
     }
 }
 
 TEST(Layout, PrepareHookChangesTheTextThatIsMeasured) {
     LayoutFixture f;
-    f.symbology.OnText = [](TCanvas*, TDrawTextStep step, TBarcodeSettings&, TBarcodeParameters& p, bool&,
+    f.Symbology.OnText = [](TCanvas*, TDrawTextStep Step, TBarcodeSettings&, TBarcodeParameters& p, bool&,
                             TPoint&, TPoint&) {
-        if (step == dtsPrepare) p.Text = u"12";
+        if (Step == dtsPrepare) p.Text = u"12";
     };
-    f.settings = f.symbology.Settings();
-    f.settings.Module = 2;
-    f.settings.DisplayText = dtBarcode;
+    f.Settings = f.Symbology.Settings();
+    f.Settings.Module = 2;
+    f.Settings.DisplayText = dtBarcode;
     ASSERT_EQ(f.Layout(), 0);
-    EXPECT_EQ(f.p.Text_Width, 14);
+    EXPECT_EQ(f.P.Text_Width, 14);
 
-    f.symbology.OnText = [](TCanvas*, TDrawTextStep step, TBarcodeSettings&, TBarcodeParameters& p, bool&,
+    f.Symbology.OnText = [](TCanvas*, TDrawTextStep Step, TBarcodeSettings&, TBarcodeParameters& p, bool&,
                             TPoint&, TPoint&) {
-        if (step == dtsPrepare) p.Text.clear();
+        if (Step == dtsPrepare) p.Text.clear();
     };
     ASSERT_EQ(f.Layout(), 0);
-    EXPECT_EQ(f.p.Text_Width, 0);
-    EXPECT_EQ(f.p.Text_Height, 0);
+    EXPECT_EQ(f.P.Text_Width, 0);
+    EXPECT_EQ(f.P.Text_Height, 0);
 }
 
 TEST(Layout, MeasureBarcodeGivesTheRotatedBoundingBox) {
     LayoutFixture f;
-    f.settings.DisplayText = dtNone;
-    f.settings.Angle = 90;
+    f.Settings.DisplayText = dtNone;
+    f.Settings.Angle = 90;
     int32_t tw = 0, th = 0, sw = 0, sh = 0;
-    ASSERT_EQ(MeasureBarcode(tw, th, sw, sh, &f.canvas, Text(u"1234"), f.settings, 0, 0, 0), 0);
+    ASSERT_EQ(MeasureBarcode(tw, th, sw, sh, &f.Canvas, Text(u"1234"), f.Settings, 0, 0, 0), 0);
     EXPECT_EQ(sw, 46);
     EXPECT_EQ(sh, 60);
     EXPECT_EQ(tw, 61);
@@ -189,26 +189,26 @@ TEST(Layout, MeasureBarcodeGivesTheRotatedBoundingBox) {
 
 namespace {
 
-std::vector<TPoint> LastPolygonBefore(const TRecordingCanvas& canvas, TCanvasCallKind kind) {
+std::vector<TPoint> LastPolygonBefore(const TRecordingCanvas& Canvas, TCanvasCallKind Kind) {
     std::vector<TPoint> last;
-    for (const TCanvasCall& call : canvas.Calls) {
-        if (call.Kind == kind) break;
+    for (const TCanvasCall& call : Canvas.Calls) {
+        if (call.Kind == Kind) break;
         if (call.Kind == ccPolygon) last = call.Points;
     }
     return last;
 }
 
-std::vector<TPoint> Box(int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    return {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+std::vector<TPoint> Box(int32_t X0, int32_t Y0, int32_t X1, int32_t Y1) {
+    return {{X0, Y0}, {X1, Y0}, {X1, Y1}, {X0, Y1}};
 }
 
 } // namespace
 
 TEST(Rendering, TextClearBoxForInAndOutPositions) {
     struct Case {
-        TTextPosition position;
-        TTextAlignment alignment;
-        std::vector<TPoint> box;
+        TTextPosition Position;
+        TTextAlignment Alignment;
+        std::vector<TPoint> Box;
     };
     // Text 30 wide at 13 (centred), spacing S = 2, total 46 x 60, text 10 high at the bottom.
     const Case cases[] = {
@@ -219,47 +219,47 @@ TEST(Rendering, TextClearBoxForInAndOutPositions) {
     };
     for (const Case& c : cases) {
         LayoutFixture f;
-        f.settings.TextPosition = c.position;
-        f.settings.TextAlignment = c.alignment;
-        ASSERT_EQ(DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0,
+        f.Settings.TextPosition = c.Position;
+        f.Settings.TextAlignment = c.Alignment;
+        ASSERT_EQ(DrawBarcode(&f.Canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.Settings, 0, 0, 0,
                               nullptr),
                   0);
-        EXPECT_EQ(LastPolygonBefore(f.canvas, ccTextOut), c.box)
-            << int(c.position) << "/" << int(c.alignment);
+        EXPECT_EQ(LastPolygonBefore(f.Canvas, ccTextOut), c.Box)
+            << int(c.Position) << "/" << int(c.Alignment);
     }
 }
 
 TEST(Rendering, TextIsClearedInTheBackColourAndDrawnOnce) {
     LayoutFixture f;
     ASSERT_EQ(
-        DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0, nullptr),
+        DrawBarcode(&f.Canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.Settings, 0, 0, 0, nullptr),
         0);
-    const auto texts = f.canvas.CallsOf(ccTextOut);
+    const auto texts = f.Canvas.CallsOf(ccTextOut);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0]->Text, u"1234");
     EXPECT_EQ(texts[0]->Points[0], (TPoint{13, 50}));
     EXPECT_EQ(texts[0]->Dx, (std::vector<int32_t>{8, 8, 8, 6}));
     EXPECT_EQ(texts[0]->BkMode, bkTransparent);
-    const auto polygons = f.canvas.CallsOf(ccPolygon);
+    const auto polygons = f.Canvas.CallsOf(ccPolygon);
     EXPECT_EQ(polygons.back()->Brush.Color, clRed);
-    EXPECT_EQ(f.symbology.DrawBarcodeCalls, 1);
+    EXPECT_EQ(f.Symbology.DrawBarcodeCalls, 1);
 }
 
 TEST(Rendering, HookCanKeepTheBarsUnderTheTextOrSuppressTheText) {
     for (TDrawTextStep suppressed : {dtsClear, dtsPrint}) {
         LayoutFixture f;
-        f.symbology.OnText = [suppressed](TCanvas*, TDrawTextStep step, TBarcodeSettings&,
-                                          TBarcodeParameters&, bool& proceed, TPoint&, TPoint&) {
-            if (step == suppressed) proceed = false;
+        f.Symbology.OnText = [suppressed](TCanvas*, TDrawTextStep Step, TBarcodeSettings&,
+                                          TBarcodeParameters&, bool& Proceed, TPoint&, TPoint&) {
+            if (Step == suppressed) Proceed = false;
         };
-        f.settings = f.symbology.Settings();
-        f.settings.Module = 2;
-        f.settings.DisplayText = dtBarcode;
-        ASSERT_EQ(DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0,
+        f.Settings = f.Symbology.Settings();
+        f.Settings.Module = 2;
+        f.Settings.DisplayText = dtBarcode;
+        ASSERT_EQ(DrawBarcode(&f.Canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.Settings, 0, 0, 0,
                               nullptr),
                   0);
-        const auto texts = f.canvas.CallsOf(ccTextOut);
-        const auto polygons = f.canvas.CallsOf(ccPolygon);
+        const auto texts = f.Canvas.CallsOf(ccTextOut);
+        const auto polygons = f.Canvas.CallsOf(ccPolygon);
         // Background + 8 elements, plus the clear box unless suppressed.
         EXPECT_EQ(polygons.size(), suppressed == dtsClear ? 9u : 10u);
         ASSERT_EQ(texts.size(), suppressed == dtsPrint ? 0u : 1u);
@@ -271,33 +271,33 @@ TEST(Rendering, HookCanKeepTheBarsUnderTheTextOrSuppressTheText) {
 
 TEST(Rendering, HeightModulatedBarsMakeRoomForTheText) {
     LayoutFixture f;
-    f.settings.HeightModulated = true;
-    f.settings.TextPosition = tpTopOut;
-    f.settings.TextVSpacing = 1;
-    f.symbology.LeftSpacing = f.symbology.RightSpacing = 0;
-    f.settings.TextAlignment = taJustify;
+    f.Settings.HeightModulated = true;
+    f.Settings.TextPosition = tpTopOut;
+    f.Settings.TextVSpacing = 1;
+    f.Symbology.LeftSpacing = f.Symbology.RightSpacing = 0;
+    f.Settings.TextAlignment = taJustify;
     ASSERT_EQ(
-        DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clWhite, f.settings, 0, 0, 0, nullptr),
+        DrawBarcode(&f.Canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clWhite, f.Settings, 0, 0, 0, nullptr),
         0);
     // Text band T = 10 + 1 x 2 = 12; bars 60 - 12 - 1 = 47 high from row 12.
-    const auto polygons = f.canvas.CallsOf(ccPolygon);
+    const auto polygons = f.Canvas.CallsOf(ccPolygon);
     ASSERT_GE(polygons.size(), 2u);
     EXPECT_EQ(polygons[1]->Points, (std::vector<TPoint>{{0, 12}, {0, 58}, {1, 58}, {1, 12}}));
     // The top band is cleared over the full width.
-    EXPECT_EQ(LastPolygonBefore(f.canvas, ccTextOut), Box(0, 0, 15, 11));
+    EXPECT_EQ(LastPolygonBefore(f.Canvas, ccTextOut), Box(0, 0, 15, 11));
 }
 
 TEST(Rendering, DrawingRestoresPenBrushAndBackgroundMode) {
     LayoutFixture f;
-    f.canvas.Pen = TPen{0x123456, 3, psSolid, pmCopy};
-    f.canvas.Brush = TBrush{0x654321, bsClear};
-    f.canvas.SetBkMode(bkTransparent);
+    f.Canvas.Pen = TPen{0x123456, 3, psSolid, pmCopy};
+    f.Canvas.Brush = TBrush{0x654321, bsClear};
+    f.Canvas.SetBkMode(bkTransparent);
     ASSERT_EQ(
-        DrawBarcode(&f.canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.settings, 0, 0, 0, nullptr),
+        DrawBarcode(&f.Canvas, Text(u"1234"), 0, 0, clBlack, clWhite, clRed, f.Settings, 0, 0, 0, nullptr),
         0);
-    EXPECT_EQ(f.canvas.Pen, (TPen{0x123456, 3, psSolid, pmCopy}));
-    EXPECT_EQ(f.canvas.Brush, (TBrush{0x654321, bsClear}));
-    EXPECT_EQ(f.canvas.GetBkMode(), bkTransparent);
+    EXPECT_EQ(f.Canvas.Pen, (TPen{0x123456, 3, psSolid, pmCopy}));
+    EXPECT_EQ(f.Canvas.Brush, (TBrush{0x654321, bsClear}));
+    EXPECT_EQ(f.Canvas.GetBkMode(), bkTransparent);
 }
 
 TEST(Justify, SpreadsTextOverTheWidth) {

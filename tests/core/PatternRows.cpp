@@ -33,8 +33,8 @@ TEST(PatternRows, HeadersSplitThePatternAndAPlainPatternIsOneRow) {
 TEST(PatternRows, FixedRowsKeepTheirModulesAndTheOthersShareTheRest) {
     const auto rows = SplitPatternRows(u"[5]50[=1]00[7]50");
     struct Case {
-        int32_t barHeight, module;
-        std::vector<int32_t> tops, heights;
+        int32_t barHeight, Module;
+        std::vector<int32_t> Tops, Heights;
     };
     const Case cases[] = {
         {13, 1, {0, 5, 6}, {5, 1, 7}},     // the natural height
@@ -44,18 +44,18 @@ TEST(PatternRows, FixedRowsKeepTheirModulesAndTheOthersShareTheRest) {
     };
     for (const Case& c : cases) {
         std::vector<int32_t> tops, heights;
-        LayoutPatternRows(rows, c.barHeight, c.module, tops, heights);
-        EXPECT_EQ(tops, c.tops) << c.barHeight;
-        EXPECT_EQ(heights, c.heights) << c.barHeight;
+        LayoutPatternRows(rows, c.barHeight, c.Module, tops, heights);
+        EXPECT_EQ(tops, c.Tops) << c.barHeight;
+        EXPECT_EQ(heights, c.Heights) << c.barHeight;
     }
 }
 
 TEST(PatternRows, ModuleMatrixGivesOneTextARow) {
     struct Case {
-        String pattern;
-        double ratio;
-        bool heightModulated;
-        std::vector<std::string> matrix;
+        String Pattern;
+        double Ratio;
+        bool HeightModulated;
+        std::vector<std::string> Matrix;
     };
     const Case cases[] = {
         {u"5061", 2.0, false, {"101100"}},
@@ -66,8 +66,8 @@ TEST(PatternRows, ModuleMatrixGivesOneTextARow) {
         {u"5a0f", 2.0, false, {"1001"}},                            // capped space and notched bar
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ModuleMatrix(c.pattern, c.ratio, c.heightModulated), c.matrix)
-            << std::string(c.pattern.begin(), c.pattern.end());
+        EXPECT_EQ(ModuleMatrix(c.Pattern, c.Ratio, c.HeightModulated), c.Matrix)
+            << std::string(c.Pattern.begin(), c.Pattern.end());
 }
 
 TEST(PatternRows, EachRowIsDrawnOnItsOwnBandAtEveryRightAngle) {

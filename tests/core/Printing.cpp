@@ -12,12 +12,12 @@ using namespace stavora::test;
 
 namespace {
 
-std::filesystem::path TempPdf(const char* name) {
-    return std::filesystem::temp_directory_path() / (std::string("stavora-core-") + name + ".pdf");
+std::filesystem::path TempPdf(const char* Name) {
+    return std::filesystem::temp_directory_path() / (std::string("stavora-core-") + Name + ".pdf");
 }
 
-std::string Head(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+std::string Head(const std::filesystem::path& File) {
+    std::ifstream in(File, std::ios::binary);
     std::string head(5, '\0');
     in.read(head.data(), 5);
     return head;
@@ -26,17 +26,17 @@ std::string Head(const std::filesystem::path& file) {
 // One print job into a PDF at the given resolution.
 class PdfJob {
 public:
-    PdfJob(const std::filesystem::path& file, int32_t dpi) {
-        std::filesystem::remove(file);
-        Printer().SetOutputFileName(file.string());
-        Printer().SetResolution(dpi);
-        ok = Printer().BeginDoc();
+    PdfJob(const std::filesystem::path& File, int32_t Dpi) {
+        std::filesystem::remove(File);
+        Printer().SetOutputFileName(File.string());
+        Printer().SetResolution(Dpi);
+        Ok = Printer().BeginDoc();
     }
     ~PdfJob() {
-        if (ok) Printer().EndDoc();
+        if (Ok) Printer().EndDoc();
         Printer().SetOutputFileName("");
     }
-    bool ok = false;
+    bool Ok = false;
 };
 
 } // namespace
@@ -45,7 +45,7 @@ TEST(Printing, ModuleInMillimetresBecomesPrinterPixels) {
     const auto file = TempPdf("module");
     {
         PdfJob job(file, 600);
-        ASSERT_TRUE(job.ok);
+        ASSERT_TRUE(job.Ok);
         FixtureSymbology symbology;
         TBarcodeSettings s = symbology.Settings();
         EXPECT_EQ(PrintBarcode(Text(u"123"), 0.5, 10, 10, clBlack, clWhite, clWhite, s, 0, 0), 0);
@@ -59,7 +59,7 @@ TEST(Printing, ModuleInMillimetresBecomesPrinterPixels) {
 
 TEST(Printing, ModuleFollowsFromWidthOrHeight) {
     PdfJob job(TempPdf("sizes"), 600);
-    ASSERT_TRUE(job.ok);
+    ASSERT_TRUE(job.Ok);
     FixtureSymbology symbology;
     symbology.PatternPerChar = u"5050"; // 4 modules per digit: "123" is 12 modules wide
     TBarcodeSettings s = symbology.Settings();
@@ -74,7 +74,7 @@ TEST(Printing, ModuleFollowsFromWidthOrHeight) {
 
 TEST(Printing, NoUsableSizeIsAFailureThatPrintsNothing) {
     PdfJob job(TempPdf("nosize"), 600);
-    ASSERT_TRUE(job.ok);
+    ASSERT_TRUE(job.Ok);
     FixtureSymbology symbology;
     TBarcodeSettings s = symbology.Settings();
     EXPECT_EQ(PrintBarcode(Text(u"123"), 0, 10, 10, clBlack, clWhite, clWhite, s, 0, 0), rcFailure);

@@ -118,38 +118,38 @@ TEST(SymbolLimits, JustifyingOverAnImplausibleRateStaysInRange) {
 // length, by every symbology that takes a text that long; shorter texts are encoded in time
 // linear in their length (the suite's timeout catches one that is not).
 TEST(SymbolLimits, TextsBeyondEverySymbolAreRefusedBeforeEncoding) {
-    const String Digits(10000000, u'1');
-    for (const std::string& ClassName : RegisteredBarcodeClasses()) {
-        SCOPED_TRACE(ClassName);
-        std::unique_ptr<TBarcode1D> Symbol = CreateBarcode(ClassName);
-        ASSERT_NE(Symbol, nullptr);
-        bool LengthRefused = false;
-        Symbol->OnInvalidLength = [&](TComponent*, const String&) { LengthRefused = true; };
-        Symbol->SetBarcode(Digits);
-        int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
-        EXPECT_FALSE(Symbol->Size(Width, Height, SymbolWidth, SymbolHeight));
-        if (!LengthRefused) {
-            EXPECT_EQ(Symbol->SizeRefusal(), "Symbol too large: 10000000 characters (limit 200000)");
+    const String digits(10000000, u'1');
+    for (const std::string& className : RegisteredBarcodeClasses()) {
+        SCOPED_TRACE(className);
+        std::unique_ptr<TBarcode1D> symbol = CreateBarcode(className);
+        ASSERT_NE(symbol, nullptr);
+        bool lengthRefused = false;
+        symbol->OnInvalidLength = [&](TComponent*, const String&) { lengthRefused = true; };
+        symbol->SetBarcode(digits);
+        int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+        EXPECT_FALSE(symbol->Size(width, height, symbolWidth, symbolHeight));
+        if (!lengthRefused) {
+            EXPECT_EQ(symbol->SizeRefusal(), "Symbol too large: 10000000 characters (limit 200000)");
         }
-        EXPECT_EQ(Symbol->FullEncoded(), u"");
+        EXPECT_EQ(symbol->FullEncoded(), u"");
     }
     // A hundred million characters cost no more than their copy.
-    std::unique_ptr<TBarcode1D> Code128 = CreateBarcode("TBarcode1D_Code128");
-    ASSERT_NE(Code128, nullptr);
-    Code128->SetBarcode(String(100000000, u'7'));
-    EXPECT_EQ(Code128->FullEncoded(), u"");
-    EXPECT_EQ(Code128->SizeRefusal(), "Symbol too large: 100000000 characters (limit 200000)");
+    std::unique_ptr<TBarcode1D> code128 = CreateBarcode("TBarcode1D_Code128");
+    ASSERT_NE(code128, nullptr);
+    code128->SetBarcode(String(100000000, u'7'));
+    EXPECT_EQ(code128->FullEncoded(), u"");
+    EXPECT_EQ(code128->SizeRefusal(), "Symbol too large: 100000000 characters (limit 200000)");
 }
 
 TEST(SymbolLimits, TheLongestTextsWithinTheLimitsAreEncodedOrRefusedByElements) {
     // Clocked-35 lays its digits out last to first: 80,000 of them make 960,011 elements.
-    std::unique_ptr<TBarcode1D> Clocked35 = CreateBarcode("TBarcode1D_Clocked35");
-    ASSERT_NE(Clocked35, nullptr);
-    Clocked35->SetBarcode(String(80000, u'3'));
-    int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
-    EXPECT_FALSE(Clocked35->Size(Width, Height, SymbolWidth, SymbolHeight));
-    EXPECT_EQ(Clocked35->SizeRefusal(), "Symbol too large: 960011 elements (limit 100000)");
-    Clocked35->SetBarcode(String(MaxSymbolCharacters, u'3'));
-    EXPECT_FALSE(Clocked35->Size(Width, Height, SymbolWidth, SymbolHeight));
-    EXPECT_EQ(Clocked35->SizeRefusal(), "Symbol too large: 2400011 elements (limit 100000)");
+    std::unique_ptr<TBarcode1D> clocked35 = CreateBarcode("TBarcode1D_Clocked35");
+    ASSERT_NE(clocked35, nullptr);
+    clocked35->SetBarcode(String(80000, u'3'));
+    int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+    EXPECT_FALSE(clocked35->Size(width, height, symbolWidth, symbolHeight));
+    EXPECT_EQ(clocked35->SizeRefusal(), "Symbol too large: 960011 elements (limit 100000)");
+    clocked35->SetBarcode(String(MaxSymbolCharacters, u'3'));
+    EXPECT_FALSE(clocked35->Size(width, height, symbolWidth, symbolHeight));
+    EXPECT_EQ(clocked35->SizeRefusal(), "Symbol too large: 2400011 elements (limit 100000)");
 }

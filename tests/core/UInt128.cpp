@@ -21,16 +21,16 @@ TUInt128 FromNative(Native v) {
 
 } // namespace
 
-void PrintTo(const TUInt128& v, std::ostream* os) {
-    *os << "{Hi " << v.Hi << ", Lo " << v.Lo << "}";
+void PrintTo(const TUInt128& v, std::ostream* Os) {
+    *Os << "{Hi " << v.Hi << ", Lo " << v.Lo << "}";
 }
 
 namespace {
 
 TEST(UInt128, ParsesDecimalText) {
     struct Case {
-        String text;
-        TUInt128 value;
+        String Text;
+        TUInt128 Value;
     };
     const Case cases[] = {
         {u"", {0, 0}},
@@ -44,7 +44,7 @@ TEST(UInt128, ParsesDecimalText) {
         {u"1000000000000000000000000000000", {54210108624ull, 5076944270305263616ull}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StrToUInt128(c.text), c.value) << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(StrToUInt128(c.Text), c.Value) << std::string(c.Text.begin(), c.Text.end());
 }
 
 TEST(UInt128, AdditionCarriesAndWraps) {
@@ -55,9 +55,9 @@ TEST(UInt128, AdditionCarriesAndWraps) {
 }
 
 TEST(UInt128, MultiplicationWrapsModulo2To128) {
-    const TUInt128 TwoTo125{uint64_t(1) << 61, 0};
-    EXPECT_EQ(ToNative(MulUInt128By10(TwoTo125)), Native(10) * ToNative(TwoTo125));
-    EXPECT_EQ(ToNative(MulUInt128By5(TwoTo125)), Native(5) * ToNative(TwoTo125));
+    const TUInt128 twoTo125{uint64_t(1) << 61, 0};
+    EXPECT_EQ(ToNative(MulUInt128By10(twoTo125)), Native(10) * ToNative(twoTo125));
+    EXPECT_EQ(ToNative(MulUInt128By5(twoTo125)), Native(5) * ToNative(twoTo125));
     EXPECT_EQ(MulUInt128By10({0, UINT64_MAX}), (TUInt128{9, UINT64_MAX - 9}));
 }
 

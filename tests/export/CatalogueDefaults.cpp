@@ -78,9 +78,9 @@ const Expected Files[] = {
 };
 
 std::string FileHash(const QString& FileName) {
-    QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly)) return "unreadable";
-    return QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256)
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly)) return "unreadable";
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
         .toHex()
         .left(16)
         .toStdString();
@@ -89,17 +89,17 @@ std::string FileHash(const QString& FileName) {
 } // namespace
 
 TEST(CatalogueDefaults, EveryOneRowSymbologyWritesTheSameFilesAsBefore) {
-    QTemporaryDir Folder;
-    ASSERT_TRUE(Folder.isValid());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
     for (const Expected& e : Files) {
-        const QString Base = Folder.filePath(QString::number(qHash(QString(e.Symbology))));
-        TSymbol Symbol(e.Symbology);
-        Symbol.Save((Base + ".png").toStdString());
-        Symbol.Save((Base + ".svg").toStdString());
-        TSymbol Turned(e.Symbology, 300);
-        Turned.Set("Orientation", "boTopBottom").Save((Base + ".turned.png").toStdString());
-        EXPECT_EQ(FileHash(Base + ".png"), e.Png) << e.Symbology;
-        EXPECT_EQ(FileHash(Base + ".svg"), e.Svg) << e.Symbology;
-        EXPECT_EQ(FileHash(Base + ".turned.png"), e.TurnedPng) << e.Symbology;
+        const QString base = folder.filePath(QString::number(qHash(QString(e.Symbology))));
+        TSymbol symbol(e.Symbology);
+        symbol.Save((base + ".png").toStdString());
+        symbol.Save((base + ".svg").toStdString());
+        TSymbol turned(e.Symbology, 300);
+        turned.Set("Orientation", "boTopBottom").Save((base + ".turned.png").toStdString());
+        EXPECT_EQ(FileHash(base + ".png"), e.Png) << e.Symbology;
+        EXPECT_EQ(FileHash(base + ".svg"), e.Svg) << e.Symbology;
+        EXPECT_EQ(FileHash(base + ".turned.png"), e.TurnedPng) << e.Symbology;
     }
 }

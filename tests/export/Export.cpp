@@ -33,10 +33,10 @@ TRenderedPage Render(const fs::path& File, TRenderer Renderer) {
 }
 
 std::string ReadFile(const fs::path& Path) {
-    std::ifstream In(Path, std::ios::binary);
-    std::stringstream Bytes;
-    Bytes << In.rdbuf();
-    return Bytes.str();
+    std::ifstream in(Path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 struct TInk {
@@ -45,67 +45,67 @@ struct TInk {
 
 // The box of the dark pixels, or (Threshold 255) of everything not white.
 TInk InkBox(const TRenderedPage& Image, uint8_t Threshold = 128) {
-    TInk Box{Image.Width, Image.Height, -1, -1};
+    TInk box{Image.Width, Image.Height, -1, -1};
     for (int y = 0; y < Image.Height; ++y)
         for (int x = 0; x < Image.Width; ++x)
             if (Image.At(x, y) < Threshold) {
-                Box.Left = std::min(Box.Left, x);
-                Box.Right = std::max(Box.Right, x);
-                Box.Top = std::min(Box.Top, y);
-                Box.Bottom = std::max(Box.Bottom, y);
+                box.Left = std::min(box.Left, x);
+                box.Right = std::max(box.Right, x);
+                box.Top = std::min(box.Top, y);
+                box.Bottom = std::max(box.Bottom, y);
             }
-    return Box;
+    return box;
 }
 
 // The narrowest dark run across the bars: along a row a quarter down the ink (bars
 // upright), or along a column a quarter in from the left (bars turned by 90 degrees, their
 // tops to the left).
 int NarrowestBar(const TRenderedPage& Image, const TInk& Ink, bool Upright) {
-    const int Line = Upright ? Ink.Top + (Ink.Bottom - Ink.Top) / 4 : Ink.Left + (Ink.Right - Ink.Left) / 4;
-    const int From = Upright ? Ink.Left : Ink.Top, To = Upright ? Ink.Right : Ink.Bottom;
-    int Narrowest = 1 << 30, Run = 0;
-    for (int i = From; i <= To + 1; ++i) {
-        const bool Dark = i <= To && (Upright ? Image.Dark(i, Line) : Image.Dark(Line, i));
-        if (Dark) {
-            ++Run;
-        } else if (Run > 0) {
-            Narrowest = std::min(Narrowest, Run);
-            Run = 0;
+    const int line = Upright ? Ink.Top + (Ink.Bottom - Ink.Top) / 4 : Ink.Left + (Ink.Right - Ink.Left) / 4;
+    const int from = Upright ? Ink.Left : Ink.Top, to = Upright ? Ink.Right : Ink.Bottom;
+    int narrowest = 1 << 30, run = 0;
+    for (int i = from; i <= to + 1; ++i) {
+        const bool dark = i <= to && (Upright ? Image.Dark(i, line) : Image.Dark(line, i));
+        if (dark) {
+            ++run;
+        } else if (run > 0) {
+            narrowest = std::min(narrowest, run);
+            run = 0;
         }
     }
-    return Narrowest;
+    return narrowest;
 }
 
 // What ZXing reads in the ink box with a margin of white around it.
 std::string Decode(const TRenderedPage& Image, const TInk& Ink) {
-    const int Margin = 200;
-    const int Width = Ink.Right - Ink.Left + 1 + 2 * Margin, Height = Ink.Bottom - Ink.Top + 1 + 2 * Margin;
-    std::vector<uint8_t> Crop(size_t(Width) * size_t(Height), 255);
+    const int margin = 200;
+    const int width = Ink.Right - Ink.Left + 1 + 2 * margin, height = Ink.Bottom - Ink.Top + 1 + 2 * margin;
+    std::vector<uint8_t> crop(size_t(width) * size_t(height), 255);
     for (int y = Ink.Top; y <= Ink.Bottom; ++y)
         std::copy_n(&Image.Pixels[size_t(y) * size_t(Image.Width) + size_t(Ink.Left)],
-                    Ink.Right - Ink.Left + 1, &Crop[size_t(y - Ink.Top + Margin) * size_t(Width) + Margin]);
-    ZXing::DecodeHints Hints;
-    Hints.setTryHarder(true);
-    Hints.setTryRotate(true);
-    const ZXing::Result Result =
-        ZXing::ReadBarcode(ZXing::ImageView(Crop.data(), Width, Height, ZXing::ImageFormat::Lum), Hints);
-    return Result.isValid() ? ZXing::ToString(Result.format()) + std::string(":") + Result.text() : "nothing";
+                    Ink.Right - Ink.Left + 1, &crop[size_t(y - Ink.Top + margin) * size_t(width) + margin]);
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    hints.setTryRotate(true);
+    const ZXing::Result result =
+        ZXing::ReadBarcode(ZXing::ImageView(crop.data(), width, height, ZXing::ImageFormat::Lum), hints);
+    return result.isValid() ? ZXing::ToString(result.format()) + std::string(":") + result.text() : "nothing";
 }
 
 // The deflated streams of a PDF file, inflated.
 std::vector<std::string> PdfStreams(const std::string& Pdf) {
-    std::vector<std::string> Streams;
-    for (size_t At = Pdf.find("stream\n"); At != std::string::npos; At = Pdf.find("stream\n", At + 1)) {
-        if (At >= 3 && Pdf.compare(At - 3, 3, "end") == 0) continue;
-        const size_t Begin = At + 7, End = Pdf.find("\nendstream", Begin);
-        if (End == std::string::npos) break;
-        std::vector<Bytef> Out(1 << 22);
-        uLongf Size = uLongf(Out.size());
-        if (uncompress(Out.data(), &Size, reinterpret_cast<const Bytef*>(Pdf.data() + Begin),
-                       uLong(End - Begin)) == Z_OK)
-            Streams.emplace_back(reinterpret_cast<const char*>(Out.data()), Size);
+    std::vector<std::string> streams;
+    for (size_t at = Pdf.find("stream\n"); at != std::string::npos; at = Pdf.find("stream\n", at + 1)) {
+        if (at >= 3 && Pdf.compare(at - 3, 3, "end") == 0) continue;
+        const size_t begin = at + 7, end = Pdf.find("\nendstream", begin);
+        if (end == std::string::npos) break;
+        std::vector<Bytef> out(1 << 22);
+        uLongf size = uLongf(out.size());
+        if (uncompress(out.data(), &size, reinterpret_cast<const Bytef*>(Pdf.data() + begin),
+                       uLong(end - begin)) == Z_OK)
+            streams.emplace_back(reinterpret_cast<const char*>(out.data()), size);
     }
-    return Streams;
+    return streams;
 }
 
 class PrintedFiles : public testing::Test {
@@ -128,7 +128,7 @@ TEST_F(PrintedFiles, DecodeAndMeasureTheModuleAskedFor) {
         const char* Module; // millimetres
         int Angle;
     };
-    const TCase Cases[] = {
+    const TCase cases[] = {
         {"Code-128", "STV-0042", "Code128:STV-0042", "0.25", 0},
         {"Code-128", "STV-0042", "Code128:STV-0042", "0.33", 90},
         {"EAN-13", "590123412345", "EAN-13:5901234123457", "0.33", 0},
@@ -143,77 +143,77 @@ TEST_F(PrintedFiles, DecodeAndMeasureTheModuleAskedFor) {
         const char* Extension;
         TRenderer Renderer;
     };
-    const TOutput Outputs[] = {{"pdf", rGhostscript}, {"pdf", rPoppler}, {"eps", rGhostscript}};
-    const std::string Cli = STAVORA_CLI;
-    for (const TCase& c : Cases)
-        for (const TOutput& o : Outputs) {
+    const TOutput outputs[] = {{"pdf", rGhostscript}, {"pdf", rPoppler}, {"eps", rGhostscript}};
+    const std::string cli = STAVORA_CLI;
+    for (const TCase& c : cases)
+        for (const TOutput& o : outputs) {
             SCOPED_TRACE(std::string(c.Symbology) + " module " + c.Module + " angle " +
                          std::to_string(c.Angle) + " " + o.Extension +
                          (o.Renderer == rPoppler ? " pdftoppm" : " gs"));
-            const fs::path File = Folder / (std::string("label.") + o.Extension);
-            ASSERT_TRUE(RunProgram({Cli, "-s", c.Symbology, "-d", c.Data, "--print-params",
+            const fs::path file = Folder / (std::string("label.") + o.Extension);
+            ASSERT_TRUE(RunProgram({cli, "-s", c.Symbology, "-d", c.Data, "--print-params",
                                     std::string("10,15,") + c.Module + ",0,0," + std::to_string(c.Angle),
-                                    "-o", File.string()}));
-            const TRenderedPage Image = Render(File, o.Renderer);
-            ASSERT_GT(Image.Width, 0) << "not rendered";
-            const TInk Ink = InkBox(Image);
-            ASSERT_GE(Ink.Right, Ink.Left) << "nothing drawn";
-            EXPECT_EQ(Decode(Image, Ink), c.Read);
-            const double Module = std::stod(c.Module) / 25.4 * RenderDPI;
-            EXPECT_NEAR(NarrowestBar(Image, Ink, c.Angle == 0), Module, 1.0);
+                                    "-o", file.string()}));
+            const TRenderedPage image = Render(file, o.Renderer);
+            ASSERT_GT(image.Width, 0) << "not rendered";
+            const TInk ink = InkBox(image);
+            ASSERT_GE(ink.Right, ink.Left) << "nothing drawn";
+            EXPECT_EQ(Decode(image, ink), c.Read);
+            const double module = std::stod(c.Module) / 25.4 * RenderDPI;
+            EXPECT_NEAR(NarrowestBar(image, ink, c.Angle == 0), module, 1.0);
         }
 }
 
 TEST_F(PrintedFiles, ThePageMeasuresFromThePapersEdge) {
     // A grey background shows the whole symbol, quiet zones included.
-    for (const char* Angle : {"0", "90"})
-        for (const TRenderer Renderer : {rGhostscript, rPoppler}) {
-            SCOPED_TRACE(std::string("angle ") + Angle + (Renderer == rPoppler ? " pdftoppm" : " gs"));
-            const fs::path File = Folder / "placed.pdf";
+    for (const char* angle : {"0", "90"})
+        for (const TRenderer renderer : {rGhostscript, rPoppler}) {
+            SCOPED_TRACE(std::string("angle ") + angle + (renderer == rPoppler ? " pdftoppm" : " gs"));
+            const fs::path file = Folder / "placed.pdf";
             ASSERT_TRUE(RunProgram({std::string(STAVORA_CLI), "-s", "EAN-13", "-d", "590123412345", "--set",
                                     "SpaceColor=clSilver", "--print-params",
-                                    std::string("12.5,30,0.33,0,0,") + Angle, "-o", File.string()}));
-            const TRenderedPage Page = Render(File, Renderer);
+                                    std::string("12.5,30,0.33,0,0,") + angle, "-o", file.string()}));
+            const TRenderedPage page = Render(file, renderer);
             // A4 at 600 dpi.
-            EXPECT_NEAR(Page.Width, 210 / 25.4 * RenderDPI, 1.0);
-            EXPECT_NEAR(Page.Height, 297 / 25.4 * RenderDPI, 1.0);
-            const TInk Symbol = InkBox(Page, 255);
-            EXPECT_NEAR(Symbol.Left, 12.5 / 25.4 * RenderDPI, 2.0);
-            EXPECT_NEAR(Symbol.Top, 30 / 25.4 * RenderDPI, 2.0);
+            EXPECT_NEAR(page.Width, 210 / 25.4 * RenderDPI, 1.0);
+            EXPECT_NEAR(page.Height, 297 / 25.4 * RenderDPI, 1.0);
+            const TInk symbol = InkBox(page, 255);
+            EXPECT_NEAR(symbol.Left, 12.5 / 25.4 * RenderDPI, 2.0);
+            EXPECT_NEAR(symbol.Top, 30 / 25.4 * RenderDPI, 2.0);
         }
 }
 
 TEST_F(PrintedFiles, BarsAreVectorRectanglesAndTextIsText) {
-    const fs::path Pdf = Folder / "label.pdf", Eps = Folder / "label.eps";
-    for (const fs::path& File : {Pdf, Eps})
+    const fs::path pdf = Folder / "label.pdf", eps = Folder / "label.eps";
+    for (const fs::path& file : {pdf, eps})
         ASSERT_TRUE(RunProgram({std::string(STAVORA_CLI), "-s", "Code39", "-d", "VECTOR", "--print-params",
-                                "20,20,0.25,0,0,0", "-o", File.string()}));
+                                "20,20,0.25,0,0,0", "-o", file.string()}));
 
-    const std::string Document = ReadFile(Pdf);
-    EXPECT_EQ(Document.find("/Subtype /Image"), std::string::npos);
-    std::string Content;
-    for (const std::string& Stream : PdfStreams(Document))
-        Content += Stream;
+    const std::string document = ReadFile(pdf);
+    EXPECT_EQ(document.find("/Subtype /Image"), std::string::npos);
+    std::string content;
+    for (const std::string& stream : PdfStreams(document))
+        content += stream;
     // VECTOR with its start and stop characters: 8 characters of 5 bars each.
-    size_t Rectangles = 0;
-    for (size_t At = Content.find(" re\nf\n"); At != std::string::npos; At = Content.find(" re\nf\n", At + 1))
-        ++Rectangles;
-    EXPECT_GE(Rectangles, 8u * 5u);
+    size_t rectangles = 0;
+    for (size_t at = content.find(" re\nf\n"); at != std::string::npos; at = content.find(" re\nf\n", at + 1))
+        ++rectangles;
+    EXPECT_GE(rectangles, 8u * 5u);
     // The text is set in the embedded font, and reads back as text.
-    EXPECT_NE(Document.find("/FontFile2"), std::string::npos);
-    EXPECT_NE(Content.find("> Tj\n"), std::string::npos);
-    const fs::path Extracted = Folder / "label.txt";
-    ASSERT_TRUE(RunProgram({"pdftotext", Pdf.string(), Extracted.string()}));
+    EXPECT_NE(document.find("/FontFile2"), std::string::npos);
+    EXPECT_NE(content.find("> Tj\n"), std::string::npos);
+    const fs::path extracted = Folder / "label.txt";
+    ASSERT_TRUE(RunProgram({"pdftotext", pdf.string(), extracted.string()}));
     // Spread over the bars the characters may come back with gaps between them.
-    std::string Letters = ReadFile(Extracted);
-    std::erase_if(Letters, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
-    EXPECT_NE(Letters.find("*VECTOR*"), std::string::npos) << Letters;
-    EXPECT_EQ(Content.find(" Do\n"), std::string::npos) << "no picture drawn";
-    EXPECT_EQ(Content.find("BI\n"), std::string::npos) << "no inline picture";
+    std::string letters = ReadFile(extracted);
+    std::erase_if(letters, [](char c) { return c == ' ' || c == '\n' || c == '\f'; });
+    EXPECT_NE(letters.find("*VECTOR*"), std::string::npos) << letters;
+    EXPECT_EQ(content.find(" Do\n"), std::string::npos) << "no picture drawn";
+    EXPECT_EQ(content.find("BI\n"), std::string::npos) << "no inline picture";
 
-    const std::string Encapsulated = ReadFile(Eps);
-    EXPECT_EQ(Encapsulated.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
-    EXPECT_EQ(Encapsulated.find("image"), std::string::npos);
-    EXPECT_NE(Encapsulated.find(" rectfill\n"), std::string::npos);
-    EXPECT_NE(Encapsulated.find(" curveto\n"), std::string::npos) << "the text as glyph outlines";
+    const std::string encapsulated = ReadFile(eps);
+    EXPECT_EQ(encapsulated.rfind("%!PS-Adobe-3.0 EPSF-3.0\n", 0), 0u);
+    EXPECT_EQ(encapsulated.find("image"), std::string::npos);
+    EXPECT_NE(encapsulated.find(" rectfill\n"), std::string::npos);
+    EXPECT_NE(encapsulated.find(" curveto\n"), std::string::npos) << "the text as glyph outlines";
 }

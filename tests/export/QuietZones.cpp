@@ -15,7 +15,7 @@ TEST(QuietZones, TextsNameNoneStandardOrModules) {
         const char* Text;
         std::optional<TQuietZones> Zones;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"none", TQuietZones{qzNone, 0}},
         {"standard", TQuietZones{qzStandard, 0}},
         {"0", TQuietZones{qzModules, 0}},
@@ -27,7 +27,7 @@ TEST(QuietZones, TextsNameNoneStandardOrModules) {
         {"10x", std::nullopt},
         {"Standard", std::nullopt},
     };
-    for (const Case& c : Cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
         EXPECT_EQ(QuietZonesFromText(c.Text), c.Zones);
         if (c.Zones) {
@@ -43,7 +43,7 @@ TEST(QuietZones, StandardMinimumsAndTheirPlaceByOrientation) {
     EXPECT_EQ(StandardQuietZones("TBarcode1D_Code128").Before, 10);
     EXPECT_EQ(StandardQuietZones("TBarcode1D_PDF417").After, 2);
     EXPECT_EQ(StandardQuietZones("TBarcode1D_MicroPDF417").Before, 1);
-    const TQuietZoneModules EAN13{11, 7};
+    const TQuietZoneModules eaN13{11, 7};
     struct Case {
         int32_t Orientation;
         TQuietZoneMargins Margins;
@@ -51,7 +51,7 @@ TEST(QuietZones, StandardMinimumsAndTheirPlaceByOrientation) {
     for (const Case& c : {Case{0, {22, 0, 14, 0}}, Case{1, {14, 0, 22, 0}}, Case{2, {0, 22, 0, 14}},
                           Case{3, {0, 14, 0, 22}}}) {
         SCOPED_TRACE(c.Orientation);
-        const TQuietZoneMargins M = QuietZoneMargins(EAN13, 2, c.Orientation);
+        const TQuietZoneMargins M = QuietZoneMargins(eaN13, 2, c.Orientation);
         EXPECT_EQ(M.Left, c.Margins.Left);
         EXPECT_EQ(M.Top, c.Margins.Top);
         EXPECT_EQ(M.Right, c.Margins.Right);
@@ -60,19 +60,19 @@ TEST(QuietZones, StandardMinimumsAndTheirPlaceByOrientation) {
 }
 
 TEST(QuietZones, TheShortEntryPointDrawsThemInImagesAndDocuments) {
-    TSymbol Plain("EAN-13"), Zoned("EAN-13");
-    Plain.SetBarcode("590123412345").Set("Module", "2");
-    Zoned.SetBarcode("590123412345").Set("Module", "2").SetQuietZones({qzStandard, 0});
-    EXPECT_EQ(Zoned.QuietZones(), (TQuietZones{qzStandard, 0}));
-    const QImage Without = ToQImage(Plain.Image()), With = ToQImage(Zoned.Image());
-    EXPECT_EQ(With.width(), Without.width() + (11 + 7) * 2);
-    EXPECT_EQ(With.height(), Without.height());
+    TSymbol plain("EAN-13"), zoned("EAN-13");
+    plain.SetBarcode("590123412345").Set("Module", "2");
+    zoned.SetBarcode("590123412345").Set("Module", "2").SetQuietZones({qzStandard, 0});
+    EXPECT_EQ(zoned.QuietZones(), (TQuietZones{qzStandard, 0}));
+    const QImage without = ToQImage(plain.Image()), with = ToQImage(zoned.Image());
+    EXPECT_EQ(with.width(), without.width() + (11 + 7) * 2);
+    EXPECT_EQ(with.height(), without.height());
     // The zones are blank.
-    for (int y = 0; y < With.height(); ++y) {
-        EXPECT_EQ(QColor(With.pixel(0, y)), QColor(Qt::white));
-        EXPECT_EQ(QColor(With.pixel(With.width() - 1, y)), QColor(Qt::white));
+    for (int y = 0; y < with.height(); ++y) {
+        EXPECT_EQ(QColor(with.pixel(0, y)), QColor(Qt::white));
+        EXPECT_EQ(QColor(with.pixel(with.width() - 1, y)), QColor(Qt::white));
     }
-    const std::string Svg = Zoned.Svg();
-    EXPECT_NE(Svg.find("width=\"" + std::to_string(With.width()) + "\""), std::string::npos)
-        << Svg.substr(0, 400);
+    const std::string svg = zoned.Svg();
+    EXPECT_NE(svg.find("width=\"" + std::to_string(with.width()) + "\""), std::string::npos)
+        << svg.substr(0, 400);
 }

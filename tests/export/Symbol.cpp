@@ -20,16 +20,16 @@ using testing::HasSubstr;
 namespace {
 
 test::DecodedSymbol Decode(const QImage& Image) {
-    TBitmap Bitmap;
+    TBitmap bitmap;
     // ZXing wants a quiet zone; the image holds the symbol rectangle only.
-    Bitmap.SetSize(Image.width() + 40, Image.height() + 40);
-    QImage Canvas(Image.width() + 40, Image.height() + 40, QImage::Format_RGB32);
-    Canvas.fill(Qt::white);
+    bitmap.SetSize(Image.width() + 40, Image.height() + 40);
+    QImage canvas(Image.width() + 40, Image.height() + 40, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
     for (int y = 0; y < Image.height(); ++y)
         for (int x = 0; x < Image.width(); ++x)
-            Canvas.setPixel(x + 20, y + 20, Image.pixel(x, y));
-    AssignQImage(Bitmap, Canvas);
-    return test::ReadBarcode(Bitmap);
+            canvas.setPixel(x + 20, y + 20, Image.pixel(x, y));
+    AssignQImage(bitmap, canvas);
+    return test::ReadBarcode(bitmap);
 }
 
 TSymbolError ErrorOf(const std::function<void()>& Action) {
@@ -49,35 +49,35 @@ TEST(Symbol, ImagesAreReadBackAsTheirText) {
     struct Case {
         std::string Symbology, Text, Format, Decoded;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"Code-128", "Stavora-42", "Code128", "Stavora-42"},
         {"EAN-13", "590123412345", "EAN-13", "5901234123457"},
         {"code39", "PART-7", "Code39", "PART-75"}, // names ignore case; the check digit is on
     };
-    for (const Case& c : Cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Symbology);
-        TSymbol Symbol(c.Symbology);
-        const QImage Image = ToQImage(Symbol.SetBarcode(c.Text).Set("Module", "2").Image());
-        ASSERT_FALSE(Image.isNull());
-        int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
-        ASSERT_TRUE(Symbol.Component().Size(Width, Height, SymbolWidth, SymbolHeight));
-        EXPECT_EQ(Image.width(), Width);
-        EXPECT_EQ(Image.height(), Height);
-        const test::DecodedSymbol Read = Decode(Image);
-        EXPECT_EQ(Read.Format, c.Format);
-        EXPECT_EQ(Read.Text, c.Decoded);
+        TSymbol symbol(c.Symbology);
+        const QImage image = ToQImage(symbol.SetBarcode(c.Text).Set("Module", "2").Image());
+        ASSERT_FALSE(image.isNull());
+        int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+        ASSERT_TRUE(symbol.Component().Size(width, height, symbolWidth, symbolHeight));
+        EXPECT_EQ(image.width(), width);
+        EXPECT_EQ(image.height(), height);
+        const test::DecodedSymbol read = Decode(image);
+        EXPECT_EQ(read.Format, c.Format);
+        EXPECT_EQ(read.Text, c.Decoded);
     }
 }
 
 TEST(Symbol, ChangingARowAfterDrawingRedrawsWithIt) {
-    TSymbol Symbol("Code-128");
-    Symbol.SetBarcode("ABC");
-    const int Narrow = Symbol.Image().Width();
-    Symbol.Set("Module", "3");
-    EXPECT_EQ(Symbol.Image().Width(), 3 * Narrow);
-    Symbol.SetBarcode("ABCABC"); // on the applied component: Module stays
-    EXPECT_GT(Symbol.Image().Width(), 3 * Narrow);
-    EXPECT_EQ(Symbol.Component().Module(), 3);
+    TSymbol symbol("Code-128");
+    symbol.SetBarcode("ABC");
+    const int narrow = symbol.Image().Width();
+    symbol.Set("Module", "3");
+    EXPECT_EQ(symbol.Image().Width(), 3 * narrow);
+    symbol.SetBarcode("ABCABC"); // on the applied component: Module stays
+    EXPECT_GT(symbol.Image().Width(), 3 * narrow);
+    EXPECT_EQ(symbol.Component().Module(), 3);
 }
 
 TEST(Symbol, ErrorsCarryKindPositionAndMessage) {
@@ -87,7 +87,7 @@ TEST(Symbol, ErrorsCarryKindPositionAndMessage) {
         int32_t Position;
         std::string Message;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {[] { TSymbol("Code 4711"); }, sekSymbology, 0, "Code 4711"},
         {[] { TSymbol("EAN-13").Set("Colour", "clRed"); }, sekProperty, 0, "Unknown property \"Colour\""},
         {[] { TSymbol("EAN-13").Set("Module", "x"); }, sekProperty, 0, "Invalid property: Module: x"},
@@ -101,20 +101,20 @@ TEST(Symbol, ErrorsCarryKindPositionAndMessage) {
         {[] { TSymbol("Code39").Save("/nonexistent-folder/label.png"); }, sekOutput, 0,
          "Cannot write /nonexistent-folder/label.png"},
     };
-    for (const Case& c : Cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Message);
-        const TSymbolError Error = ErrorOf(c.Action);
-        EXPECT_EQ(Error.Kind, c.Kind);
-        EXPECT_EQ(Error.Position, c.Position);
-        EXPECT_THAT(Error.Message, HasSubstr(c.Message));
+        const TSymbolError error = ErrorOf(c.Action);
+        EXPECT_EQ(error.Kind, c.Kind);
+        EXPECT_EQ(error.Position, c.Position);
+        EXPECT_THAT(error.Message, HasSubstr(c.Message));
     }
 }
 
 // A program's text is UTF-8 in full or refused with where it stops being so, never patched.
 TEST(Symbol, TextsThatAreNotUtf8AreRefused) {
-    for (const std::string Text : {"AB\xC3", "\xFF", "A\xE2\x82"}) {
+    for (const std::string text : {"AB\xC3", "\xFF", "A\xE2\x82"}) {
         try {
-            TSymbol("Code-128").SetBarcode(Text);
+            TSymbol("Code-128").SetBarcode(text);
             ADD_FAILURE() << "accepted";
         } catch (const ESymbolError& e) {
             EXPECT_EQ(e.Kind(), sekProperty);
@@ -122,111 +122,111 @@ TEST(Symbol, TextsThatAreNotUtf8AreRefused) {
                         HasSubstr("Invalid property: Barcode: the text is not UTF-8: byte "));
         }
     }
-    TSymbol Symbol("Code-128");
-    EXPECT_THROW(Symbol.Set("Barcode", "\xC3"), ESymbolError);
-    EXPECT_THAT(Symbol.SetBarcode("\xC3\xA9t\xC3\xA9").Encoded().Text,
+    TSymbol symbol("Code-128");
+    EXPECT_THROW(symbol.Set("Barcode", "\xC3"), ESymbolError);
+    EXPECT_THAT(symbol.SetBarcode("\xC3\xA9t\xC3\xA9").Encoded().Text,
                 testing::StartsWith("\xC3\xA9t\xC3\xA9"));
 }
 
 TEST(Symbol, CheckReturnsTheErrorInsteadOfThrowing) {
-    TSymbol Symbol("EAN-13");
-    EXPECT_EQ(Symbol.Check(), std::nullopt);
-    Symbol.SetBarcode("12345A789012");
-    const std::optional<TSymbolError> Error = Symbol.Check();
-    ASSERT_TRUE(Error);
-    EXPECT_EQ(Error->Kind, sekBarcode);
-    EXPECT_EQ(Error->Position, 6);
-    EXPECT_EQ(Error->Message, "Invalid character(6): A");
-    Symbol.SetBarcode("590123412345");
-    EXPECT_EQ(Symbol.Check(), std::nullopt);
+    TSymbol symbol("EAN-13");
+    EXPECT_EQ(symbol.Check(), std::nullopt);
+    symbol.SetBarcode("12345A789012");
+    const std::optional<TSymbolError> error = symbol.Check();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Kind, sekBarcode);
+    EXPECT_EQ(error->Position, 6);
+    EXPECT_EQ(error->Message, "Invalid character(6): A");
+    symbol.SetBarcode("590123412345");
+    EXPECT_EQ(symbol.Check(), std::nullopt);
 }
 
 // Check() says nothing exactly when Image() draws: for every symbology, with its default
 // text, with none, and at a size only vectors could hold.
 TEST(Symbol, CheckAgreesWithImage) {
-    for (const std::string& Name : TSymbol::Symbologies())
-        for (const char* Setting : {"Module=1", "Barcode=", "Module=99"}) {
-            SCOPED_TRACE(Name + " " + Setting);
-            TSymbol Symbol(Name);
-            const std::string Set = Setting;
-            const std::string Row = Set.substr(0, Set.find('='));
-            if (Set.empty() || !Symbol.HasProperty(Row)) continue;
-            Symbol.Set(Row, Set.substr(Set.find('=') + 1));
-            const std::optional<TSymbolError> Error = Symbol.Check();
-            std::optional<TSymbolError> Thrown;
+    for (const std::string& name : TSymbol::Symbologies())
+        for (const char* setting : {"Module=1", "Barcode=", "Module=99"}) {
+            SCOPED_TRACE(name + " " + setting);
+            TSymbol symbol(name);
+            const std::string set = setting;
+            const std::string row = set.substr(0, set.find('='));
+            if (set.empty() || !symbol.HasProperty(row)) continue;
+            symbol.Set(row, set.substr(set.find('=') + 1));
+            const std::optional<TSymbolError> error = symbol.Check();
+            std::optional<TSymbolError> thrown;
             try {
-                (void)Symbol.Image();
+                (void)symbol.Image();
             } catch (const ESymbolError& e) {
-                Thrown = e.Error();
+                thrown = e.Error();
             }
-            ASSERT_EQ(Error.has_value(), Thrown.has_value()) << (Error ? Error->Message : Thrown->Message);
-            if (Error) {
-                EXPECT_EQ(Error->Kind, Thrown->Kind);
-                EXPECT_EQ(Error->Message, Thrown->Message);
+            ASSERT_EQ(error.has_value(), thrown.has_value()) << (error ? error->Message : thrown->Message);
+            if (error) {
+                EXPECT_EQ(error->Kind, thrown->Kind);
+                EXPECT_EQ(error->Message, thrown->Message);
             }
         }
 }
 
 TEST(Symbol, TakesResolutionsFromOneToAHundredThousandDPI) {
-    for (const int32_t DPI : {0, -20, 100001, 1000000}) {
-        SCOPED_TRACE(DPI);
+    for (const int32_t dpi : {0, -20, 100001, 1000000}) {
+        SCOPED_TRACE(dpi);
         try {
-            TSymbol Symbol("Code-128", DPI);
+            TSymbol symbol("Code-128", dpi);
             ADD_FAILURE() << "accepted";
         } catch (const ESymbolError& e) {
             EXPECT_EQ(e.Kind(), sekProperty);
-            EXPECT_EQ(e.Error().Message, "Invalid DPI: " + std::to_string(DPI) + " (outside 1 to 100000)");
+            EXPECT_EQ(e.Error().Message, "Invalid DPI: " + std::to_string(dpi) + " (outside 1 to 100000)");
         }
     }
-    for (const int32_t DPI : {1, 100000}) {
-        TSymbol Symbol("Code-128", DPI);
-        EXPECT_EQ(Symbol.DPI(), DPI);
-        EXPECT_THAT(Symbol.SetBarcode("AB").Svg(), HasSubstr("<svg"));
+    for (const int32_t dpi : {1, 100000}) {
+        TSymbol symbol("Code-128", dpi);
+        EXPECT_EQ(symbol.DPI(), dpi);
+        EXPECT_THAT(symbol.SetBarcode("AB").Svg(), HasSubstr("<svg"));
     }
 }
 
 TEST(Symbol, EncodedGivesTheCheckedTextAndThePattern) {
-    TSymbol Symbol("EAN-13");
-    const TEncodedSymbol Encoded = Symbol.SetBarcode("590123412345").Encoded();
-    EXPECT_THAT(Encoded.Text, HasSubstr("5901234123457"));
+    TSymbol symbol("EAN-13");
+    const TEncodedSymbol encoded = symbol.SetBarcode("590123412345").Encoded();
+    EXPECT_THAT(encoded.Text, HasSubstr("5901234123457"));
     // 95 modules: guards, six left and six right digits of seven modules each.
-    EXPECT_FALSE(Encoded.Pattern.empty());
-    EXPECT_EQ(Encoded.Pattern, TSymbol("EAN-13").SetBarcode("590123412345").Encoded().Pattern);
-    EXPECT_NE(Encoded.Pattern, TSymbol("EAN-13").SetBarcode("400638133393").Encoded().Pattern);
+    EXPECT_FALSE(encoded.Pattern.empty());
+    EXPECT_EQ(encoded.Pattern, TSymbol("EAN-13").SetBarcode("590123412345").Encoded().Pattern);
+    EXPECT_NE(encoded.Pattern, TSymbol("EAN-13").SetBarcode("400638133393").Encoded().Pattern);
 }
 
 TEST(Symbol, SavesEveryFormatCompletely) {
-    QTemporaryDir Folder;
-    ASSERT_TRUE(Folder.isValid());
-    TSymbol Symbol("Code-128", 300);
-    Symbol.SetBarcode("FILE-1");
-    for (const char* Extension : {"png", "bmp", "svg", "pdf"}) {
-        SCOPED_TRACE(Extension);
-        const std::string Name = Folder.filePath(QString("label.") + Extension).toStdString();
-        Symbol.Save(Name, {10, 10, 0.3, 0, 0, 0});
-        QFile File(QString::fromStdString(Name));
-        ASSERT_TRUE(File.open(QIODevice::ReadOnly));
-        const QByteArray Head = File.read(4);
-        EXPECT_TRUE(Head == "\x89PNG" || Head.startsWith("BM") || Head.startsWith("<") || Head == "%PDF")
-            << Head.toStdString();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    TSymbol symbol("Code-128", 300);
+    symbol.SetBarcode("FILE-1");
+    for (const char* extension : {"png", "bmp", "svg", "pdf"}) {
+        SCOPED_TRACE(extension);
+        const std::string name = folder.filePath(QString("label.") + extension).toStdString();
+        symbol.Save(name, {10, 10, 0.3, 0, 0, 0});
+        QFile file(QString::fromStdString(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray head = file.read(4);
+        EXPECT_TRUE(head == "\x89PNG" || head.startsWith("BM") || head.startsWith("<") || head == "%PDF")
+            << head.toStdString();
     }
-    const QImage Png(Folder.filePath("label.png"));
-    EXPECT_EQ(Png.size(), ToQImage(Symbol.Image()).size());
-    EXPECT_EQ(std::lround(Png.dotsPerMeterX() * 0.0254), 300);
-    EXPECT_THAT(Symbol.Svg(), HasSubstr("<svg"));
+    const QImage png(folder.filePath("label.png"));
+    EXPECT_EQ(png.size(), ToQImage(symbol.Image()).size());
+    EXPECT_EQ(std::lround(png.dotsPerMeterX() * 0.0254), 300);
+    EXPECT_THAT(symbol.Svg(), HasSubstr("<svg"));
 }
 
 TEST(Symbol, DrawsOnWorkerThreadsAsOnTheMainThread) {
-    const auto Draw = [](const std::string& Text) {
-        TSymbol Symbol("Code-128");
-        return ToQImage(Symbol.SetBarcode(Text).Image());
+    const auto draw = [](const std::string& Text) {
+        TSymbol symbol("Code-128");
+        return ToQImage(symbol.SetBarcode(Text).Image());
     };
-    std::vector<std::string> Texts;
+    std::vector<std::string> texts;
     for (int i = 0; i < 8; ++i)
-        Texts.push_back("THREAD-" + std::to_string(i));
-    std::vector<std::future<QImage>> Drawn;
-    for (const std::string& Text : Texts)
-        Drawn.push_back(std::async(std::launch::async, Draw, Text));
-    for (size_t i = 0; i < Texts.size(); ++i)
-        EXPECT_EQ(Drawn[i].get(), Draw(Texts[i])) << Texts[i];
+        texts.push_back("THREAD-" + std::to_string(i));
+    std::vector<std::future<QImage>> drawn;
+    for (const std::string& text : texts)
+        drawn.push_back(std::async(std::launch::async, draw, text));
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(drawn[i].get(), draw(texts[i])) << texts[i];
 }

@@ -15,22 +15,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size);
 
 int main(int Argc, char** Argv) {
     LLVMFuzzerInitialize(&Argc, &Argv);
-    size_t Replayed = 0;
+    size_t replayed = 0;
     for (int i = 1; i < Argc; ++i) {
-        std::vector<std::filesystem::path> Files;
-        std::error_code Error;
-        for (const auto& Entry : std::filesystem::directory_iterator(Argv[i], Error))
-            if (Entry.is_regular_file()) Files.push_back(Entry.path());
-        std::sort(Files.begin(), Files.end());
-        for (const auto& File : Files) {
-            std::ifstream Input(File, std::ios::binary);
-            const std::string Bytes{std::istreambuf_iterator<char>(Input), std::istreambuf_iterator<char>()};
-            std::printf("%s\n", File.filename().c_str());
+        std::vector<std::filesystem::path> files;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(Argv[i], error))
+            if (entry.is_regular_file()) files.push_back(entry.path());
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            std::ifstream input(file, std::ios::binary);
+            const std::string bytes{std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+            std::printf("%s\n", file.filename().c_str());
             std::fflush(stdout);
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(Bytes.data()), Bytes.size());
-            ++Replayed;
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+            ++replayed;
         }
     }
-    std::printf("%zu inputs replayed\n", Replayed);
-    return Replayed > 0 ? 0 : 1;
+    std::printf("%zu inputs replayed\n", replayed);
+    return replayed > 0 ? 0 : 1;
 }

@@ -42,12 +42,12 @@ TEST(GS1Identifiers, TableIsOrderedAndEachEntryIsWellFormed) {
                 EXPECT_TRUE(f.Optional);
             }
             optionalSeen = optionalSeen || f.Optional;
-            const bool OnText = f.Check == gfcMinus || f.Check == gfcCountryLetters || f.Check == gfcIBAN;
-            if (f.Check != gfcNone && !OnText) {
+            const bool onText = f.Check == gfcMinus || f.Check == gfcCountryLetters || f.Check == gfcIBAN;
+            if (f.Check != gfcNone && !onText) {
                 EXPECT_EQ(f.CharSet, gcsNumeric);
             }
-            const bool Varies = f.Check == gfcCountries || f.Check == gfcIBAN;
-            if (f.Check >= gfcDate && !Varies) {
+            const bool varies = f.Check == gfcCountries || f.Check == gfcIBAN;
+            if (f.Check >= gfcDate && !varies) {
                 EXPECT_EQ(f.MinLength, f.MaxLength);
             }
         }
@@ -96,12 +96,12 @@ TEST(GS1Identifiers, FiguresOfTheCommonIdentifiers) {
         EXPECT_EQ(e->Fields[0].Check, c.Check) << c.AI;
     }
     // Codes that pass: a country, several, the euro, an IBAN with its check digits right.
-    for (const char16_t* Valid :
+    for (const char16_t* valid :
          {u"(01)09501101530003(422)276", u"(01)09501101530003(423)276040528",
           u"(01)09501101530003(7030)999ABC", u"(00)095011010000000001(4307)DE(4321)1",
           u"(8020)A1(415)9501101530003(3911)978100", u"(8020)A1(415)9501101530003(8007)NO9386011117947",
           u"(8020)A1(415)9501101530003(8007)BE68539007547034"})
-        EXPECT_EQ(ReadBracketedGS1(Valid).Message, u"") << Utf8(Valid);
+        EXPECT_EQ(ReadBracketedGS1(valid).Message, u"") << Utf8(valid);
     for (const char* unknown : {"04", "14", "23", "3106", "3380", "89", "0", "01234"})
         EXPECT_EQ(FindGS1Identifier(unknown), nullptr) << unknown;
     for (const char* predefined : {"00", "01", "17", "20", "3103", "3695", "410"})

@@ -16,7 +16,7 @@ const std::string Letters39 = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLM";
 } // namespace
 
 TEST(DataBarExpanded, MatrixMatchesTheReferenceForEveryMethodAndMode) {
-    const ZintCase Cases[] = {
+    const ZintCase cases[] = {
         {"[01]90012345678908[3103]012233"},          // GTIN and weight in kilograms, compressed
         {"[01]90012345678908[3202]000156"},          // weight in pounds
         {"[01]90012345678908[3103]045000"},          // kilograms beyond the short form
@@ -43,38 +43,38 @@ TEST(DataBarExpanded, MatrixMatchesTheReferenceForEveryMethodAndMode) {
         {"[01]09501101530003[91]" + Digits56}, // 74 digits, the most
         {"[91]" + Letters39},                  // 41 characters, the most
     };
-    for (const ZintCase& c : Cases)
+    for (const ZintCase& c : cases)
         ExpectZintMatrix("GS1 DataBar Expanded", 31, c);
 }
 
 TEST(DataBarExpanded, ZXingReadsTheElementStrings) {
-    const std::pair<std::string, std::string> Cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"(01)90012345678908(3103)012233", "0190012345678908310301223"},
         {"(01)09501101530003(10)ABC123(21)xyz", "0109501101530003"
                                                 "10ABC123"},
         {"(01)09501101530003(21)abc!def%ghi", "21abc!def%ghi"},
     };
-    for (const auto& [Data, Expected] : Cases) {
-        const DecodedSymbol Read = ReadSymbol("GS1 DataBar Expanded", Data);
-        ASSERT_TRUE(Read.Valid) << Data;
-        EXPECT_EQ(Read.Format, "DataBarExpanded");
-        std::string Plain;
-        for (const char c : Read.Text)
-            if (c != '(' && c != ')' && c != '\x1d') Plain += c;
-        EXPECT_THAT(Plain, HasSubstr(Expected)) << Data;
+    for (const auto& [Data, Expected] : cases) {
+        const DecodedSymbol read = ReadSymbol("GS1 DataBar Expanded", Data);
+        ASSERT_TRUE(read.Valid) << Data;
+        EXPECT_EQ(read.Format, "DataBarExpanded");
+        std::string plain;
+        for (const char c : read.Text)
+            if (c != '(' && c != ')' && c != '\x1d') plain += c;
+        EXPECT_THAT(plain, HasSubstr(Expected)) << Data;
     }
 }
 
 TEST(DataBarExpanded, TextAsGS1PrintsIt) {
-    stavora::TSymbol Symbol("GS1 DataBar Expanded");
-    Symbol.SetBarcode("[01]09501101530003[10]AB-1");
-    EXPECT_EQ(Symbol.Encoded().Text, "(01)09501101530003(10)AB-1");
-    const auto Plain = Symbol.Dump();
-    EXPECT_NE(Symbol.Set("Linkage", "True").Dump(), Plain);
+    stavora::TSymbol symbol("GS1 DataBar Expanded");
+    symbol.SetBarcode("[01]09501101530003[10]AB-1");
+    EXPECT_EQ(symbol.Encoded().Text, "(01)09501101530003(10)AB-1");
+    const auto plain = symbol.Dump();
+    EXPECT_NE(symbol.Set("Linkage", "True").Dump(), plain);
 }
 
 TEST(DataBarExpanded, BadElementStringsAreRefused) {
-    const std::pair<std::string, std::string> Cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"[01]09501101530004", "AI (01) at character 18: check digit '3' expected, not '4'"},
         {"[89]123", "AI (89) at character 2: unknown application identifier"},
         {"0950110153000", "Character 1: GS1 element strings expected, the identifiers in brackets: (01)..."},
@@ -83,6 +83,6 @@ TEST(DataBarExpanded, BadElementStringsAreRefused) {
         {"[91]" + Letters39 + "N", "GS1 DataBar Expanded holds at most 21 data characters (74 digits or 41 "
                                    "letters); this text needs 22"},
     };
-    for (const auto& [Data, Message] : Cases)
+    for (const auto& [Data, Message] : cases)
         EXPECT_EQ(RefusalOf("GS1 DataBar Expanded", Data), Message) << Data;
 }

@@ -5,7 +5,7 @@
 using namespace stavora::test;
 
 TEST(DataBarExpandedStacked, MatrixMatchesTheReferenceForEverySegmentCount) {
-    const std::string Texts[] = {
+    const std::string texts[] = {
         "[01]09501101530003[10]ABC123[21]xyz", // six pairs
         "[01]90012345678908[3103]012233",      // three pairs
         "[01]09501101530003[10]ABC12",         // an odd number of characters
@@ -13,44 +13,44 @@ TEST(DataBarExpandedStacked, MatrixMatchesTheReferenceForEverySegmentCount) {
         "[91]ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLM", // the most characters
         "[01]09501101530003[91]12345678901234567890123456789012345678901234567890123456",
     };
-    for (const int Segments : {2, 4, 6, 8, 20}) {
-        for (const std::string& Text : Texts) {
-            SCOPED_TRACE(Segments);
+    for (const int segments : {2, 4, 6, 8, 20}) {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(segments);
             ExpectZintMatrix("GS1 DataBar Expanded Stacked", 81,
-                             {Text,
+                             {text,
                               "",
-                              {"--cols=" + std::to_string(Segments / 2)},
-                              {{"SegmentsPerRow", std::to_string(Segments)}}});
+                              {"--cols=" + std::to_string(segments / 2)},
+                              {{"SegmentsPerRow", std::to_string(segments)}}});
         }
     }
 }
 
 TEST(DataBarExpandedStacked, RowsAndSeparators) {
-    stavora::TSymbol Symbol("GS1 DataBar Expanded Stacked");
-    Symbol.SetBarcode("[01]09501101530003[10]ABC123[21]xyz").Set("SegmentsPerRow", "4");
+    stavora::TSymbol symbol("GS1 DataBar Expanded Stacked");
+    symbol.SetBarcode("[01]09501101530003[10]ABC123[21]xyz").Set("SegmentsPerRow", "4");
     // Twelve characters, four a row: three rows and two sets of three separator rows.
-    const std::vector<std::string> Rows = Symbol.Dump();
-    ASSERT_EQ(Rows.size(), 9u);
+    const std::vector<std::string> rows = symbol.Dump();
+    ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(
-        Rows[2], std::string(4, '0') + [] {
+        rows[2], std::string(4, '0') + [] {
             std::string Middle;
             for (int i = 4; i < 98; ++i)
                 Middle += i % 2 == 1 ? '1' : '0';
             return Middle;
         }() + std::string(4, '0'));
-    const QImage Image = ToQImage(Symbol.Set("DisplayText", "dtNone").Image());
-    EXPECT_EQ(Image.width(), 102);
-    EXPECT_EQ(Image.height(), 3 * 34 + 2 * 3);
+    const QImage image = ToQImage(symbol.Set("DisplayText", "dtNone").Image());
+    EXPECT_EQ(image.width(), 102);
+    EXPECT_EQ(image.height(), 3 * 34 + 2 * 3);
 }
 
 TEST(DataBarExpandedStacked, OddSegmentCountsAndTooMuchDataAreRefused) {
-    stavora::TSymbol Symbol("GS1 DataBar Expanded Stacked");
-    for (const char* Count : {"3", "1", "22"}) {
+    stavora::TSymbol symbol("GS1 DataBar Expanded Stacked");
+    for (const char* count : {"3", "1", "22"}) {
         try {
-            ToQImage(Symbol.Set("SegmentsPerRow", Count).Image());
-            ADD_FAILURE() << Count << " accepted";
+            ToQImage(symbol.Set("SegmentsPerRow", count).Image());
+            ADD_FAILURE() << count << " accepted";
         } catch (const stavora::ESymbolError& e) {
-            EXPECT_EQ(e.Kind(), stavora::sekProperty) << Count;
+            EXPECT_EQ(e.Kind(), stavora::sekProperty) << count;
         }
     }
     EXPECT_EQ(RefusalOf("GS1 DataBar Expanded Stacked", "[91]ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMN"),

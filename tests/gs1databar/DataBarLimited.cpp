@@ -6,33 +6,33 @@
 using namespace stavora::test;
 
 TEST(DataBarLimited, MatrixMatchesTheReference) {
-    const ZintCase Cases[] = {
+    const ZintCase cases[] = {
         {"0950110153000", ""}, {"09501101530003", "0950110153000"},
         {"0000000000000", ""}, {"1999999999999", ""},
         {"1000000000000", ""}, {"0999999999999", ""},
         {"1234567890123", ""}, {"0123456789012", ""},
         {"1500000000000", ""}, {"0000000000001", ""},
     };
-    for (const ZintCase& c : Cases)
+    for (const ZintCase& c : cases)
         ExpectZintMatrix("GS1 DataBar Limited", 30, c);
 }
 
 TEST(DataBarLimited, OneRowOfSeventyNineModules) {
-    stavora::TSymbol Symbol("GS1 DataBar Limited");
-    const std::vector<std::string> Rows = Symbol.SetBarcode("1999999999999").Dump();
-    ASSERT_EQ(Rows.size(), 1u);
-    EXPECT_EQ(Rows[0].size(), 79u);
-    EXPECT_NE(Symbol.Set("Linkage", "True").Dump(), Rows);
+    stavora::TSymbol symbol("GS1 DataBar Limited");
+    const std::vector<std::string> rows = symbol.SetBarcode("1999999999999").Dump();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].size(), 79u);
+    EXPECT_NE(symbol.Set("Linkage", "True").Dump(), rows);
 }
 
 TEST(DataBarLimited, IndicatorsAboveOneAndBadCheckDigitsAreRefused) {
-    const std::pair<const char*, const char*> Cases[] = {
+    const std::pair<const char*, const char*> cases[] = {
         {"2000000000000",
          "AI (01) at character 1: GS1 DataBar Limited takes a GTIN beginning with 0 or 1, not '2'"},
         {"90000000000003",
          "AI (01) at character 1: GS1 DataBar Limited takes a GTIN beginning with 0 or 1, not '9'"},
         {"19999999999990", "AI (01) at character 14: check digit '1' expected, not '0'"},
     };
-    for (const auto& [Data, Message] : Cases)
+    for (const auto& [Data, Message] : cases)
         EXPECT_EQ(RefusalOf("GS1 DataBar Limited", Data), Message) << Data;
 }

@@ -4,23 +4,23 @@
 using namespace stavora::test;
 
 TEST(DataBarStackedOmni, MatrixMatchesTheReference) {
-    const ZintCase Cases[] = {
+    const ZintCase cases[] = {
         {"0950110153000", ""}, {"09501101530003", "0950110153000"},
         {"9999999999999", ""}, {"1234567890123", ""},
         {"2001234567890", ""}, {"0000000000001", ""},
         {"5555555555555", ""}, {"8888888888888", ""},
     };
-    for (const ZintCase& c : Cases)
+    for (const ZintCase& c : cases)
         ExpectZintMatrix("GS1 DataBar Stacked Omnidirectional", 80, c);
 }
 
 TEST(DataBarStackedOmni, FiveRowsOfTheNaturalHeights) {
-    stavora::TSymbol Symbol("GS1 DataBar Stacked Omnidirectional");
-    Symbol.SetBarcode("0950110153000").Set("DisplayText", "dtNone");
-    EXPECT_EQ(Symbol.Dump().size(), 5u);
-    const QImage Image = ToQImage(Symbol.Image());
-    EXPECT_EQ(Image.width(), 50);
-    EXPECT_EQ(Image.height(), 69);
+    stavora::TSymbol symbol("GS1 DataBar Stacked Omnidirectional");
+    symbol.SetBarcode("0950110153000").Set("DisplayText", "dtNone");
+    EXPECT_EQ(symbol.Dump().size(), 5u);
+    const QImage image = ToQImage(symbol.Image());
+    EXPECT_EQ(image.width(), 50);
+    EXPECT_EQ(image.height(), 69);
 }
 
 TEST(DataBarStackedOmni, BadGTINsAreRefused) {

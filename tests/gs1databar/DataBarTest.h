@@ -17,17 +17,17 @@ namespace stavora::test {
 
 // The symbol at module 2 with a quiet zone around it, as ZXing reads it.
 inline DecodedSymbol ReadSymbol(const std::string& Symbology, const std::string& Data) {
-    TSymbol Symbol(Symbology);
-    Symbol.SetBarcode(Data).Set("Module", "2");
-    const QImage Image = ToQImage(Symbol.Image());
-    QImage Canvas(Image.width() + 40, Image.height() + 40, QImage::Format_RGB32);
-    Canvas.fill(Qt::white);
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            Canvas.setPixel(x + 20, y + 20, Image.pixel(x, y));
-    TBitmap Bitmap;
-    AssignQImage(Bitmap, Canvas);
-    return ReadBarcode(Bitmap);
+    TSymbol symbol(Symbology);
+    symbol.SetBarcode(Data).Set("Module", "2");
+    const QImage image = ToQImage(symbol.Image());
+    QImage canvas(image.width() + 40, image.height() + 40, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            canvas.setPixel(x + 20, y + 20, image.pixel(x, y));
+    TBitmap bitmap;
+    AssignQImage(bitmap, canvas);
+    return ReadBarcode(bitmap);
 }
 
 } // namespace stavora::test

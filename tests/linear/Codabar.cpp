@@ -22,14 +22,14 @@ const String DataCharacters = u"0123456789-$:/.+";
 TEST(Codabar, EveryCharacterIsSevenElementsAndDistinct) {
     TBarcode1D_Codabar b;
     std::set<String> seen;
-    auto check = [&](const String& own, char16_t ch) {
-        ASSERT_EQ(own.size(), 7u) << char(ch);
-        for (size_t i = 0; i < own.size(); ++i) {
+    auto check = [&](const String& Own, char16_t Ch) {
+        ASSERT_EQ(Own.size(), 7u) << char(Ch);
+        for (size_t i = 0; i < Own.size(); ++i) {
             const bool bar = i % 2 == 0;
-            EXPECT_TRUE(bar ? (own[i] == u'5' || own[i] == u'6') : (own[i] == u'0' || own[i] == u'1'))
-                << char(ch);
+            EXPECT_TRUE(bar ? (Own[i] == u'5' || Own[i] == u'6') : (Own[i] == u'0' || Own[i] == u'1'))
+                << char(Ch);
         }
-        EXPECT_TRUE(seen.insert(own).second) << "duplicate pattern for " << char(ch);
+        EXPECT_TRUE(seen.insert(Own).second) << "duplicate pattern for " << char(Ch);
     };
     String full;
     for (char16_t ch : DataCharacters)
@@ -49,9 +49,9 @@ TEST(Codabar, PatternAndCheckCharacter) {
     EXPECT_EQ(pattern.size(), 7u + 1 + 7 + 1 + 7) << "no gap after the stop character";
 
     struct Case {
-        String text;
-        char16_t start, stop;
-        String full;
+        String Text;
+        char16_t Start, Stop;
+        String Full;
     };
     const Case cases[] = {
         {u"123", u'A', u'B', u"1239"}, // 16+1+2+3+17 = 39, 39 mod 16 = 7, check 9
@@ -60,26 +60,26 @@ TEST(Codabar, PatternAndCheckCharacter) {
         {u"1234567890", u'A', u'B', u"12345678902"},
     };
     for (const Case& c : cases) {
-        b.SetStartCode(c.start);
-        b.SetStopCode(c.stop);
-        const String withCheck = b.Encode(c.text, true, full);
-        EXPECT_EQ(full, c.full) << Utf8(c.text);
+        b.SetStartCode(c.Start);
+        b.SetStopCode(c.Stop);
+        const String withCheck = b.Encode(c.Text, true, full);
+        EXPECT_EQ(full, c.Full) << Utf8(c.Text);
         String plain;
-        EXPECT_EQ(withCheck, b.Encode(c.full, false, plain));
-        EXPECT_EQ(plain, c.full);
+        EXPECT_EQ(withCheck, b.Encode(c.Full, false, plain));
+        EXPECT_EQ(plain, c.Full);
     }
 }
 
 TEST(Codabar, FrameLettersAndOtherCharactersAreInvalidInTheText) {
     struct Case {
-        String text;
-        int32_t index;
+        String Text;
+        int32_t Index;
     };
     const Case cases[] = {{u"", 0}, {DataCharacters, 0}, {u"12A4", 3}, {u"D1", 1}, {u"1a", 2}, {u"1 2", 2}};
     for (const Case& c : cases) {
         TBarcode1D_Codabar b;
-        EXPECT_TRUE(b.CheckLength(c.text, true));
-        EXPECT_EQ(b.FindInvalidChar(TBarcodeText{beUnicode, c.text}, true), c.index) << Utf8(c.text);
+        EXPECT_TRUE(b.CheckLength(c.Text, true));
+        EXPECT_EQ(b.FindInvalidChar(TBarcodeText{beUnicode, c.Text}, true), c.Index) << Utf8(c.Text);
     }
 }
 
@@ -137,12 +137,12 @@ TEST(Codabar, AssignTakesOnlyCodabar) {
 // as data.
 TEST(Codabar, RenderedSymbolsDecode) {
     struct Case {
-        String text;
-        bool autoCheck;
-        char16_t start, stop;
-        double ratio;
-        int32_t module;
-        std::string decoded;
+        String Text;
+        bool AutoCheck;
+        char16_t Start, Stop;
+        double Ratio;
+        int32_t Module;
+        std::string Decoded;
     };
     const Case cases[] = {
         {u"1234567890", true, u'A', u'B', 2.0, 2, "12345678902"},
@@ -151,17 +151,17 @@ TEST(Codabar, RenderedSymbolsDecode) {
     };
     for (const Case& c : cases) {
         TBarcode1D_Codabar b;
-        b.SetBarcode(c.text);
-        b.SetAutoCheckDigit(c.autoCheck);
-        b.SetStartCode(c.start);
-        b.SetStopCode(c.stop);
-        b.SetRatio(c.ratio);
+        b.SetBarcode(c.Text);
+        b.SetAutoCheckDigit(c.AutoCheck);
+        b.SetStartCode(c.Start);
+        b.SetStopCode(c.Stop);
+        b.SetRatio(c.Ratio);
         TBitmap bitmap;
-        ASSERT_EQ(test::RenderSymbol(b, bitmap, c.module), 0);
+        ASSERT_EQ(test::RenderSymbol(b, bitmap, c.Module), 0);
         const test::DecodedSymbol read = test::ReadBarcode(bitmap);
-        ASSERT_TRUE(read.Valid) << Utf8(c.text);
+        ASSERT_TRUE(read.Valid) << Utf8(c.Text);
         EXPECT_EQ(read.Format, "Codabar");
-        EXPECT_EQ(read.Text, c.decoded);
+        EXPECT_EQ(read.Text, c.Decoded);
     }
 }
 

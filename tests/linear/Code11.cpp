@@ -37,9 +37,9 @@ TEST(Code11, EveryCharacterIsFiveElementsAndDistinct) {
 
 TEST(Code11, NumberOfCheckCharacters) {
     struct Case {
-        String text;
-        TNumberCheckDigit number;
-        String full;
+        String Text;
+        TNumberCheckDigit Number;
+        String Full;
     };
     const Case cases[] = {
         {u"123", ncdAuto, u"123-"},             // 3 + 4 + 3 = 10: the check character can be '-'
@@ -52,26 +52,26 @@ TEST(Code11, NumberOfCheckCharacters) {
     };
     TBarcode1D_Code11 b;
     for (const Case& c : cases) {
-        b.SetNumberCheckDigit(c.number);
+        b.SetNumberCheckDigit(c.Number);
         String full;
-        const String withCheck = b.Encode(c.text, true, full);
-        EXPECT_EQ(full, c.full) << Utf8(c.text) << " mode " << int(c.number);
+        const String withCheck = b.Encode(c.Text, true, full);
+        EXPECT_EQ(full, c.Full) << Utf8(c.Text) << " mode " << int(c.Number);
         String plain;
-        EXPECT_EQ(withCheck, b.Encode(c.full, false, plain));
-        EXPECT_EQ(plain, c.full) << "without AutoCheckDigit the text is encoded as typed";
+        EXPECT_EQ(withCheck, b.Encode(c.Full, false, plain));
+        EXPECT_EQ(plain, c.Full) << "without AutoCheckDigit the text is encoded as typed";
     }
 }
 
 TEST(Code11, DigitsAndDashOnlyAtAnyLength) {
     struct Case {
-        String text;
-        int32_t index;
+        String Text;
+        int32_t Index;
     };
     const Case cases[] = {{u"", 0}, {u"0123456789-", 0}, {u"12A4", 3}, {u"S1", 1}, {u"1 2", 2}};
     for (const Case& c : cases) {
         TBarcode1D_Code11 b;
-        EXPECT_TRUE(b.CheckLength(c.text, true));
-        EXPECT_EQ(b.FindInvalidChar(TBarcodeText{beUnicode, c.text}, true), c.index) << Utf8(c.text);
+        EXPECT_TRUE(b.CheckLength(c.Text, true));
+        EXPECT_EQ(b.FindInvalidChar(TBarcodeText{beUnicode, c.Text}, true), c.Index) << Utf8(c.Text);
     }
 }
 

@@ -163,7 +163,7 @@ TEST(Code25Family, ReportsTheFirstInvalidCharacterAndTheLengthOnlyWhenEmpty) {
         ASSERT_NE(b, nullptr);
         std::vector<std::pair<int32_t, char16_t>> reported;
         int32_t lengthErrors = 0;
-        b->OnInvalidChar = [&](TComponent*, int32_t index, char16_t c) { reported.emplace_back(index, c); };
+        b->OnInvalidChar = [&](TComponent*, int32_t Index, char16_t c) { reported.emplace_back(Index, c); };
         b->OnInvalidLength = [&](TComponent*, const String&) { ++lengthErrors; };
         for (const Case& c : cases) {
             reported.clear();
@@ -202,13 +202,13 @@ TEST(Code25Family, PatternWidthFollowsTheRatio) {
 }
 
 TEST(Code25Family, RegisteredWithTheirDefaults) {
-    for (const char* ClassName :
+    for (const char* className :
          {"TBarcode1D_Code25", "TBarcode1D_Code25Industrial", "TBarcode1D_Code25Invert", "TBarcode1D_IATA",
           "TBarcode1D_Code25Matrix", "TBarcode1D_Code25Datalogic", "TBarcode1D_Coop25"}) {
-        SCOPED_TRACE(ClassName);
-        std::unique_ptr<TBarcode1D> b = CreateBarcode(ClassName);
+        SCOPED_TRACE(className);
+        std::unique_ptr<TBarcode1D> b = CreateBarcode(className);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->ClassName(), ClassName);
+        EXPECT_EQ(b->ClassName(), className);
         // The defaults the classes start from.
         EXPECT_TRUE(b->AutoCheckDigit());
         EXPECT_EQ(b->Ratio(), 2.0);

@@ -16,10 +16,10 @@ using test::Utf8;
 
 TEST(Code32, NumberBecomesSixBase32Characters) {
     struct Case {
-        String text;
-        bool autoCheck;
-        String full;
-        String base32;
+        String Text;
+        bool AutoCheck;
+        String Full;
+        String Base32;
     };
     const Case cases[] = {
         // 1+4+3+8+5+(12-9)+7+(16-9) = 38: check digit 8
@@ -31,18 +31,18 @@ TEST(Code32, NumberBecomesSixBase32Characters) {
     TBarcode1D_Code39 plain;
     for (const Case& c : cases) {
         String full, plainFull;
-        const String pattern = b.Encode(c.text, c.autoCheck, full);
-        EXPECT_EQ(full, c.full) << Utf8(c.text);
-        EXPECT_EQ(pattern, plain.Encode(c.base32, false, plainFull))
-            << Utf8(c.text) << ": no modulo-43 character";
+        const String pattern = b.Encode(c.Text, c.AutoCheck, full);
+        EXPECT_EQ(full, c.Full) << Utf8(c.Text);
+        EXPECT_EQ(pattern, plain.Encode(c.Base32, false, plainFull))
+            << Utf8(c.Text) << ": no modulo-43 character";
     }
 }
 
 TEST(Code32, LengthsAndCharacters) {
     struct Case {
-        String text;
-        bool autoCheck;
-        int32_t result;
+        String Text;
+        bool AutoCheck;
+        int32_t Result;
     };
     const Case cases[] = {
         {u"", true, 0},
@@ -55,14 +55,14 @@ TEST(Code32, LengthsAndCharacters) {
     };
     for (const Case& c : cases) {
         TBarcode1D_Code32 b;
-        EXPECT_EQ(Validate(b, c.text, c.autoCheck), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(b, c.Text, c.AutoCheck), c.Result) << Utf8(c.Text);
     }
 }
 
 TEST(Code32, TextIsAAndNineDigits) {
     TBarcode1D_Code32 b;
     EXPECT_EQ(b.DisplayText(), dtFullEncoded);
-    const auto prepared = [&b](const String& text) { return test::PreparedText(b, text); };
+    const auto prepared = [&b](const String& Text) { return test::PreparedText(b, Text); };
     EXPECT_EQ(prepared(u"123456788"), u"A123456788");
     EXPECT_EQ(prepared(u"1234"), u"A000001234"); // dtBarcode: typed digits padded
     b.SetShowGuards(true);

@@ -63,7 +63,7 @@ TEST(Code39, PatternIsStartGapCharactersEachWithGapThenStop) {
 
 TEST(Code39, Modulo43CheckCharacter) {
     struct Case {
-        String text, full;
+        String Text, Full;
     };
     const Case cases[] = {
         {u"", u"0"},
@@ -75,18 +75,18 @@ TEST(Code39, Modulo43CheckCharacter) {
     TBarcode1D_Code39 b;
     for (const Case& c : cases) {
         String full;
-        const String withCheck = b.Encode(c.text, true, full);
-        EXPECT_EQ(full, c.full) << Utf8(c.text);
+        const String withCheck = b.Encode(c.Text, true, full);
+        EXPECT_EQ(full, c.Full) << Utf8(c.Text);
         String plain;
-        EXPECT_EQ(withCheck, b.Encode(c.full, false, plain)) << "check character encoded like data";
-        EXPECT_EQ(plain, c.full);
+        EXPECT_EQ(withCheck, b.Encode(c.Full, false, plain)) << "check character encoded like data";
+        EXPECT_EQ(plain, c.Full);
     }
 }
 
 TEST(Code39, InvalidCharactersReportTheirPosition) {
     struct Case {
-        String text;
-        int32_t index;
+        String Text;
+        int32_t Index;
     };
     const Case cases[] = {
         {u"", 0},     {u"CODE 39", 0}, {u"code39", 1},    {u"AB*C", 3},
@@ -94,8 +94,8 @@ TEST(Code39, InvalidCharactersReportTheirPosition) {
     };
     for (const Case& c : cases) {
         TBarcode1D_Code39 b;
-        EXPECT_EQ(Validate(b, c.text), c.index) << Utf8(c.text);
-        EXPECT_EQ(Validate(b, c.text, false), c.index) << Utf8(c.text);
+        EXPECT_EQ(Validate(b, c.Text), c.Index) << Utf8(c.Text);
+        EXPECT_EQ(Validate(b, c.Text, false), c.Index) << Utf8(c.Text);
     }
 }
 
@@ -136,7 +136,7 @@ TEST(Code39, ShowGuardsFramesThePreparedTextOnly) {
     String seen;
     b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep, TBarcodeCustomParameters& p, bool&, TPoint&,
                        TPoint&, int32_t*&) { seen = p.Text; };
-    auto prepare = [&](TDrawTextStep step) {
+    auto prepare = [&](TDrawTextStep Step) {
         TBarcodeSettings settings;
         settings.DisplayText = dtFullEncoded;
         TBarcodeParameters parameters;
@@ -144,7 +144,7 @@ TEST(Code39, ShowGuardsFramesThePreparedTextOnly) {
         bool proceed = true;
         TPoint lt, rb;
         int32_t* dx = nullptr;
-        b.DoDrawText(nullptr, step, settings, parameters, proceed, lt, rb, dx);
+        b.DoDrawText(nullptr, Step, settings, parameters, proceed, lt, rb, dx);
         return parameters.Text;
     };
     EXPECT_EQ(prepare(dtsPrepare), u"CODE39W");
@@ -160,9 +160,9 @@ TEST(Code39, DrawnTextCarriesTheGuards) {
     b.SetDisplayText(dtFullEncoded);
     b.SetShowGuards(true);
     String printed;
-    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&, TPoint&,
+    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep Step, TBarcodeCustomParameters& p, bool&, TPoint&,
                        TPoint&, int32_t*&) {
-        if (step == dtsPrint) printed = p.Text;
+        if (Step == dtsPrint) printed = p.Text;
     };
     TBitmap bitmap;
     ASSERT_EQ(test::RenderSymbol(b, bitmap, 2), 0);
@@ -237,12 +237,12 @@ TEST(Code39, PropertiesByNameAndRegistration) {
 // A default reader neither checks nor strips the modulo-43 character: it reports it as data.
 TEST(Code39, RenderedSymbolsDecode) {
     struct Case {
-        String text;
-        bool autoCheck;
-        bool interGap;
-        double ratio;
-        int32_t module;
-        std::string decoded;
+        String Text;
+        bool AutoCheck;
+        bool InterGap;
+        double Ratio;
+        int32_t Module;
+        std::string Decoded;
     };
     const Case cases[] = {
         {u"CODE39", true, false, 2.0, 2, "CODE39W"},
@@ -251,16 +251,16 @@ TEST(Code39, RenderedSymbolsDecode) {
     };
     for (const Case& c : cases) {
         TBarcode1D_Code39 b;
-        b.SetBarcode(c.text);
-        b.SetAutoCheckDigit(c.autoCheck);
-        b.SetInterGap(c.interGap);
-        b.SetRatio(c.ratio);
+        b.SetBarcode(c.Text);
+        b.SetAutoCheckDigit(c.AutoCheck);
+        b.SetInterGap(c.InterGap);
+        b.SetRatio(c.Ratio);
         TBitmap bitmap;
-        ASSERT_EQ(test::RenderSymbol(b, bitmap, c.module), 0);
+        ASSERT_EQ(test::RenderSymbol(b, bitmap, c.Module), 0);
         const test::DecodedSymbol read = test::ReadBarcode(bitmap);
-        ASSERT_TRUE(read.Valid) << Utf8(c.text);
+        ASSERT_TRUE(read.Valid) << Utf8(c.Text);
         EXPECT_EQ(read.Format, "Code39");
-        EXPECT_EQ(read.Text, c.decoded);
+        EXPECT_EQ(read.Text, c.Decoded);
     }
 }
 

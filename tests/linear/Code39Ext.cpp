@@ -16,15 +16,15 @@ using test::Utf8;
 
 // Undoes the two-character full-ASCII sequences by the standard's arithmetic, independently
 // of the encoder's table.
-std::string ExpandFullAscii(const std::string& raw) {
+std::string ExpandFullAscii(const std::string& Raw) {
     std::string out;
-    for (size_t i = 0; i < raw.size(); ++i) {
-        const char c = raw[i];
-        if ((c != '$' && c != '%' && c != '/' && c != '+') || i + 1 == raw.size()) {
+    for (size_t i = 0; i < Raw.size(); ++i) {
+        const char c = Raw[i];
+        if ((c != '$' && c != '%' && c != '/' && c != '+') || i + 1 == Raw.size()) {
             out += c;
             continue;
         }
-        const char n = raw[++i];
+        const char n = Raw[++i];
         if (c == '$') out += char(n - 'A' + 1);
         if (c == '+') out += char(n - 'A' + 'a');
         if (c == '/') out += n == 'Z' ? ':' : char(n - 'A' + '!');
@@ -53,21 +53,21 @@ TEST(Code39Ext, MappingCoversEveryAsciiCodeAndTheChosenAlternatives) {
         EXPECT_EQ(ExpandFullAscii(Utf8(mapped)), std::string(1, char(code))) << int(code);
     }
     struct Case {
-        char16_t code;
-        String mapped;
+        char16_t Code;
+        String Mapped;
     };
     const Case chosen[] = {{0, u"%U"},    {u'@', u"%V"}, {u'`', u"%W"}, {127, u"%T"},
                            {u'/', u"/O"}, {u':', u"/Z"}, {u'a', u"+A"}, {u'-', u"-"}};
     for (const Case& c : chosen)
-        EXPECT_EQ(TBarcode1D_Code39Ext::MapFullAscii(String(1, c.code)), c.mapped);
+        EXPECT_EQ(TBarcode1D_Code39Ext::MapFullAscii(String(1, c.Code)), c.Mapped);
 }
 
 TEST(Code39Ext, CheckCharacterIsComputedOverTheMappedText) {
     struct Case {
-        String text;
-        bool autoCheck;
-        String full;
-        String mapped; // what the bars carry
+        String Text;
+        bool AutoCheck;
+        String Full;
+        String Mapped; // what the bars carry
     };
     const Case cases[] = {
         {u"a", true, u"a8", u"+A8"}, // 41 + 10 = 51, 51 mod 43 = 8
@@ -79,23 +79,23 @@ TEST(Code39Ext, CheckCharacterIsComputedOverTheMappedText) {
     TBarcode1D_Code39 plain;
     for (const Case& c : cases) {
         String full, mappedFull;
-        const String pattern = ext.Encode(c.text, c.autoCheck, full);
-        EXPECT_EQ(full, c.full) << Utf8(c.text);
-        EXPECT_EQ(pattern, plain.Encode(c.mapped, false, mappedFull)) << Utf8(c.text);
+        const String pattern = ext.Encode(c.Text, c.AutoCheck, full);
+        EXPECT_EQ(full, c.Full) << Utf8(c.Text);
+        EXPECT_EQ(pattern, plain.Encode(c.Mapped, false, mappedFull)) << Utf8(c.Text);
     }
 }
 
 TEST(Code39Ext, CodesFrom128AreInvalidAtTheirPosition) {
     struct Case {
-        String text;
-        int32_t index;
+        String Text;
+        int32_t Index;
     };
     const Case cases[] = {
         {u"abc\u0080", 4}, {u"\u00E9t\u00E9", 1}, {String(1, u'\0') + u"*%\u007F", 0}, {u"", 0}};
     for (const Case& c : cases) {
         TBarcode1D_Code39Ext b;
-        ASSERT_TRUE(b.CheckLength(c.text, true));
-        EXPECT_EQ(b.FindInvalidChar(TBarcodeText{beUnicode, c.text}, true), c.index);
+        ASSERT_TRUE(b.CheckLength(c.Text, true));
+        EXPECT_EQ(b.FindInvalidChar(TBarcodeText{beUnicode, c.Text}, true), c.Index);
     }
     TBarcode1D_Code39Ext b;
     int32_t index = 0;
@@ -115,8 +115,8 @@ TEST(Code39Ext, IsRegisteredByClassName) {
 // the bars carry (and the check character as data); expanding them gives the content back.
 TEST(Code39Ext, RenderedSymbolsDecode) {
     struct Case {
-        String text;
-        bool autoCheck;
+        String Text;
+        bool AutoCheck;
     };
     const Case cases[] = {
         {u"Stavora 1.0, a@b {x}", false},
@@ -125,18 +125,18 @@ TEST(Code39Ext, RenderedSymbolsDecode) {
     };
     for (const Case& c : cases) {
         TBarcode1D_Code39Ext b;
-        b.SetBarcode(c.text);
-        b.SetAutoCheckDigit(c.autoCheck);
+        b.SetBarcode(c.Text);
+        b.SetAutoCheckDigit(c.AutoCheck);
         TBitmap bitmap;
         ASSERT_EQ(test::RenderSymbol(b, bitmap, 2), 0);
         const test::DecodedSymbol read = test::ReadBarcode(bitmap);
-        ASSERT_TRUE(read.Valid) << Utf8(c.text);
+        ASSERT_TRUE(read.Valid) << Utf8(c.Text);
         EXPECT_EQ(read.Format, "Code39");
 
         String full;
-        b.Encode(c.text, c.autoCheck, full);
-        String mapped = TBarcode1D_Code39Ext::MapFullAscii(c.text);
-        if (c.autoCheck) mapped += full.back();
+        b.Encode(c.Text, c.AutoCheck, full);
+        String mapped = TBarcode1D_Code39Ext::MapFullAscii(c.Text);
+        if (c.AutoCheck) mapped += full.back();
         EXPECT_EQ(read.Text, Utf8(mapped));
         EXPECT_EQ(ExpandFullAscii(read.Text), Utf8(full));
     }

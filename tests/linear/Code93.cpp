@@ -144,20 +144,20 @@ TEST(Code93, WiderRatioScalesTheWideElementsOnTheCanvas) {
     symbol.SetBarcode(u"0");
     symbol.SetRatio(3.0);
     TBitmap bitmap;
-    constexpr int32_t quietZone = 20;
-    ASSERT_EQ(test::RenderSymbol(symbol, bitmap, 1, 0, quietZone), 0);
+    constexpr int32_t QuietZone = 20;
+    ASSERT_EQ(test::RenderSymbol(symbol, bitmap, 1, 0, QuietZone), 0);
 
-    const int32_t y = quietZone + 10;
+    const int32_t y = QuietZone + 10;
     std::vector<int32_t> runs;
     TColor previous = clWhite;
-    for (int32_t x = quietZone; x < bitmap.Width(); ++x) {
+    for (int32_t x = QuietZone; x < bitmap.Width(); ++x) {
         const TColor pixel = bitmap.Pixel(x, y);
         if (runs.empty() || pixel != previous) runs.push_back(0);
         ++runs.back();
         previous = pixel;
     }
-    ASSERT_EQ(bitmap.Pixel(quietZone, y), clBlack);
-    ASSERT_EQ(bitmap.Pixel(quietZone - 1, y), clWhite);
+    ASSERT_EQ(bitmap.Pixel(QuietZone, y), clBlack);
+    ASSERT_EQ(bitmap.Pixel(QuietZone - 1, y), clWhite);
     // The last run is the white quiet zone behind the termination bar.
     runs.pop_back();
     EXPECT_EQ(runs, (std::vector<int32_t>{1, 1, 1, 1, 6, 1, 1, 4, 1, 1, 1, 3, 1, 1, 1, 1, 6, 1, 1}));

@@ -19,13 +19,13 @@ TEST(DPD, CheckCharacterAndLabelText) {
     EXPECT_EQ(TBarcode1D_DPD::CheckCharacter(Str(Number.c_str())), u'9');
     EXPECT_EQ(Utf8(TBarcode1D_DPD::LabelText(u"0003932062199123456781010409")),
               "0003 932 0621 9912 3456 78 101 040 9");
-    TSymbol Symbol("DPD");
-    EXPECT_EQ(Symbol.SetBarcode(Number).Encoded().Text, Number + "9");
+    TSymbol symbol("DPD");
+    EXPECT_EQ(symbol.SetBarcode(Number).Encoded().Text, Number + "9");
 }
 
 TEST(DPD, MatrixMatchesTheReference) {
     // '%' is typed "%%": a single '%' starts an escape in row values.
-    const PeerCase Cases[] = {
+    const PeerCase cases[] = {
         {Number, "%" + Number},
         {"%%" + Number, "%" + Number},
         {"%%00039320621991234567810104A", "%00039320621991234567810104A"},
@@ -33,21 +33,21 @@ TEST(DPD, MatrixMatchesTheReference) {
         {"ABCDEFG01234567890123456789", "%ABCDEFG01234567890123456789"},
         {"%%999999999999999999999999999", "%999999999999999999999999999"},
     };
-    for (const PeerCase& Case : Cases)
-        ExpectSameMatrix("DPD", ZintDPD, Case);
+    for (const PeerCase& testCase : cases)
+        ExpectSameMatrix("DPD", ZintDPD, testCase);
 }
 
 TEST(DPD, ZXingReadsTheTagAndTheNumber) {
-    for (const std::string& Data : {Number, "%%" + Number}) {
-        const DecodedSymbol Decoded = ReadSymbol("DPD", Data);
-        ASSERT_TRUE(Decoded.Valid) << Data;
-        EXPECT_EQ(Decoded.Format, "Code128");
-        EXPECT_EQ(Decoded.Text, "%" + Number);
+    for (const std::string& data : {Number, "%%" + Number}) {
+        const DecodedSymbol decoded = ReadSymbol("DPD", data);
+        ASSERT_TRUE(decoded.Valid) << data;
+        EXPECT_EQ(decoded.Format, "Code128");
+        EXPECT_EQ(decoded.Text, "%" + Number);
     }
 }
 
 TEST(DPD, LengthAndCharactersAreRefusedWithTheirPosition) {
-    const std::tuple<std::string, int32_t, std::string> Cases[] = {
+    const std::tuple<std::string, int32_t, std::string> cases[] = {
         {Number.substr(1), -1,
          "Invalid barcode length: 26 (27 characters, or 28 with the identification tag)"},
         {"%%%%" + Number, -1,
@@ -55,10 +55,10 @@ TEST(DPD, LengthAndCharactersAreRefusedWithTheirPosition) {
         {"000393206219912345678a01040", 22, "Invalid character(22): a"},
         {"%%00039320621991234567810104-", 28, "Invalid character(28): -"},
     };
-    for (const auto& [Data, Position, Message] : Cases) {
-        const auto Error = RefusalOf("DPD", Data);
-        ASSERT_TRUE(Error) << Data;
-        EXPECT_EQ(Error->Position, Position) << Data;
-        EXPECT_EQ(Error->Message, Message);
+    for (const auto& [Data, Position, Message] : cases) {
+        const auto error = RefusalOf("DPD", Data);
+        ASSERT_TRUE(error) << Data;
+        EXPECT_EQ(error->Position, Position) << Data;
+        EXPECT_EQ(error->Message, Message);
     }
 }

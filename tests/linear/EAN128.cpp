@@ -315,33 +315,33 @@ TEST(EAN128, CompositeComponentDrawsItsSeparatorRow) {
     symbol.SetAutoCheckDigit(false);
     symbol.SetBarcode(u"0112345678901231");
     symbol.SetLink2D(ldCCA);
-    constexpr int32_t m = 10, height = 20;
+    constexpr int32_t M = 10, Height = 20;
     TBitmap page;
     page.SetSize(1, 1);
     int32_t width = 0, left = 0, right = 0, newHeight = 0;
-    ASSERT_EQ(symbol.GetSymbolSize(&page.Canvas(), 1, 0, height, 0, 0, width, left, right, newHeight), 0);
+    ASSERT_EQ(symbol.GetSymbolSize(&page.Canvas(), 1, 0, Height, 0, 0, width, left, right, newHeight), 0);
     EXPECT_EQ(width, 12 * 11 + 13); // start, FNC1, eight pairs, linkage, check; stop
-    EXPECT_EQ(newHeight, height);
+    EXPECT_EQ(newHeight, Height);
 
     // Start C is 2-1-1-2-3-2 modules: bars at 0-1, 3, 6-8. The top row shows the inverse.
     const std::vector<bool> start = {true, true, false, true, false, false, true, true, true, false, false};
     for (int32_t angle : {0, 90}) {
         if (angle == 0)
-            page.SetSize(width + 2 * m, height + 2 * m);
+            page.SetSize(width + 2 * M, Height + 2 * M);
         else
-            page.SetSize(height + 2 * m, width + 2 * m);
+            page.SetSize(Height + 2 * M, width + 2 * M);
         ASSERT_EQ(
-            symbol.DrawToComposite(&page.Canvas(), 1, m, m, angle, clBlack, clWhite, nullptr, false, height),
+            symbol.DrawToComposite(&page.Canvas(), 1, M, M, angle, clBlack, clWhite, nullptr, false, Height),
             0);
         for (int32_t x = 0; x < 11; ++x) {
             // Along the bars x, across them y (0 = the separator row).
             const auto dark = [&](int32_t y) {
-                return angle == 0 ? page.Pixel(m + x, m + y) == clBlack
-                                  : page.Pixel(m + y, m + width - 1 - x) == clBlack;
+                return angle == 0 ? page.Pixel(M + x, M + y) == clBlack
+                                  : page.Pixel(M + y, M + width - 1 - x) == clBlack;
             };
             EXPECT_EQ(dark(0), !start[x]) << angle << " " << x;
             EXPECT_EQ(dark(1), start[x]) << angle << " " << x;
-            EXPECT_EQ(dark(height - 1), start[x]) << angle << " " << x;
+            EXPECT_EQ(dark(Height - 1), start[x]) << angle << " " << x;
         }
     }
 }

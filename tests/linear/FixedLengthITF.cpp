@@ -74,9 +74,9 @@ TEST(FixedLengthITF, PadsToItsLengthAndAddsTheCheckDigit) {
         ASSERT_NE(b, nullptr);
         int32_t lengthErrors = 0;
         String refused;
-        b->OnInvalidLength = [&](TComponent*, const String& barcode) {
+        b->OnInvalidLength = [&](TComponent*, const String& Barcode) {
             ++lengthErrors;
-            refused = barcode;
+            refused = Barcode;
         };
         b->SetAutoCheckDigit(c.AutoCheckDigit);
         b->SetBarcode(c.Text);

@@ -22,39 +22,39 @@ TEST(HIBC39, FlagAndCheckCharacter) {
 }
 
 TEST(HIBC39, MatrixMatchesTheReference) {
-    const PeerCase Cases[] = {
+    const PeerCase cases[] = {
         {"A123BJC5D6E71"}, {"H123ABC01234567890"}, {"1"},
         {Longest},         {"$$52001510X3"}, // a secondary data structure
         {"A-. $/+%Z"},
     };
-    for (const PeerCase& Case : Cases)
-        ExpectSameMatrix("HIBC Code 39", ZintHIBC39, Case);
+    for (const PeerCase& testCase : cases)
+        ExpectSameMatrix("HIBC Code 39", ZintHIBC39, testCase);
 }
 
 TEST(HIBC39, ZXingReadsTheFlaggedData) {
-    const std::pair<std::string, std::string> Cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"A123BJC5D6E71", "+A123BJC5D6E71G"},
         {Longest, "+" + Longest + "."},
     };
-    for (const auto& [Data, Read] : Cases) {
-        const DecodedSymbol Decoded = ReadSymbol("HIBC Code 39", Data);
-        ASSERT_TRUE(Decoded.Valid) << Data;
-        EXPECT_EQ(Decoded.Format, "Code39");
-        EXPECT_EQ(Decoded.Text, Read);
+    for (const auto& [Data, Read] : cases) {
+        const DecodedSymbol decoded = ReadSymbol("HIBC Code 39", Data);
+        ASSERT_TRUE(decoded.Valid) << Data;
+        EXPECT_EQ(decoded.Format, "Code39");
+        EXPECT_EQ(decoded.Text, Read);
     }
 }
 
 TEST(HIBC39, LengthAndCharactersAreRefusedWithTheirPosition) {
-    const std::tuple<std::string, int32_t, std::string> Cases[] = {
+    const std::tuple<std::string, int32_t, std::string> cases[] = {
         {Longest + "7", -1, "Invalid barcode length: 68 (1 to 67 characters)"},
         {"", -1, "Invalid barcode length: 0 (1 to 67 characters)"},
         {"A123bJC", 5, "Invalid character(5): b"},
         {"A1*", 3, "Invalid character(3): *"},
     };
-    for (const auto& [Data, Position, Message] : Cases) {
-        const auto Error = RefusalOf("HIBC Code 39", Data);
-        ASSERT_TRUE(Error) << Data;
-        EXPECT_EQ(Error->Position, Position) << Data;
-        EXPECT_EQ(Error->Message, Message);
+    for (const auto& [Data, Position, Message] : cases) {
+        const auto error = RefusalOf("HIBC Code 39", Data);
+        ASSERT_TRUE(error) << Data;
+        EXPECT_EQ(error->Position, Position) << Data;
+        EXPECT_EQ(error->Message, Message);
     }
 }

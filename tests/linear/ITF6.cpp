@@ -125,8 +125,8 @@ constexpr int32_t kLines = 4 + 7 * 14 + 4; // start, seven digit pairs, stop: 10
 
 // A frame pixel (x along the bars, y across them) on the bitmap RenderSymbol drew at
 // (kQuiet, kQuiet); at 90 degrees the frame's x axis runs upward.
-TPoint ToDevice(int32_t angle, int32_t totalWidth, int32_t x, int32_t y) {
-    if (angle == 90) return {kQuiet + y, kQuiet + totalWidth - 1 - x};
+TPoint ToDevice(int32_t Angle, int32_t TotalWidth, int32_t x, int32_t y) {
+    if (Angle == 90) return {kQuiet + y, kQuiet + TotalWidth - 1 - x};
     return {kQuiet + x, kQuiet + y};
 }
 
@@ -136,13 +136,13 @@ struct Region {
     TColor Color;
 };
 
-void ExpectRegion(const TBitmap& bitmap, int32_t angle, int32_t totalWidth, const Region& r) {
+void ExpectRegion(const TBitmap& Bitmap, int32_t Angle, int32_t TotalWidth, const Region& r) {
     int32_t wrong = 0;
     TPoint first;
     for (int32_t y = r.Y1; y <= r.Y2; ++y)
         for (int32_t x = r.X1; x <= r.X2; ++x) {
-            const TPoint d = ToDevice(angle, totalWidth, x, y);
-            if (bitmap.Pixel(d.x, d.y) != r.Color && wrong++ == 0) first = {x, y};
+            const TPoint d = ToDevice(Angle, TotalWidth, x, y);
+            if (Bitmap.Pixel(d.x, d.y) != r.Color && wrong++ == 0) first = {x, y};
         }
     EXPECT_EQ(wrong, 0) << r.Name << ": first wrong frame pixel (" << first.x << ", " << first.y << ")";
 }
@@ -197,17 +197,17 @@ TEST(ITF, BearerFrameAndSpacingsInPixels) {
 
 // Rows of one frame column: the index of the last black pixel of the run that starts at
 // `from` going in `step`, and whether any non-white pixel lies beyond the white gap.
-int32_t RunEnd(const TBitmap& bitmap, int32_t x, int32_t from, int32_t step) {
-    int32_t y = from;
-    while (y + step >= 0 && y + step < bitmap.Height() && bitmap.Pixel(x, y + step) == clBlack)
-        y += step;
+int32_t RunEnd(const TBitmap& Bitmap, int32_t x, int32_t From, int32_t Step) {
+    int32_t y = From;
+    while (y + Step >= 0 && y + Step < Bitmap.Height() && Bitmap.Pixel(x, y + Step) == clBlack)
+        y += Step;
     return y;
 }
 
-bool AnyInk(const TBitmap& bitmap, int32_t y1, int32_t y2) {
-    for (int32_t y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
-        for (int32_t x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.Pixel(x, y) != clWhite) return true;
+bool AnyInk(const TBitmap& Bitmap, int32_t Y1, int32_t Y2) {
+    for (int32_t y = std::min(Y1, Y2); y <= std::max(Y1, Y2); ++y)
+        for (int32_t x = 0; x < Bitmap.Width(); ++x)
+            if (Bitmap.Pixel(x, y) != clWhite) return true;
     return false;
 }
 

@@ -17,9 +17,9 @@ namespace stavora::test {
 // The text the symbol prints, as the print step hands it over.
 inline String ShownText(TBarcode1D& b) {
     String shown = u"<none>";
-    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&, TPoint&,
+    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep Step, TBarcodeCustomParameters& p, bool&, TPoint&,
                        TPoint&, int32_t*&) {
-        if (step == dtsPrint) shown = p.Text;
+        if (Step == dtsPrint) shown = p.Text;
     };
     TBitmap bitmap;
     EXPECT_EQ(test::RenderSymbol(b, bitmap, 2), 0);

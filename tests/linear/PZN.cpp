@@ -19,9 +19,9 @@ using test::Utf8;
 
 TEST(PZN, CheckCharacterAndPrefix) {
     struct Case {
-        String text;
-        bool autoCheck;
-        String full;
+        String Text;
+        bool AutoCheck;
+        String Full;
     };
     const Case cases[] = {
         {u"123456", true, u"-1234562"}, // 2+6+12+20+30+42 = 112, 112 mod 11 = 2
@@ -33,18 +33,18 @@ TEST(PZN, CheckCharacterAndPrefix) {
     TBarcode1D_Code39 plain;
     for (const Case& c : cases) {
         String full, plainFull;
-        const String pattern = b.Encode(c.text, c.autoCheck, full);
-        EXPECT_EQ(full, c.full) << Utf8(c.text);
-        EXPECT_EQ(pattern, plain.Encode(c.full, false, plainFull))
-            << Utf8(c.text) << ": no modulo-43 character";
+        const String pattern = b.Encode(c.Text, c.AutoCheck, full);
+        EXPECT_EQ(full, c.Full) << Utf8(c.Text);
+        EXPECT_EQ(pattern, plain.Encode(c.Full, false, plainFull))
+            << Utf8(c.Text) << ": no modulo-43 character";
     }
 }
 
 TEST(PZN, LengthsAndCharacters) {
     struct Case {
-        String text;
-        bool autoCheck;
-        int32_t result;
+        String Text;
+        bool AutoCheck;
+        int32_t Result;
     };
     const Case cases[] = {
         {u"123456", true, 0},   {u"1234567", true, rcInvalidLength},
@@ -53,14 +53,14 @@ TEST(PZN, LengthsAndCharacters) {
     };
     for (const Case& c : cases) {
         TBarcode1D_PZN b;
-        EXPECT_EQ(Validate(b, c.text, c.autoCheck), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(b, c.Text, c.AutoCheck), c.Result) << Utf8(c.Text);
     }
 }
 
 TEST(PZN, TextReadsPznAndTheNumber) {
     TBarcode1D_PZN b;
     EXPECT_EQ(b.DisplayText(), dtFullEncoded);
-    const auto prepared = [&b](const String& text) { return test::PreparedText(b, text); };
+    const auto prepared = [&b](const String& Text) { return test::PreparedText(b, Text); };
     EXPECT_EQ(prepared(u"-1234562"), u"PZN-1234562");
     EXPECT_EQ(prepared(u"-000003+"), u"PZN-000003+");
     EXPECT_EQ(prepared(u"123456"), u"PZN00123456"); // dtBarcode: typed digits padded to eight

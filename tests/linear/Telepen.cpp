@@ -166,16 +166,16 @@ TEST(Telepen, DefaultRatioDrawsSixteenPixelCharactersAtModuleOne) {
     EXPECT_EQ(symbol.Ratio(), 3.0);
     symbol.SetBarcode(u"AB");
     TBitmap bitmap;
-    constexpr int32_t quietZone = 20;
-    ASSERT_EQ(test::RenderSymbol(symbol, bitmap, 1, 0, quietZone), 0);
+    constexpr int32_t QuietZone = 20;
+    ASSERT_EQ(test::RenderSymbol(symbol, bitmap, 1, 0, QuietZone), 0);
     // Start, 'A', 'B', the check '{' and the stop one space short.
-    EXPECT_EQ(bitmap.Width(), 16 * 4 + 15 + 2 * quietZone);
-    const int32_t y = quietZone + 10;
-    EXPECT_EQ(bitmap.Pixel(quietZone - 1, y), clWhite);
-    EXPECT_EQ(bitmap.Pixel(quietZone, y), clBlack);
+    EXPECT_EQ(bitmap.Width(), 16 * 4 + 15 + 2 * QuietZone);
+    const int32_t y = QuietZone + 10;
+    EXPECT_EQ(bitmap.Pixel(QuietZone - 1, y), clWhite);
+    EXPECT_EQ(bitmap.Pixel(QuietZone, y), clBlack);
     // The stop ends with a narrow bar.
-    EXPECT_EQ(bitmap.Pixel(quietZone + 16 * 4 + 14, y), clBlack);
-    EXPECT_EQ(bitmap.Pixel(quietZone + 16 * 4 + 15, y), clWhite);
+    EXPECT_EQ(bitmap.Pixel(QuietZone + 16 * 4 + 14, y), clBlack);
+    EXPECT_EQ(bitmap.Pixel(QuietZone + 16 * 4 + 15, y), clWhite);
 }
 
 TEST(Telepen, SettersFollowTheirChangeProtocol) {

@@ -20,9 +20,9 @@ using test::Validate;
 
 TEST(UPU, LengthAndCharacterPositions) {
     struct Case {
-        String text;
-        bool autoCheck;
-        int32_t result;
+        String Text;
+        bool AutoCheck;
+        int32_t Result;
     };
     const Case cases[] = {
         {u"RR12345678?DE", true, 0},
@@ -40,13 +40,13 @@ TEST(UPU, LengthAndCharacterPositions) {
     };
     for (const Case& c : cases) {
         TBarcode1D_UPU b;
-        EXPECT_EQ(Validate(b, c.text, c.autoCheck), c.result) << Utf8(c.text) << " auto " << c.autoCheck;
+        EXPECT_EQ(Validate(b, c.Text, c.AutoCheck), c.Result) << Utf8(c.Text) << " auto " << c.AutoCheck;
     }
 
     TBarcode1D_UPU b;
     String reported;
     int32_t index = 0;
-    b.OnInvalidLength = [&](TComponent*, const String& barcode) { reported = barcode; };
+    b.OnInvalidLength = [&](TComponent*, const String& Barcode) { reported = Barcode; };
     b.OnInvalidChar = [&](TComponent*, int32_t i, char16_t) { index = i; };
     b.SetBarcode(u"RR12345678DE");
     EXPECT_EQ(b.FullEncoded(), u"");
@@ -59,9 +59,9 @@ TEST(UPU, LengthAndCharacterPositions) {
 
 TEST(UPU, CheckDigitReplacesTheEleventhCharacter) {
     struct Case {
-        String text;
-        bool autoCheck;
-        String full;
+        String Text;
+        bool AutoCheck;
+        String Full;
     };
     const Case cases[] = {
         {u"RR12345678?DE", true, u"RR123456785DE"}, // 204 mod 11 = 6, 11 - 6 = 5
@@ -74,9 +74,9 @@ TEST(UPU, CheckDigitReplacesTheEleventhCharacter) {
     TBarcode1D_Code39 plain;
     for (const Case& c : cases) {
         String full, plainFull;
-        const String pattern = b.Encode(c.text, c.autoCheck, full);
-        EXPECT_EQ(full, c.full) << Utf8(c.text);
-        EXPECT_EQ(pattern, plain.Encode(c.full, false, plainFull)) << "no modulo-43 character";
+        const String pattern = b.Encode(c.Text, c.AutoCheck, full);
+        EXPECT_EQ(full, c.Full) << Utf8(c.Text);
+        EXPECT_EQ(pattern, plain.Encode(c.Full, false, plainFull)) << "no modulo-43 character";
     }
     b.SetInterGap(true);
     plain.SetInterGap(true);

@@ -15,16 +15,16 @@ constexpr int ZintVIN = 73;
 } // namespace
 
 TEST(VIN, CheckDigitOfPublishedNumbers) {
-    const std::pair<const char*, char16_t> Cases[] = {
+    const std::pair<const char*, char16_t> cases[] = {
         {"1M8GDM9AXKP042788", u'X'}, {"1FTCR10UXTPA78180", u'X'}, {"11111111111111111", u'1'},
         {"5YJSA1DN7CFP01657", u'7'}, {"2T1BR32E34C123456", u'3'},
     };
-    for (const auto& [Vin, Check] : Cases)
+    for (const auto& [Vin, Check] : cases)
         EXPECT_EQ(TBarcode1D_VIN::CheckDigit(Str(Vin)), Check) << Vin;
 }
 
 TEST(VIN, MatrixMatchesTheReference) {
-    const PeerCase Cases[] = {
+    const PeerCase cases[] = {
         {"1M8GDM9AXKP042788"},
         {"1FTCR10UXTPA78180"},
         {"11111111111111111"},
@@ -34,21 +34,21 @@ TEST(VIN, MatrixMatchesTheReference) {
         {"2T1BR32E34C123456"},
         {"5YJSA1DN7CFP01657"},
     };
-    for (const PeerCase& Case : Cases)
-        ExpectSameMatrix("VIN", ZintVIN, Case);
+    for (const PeerCase& testCase : cases)
+        ExpectSameMatrix("VIN", ZintVIN, testCase);
 }
 
 TEST(VIN, ZXingReadsTheNumber) {
-    for (const std::string Vin : {"1M8GDM9AXKP042788", "WVWZZZ1JZXW000001"}) {
-        const DecodedSymbol Decoded = ReadSymbol("VIN", Vin);
-        ASSERT_TRUE(Decoded.Valid) << Vin;
-        EXPECT_EQ(Decoded.Format, "Code39");
-        EXPECT_EQ(Decoded.Text, Vin);
+    for (const std::string vin : {"1M8GDM9AXKP042788", "WVWZZZ1JZXW000001"}) {
+        const DecodedSymbol decoded = ReadSymbol("VIN", vin);
+        ASSERT_TRUE(decoded.Valid) << vin;
+        EXPECT_EQ(decoded.Format, "Code39");
+        EXPECT_EQ(decoded.Text, vin);
     }
 }
 
 TEST(VIN, BadNumbersAreRefusedWithTheirPosition) {
-    const std::tuple<std::string, int32_t, std::string> Cases[] = {
+    const std::tuple<std::string, int32_t, std::string> cases[] = {
         {"1M8GDM9A1KP042788", 9, "Invalid character(9): 1 (check digit X expected)"},
         {"1FTCR10U0TPA78180", 9, "Invalid character(9): 0 (check digit X expected)"},
         {"1M8GDM9AXKP04278", -1, "Invalid barcode length: 16 (17 characters)"},
@@ -58,10 +58,10 @@ TEST(VIN, BadNumbersAreRefusedWithTheirPosition) {
         {"WVWZZZ1JZXW00000Q", 17, "Invalid character(17): Q (a VIN has no I, O or Q)"},
         {"1m8GDM9AXKP042788", 2, "Invalid character(2): m"},
     };
-    for (const auto& [Data, Position, Message] : Cases) {
-        const auto Error = RefusalOf("VIN", Data);
-        ASSERT_TRUE(Error) << Data;
-        EXPECT_EQ(Error->Position, Position) << Data;
-        EXPECT_EQ(Error->Message, Message);
+    for (const auto& [Data, Position, Message] : cases) {
+        const auto error = RefusalOf("VIN", Data);
+        ASSERT_TRUE(error) << Data;
+        EXPECT_EQ(error->Position, Position) << Data;
+        EXPECT_EQ(error->Message, Message);
     }
 }

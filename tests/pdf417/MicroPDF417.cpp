@@ -8,10 +8,10 @@ using namespace stavora::test;
 namespace {
 
 std::string Bytes(int From, int To) {
-    std::string Text;
+    std::string text;
     for (int i = From; i <= To; ++i)
-        Text += char(i);
-    return Text;
+        text += char(i);
+    return text;
 }
 
 std::string Repeated(char C, size_t Times) {
@@ -21,7 +21,7 @@ std::string Repeated(char C, size_t Times) {
 } // namespace
 
 TEST(MicroPDF417, MatrixMatchesTheReference) {
-    const PDF417Case Cases[] = {
+    const PDF417Case cases[] = {
         {"A"},
         {"Hello World"},
         {"MicroPDF417"},
@@ -44,8 +44,8 @@ TEST(MicroPDF417, MatrixMatchesTheReference) {
         {"Four", {{"Columns", "4"}}, {"--cols=4"}},
         {Repeated('Z', 150), {{"Columns", "4"}}, {"--cols=4"}},
     };
-    for (const PDF417Case& Case : Cases)
-        ExpectZintMatrix("MicroPDF417", 84, Case);
+    for (const PDF417Case& testCase : cases)
+        ExpectZintMatrix("MicroPDF417", 84, testCase);
 }
 
 TEST(MicroPDF417, FixedRowsTakeTheSmallestSizeWithThem) {
@@ -54,17 +54,17 @@ TEST(MicroPDF417, FixedRowsTakeTheSmallestSizeWithThem) {
         size_t Rows;
         size_t Width;
     };
-    const Sized Table[] = {
+    const Sized table[] = {
         {{"AB", {{"Rows", "4"}}}, 4, 99},   // only four columns come in 4 rows
         {{"AB", {{"Rows", "11"}}}, 11, 38}, // one column does
         {{"AB", {{"Rows", "8"}, {"Columns", "3"}}}, 8, 82},
         {{"AB", {{"Columns", "2"}}}, 8, 55},
     };
-    for (const Sized& s : Table) {
-        stavora::TSymbol Symbol("MicroPDF417");
-        const std::vector<std::string> Rows = Prepared(Symbol, s.Case).Dump();
-        EXPECT_EQ(Rows.size(), s.Rows);
-        EXPECT_EQ(Rows.front().size(), s.Width);
+    for (const Sized& s : table) {
+        stavora::TSymbol symbol("MicroPDF417");
+        const std::vector<std::string> rows = Prepared(symbol, s.Case).Dump();
+        EXPECT_EQ(rows.size(), s.Rows);
+        EXPECT_EQ(rows.front().size(), s.Width);
     }
 }
 
@@ -73,7 +73,7 @@ TEST(MicroPDF417, DataTooLongOrASizeThatDoesNotExistIsRefusedNamingTheLimit) {
         PDF417Case Case;
         std::string Message;
     };
-    const Refused Table[] = {
+    const Refused table[] = {
         {{Repeated('1', 367)}, "MicroPDF417 holds at most 126 data codewords; this text needs 127"},
         {{Repeated('A', 39), {{"Columns", "1"}}},
          "MicroPDF417 of 1 column holds at most 20 data codewords; this text needs 21"},
@@ -82,23 +82,23 @@ TEST(MicroPDF417, DataTooLongOrASizeThatDoesNotExistIsRefusedNamingTheLimit) {
         {{"AB", {{"Columns", "1"}, {"Rows", "4"}}},
          "MicroPDF417 of 1 column and 4 rows comes in no such size"},
     };
-    for (const Refused& r : Table) {
-        const std::string Message = RefusalOf("MicroPDF417", r.Case);
-        EXPECT_NE(Message.find(r.Message), std::string::npos) << Message;
-        stavora::TSymbol Symbol("MicroPDF417");
-        Prepared(Symbol, r.Case);
-        EXPECT_THROW(Symbol.Image(), stavora::ESymbolError);
+    for (const Refused& r : table) {
+        const std::string message = RefusalOf("MicroPDF417", r.Case);
+        EXPECT_NE(message.find(r.Message), std::string::npos) << message;
+        stavora::TSymbol symbol("MicroPDF417");
+        Prepared(symbol, r.Case);
+        EXPECT_THROW(symbol.Image(), stavora::ESymbolError);
     }
 }
 
 TEST(MicroPDF417, RowsAreTwoModulesHigh) {
-    stavora::TSymbol Symbol("MicroPDF417");
-    Symbol.SetBarcode("Hello World").Set("Module", "1");
-    const std::vector<std::string> Rows = Symbol.Dump();
-    const QImage Image = ToQImage(Symbol.Image());
-    EXPECT_EQ(Image.height(), int(Rows.size()) * 2);
-    for (size_t r = 0; r < Rows.size(); ++r)
+    stavora::TSymbol symbol("MicroPDF417");
+    symbol.SetBarcode("Hello World").Set("Module", "1");
+    const std::vector<std::string> rows = symbol.Dump();
+    const QImage image = ToQImage(symbol.Image());
+    EXPECT_EQ(image.height(), int(rows.size()) * 2);
+    for (size_t r = 0; r < rows.size(); ++r)
         for (int y = int(r) * 2; y < int(r) * 2 + 2; ++y)
-            for (int x = 0; x < Image.width(); ++x)
-                ASSERT_EQ(qGray(Image.pixel(x, y)) < 128, Rows[r][size_t(x)] == '1') << "row " << r;
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(qGray(image.pixel(x, y)) < 128, rows[r][size_t(x)] == '1') << "row " << r;
 }

@@ -10,17 +10,17 @@ using namespace stavora::test;
 namespace {
 
 std::string AllBytes() {
-    std::string Bytes;
+    std::string bytes;
     for (int i = 0; i < 256; ++i)
-        Bytes += char(i);
-    return Bytes;
+        bytes += char(i);
+    return bytes;
 }
 
 std::string Repeated(const std::string& Piece, size_t Times) {
-    std::string Text;
+    std::string text;
     for (size_t i = 0; i < Times; ++i)
-        Text += Piece;
-    return Text;
+        text += Piece;
+    return text;
 }
 
 std::string Level(int Value) {
@@ -29,7 +29,7 @@ std::string Level(int Value) {
 
 // Inputs that take every compaction and mode change, each size rule and each level.
 std::vector<PDF417Case> Cases() {
-    std::vector<PDF417Case> Cases = {
+    std::vector<PDF417Case> cases = {
         {"Hello World"},
         {"PDF417"},
         {"A"},
@@ -71,15 +71,15 @@ std::vector<PDF417Case> Cases() {
         {"Both fixed", {{"Columns", "3"}, {"Rows", "25"}}, {"--cols=3", "--rows=25"}},
     };
     for (int l = 0; l <= 8; ++l)
-        Cases.push_back({"Level " + Level(l), {{"ECLevel", Level(l)}}, {"--secure=" + Level(l)}});
-    return Cases;
+        cases.push_back({"Level " + Level(l), {{"ECLevel", Level(l)}}, {"--secure=" + Level(l)}});
+    return cases;
 }
 
 } // namespace
 
 TEST(PDF417, MatrixMatchesTheReference) {
-    for (const PDF417Case& Case : Cases())
-        ExpectZintMatrix("PDF417", 55, Case);
+    for (const PDF417Case& testCase : Cases())
+        ExpectZintMatrix("PDF417", 55, testCase);
 }
 
 TEST(PDF417, ZXingReadsEverySavedSymbolBack) {
@@ -91,7 +91,7 @@ TEST(PDF417, DataTooLongForTheSizeAskedForIsRefusedNamingTheLimit) {
         PDF417Case Case;
         std::string Limit;
     };
-    const Refused Table[] = {
+    const Refused table[] = {
         {{Repeated("A", 2000)}, "holds at most 928 codewords"},
         {{Repeated("A", 200), {{"Columns", "1"}}}, "of 1 column holds at most 90 codewords"},
         {{Repeated("A", 200), {{"Rows", "3"}}}, "of 3 rows holds at most 90 codewords"},
@@ -99,13 +99,13 @@ TEST(PDF417, DataTooLongForTheSizeAskedForIsRefusedNamingTheLimit) {
          "of 2 columns and 10 rows holds 20 codewords"},
         {{Repeated("A", 1000), {{"ECLevel", "8"}}}, "holds at most 928 codewords"},
     };
-    for (const Refused& r : Table) {
-        const std::string Message = RefusalOf("PDF417", r.Case);
-        EXPECT_NE(Message.find(r.Limit), std::string::npos) << Message;
-        EXPECT_NE(Message.find("this text needs"), std::string::npos) << Message;
-        stavora::TSymbol Symbol("PDF417");
-        Prepared(Symbol, r.Case);
-        EXPECT_THROW(Symbol.Image(), stavora::ESymbolError);
+    for (const Refused& r : table) {
+        const std::string message = RefusalOf("PDF417", r.Case);
+        EXPECT_NE(message.find(r.Limit), std::string::npos) << message;
+        EXPECT_NE(message.find("this text needs"), std::string::npos) << message;
+        stavora::TSymbol symbol("PDF417");
+        Prepared(symbol, r.Case);
+        EXPECT_THROW(symbol.Image(), stavora::ESymbolError);
     }
     // Just fits: 928 codewords at level 0 (2 of them error correction), 925 compacted.
     EXPECT_EQ(RefusalOf("PDF417", {Repeated("A", 1850), {{"ECLevel", "0"}}}), "");
@@ -119,31 +119,31 @@ TEST(PDF417, DataTooLongForTheSizeAskedForIsRefusedNamingTheLimit) {
 }
 
 TEST(PDF417, CharactersBeyondLatin1AreRefusedByPosition) {
-    stavora::TSymbol Symbol("PDF417");
-    Symbol.SetBarcode("abc\xE2\x82\xAC");
-    const auto Error = Symbol.Check();
-    ASSERT_TRUE(Error);
-    EXPECT_EQ(Error->Position, 4);
+    stavora::TSymbol symbol("PDF417");
+    symbol.SetBarcode("abc\xE2\x82\xAC");
+    const auto error = symbol.Check();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->Position, 4);
 }
 
 TEST(PDF417, RowsAreThreeModulesHighAndGrowWithTheHeight) {
-    stavora::TSymbol Symbol("PDF417");
-    Symbol.SetBarcode("Hello World").Set("Module", "1");
-    const std::vector<std::string> Rows = Symbol.Dump();
-    const QImage Natural = ToQImage(Symbol.Image());
-    EXPECT_EQ(Natural.height(), int(Rows.size()) * 3);
-    EXPECT_EQ(Natural.width(), int(Rows[0].size()));
-    const QImage Tall = ToQImage(Symbol.Set("Height", std::to_string(Rows.size() * 6)).Image());
-    EXPECT_EQ(Tall.height(), int(Rows.size()) * 6);
+    stavora::TSymbol symbol("PDF417");
+    symbol.SetBarcode("Hello World").Set("Module", "1");
+    const std::vector<std::string> rows = symbol.Dump();
+    const QImage natural = ToQImage(symbol.Image());
+    EXPECT_EQ(natural.height(), int(rows.size()) * 3);
+    EXPECT_EQ(natural.width(), int(rows[0].size()));
+    const QImage tall = ToQImage(symbol.Set("Height", std::to_string(rows.size() * 6)).Image());
+    EXPECT_EQ(tall.height(), int(rows.size()) * 6);
 }
 
 TEST(PDF417, BytesGiveTheSymbolOfTheSameLatin1Text) {
-    std::string Bytes;
+    std::string bytes;
     for (int i = 0; i < 256; ++i)
-        Bytes += char(255 - i);
-    stavora::TSymbol FromText("PDF417"), FromBytes("PDF417");
-    FromText.SetBarcode(BarcodeRow(Bytes));
-    FromBytes.SetBarcode("x");
-    FromBytes.Component().SetData(stavora::AnsiString(Bytes.begin(), Bytes.end()));
-    EXPECT_EQ(FromBytes.Dump(), FromText.Dump());
+        bytes += char(255 - i);
+    stavora::TSymbol fromText("PDF417"), fromBytes("PDF417");
+    fromText.SetBarcode(BarcodeRow(bytes));
+    fromBytes.SetBarcode("x");
+    fromBytes.Component().SetData(stavora::AnsiString(bytes.begin(), bytes.end()));
+    EXPECT_EQ(fromBytes.Dump(), fromText.Dump());
 }

@@ -7,13 +7,13 @@ using namespace stavora::test;
 namespace {
 
 std::vector<PDF417Case> Cases() {
-    std::string AllBytes;
+    std::string allBytes;
     for (int i = 0; i < 256; ++i)
-        AllBytes += char(i);
+        allBytes += char(i);
     return {
         {"Hello World"},
         {"12345678901234567890123456789012345678901234"},
-        {AllBytes},
+        {allBytes},
         {"Compact, five columns", {{"Columns", "5"}}, {"--cols=5"}},
         {"Compact, one column", {{"Columns", "1"}}, {"--cols=1"}},
         {"Compact level 6", {{"ECLevel", "6"}}, {"--secure=6"}},
@@ -24,8 +24,8 @@ std::vector<PDF417Case> Cases() {
 } // namespace
 
 TEST(PDF417Compact, MatrixMatchesTheReference) {
-    for (const PDF417Case& Case : Cases())
-        ExpectZintMatrix("Compact PDF417", 56, Case);
+    for (const PDF417Case& testCase : Cases())
+        ExpectZintMatrix("Compact PDF417", 56, testCase);
 }
 
 TEST(PDF417Compact, ZXingReadsEverySavedSymbolBack) {
@@ -33,13 +33,13 @@ TEST(PDF417Compact, ZXingReadsEverySavedSymbolBack) {
 }
 
 TEST(PDF417Compact, RowsEndInOneBarWithoutTheRightIndicator) {
-    stavora::TSymbol Full("PDF417"), Compact("Compact PDF417");
-    Full.SetBarcode("Same data").Set("Columns", "3");
-    Compact.SetBarcode("Same data").Set("Columns", "3");
-    const std::vector<std::string> FullRows = Full.Dump(), CompactRows = Compact.Dump();
-    ASSERT_EQ(FullRows.size(), CompactRows.size());
-    for (size_t r = 0; r < FullRows.size(); ++r) {
+    stavora::TSymbol full("PDF417"), compact("Compact PDF417");
+    full.SetBarcode("Same data").Set("Columns", "3");
+    compact.SetBarcode("Same data").Set("Columns", "3");
+    const std::vector<std::string> fullRows = full.Dump(), compactRows = compact.Dump();
+    ASSERT_EQ(fullRows.size(), compactRows.size());
+    for (size_t r = 0; r < fullRows.size(); ++r) {
         // Start, left indicator and the three data columns are the same; then one bar.
-        EXPECT_EQ(CompactRows[r], FullRows[r].substr(0, 17 * 5) + "1");
+        EXPECT_EQ(compactRows[r], fullRows[r].substr(0, 17 * 5) + "1");
     }
 }

@@ -30,32 +30,32 @@ struct PDF417Case {
 
 // Our barcode row: printable ASCII as it is, every other byte and '%' as %XX.
 inline std::string BarcodeRow(const std::string& Bytes) {
-    std::string Text;
+    std::string text;
     for (const unsigned char c : Bytes) {
         if (c >= 32 && c < 127 && c != '%') {
-            Text += char(c);
+            text += char(c);
         } else {
-            char Escape[4];
-            std::snprintf(Escape, sizeof Escape, "%%%02X", c);
-            Text += Escape;
+            char escape[4];
+            std::snprintf(escape, sizeof escape, "%%%02X", c);
+            text += escape;
         }
     }
-    return Text;
+    return text;
 }
 
 // The reference program's data, read as raw bytes with \xNN escapes.
 inline std::string ZintData(const std::string& Bytes) {
-    std::string Text;
+    std::string text;
     for (const unsigned char c : Bytes) {
         if (c >= 32 && c < 127 && c != '\\') {
-            Text += char(c);
+            text += char(c);
         } else {
-            char Escape[5];
-            std::snprintf(Escape, sizeof Escape, "\\x%02X", c);
-            Text += Escape;
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", c);
+            text += escape;
         }
     }
-    return Text;
+    return text;
 }
 
 inline TSymbol& Prepared(TSymbol& Symbol, const PDF417Case& Case) {
@@ -66,59 +66,59 @@ inline TSymbol& Prepared(TSymbol& Symbol, const PDF417Case& Case) {
 }
 
 inline void ExpectZintMatrix(const std::string& Symbology, int ZintSymbology, const PDF417Case& Case) {
-    TSymbol Symbol(Symbology);
-    std::vector<std::string> Ours;
+    TSymbol symbol(Symbology);
+    std::vector<std::string> ours;
     try {
-        Ours = Prepared(Symbol, Case).Dump();
+        ours = Prepared(symbol, Case).Dump();
     } catch (const ESymbolError& e) {
         ADD_FAILURE() << BarcodeRow(Case.Bytes) << ": " << e.what();
         return;
     }
-    std::vector<std::string> Args{"--binary", "--esc"};
-    Args.insert(Args.end(), Case.ZintArgs.begin(), Case.ZintArgs.end());
-    const ZintResult Reference = ZintDump(ZintSymbology, ZintData(Case.Bytes), Args);
-    ASSERT_TRUE(Reference.Ran) << Reference.Error;
-    EXPECT_EQ(PadToNibbles(Ours), Reference.Rows) << BarcodeRow(Case.Bytes);
+    std::vector<std::string> args{"--binary", "--esc"};
+    args.insert(args.end(), Case.ZintArgs.begin(), Case.ZintArgs.end());
+    const ZintResult reference = ZintDump(ZintSymbology, ZintData(Case.Bytes), args);
+    ASSERT_TRUE(reference.Ran) << reference.Error;
+    EXPECT_EQ(PadToNibbles(ours), reference.Rows) << BarcodeRow(Case.Bytes);
 }
 
 // The symbol saved as a PNG file at module 2 with a quiet zone, as ZXing reads it.
 inline DecodedSymbol ReadSavedSymbol(const std::string& Symbology, const PDF417Case& Case,
                                      const std::string& FileName) {
-    TSymbol Symbol(Symbology);
-    Prepared(Symbol, Case).Set("Module", "2");
-    Symbol.Save(FileName);
-    QImage Image(QString::fromStdString(FileName));
-    QImage Canvas(Image.width() + 40, Image.height() + 40, QImage::Format_RGB32);
-    Canvas.fill(Qt::white);
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            Canvas.setPixel(x + 20, y + 20, Image.pixel(x, y));
-    TBitmap Bitmap;
-    AssignQImage(Bitmap, Canvas);
-    return ReadBarcode(Bitmap);
+    TSymbol symbol(Symbology);
+    Prepared(symbol, Case).Set("Module", "2");
+    symbol.Save(FileName);
+    QImage image(QString::fromStdString(FileName));
+    QImage canvas(image.width() + 40, image.height() + 40, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            canvas.setPixel(x + 20, y + 20, image.pixel(x, y));
+    TBitmap bitmap;
+    AssignQImage(bitmap, canvas);
+    return ReadBarcode(bitmap);
 }
 
 // Every case saved as a PNG file and read back by ZXing to its bytes.
 inline void ExpectReadBack(const std::string& Symbology, const std::vector<PDF417Case>& Cases) {
-    QTemporaryDir Dir;
-    ASSERT_TRUE(Dir.isValid());
-    int Index = 0;
-    for (const PDF417Case& Case : Cases) {
-        const std::string File =
-            QDir(Dir.path()).filePath(QString("symbol-%1.png").arg(Index++)).toStdString();
-        const DecodedSymbol Read = ReadSavedSymbol(Symbology, Case, File);
-        ASSERT_TRUE(Read.Valid) << BarcodeRow(Case.Bytes);
-        EXPECT_EQ(Read.Format, "PDF417");
-        EXPECT_EQ(Read.Bytes, Case.Bytes) << BarcodeRow(Case.Bytes);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int index = 0;
+    for (const PDF417Case& testCase : Cases) {
+        const std::string file =
+            QDir(dir.path()).filePath(QString("symbol-%1.png").arg(index++)).toStdString();
+        const DecodedSymbol read = ReadSavedSymbol(Symbology, testCase, file);
+        ASSERT_TRUE(read.Valid) << BarcodeRow(testCase.Bytes);
+        EXPECT_EQ(read.Format, "PDF417");
+        EXPECT_EQ(read.Bytes, testCase.Bytes) << BarcodeRow(testCase.Bytes);
     }
 }
 
 // The message a barcode is refused with; "" when it is not refused.
 inline std::string RefusalOf(const std::string& Symbology, const PDF417Case& Case) {
-    TSymbol Symbol(Symbology);
-    Prepared(Symbol, Case);
-    const auto Error = Symbol.Check();
-    return Error ? Error->Message : std::string();
+    TSymbol symbol(Symbology);
+    Prepared(symbol, Case);
+    const auto error = symbol.Check();
+    return error ? error->Message : std::string();
 }
 
 } // namespace stavora::test

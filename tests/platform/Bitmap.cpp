@@ -49,7 +49,7 @@ TEST(Bitmap, StartsEmptyAndSizesToWhitePixels) {
 TEST(Bitmap, ResizingKeepsTheOverlapAndTheCanvas) {
     TBitmap b;
     MakeSample(b);
-    TCanvas& Canvas = b.Canvas();
+    TCanvas& canvas = b.Canvas();
 
     b.SetSize(3, 8); // cuts (4, 3) off, adds white rows
     EXPECT_EQ(b.Pixel(1, 1), Blue);
@@ -59,8 +59,8 @@ TEST(Bitmap, ResizingKeepsTheOverlapAndTheCanvas) {
     EXPECT_EQ(b.Pixel(4, 3), clWhite) << "what was cut off does not come back";
 
     // The canvas taken before the resizes still draws on the bitmap.
-    EXPECT_EQ(&b.Canvas(), &Canvas);
-    Canvas.SetPixel(5, 7, Olive);
+    EXPECT_EQ(&b.Canvas(), &canvas);
+    canvas.SetPixel(5, 7, Olive);
     EXPECT_EQ(b.Pixel(5, 7), Olive);
 }
 
@@ -76,27 +76,27 @@ TEST(Bitmap, ResolutionReachesTheCanvasAndItsFont) {
 }
 
 TEST(Bitmap, SavesByExtensionWithItsResolution) {
-    QTemporaryDir Dir;
-    ASSERT_TRUE(Dir.isValid());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
     TBitmap b;
     MakeSample(b);
     b.SetDPI(300);
-    for (const char* Name : {"sample.bmp", "sample.png", "SAMPLE.PNG"}) {
-        SCOPED_TRACE(Name);
-        const QString Path = QDir(Dir.path()).filePath(Name);
-        ASSERT_TRUE(b.SaveToFile(Path.toStdString()));
-        QImage Read(Path);
-        ASSERT_FALSE(Read.isNull());
-        EXPECT_EQ(Read.size(), QSize(6, 4));
-        EXPECT_EQ(Read.pixelColor(1, 1), QColor(0, 0, 255));
-        EXPECT_EQ(Read.pixelColor(4, 3), QColor(128, 128, 0));
-        EXPECT_EQ(Read.pixelColor(0, 0), QColor(255, 255, 255));
-        EXPECT_NEAR(Read.dotsPerMeterX() * 0.0254, 300, 0.5);
-        EXPECT_NEAR(Read.dotsPerMeterY() * 0.0254, 300, 0.5);
+    for (const char* name : {"sample.bmp", "sample.png", "SAMPLE.PNG"}) {
+        SCOPED_TRACE(name);
+        const QString path = QDir(dir.path()).filePath(name);
+        ASSERT_TRUE(b.SaveToFile(path.toStdString()));
+        QImage read(path);
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.size(), QSize(6, 4));
+        EXPECT_EQ(read.pixelColor(1, 1), QColor(0, 0, 255));
+        EXPECT_EQ(read.pixelColor(4, 3), QColor(128, 128, 0));
+        EXPECT_EQ(read.pixelColor(0, 0), QColor(255, 255, 255));
+        EXPECT_NEAR(read.dotsPerMeterX() * 0.0254, 300, 0.5);
+        EXPECT_NEAR(read.dotsPerMeterY() * 0.0254, 300, 0.5);
     }
-    EXPECT_FALSE(b.SaveToFile(QDir(Dir.path()).filePath("sample.unknownformat").toStdString()));
-    EXPECT_FALSE(b.SaveToFile(QDir(Dir.path()).filePath("missing/dir/sample.bmp").toStdString()));
-    EXPECT_FALSE(TBitmap().SaveToFile(QDir(Dir.path()).filePath("empty.bmp").toStdString()));
+    EXPECT_FALSE(b.SaveToFile(QDir(dir.path()).filePath("sample.unknownformat").toStdString()));
+    EXPECT_FALSE(b.SaveToFile(QDir(dir.path()).filePath("missing/dir/sample.bmp").toStdString()));
+    EXPECT_FALSE(TBitmap().SaveToFile(QDir(dir.path()).filePath("empty.bmp").toStdString()));
 }
 
 TEST(Clipboard, HoldsACopyOfTheBitmap) {
@@ -105,39 +105,39 @@ TEST(Clipboard, HoldsACopyOfTheBitmap) {
     ASSERT_TRUE(TClipboard::SetBitmap(b));
     b.Canvas().SetPixel(1, 1, clWhite); // the clipboard keeps its own copy
 
-    TBitmap Read;
-    ASSERT_TRUE(TClipboard::GetBitmap(Read));
-    EXPECT_EQ(Read.Width(), 6);
-    EXPECT_EQ(Read.Height(), 4);
-    EXPECT_EQ(Read.Pixel(1, 1), Blue);
-    EXPECT_EQ(Read.Pixel(4, 3), Olive);
+    TBitmap read;
+    ASSERT_TRUE(TClipboard::GetBitmap(read));
+    EXPECT_EQ(read.Width(), 6);
+    EXPECT_EQ(read.Height(), 4);
+    EXPECT_EQ(read.Pixel(1, 1), Blue);
+    EXPECT_EQ(read.Pixel(4, 3), Olive);
     // The copy is a bitmap like any other: it can be drawn on.
-    Read.Canvas().SetPixel(0, 0, Olive);
-    EXPECT_EQ(Read.Pixel(0, 0), Olive);
+    read.Canvas().SetPixel(0, 0, Olive);
+    EXPECT_EQ(read.Pixel(0, 0), Olive);
 
     EXPECT_FALSE(TClipboard::SetBitmap(TBitmap()));
 }
 
 TEST(PictureControl, CanvasSizesAnEmptyBitmapToTheControl) {
-    TImage Image;
-    EXPECT_EQ(Image.Width(), 105);
-    EXPECT_TRUE(Image.Bitmap().Empty());
-    Image.SetBounds(40, 30);
-    EXPECT_TRUE(Image.Bitmap().Empty()) << "bounds alone do not make a picture";
+    TImage image;
+    EXPECT_EQ(image.Width(), 105);
+    EXPECT_TRUE(image.Bitmap().Empty());
+    image.SetBounds(40, 30);
+    EXPECT_TRUE(image.Bitmap().Empty()) << "bounds alone do not make a picture";
 
-    Image.Canvas().SetPixel(39, 29, Blue);
-    EXPECT_EQ(Image.Bitmap().Width(), 40);
-    EXPECT_EQ(Image.Bitmap().Height(), 30);
-    EXPECT_EQ(Image.Bitmap().Pixel(39, 29), Blue);
+    image.Canvas().SetPixel(39, 29, Blue);
+    EXPECT_EQ(image.Bitmap().Width(), 40);
+    EXPECT_EQ(image.Bitmap().Height(), 30);
+    EXPECT_EQ(image.Bitmap().Pixel(39, 29), Blue);
 
     // Once the picture exists the control's size no longer changes it.
-    Image.SetBounds(80, 60);
-    Image.Canvas();
-    EXPECT_EQ(Image.Bitmap().Width(), 40);
+    image.SetBounds(80, 60);
+    image.Canvas();
+    EXPECT_EQ(image.Bitmap().Width(), 40);
 
-    int Invalidated = 0;
-    Image.Invalidate(); // no handler: nothing happens
-    Image.OnInvalidate = [&] { ++Invalidated; };
-    Image.Invalidate();
-    EXPECT_EQ(Invalidated, 1);
+    int invalidated = 0;
+    image.Invalidate(); // no handler: nothing happens
+    image.OnInvalidate = [&] { ++invalidated; };
+    image.Invalidate();
+    EXPECT_EQ(invalidated, 1);
 }

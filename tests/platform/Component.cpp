@@ -51,39 +51,39 @@ private:
 } // namespace
 
 TEST(ComponentOwnership, OwnerDestroysWhatItOwnsAndEarlyDeletionUnlinks) {
-    int Destroyed = 0;
-    auto* Owner = new TWatcher(nullptr, &Destroyed);
-    auto* First = new TWatcher(Owner, &Destroyed);
-    auto* Second = new TWatcher(Owner, &Destroyed);
-    new TWatcher(Second, &Destroyed); // owned two levels down
-    EXPECT_EQ(First->Owner(), Owner);
+    int destroyed = 0;
+    auto* owner = new TWatcher(nullptr, &destroyed);
+    auto* first = new TWatcher(owner, &destroyed);
+    auto* second = new TWatcher(owner, &destroyed);
+    new TWatcher(second, &destroyed); // owned two levels down
+    EXPECT_EQ(first->Owner(), owner);
 
     // Deleting an owned component first takes it out of its owner (no second delete later),
     // and the owner hears of it.
-    const std::uintptr_t FirstId = Id(First);
-    delete First;
-    EXPECT_EQ(Destroyed, 1);
-    ASSERT_FALSE(Owner->Told.empty());
-    EXPECT_EQ(Id(Owner->Told.back().first), FirstId);
-    EXPECT_EQ(Owner->Told.back().second, opRemove);
+    const std::uintptr_t firstId = Id(first);
+    delete first;
+    EXPECT_EQ(destroyed, 1);
+    ASSERT_FALSE(owner->Told.empty());
+    EXPECT_EQ(Id(owner->Told.back().first), firstId);
+    EXPECT_EQ(owner->Told.back().second, opRemove);
 
-    delete Owner;
-    EXPECT_EQ(Destroyed, 4);
+    delete owner;
+    EXPECT_EQ(destroyed, 4);
 }
 
 TEST(ComponentFreeNotification, ADeletedImageNotifiesItsWatcher) {
-    TWatcher Watcher;
-    auto* Image = new TImage;
-    Watcher.Watch(Image);
-    delete Image;
-    EXPECT_EQ(Watcher.Watched, nullptr);
-    ASSERT_EQ(Watcher.Told.size(), 1u);
-    EXPECT_EQ(Watcher.Told[0].second, opRemove);
+    TWatcher watcher;
+    auto* image = new TImage;
+    watcher.Watch(image);
+    delete image;
+    EXPECT_EQ(watcher.Watched, nullptr);
+    ASSERT_EQ(watcher.Told.size(), 1u);
+    EXPECT_EQ(watcher.Told[0].second, opRemove);
 
     // Nothing of the link is left: watching something new and deleting the watcher is clean.
-    TImage Other;
-    Watcher.Watch(&Other);
-    Watcher.RemoveFreeNotification(&Other);
+    TImage other;
+    watcher.Watch(&other);
+    watcher.RemoveFreeNotification(&other);
 }
 
 TEST(ComponentFreeNotification, WorksInBothDirectionsAndCanBeWithdrawn) {
@@ -91,39 +91,39 @@ TEST(ComponentFreeNotification, WorksInBothDirectionsAndCanBeWithdrawn) {
     auto* B = new TWatcher;
     A->Watch(B);
     // The watcher goes first: the watched one is told and keeps no pointer to it.
-    const std::uintptr_t AId = Id(A);
+    const std::uintptr_t aId = Id(A);
     delete A;
     ASSERT_EQ(B->Told.size(), 1u);
-    EXPECT_EQ(Id(B->Told[0].first), AId);
+    EXPECT_EQ(Id(B->Told[0].first), aId);
     EXPECT_EQ(B->Told[0].second, opRemove);
     delete B; // must not reach the deleted watcher
 
     TWatcher C;
     auto* D = new TWatcher;
-    const std::uintptr_t DId = Id(D);
+    const std::uintptr_t dId = Id(D);
     C.Watch(D);
     C.Watch(D); // asking twice still tells once
     C.RemoveFreeNotification(D);
     delete D;
     EXPECT_TRUE(C.Told.empty());
-    EXPECT_EQ(Id(C.Watched), DId) << "withdrawn: the watcher was not told";
+    EXPECT_EQ(Id(C.Watched), dId) << "withdrawn: the watcher was not told";
 }
 
 TEST(ComponentState, DesigningReachesOwnedComponentsAndLoadingEndsWithLoaded) {
-    TWatcher Owner;
-    auto* Child = new TWatcher(&Owner);
-    Owner.SetDesigning(true);
-    EXPECT_TRUE(Owner.Designing());
-    EXPECT_TRUE(Child->Designing());
-    Owner.SetDesigning(false);
-    EXPECT_FALSE(Child->Designing());
+    TWatcher owner;
+    auto* child = new TWatcher(&owner);
+    owner.SetDesigning(true);
+    EXPECT_TRUE(owner.Designing());
+    EXPECT_TRUE(child->Designing());
+    owner.SetDesigning(false);
+    EXPECT_FALSE(child->Designing());
 
-    Owner.BeginLoading();
-    EXPECT_TRUE(Owner.Loading());
-    Owner.Loaded();
-    EXPECT_FALSE(Owner.Loading());
-    EXPECT_EQ(Owner.ComponentState(), 0);
+    owner.BeginLoading();
+    EXPECT_TRUE(owner.Loading());
+    owner.Loaded();
+    EXPECT_FALSE(owner.Loading());
+    EXPECT_EQ(owner.ComponentState(), 0);
 
-    EXPECT_EQ(Owner.PublishedProperties().Find("Name"), nullptr);
-    EXPECT_TRUE(Owner.PublishedProperties().All().empty());
+    EXPECT_EQ(owner.PublishedProperties().Find("Name"), nullptr);
+    EXPECT_TRUE(owner.PublishedProperties().All().empty());
 }

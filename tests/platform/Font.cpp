@@ -31,15 +31,15 @@ TEST(FontNotification, EachSetterNotifiesOnceOnlyWhenTheValueChanges) {
         std::function<void(TFont&)> Change;
         std::function<void(TFont&)> Same;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"Name", [](TFont& f) { f.SetName(u"Arial"); }, [](TFont& f) { f.SetName(u"Tahoma"); }},
         {"Size", [](TFont& f) { f.SetSize(12); }, [](TFont& f) { f.SetSize(8); }},
         {"Color", [](TFont& f) { f.SetColor(clRed); }, [](TFont& f) { f.SetColor(clBlack); }},
-        {"Charset", [](TFont& f) { f.SetCharset(0); }, [](TFont& f) { f.SetCharset(DEFAULT_CHARSET); }},
+        {"Charset", [](TFont& f) { f.SetCharset(0); }, [](TFont& f) { f.SetCharset(DefaultCharset); }},
         {"Style", [](TFont& f) { f.SetStyle(TFontStyles{}.Include(fsBold)); },
          [](TFont& f) { f.SetStyle(TFontStyles{}); }},
     };
-    for (const Case& k : Cases) {
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.Name);
         CountingFont f;
         k.Same(f.Font);
@@ -52,34 +52,34 @@ TEST(FontNotification, EachSetterNotifiesOnceOnlyWhenTheValueChanges) {
 }
 
 TEST(FontNotification, AssignNotifiesOnceAndCopiesKeepTheirOwnHook) {
-    TFont Source;
-    Source.SetName(u"DejaVu Serif");
-    Source.SetSize(14);
-    Source.SetColor(clRed);
-    Source.SetStyle(TFontStyles{}.Include(fsItalic).Include(fsUnderline));
+    TFont source;
+    source.SetName(u"DejaVu Serif");
+    source.SetSize(14);
+    source.SetColor(clRed);
+    source.SetStyle(TFontStyles{}.Include(fsItalic).Include(fsUnderline));
 
-    CountingFont Target;
-    Target.Font.Assign(Source);
-    EXPECT_EQ(Target.Changes, 1);
-    EXPECT_TRUE(Target.Font.SameAttributes(Source));
+    CountingFont target;
+    target.Font.Assign(source);
+    EXPECT_EQ(target.Changes, 1);
+    EXPECT_TRUE(target.Font.SameAttributes(source));
 
-    Target.Font = Source; // operator= is Assign: notified once more, the hook stays
-    EXPECT_EQ(Target.Changes, 2);
+    target.Font = source; // operator= is Assign: notified once more, the hook stays
+    EXPECT_EQ(target.Changes, 2);
 
     // A copy takes the attributes, not the owner's hook: changing it tells nobody.
-    TFont Copy(Target.Font);
-    EXPECT_TRUE(Copy.SameAttributes(Source));
-    EXPECT_FALSE(Copy.OnChange);
-    Copy.SetSize(30);
-    EXPECT_EQ(Target.Changes, 2);
-    EXPECT_FALSE(Copy.SameAttributes(Source));
+    TFont copy(target.Font);
+    EXPECT_TRUE(copy.SameAttributes(source));
+    EXPECT_FALSE(copy.OnChange);
+    copy.SetSize(30);
+    EXPECT_EQ(target.Changes, 2);
+    EXPECT_FALSE(copy.SameAttributes(source));
 }
 
 TEST(DeviceFonts, MulDivRoundsHalfAwayFromZeroWithA64BitProduct) {
     struct Case {
         int32_t Number, Numerator, Denominator, Expected;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {8, 96, 72, 11},                      // 10.67
         {9, 96, 72, 12},                      // exactly 12
         {10, 300, 72, 42},                    // 41.67
@@ -92,55 +92,55 @@ TEST(DeviceFonts, MulDivRoundsHalfAwayFromZeroWithA64BitProduct) {
         {5, 3, 0, -1},                        // no denominator: -1
         {0, 5, 7, 0},
     };
-    for (const Case& k : Cases)
+    for (const Case& k : cases)
         EXPECT_EQ(MulDiv(k.Number, k.Numerator, k.Denominator), k.Expected)
             << k.Number << " * " << k.Numerator << " / " << k.Denominator;
 }
 
 TEST(DeviceFonts, HeightFollowsTheResolutionAndEscapementTheAngle) {
-    TFont Font;
-    Font.SetName(u"DejaVu Sans Mono");
-    Font.SetSize(10);
-    Font.SetColor(RGB(1, 2, 3));
-    Font.SetCharset(0);
-    Font.SetStyle(TFontStyles{}.Include(fsBold));
+    TFont font;
+    font.SetName(u"DejaVu Sans Mono");
+    font.SetSize(10);
+    font.SetColor(RGB(1, 2, 3));
+    font.SetCharset(0);
+    font.SetStyle(TFontStyles{}.Include(fsBold));
 
-    const TDeviceFont Screen = MakeDeviceFont(Font, 96, 0);
-    EXPECT_EQ(Screen.Height, -13);
-    EXPECT_EQ(Screen.Escapement, 0);
-    EXPECT_EQ(Screen.Name, u"DejaVu Sans Mono");
-    EXPECT_EQ(Screen.Color, RGB(1, 2, 3));
-    EXPECT_EQ(Screen.Charset, 0);
-    EXPECT_TRUE(Screen.Style.Contains(fsBold));
+    const TDeviceFont screen = MakeDeviceFont(font, 96, 0);
+    EXPECT_EQ(screen.Height, -13);
+    EXPECT_EQ(screen.Escapement, 0);
+    EXPECT_EQ(screen.Name, u"DejaVu Sans Mono");
+    EXPECT_EQ(screen.Color, RGB(1, 2, 3));
+    EXPECT_EQ(screen.Charset, 0);
+    EXPECT_TRUE(screen.Style.Contains(fsBold));
 
-    const TDeviceFont Printed = MakeDeviceFont(Font, 600, 270);
-    EXPECT_EQ(Printed.Height, -83); // 83.33
-    EXPECT_EQ(Printed.Escapement, 2700);
+    const TDeviceFont printed = MakeDeviceFont(font, 600, 270);
+    EXPECT_EQ(printed.Height, -83); // 83.33
+    EXPECT_EQ(printed.Escapement, 2700);
 }
 
 TEST(DeviceFonts, CanvasFontIsSelectedForTheCanvasResolution) {
-    TRecordingCanvas Canvas(300, 600);
-    EXPECT_EQ(Canvas.SelectedFont().Height, -67); // the default 8 points at 600 DPI vertically
+    TRecordingCanvas canvas(300, 600);
+    EXPECT_EQ(canvas.SelectedFont().Height, -67); // the default 8 points at 600 DPI vertically
 
-    TFont Font;
-    Font.SetSize(12);
-    Canvas.SetFont(Font);
-    EXPECT_EQ(Canvas.Font().Size(), 12);
-    EXPECT_EQ(Canvas.SelectedFont().Height, -100);
+    TFont font;
+    font.SetSize(12);
+    canvas.SetFont(font);
+    EXPECT_EQ(canvas.Font().Size(), 12);
+    EXPECT_EQ(canvas.SelectedFont().Height, -100);
 
-    TDeviceFont Other;
-    Other.Height = -5;
-    const TDeviceFont Previous = Canvas.SelectFont(Other);
-    EXPECT_EQ(Previous.Height, -100);
-    EXPECT_EQ(Canvas.SelectedFont(), Other);
-    EXPECT_EQ(Canvas.SelectFont(Previous), Other);
+    TDeviceFont other;
+    other.Height = -5;
+    const TDeviceFont previous = canvas.SelectFont(other);
+    EXPECT_EQ(previous.Height, -100);
+    EXPECT_EQ(canvas.SelectedFont(), other);
+    EXPECT_EQ(canvas.SelectFont(previous), other);
 }
 
 TEST(Colors, SystemColoursResolveAndRgbColoursStay) {
     struct Case {
         TColor Color, Expected;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {RGB(12, 34, 56), RGB(12, 34, 56)},
         {clWhite, clWhite},
         {TColor(0xFF000005), clWhite},            // window
@@ -149,6 +149,6 @@ TEST(Colors, SystemColoursResolveAndRgbColoursStay) {
         {TColor(0xFF00000E), clWhite},            // highlighted text
         {TColor(0xFF0000FE), clBlack},            // no such system colour
     };
-    for (const Case& k : Cases)
+    for (const Case& k : cases)
         EXPECT_EQ(ColorToRGB(k.Color), k.Expected) << std::hex << k.Color;
 }

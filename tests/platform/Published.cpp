@@ -102,9 +102,9 @@ private:
 };
 
 String Get(TComponent& o, std::string_view Name) {
-    String Text = u"(untouched)";
-    EXPECT_TRUE(GetPropertyText(&o, Name, Text)) << Name;
-    return Text;
+    String text = u"(untouched)";
+    EXPECT_TRUE(GetPropertyText(&o, Name, text)) << Name;
+    return text;
 }
 
 class PropertyText : public testing::Test {
@@ -121,7 +121,7 @@ TEST_F(PropertyText, EveryKindRoundTripsThroughItsTextForm) {
         const char* Name;
         String Written, Read;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"Count", u"42", u"42"},
         {"Count", u"-2147483648", u"-2147483648"},
         {"count", u"+7", u"7"}, // names are case-insensitive
@@ -140,7 +140,7 @@ TEST_F(PropertyText, EveryKindRoundTripsThroughItsTextForm) {
         {"Options", u"[]", u"[]"},
         {"Options", u"soWide", u"[soWide]"},
     };
-    for (const Case& k : Cases) {
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.Name);
         SetPropertyText(&Sample, k.Name, k.Written);
         EXPECT_EQ(Get(Sample, k.Name), k.Read);
@@ -150,10 +150,10 @@ TEST_F(PropertyText, EveryKindRoundTripsThroughItsTextForm) {
 }
 
 TEST_F(PropertyText, EmptyTextIsIgnoredExceptForStrings) {
-    for (const char* Name : {"Count", "Big", "Mode", "Enabled", "Ratio", "Mark", "Options"}) {
-        const String Before = Get(Sample, Name);
-        EXPECT_NO_THROW(SetPropertyText(&Sample, Name, u"")) << Name;
-        EXPECT_EQ(Get(Sample, Name), Before) << Name;
+    for (const char* name : {"Count", "Big", "Mode", "Enabled", "Ratio", "Mark", "Options"}) {
+        const String before = Get(Sample, name);
+        EXPECT_NO_THROW(SetPropertyText(&Sample, name, u"")) << name;
+        EXPECT_EQ(Get(Sample, name), before) << name;
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(PropertyText, UnconvertibleTextRaisesNamingPropertyAndText) {
         const char* Name;
         String Text;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"Count", u"12x"},       {"Count", u"2147483648"},
         {"Count", u"1.5"},       {"Count", u"+-3"},
         {"Big", u"1e3"},         {"Mode", u"smFourth"},
@@ -171,18 +171,18 @@ TEST_F(PropertyText, UnconvertibleTextRaisesNamingPropertyAndText) {
         {"Ratio", u"inf"},       {"Mark", u"ab"},
         {"Options", u"[soBold"}, {"Options", u"[soBold,soItalic]"},
     };
-    for (const Case& k : Cases) {
-        const String Before = Get(Sample, k.Name);
+    for (const Case& k : cases) {
+        const String before = Get(Sample, k.Name);
         try {
             SetPropertyText(&Sample, k.Name, k.Text);
             ADD_FAILURE() << k.Name << " accepted an unconvertible text";
         } catch (const EConvertError& e) {
-            const std::string Message = e.what();
-            EXPECT_NE(Message.find(k.Name), std::string::npos) << Message;
-            EXPECT_NE(Message.find(QString::fromStdU16String(k.Text).toStdString()), std::string::npos)
-                << Message;
+            const std::string message = e.what();
+            EXPECT_NE(message.find(k.Name), std::string::npos) << message;
+            EXPECT_NE(message.find(QString::fromStdU16String(k.Text).toStdString()), std::string::npos)
+                << message;
         }
-        EXPECT_EQ(Get(Sample, k.Name), Before) << "the old value stays";
+        EXPECT_EQ(Get(Sample, k.Name), before) << "the old value stays";
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(PropertyText, FloatsUseTheLocaleSeparatorAndTheShortestExactForm) {
         double Value;
         String Text;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {0.1, u"0.1"},
         {100, u"100"},
         {1.0 / 3, u"0.3333333333333333"},
@@ -201,12 +201,12 @@ TEST_F(PropertyText, FloatsUseTheLocaleSeparatorAndTheShortestExactForm) {
         {-2.75, u"-2.75"},
         {123456.789, u"123456.789"},
     };
-    for (const Case& k : Cases) {
+    for (const Case& k : cases) {
         Sample.SetRatio(k.Value);
-        const String Text = Get(Sample, "Ratio");
-        EXPECT_EQ(Text, k.Text);
+        const String text = Get(Sample, "Ratio");
+        EXPECT_EQ(text, k.Text);
         Sample.SetRatio(0);
-        SetPropertyText(&Sample, "Ratio", Text);
+        SetPropertyText(&Sample, "Ratio", text);
         EXPECT_EQ(Sample.Ratio(), k.Value) << "the text reads back as the same number";
     }
 
@@ -221,30 +221,30 @@ TEST_F(PropertyText, FloatsUseTheLocaleSeparatorAndTheShortestExactForm) {
 
 TEST_F(PropertyText, UnknownNamesMissingObjectsAndObjectProperties) {
     EXPECT_NO_THROW(SetPropertyText(&Sample, "NoSuchProperty", u"1"));
-    String Text = u"kept";
-    EXPECT_FALSE(GetPropertyText(&Sample, "NoSuchProperty", Text));
+    String text = u"kept";
+    EXPECT_FALSE(GetPropertyText(&Sample, "NoSuchProperty", text));
     EXPECT_NO_THROW(SetPropertyText(nullptr, "Count", u"1"));
-    EXPECT_FALSE(GetPropertyText(nullptr, "Count", Text));
+    EXPECT_FALSE(GetPropertyText(nullptr, "Count", text));
 
     // An object property has no text form but is published.
-    EXPECT_TRUE(GetPropertyText(&Sample, "Font", Text));
-    EXPECT_EQ(Text, u"");
+    EXPECT_TRUE(GetPropertyText(&Sample, "Font", text));
+    EXPECT_EQ(text, u"");
     EXPECT_NO_THROW(SetPropertyText(&Sample, "Font", u"Arial"));
-    const TPropInfo* Font = Sample.PublishedProperties().Find("font");
-    ASSERT_NE(Font, nullptr);
-    EXPECT_EQ(Font->GetObject(Sample), &Sample.Font());
+    const TPropInfo* font = Sample.PublishedProperties().Find("font");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetObject(Sample), &Sample.Font());
 }
 
 TEST(PropertyTable, OwnRowsComeBeforeTheParentsAndAllListsTheParentFirst) {
-    TDerivedSample Derived;
-    SetPropertyText(&Derived, "CAPTION", u"own row");
-    EXPECT_EQ(Derived.Title(), u"own row");
-    EXPECT_EQ(Derived.Caption(), u"Sample");
-    SetPropertyText(&Derived, "Count", u"5"); // the parent's rows still work
-    EXPECT_EQ(Derived.Count(), 5);
+    TDerivedSample derived;
+    SetPropertyText(&derived, "CAPTION", u"own row");
+    EXPECT_EQ(derived.Title(), u"own row");
+    EXPECT_EQ(derived.Caption(), u"Sample");
+    SetPropertyText(&derived, "Count", u"5"); // the parent's rows still work
+    EXPECT_EQ(derived.Count(), 5);
 
-    const auto All = Derived.PublishedProperties().All();
-    ASSERT_EQ(All.size(), TSample::ClassProperties().All().size() + 2);
-    EXPECT_EQ(All.front()->Name, "Count");
-    EXPECT_EQ(All.back()->Name, "Extra");
+    const auto all = derived.PublishedProperties().All();
+    ASSERT_EQ(all.size(), TSample::ClassProperties().All().size() + 2);
+    EXPECT_EQ(all.front()->Name, "Count");
+    EXPECT_EQ(all.back()->Name, "Extra");
 }

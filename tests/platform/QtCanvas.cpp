@@ -49,25 +49,25 @@ struct Box {
 };
 
 Box PixelsNot(const TBitmap& b, TColor Background) {
-    Box Result;
+    Box result;
     for (int32_t y = 0; y < b.Height(); ++y)
         for (int32_t x = 0; x < b.Width(); ++x)
             if (b.Pixel(x, y) != Background) {
-                Result.Left = std::min(Result.Left, x);
-                Result.Top = std::min(Result.Top, y);
-                Result.Right = std::max(Result.Right, x);
-                Result.Bottom = std::max(Result.Bottom, y);
-                ++Result.Count;
+                result.Left = std::min(result.Left, x);
+                result.Top = std::min(result.Top, y);
+                result.Right = std::max(result.Right, x);
+                result.Bottom = std::max(result.Bottom, y);
+                ++result.Count;
             }
-    return Result;
+    return result;
 }
 
 // True when exactly the pixels of the inclusive rectangle have Color and all others are paper.
-bool CoversExactly(const TBitmap& b, TColor Color, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+bool CoversExactly(const TBitmap& b, TColor Color, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1) {
     for (int32_t y = 0; y < b.Height(); ++y)
         for (int32_t x = 0; x < b.Width(); ++x) {
-            const bool Inside = x >= x0 && x <= x1 && y >= y0 && y <= y1;
-            if (b.Pixel(x, y) != (Inside ? Color : Paper)) return false;
+            const bool inside = x >= X0 && x <= X1 && y >= Y0 && y <= Y1;
+            if (b.Pixel(x, y) != (inside ? Color : Paper)) return false;
         }
     return true;
 }
@@ -83,22 +83,22 @@ void SolidPenAndBrush(TCanvas& c, TColor PenColor, TColor BrushColor) {
 // inclusive corners and a pen of the brush colour.
 TEST(QtCanvasPolygon, CoversTheCornerPixelsInclusively) {
     struct Case {
-        int32_t x0, y0, x1, y1;
+        int32_t X0, Y0, X1, Y1;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {2, 2, 6, 5}, // the plain case
         {3, 1, 3, 8}, // a one-pixel-wide bar: a degenerate polygon along a line
         {1, 4, 8, 4}, // a one-pixel-high bar
         {0, 0, 9, 9}, // the whole bitmap
     };
-    for (const Case& k : Cases) {
+    for (const Case& k : cases) {
         TBitmap b;
         Clear(b, 10, 10);
         SolidPenAndBrush(b.Canvas(), Ink, Ink);
-        const TPoint Corners[] = {{k.x0, k.y0}, {k.x0, k.y1}, {k.x1, k.y1}, {k.x1, k.y0}};
-        b.Canvas().Polygon(Corners);
-        EXPECT_TRUE(CoversExactly(b, Ink, k.x0, k.y0, k.x1, k.y1))
-            << k.x0 << "," << k.y0 << " - " << k.x1 << "," << k.y1 << "\n"
+        const TPoint corners[] = {{k.X0, k.Y0}, {k.X0, k.Y1}, {k.X1, k.Y1}, {k.X1, k.Y0}};
+        b.Canvas().Polygon(corners);
+        EXPECT_TRUE(CoversExactly(b, Ink, k.X0, k.Y0, k.X1, k.Y1))
+            << k.X0 << "," << k.Y0 << " - " << k.X1 << "," << k.Y1 << "\n"
             << Picture(b);
     }
 }
@@ -108,14 +108,14 @@ TEST(QtCanvasPolygon, NeighbouringBarsNeitherOverlapNorLeaveGaps) {
     Clear(b, 12, 4);
     TCanvas& c = b.Canvas();
     // Bars of widths 3, 2 and 4 side by side, alternating colours, from x = 1.
-    const int32_t Widths[] = {3, 2, 4};
+    const int32_t widths[] = {3, 2, 4};
     int32_t x = 1;
-    for (size_t i = 0; i < std::size(Widths); ++i) {
-        const TColor Color = i % 2 ? Edge : Ink;
-        SolidPenAndBrush(c, Color, Color);
-        const TPoint Corners[] = {{x, 0}, {x, 3}, {x + Widths[i] - 1, 3}, {x + Widths[i] - 1, 0}};
-        c.Polygon(Corners);
-        x += Widths[i];
+    for (size_t i = 0; i < std::size(widths); ++i) {
+        const TColor color = i % 2 ? Edge : Ink;
+        SolidPenAndBrush(c, color, color);
+        const TPoint corners[] = {{x, 0}, {x, 3}, {x + widths[i] - 1, 3}, {x + widths[i] - 1, 0}};
+        c.Polygon(corners);
+        x += widths[i];
     }
     for (int32_t y = 0; y < 4; ++y)
         EXPECT_EQ(Picture(b).substr(size_t(y) * 13, 12), ".###oo####..") << Picture(b);
@@ -125,9 +125,9 @@ TEST(QtCanvasPolygon, OutlinesWithThePenAndFillsWithTheBrush) {
     TBitmap b;
     Clear(b, 10, 10);
     SolidPenAndBrush(b.Canvas(), Edge, Ink);
-    const TPoint Corners[] = {{2, 2}, {6, 2}, {6, 6}, {2, 6}};
-    b.Canvas().Polygon(Corners);
-    const std::string Expected = ".........."
+    const TPoint corners[] = {{2, 2}, {6, 2}, {6, 6}, {2, 6}};
+    b.Canvas().Polygon(corners);
+    const std::string expected = ".........."
                                  ".........."
                                  "..ooooo..."
                                  "..o###o..."
@@ -137,9 +137,9 @@ TEST(QtCanvasPolygon, OutlinesWithThePenAndFillsWithTheBrush) {
                                  ".........."
                                  ".........."
                                  "..........";
-    std::string Actual = Picture(b);
-    Actual.erase(std::remove(Actual.begin(), Actual.end(), '\n'), Actual.end());
-    EXPECT_EQ(Actual, Expected) << Picture(b);
+    std::string actual = Picture(b);
+    actual.erase(std::remove(actual.begin(), actual.end(), '\n'), actual.end());
+    EXPECT_EQ(actual, expected) << Picture(b);
 }
 
 TEST(QtCanvasPixels, SetPixelPaintsExactlyOnePixelInItsColour) {
@@ -171,14 +171,14 @@ TEST(QtCanvasPixels, FillRectExcludesTheRightAndBottomEdges) {
 }
 
 TEST(QtCanvasStretch, ScalesWithoutSmoothingAndMirrorsOnNegativeExtents) {
-    TBitmap Source;
-    Clear(Source, 2, 2);
-    Source.Canvas().SetPixel(0, 0, Ink);
-    Source.Canvas().SetPixel(1, 1, Edge);
+    TBitmap source;
+    Clear(source, 2, 2);
+    source.Canvas().SetPixel(0, 0, Ink);
+    source.Canvas().SetPixel(1, 1, Edge);
 
     TBitmap b;
     Clear(b, 7, 6);
-    b.Canvas().StretchDraw(Rect(1, 1, 5, 5), Source);
+    b.Canvas().StretchDraw(Rect(1, 1, 5, 5), source);
     // Each source pixel becomes a crisp 2 x 2 block; nothing blends.
     EXPECT_EQ(Picture(b), ".......\n"
                           ".##....\n"
@@ -188,7 +188,7 @@ TEST(QtCanvasStretch, ScalesWithoutSmoothingAndMirrorsOnNegativeExtents) {
                           ".......\n");
 
     Clear(b, 7, 6);
-    b.Canvas().StretchDraw(Rect(5, 1, 1, 5), Source); // right to left: the copy ends at x = 2
+    b.Canvas().StretchDraw(Rect(5, 1, 1, 5), source); // right to left: the copy ends at x = 2
     EXPECT_EQ(Picture(b), ".......\n"
                           "....##.\n"
                           "....##.\n"
@@ -204,24 +204,24 @@ TEST(QtCanvasText, MeasuresTheSelectedDeviceFont) {
     // The canvas font is made for the bitmap's resolution: 8 points at 96 DPI.
     EXPECT_EQ(c.SelectedFont().Height, -11);
 
-    TDeviceFont Small;
-    Small.Height = -10;
-    TDeviceFont Large = Small;
-    Large.Height = -40;
-    c.SelectFont(Small);
-    const int32_t SmallWidth = c.TextWidth(u"0123"), SmallHeight = c.TextHeight(u"0123");
-    c.SelectFont(Large);
-    const int32_t LargeWidth = c.TextWidth(u"0123"), LargeHeight = c.TextHeight(u"0123");
-    EXPECT_GT(SmallWidth, 0);
-    EXPECT_GE(SmallHeight, 10);
-    EXPECT_NEAR(double(LargeWidth) / SmallWidth, 4.0, 0.5);
-    EXPECT_NEAR(double(LargeHeight) / SmallHeight, 4.0, 0.5);
+    TDeviceFont small;
+    small.Height = -10;
+    TDeviceFont large = small;
+    large.Height = -40;
+    c.SelectFont(small);
+    const int32_t smallWidth = c.TextWidth(u"0123"), smallHeight = c.TextHeight(u"0123");
+    c.SelectFont(large);
+    const int32_t largeWidth = c.TextWidth(u"0123"), largeHeight = c.TextHeight(u"0123");
+    EXPECT_GT(smallWidth, 0);
+    EXPECT_GE(smallHeight, 10);
+    EXPECT_NEAR(double(largeWidth) / smallWidth, 4.0, 0.5);
+    EXPECT_NEAR(double(largeHeight) / smallHeight, 4.0, 0.5);
     // No kerning: a text is as wide as its characters side by side.
     EXPECT_EQ(c.TextWidth(u"AVAV"), 2 * c.TextWidth(u"A") + 2 * c.TextWidth(u"V"));
     // Rotation does not change the extents.
-    Large.Escapement = 900;
-    c.SelectFont(Large);
-    EXPECT_EQ(c.TextWidth(u"0123"), LargeWidth);
+    large.Escapement = 900;
+    c.SelectFont(large);
+    EXPECT_EQ(c.TextWidth(u"0123"), largeWidth);
 }
 
 // "MMMM" drawn at (60, 60): the unrotated text lies right of and below its reference point,
@@ -232,38 +232,38 @@ TEST(QtCanvasText, RotatesCounterClockwiseAroundTheReferencePoint) {
         bool AlongX;          // the text's length runs horizontally
         int32_t SignX, SignY; // where the ink lies relative to the reference point
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {0, true, +1, +1}, {900, false, +1, -1}, {1800, true, -1, -1}, {2700, false, -1, +1}};
-    for (const Case& k : Cases) {
+    for (const Case& k : cases) {
         TBitmap b;
         Clear(b, 120, 120);
         TCanvas& c = b.Canvas();
-        TDeviceFont Font;
-        Font.Height = -16;
-        Font.Escapement = k.Escapement;
-        c.SelectFont(Font);
+        TDeviceFont font;
+        font.Height = -16;
+        font.Escapement = k.Escapement;
+        c.SelectFont(font);
         c.SetBkMode(bkTransparent);
         c.SetTextColor(Ink);
-        const int32_t Length = c.TextWidth(u"MMMM"), Thickness = c.TextHeight(u"MMMM");
+        const int32_t length = c.TextWidth(u"MMMM"), thickness = c.TextHeight(u"MMMM");
         c.TextOut(60, 60, u"MMMM", {});
 
-        const Box Ink_ = PixelsNot(b, Paper);
+        const Box ink = PixelsNot(b, Paper);
         SCOPED_TRACE(k.Escapement);
-        ASSERT_GT(Ink_.Count, 0);
-        const int32_t Long = k.AlongX ? Ink_.Width() : Ink_.Height();
-        const int32_t Short = k.AlongX ? Ink_.Height() : Ink_.Width();
-        EXPECT_GT(Long, Short);
-        EXPECT_LE(Long, Length + 1);
-        EXPECT_LE(Short, Thickness + 1);
+        ASSERT_GT(ink.Count, 0);
+        const int32_t longOne = k.AlongX ? ink.Width() : ink.Height();
+        const int32_t shortOne = k.AlongX ? ink.Height() : ink.Width();
+        EXPECT_GT(longOne, shortOne);
+        EXPECT_LE(longOne, length + 1);
+        EXPECT_LE(shortOne, thickness + 1);
         // The ink lies in the expected quadrant (one pixel of slack on the reference lines).
         if (k.SignX > 0)
-            EXPECT_GE(Ink_.Left, 59);
+            EXPECT_GE(ink.Left, 59);
         else
-            EXPECT_LE(Ink_.Right, 61);
+            EXPECT_LE(ink.Right, 61);
         if (k.SignY > 0)
-            EXPECT_GE(Ink_.Top, 59);
+            EXPECT_GE(ink.Top, 59);
         else
-            EXPECT_LE(Ink_.Bottom, 61);
+            EXPECT_LE(ink.Bottom, 61);
     }
 }
 
@@ -271,25 +271,25 @@ TEST(QtCanvasText, UsesTheAdvancesTextColourAndBackgroundMode) {
     TBitmap b;
     Clear(b, 80, 30);
     TCanvas& c = b.Canvas();
-    TDeviceFont Font;
-    Font.Height = -16;
-    c.SelectFont(Font);
+    TDeviceFont font;
+    font.Height = -16;
+    c.SelectFont(font);
     c.SetTextColor(Ink);
     c.SetBkMode(bkTransparent);
     // Two equal glyphs 30 pixels apart: the second one's ink starts 30 pixels after the first.
-    const int32_t Dx[] = {30, 0};
-    c.TextOut(5, 5, u"II", Dx);
-    std::vector<int32_t> Starts;
-    bool InInk = false;
+    const int32_t dx[] = {30, 0};
+    c.TextOut(5, 5, u"II", dx);
+    std::vector<int32_t> starts;
+    bool inInk = false;
     for (int32_t x = 0; x < b.Width(); ++x) {
-        bool Column = false;
+        bool column = false;
         for (int32_t y = 0; y < b.Height(); ++y)
-            Column |= b.Pixel(x, y) == Ink;
-        if (Column && !InInk) Starts.push_back(x);
-        InInk = Column;
+            column |= b.Pixel(x, y) == Ink;
+        if (column && !inInk) starts.push_back(x);
+        inInk = column;
     }
-    ASSERT_EQ(Starts.size(), 2u) << Picture(b);
-    EXPECT_EQ(Starts[1] - Starts[0], 30);
+    ASSERT_EQ(starts.size(), 2u) << Picture(b);
+    EXPECT_EQ(starts[1] - starts[0], 30);
     EXPECT_EQ(PixelsNot(b, Paper).Count, [&] {
         int32_t n = 0;
         for (int32_t y = 0; y < b.Height(); ++y)
@@ -302,45 +302,45 @@ TEST(QtCanvasText, UsesTheAdvancesTextColourAndBackgroundMode) {
     Clear(b, 80, 30);
     c.Brush = TBrush{Edge, bsSolid};
     c.SetBkMode(bkOpaque);
-    c.TextOut(5, 5, u"II", Dx);
-    const Box Cell = PixelsNot(b, Paper);
-    EXPECT_EQ(Cell.Left, 5);
-    EXPECT_EQ(Cell.Top, 5);
-    EXPECT_EQ(Cell.Width(), 30 + c.TextWidth(u"I"));
-    EXPECT_EQ(Cell.Height(), c.TextHeight(u"II"));
+    c.TextOut(5, 5, u"II", dx);
+    const Box cell = PixelsNot(b, Paper);
+    EXPECT_EQ(cell.Left, 5);
+    EXPECT_EQ(cell.Top, 5);
+    EXPECT_EQ(cell.Width(), 30 + c.TextWidth(u"I"));
+    EXPECT_EQ(cell.Height(), c.TextHeight(u"II"));
     EXPECT_EQ(b.Pixel(5, 5), Edge);
 }
 
 // Bars drawn one polygon each with the Qt canvas read back as the symbol they encode.
 TEST(QtCanvasDecoding, HandDrawnCode128ReadsBack) {
-    ZXing::MultiFormatWriter Writer(ZXing::BarcodeFormat::Code128);
-    Writer.setMargin(0);
-    const ZXing::BitMatrix Modules = Writer.encode(L"STAVORA-42", 0, 1);
+    ZXing::MultiFormatWriter writer(ZXing::BarcodeFormat::Code128);
+    writer.setMargin(0);
+    const ZXing::BitMatrix modules = writer.encode(L"STAVORA-42", 0, 1);
     constexpr int32_t Module = 2, Quiet = 20, Height = 60;
 
     TBitmap b;
-    Clear(b, Modules.width() * Module + 2 * Quiet, Height + 2 * Quiet);
+    Clear(b, modules.width() * Module + 2 * Quiet, Height + 2 * Quiet);
     TCanvas& c = b.Canvas();
     SolidPenAndBrush(c, clBlack, clBlack);
-    for (int x = 0; x < Modules.width();) {
-        int End = x;
-        while (End < Modules.width() && Modules.get(End, 0) == Modules.get(x, 0))
-            ++End;
-        if (Modules.get(x, 0)) {
-            const int32_t Left = Quiet + x * Module, Right = Quiet + End * Module - 1;
-            const TPoint Corners[] = {
-                {Left, Quiet}, {Left, Quiet + Height - 1}, {Right, Quiet + Height - 1}, {Right, Quiet}};
-            c.Polygon(Corners);
+    for (int x = 0; x < modules.width();) {
+        int end = x;
+        while (end < modules.width() && modules.get(end, 0) == modules.get(x, 0))
+            ++end;
+        if (modules.get(x, 0)) {
+            const int32_t left = Quiet + x * Module, right = Quiet + end * Module - 1;
+            const TPoint corners[] = {
+                {left, Quiet}, {left, Quiet + Height - 1}, {right, Quiet + Height - 1}, {right, Quiet}};
+            c.Polygon(corners);
         }
-        x = End;
+        x = end;
     }
-    const test::DecodedSymbol Read = test::ReadBarcode(b);
-    ASSERT_TRUE(Read.Valid);
-    EXPECT_EQ(Read.Format, "Code128");
-    EXPECT_EQ(Read.Text, "STAVORA-42");
+    const test::DecodedSymbol read = test::ReadBarcode(b);
+    ASSERT_TRUE(read.Valid);
+    EXPECT_EQ(read.Format, "Code128");
+    EXPECT_EQ(read.Text, "STAVORA-42");
 
-    TBitmap Blank;
-    Clear(Blank, 50, 50);
-    EXPECT_FALSE(test::ReadBarcode(Blank).Valid);
+    TBitmap blank;
+    Clear(blank, 50, 50);
+    EXPECT_FALSE(test::ReadBarcode(blank).Valid);
     EXPECT_FALSE(test::ReadBarcode(TBitmap()).Valid);
 }

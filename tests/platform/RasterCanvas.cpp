@@ -30,12 +30,12 @@ constexpr TColor TextInk = RGB(0xC0, 0x10, 0xB0);
 const String Orientations[] = {u"boLeftRight", u"boRightLeft", u"boTopBottom", u"boBottomTop"};
 
 QImage Blank(int32_t Width, int32_t Height, int32_t DPI) {
-    QImage Image(Width, Height, QImage::Format_RGB32);
-    Image.fill(Qt::white);
-    const int DotsPerMeter = qRound(DPI / 0.0254);
-    Image.setDotsPerMeterX(DotsPerMeter);
-    Image.setDotsPerMeterY(DotsPerMeter);
-    return Image;
+    QImage image(Width, Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dotsPerMeter = qRound(DPI / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
 }
 
 // "" when equal, else where and how the two pictures differ. Pixels of Ignored (in either
@@ -47,14 +47,14 @@ std::string Difference(const QImage& Core, const QImage& Qt, TColor Ignored = cl
     if (Core.size() != Qt.size())
         return "sizes " + std::to_string(Core.width()) + "x" + std::to_string(Core.height()) + " and " +
                std::to_string(Qt.width()) + "x" + std::to_string(Qt.height());
-    const QRgb Skip =
+    const QRgb skip =
         Ignored == clNone ? 0 : QColor(GetRValue(Ignored), GetGValue(Ignored), GetBValue(Ignored)).rgb();
     // Qt blends the edges of turned glyphs: colours the core's picture does not hold are those.
-    QSet<QRgb> Drawn;
-    for (int y = 0; Skip && y < Core.height(); ++y)
+    QSet<QRgb> drawn;
+    for (int y = 0; skip && y < Core.height(); ++y)
         for (int x = 0; x < Core.width(); ++x)
-            Drawn.insert(Core.pixel(x, y));
-    const auto Near = [](const QImage& Image, int x, int y, QRgb Value) {
+            drawn.insert(Core.pixel(x, y));
+    const auto near = [](const QImage& Image, int x, int y, QRgb Value) {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
                 if (Image.valid(x + dx, y + dy) && Image.pixel(x + dx, y + dy) == Value) return true;
@@ -62,22 +62,22 @@ std::string Difference(const QImage& Core, const QImage& Qt, TColor Ignored = cl
     };
     // A pixel none of whose four neighbours shares its colour: where a sliver of a turned
     // bar meets a pixel centre, not an edge.
-    const auto Stray = [](const QImage& Image, int x, int y) {
-        const QRgb Value = Image.pixel(x, y);
+    const auto stray = [](const QImage& Image, int x, int y) {
+        const QRgb value = Image.pixel(x, y);
         for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-            if (Image.valid(x + dx, y + dy) && Image.pixel(x + dx, y + dy) == Value) return false;
+            if (Image.valid(x + dx, y + dy) && Image.pixel(x + dx, y + dy) == value) return false;
         return true;
     };
-    int Count = 0;
-    std::string First;
+    int count = 0;
+    std::string first;
     for (int y = 0; y < Core.height(); ++y)
         for (int x = 0; x < Core.width(); ++x) {
             const QRgb a = Core.pixel(x, y), b = Qt.pixel(x, y);
-            if (a == b || (Skip && (a == Skip || b == Skip || !Drawn.contains(b)))) continue;
-            if (Slack && (Near(Qt, x, y, a) || Stray(Core, x, y))) continue;
-            if (Count++ == 0) First = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            if (a == b || (skip && (a == skip || b == skip || !drawn.contains(b)))) continue;
+            if (Slack && (near(Qt, x, y, a) || stray(Core, x, y))) continue;
+            if (count++ == 0) first = " first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }
-    return Count ? std::to_string(Count) + " pixels differ," + First : std::string();
+    return count ? std::to_string(count) + " pixels differ," + first : std::string();
 }
 
 // The symbol drawn by both canvases: at the Orientation's angle in a bitmap of the size
@@ -87,49 +87,49 @@ struct TBothCanvases {
 };
 
 TBothCanvases DrawBoth(TExportSymbol& Symbol, int32_t Angle = -1) {
-    TBothCanvases Result;
+    TBothCanvases result;
     TBarcode1D& c = Symbol.Component();
-    int32_t Width = 0, Height = 0, SymbolWidth = 0, SymbolHeight = 0;
-    TBitmap Measure;
-    Measure.SetDPI(Symbol.DPI());
-    std::string Message;
-    if (Angle == -1 ? !Symbol.Measure(Width, Height, Message)
-                    : c.DrawToSize(Width, Height, SymbolWidth, SymbolHeight, &Measure.Canvas(), 0, 0, Angle,
+    int32_t width = 0, height = 0, symbolWidth = 0, symbolHeight = 0;
+    TBitmap measure;
+    measure.SetDPI(Symbol.DPI());
+    std::string message;
+    if (Angle == -1 ? !Symbol.Measure(width, height, message)
+                    : c.DrawToSize(width, height, symbolWidth, symbolHeight, &measure.Canvas(), 0, 0, Angle,
                                    0, 0) != 0)
-        return Result;
-    TBitmap Core;
-    Core.SetDPI(Symbol.DPI());
-    Core.SetSize(Width, Height);
-    c.DrawTo(&Core.Canvas(), 0, 0, 0, 0, Angle, 0, 0);
-    Result.Core = ToQImage(Core);
+        return result;
+    TBitmap core;
+    core.SetDPI(Symbol.DPI());
+    core.SetSize(width, height);
+    c.DrawTo(&core.Canvas(), 0, 0, 0, 0, Angle, 0, 0);
+    result.Core = ToQImage(core);
 
-    Result.Qt = Blank(Width, Height, Symbol.DPI());
-    TQtCanvas Canvas;
-    Canvas.SetImage(&Result.Qt);
-    Canvas.SetResolution(Symbol.DPI(), Symbol.DPI());
-    c.DrawTo(&Canvas, 0, 0, 0, 0, Angle, 0, 0);
-    return Result;
+    result.Qt = Blank(width, height, Symbol.DPI());
+    TQtCanvas canvas;
+    canvas.SetImage(&result.Qt);
+    canvas.SetResolution(Symbol.DPI(), Symbol.DPI());
+    c.DrawTo(&canvas, 0, 0, 0, 0, Angle, 0, 0);
+    return result;
 }
 
 std::unique_ptr<TExportSymbol> MakeSymbol(const TCatalogueEntry& Row, const Sets& Settings,
                                           int32_t DPI = 96) {
-    auto Symbol = std::make_unique<TExportSymbol>(Row, DPI);
+    auto symbol = std::make_unique<TExportSymbol>(Row, DPI);
     for (const auto& [Name, Value] : Settings)
-        if (Symbol->HasRow(Name)) Symbol->SetRowValue(Name, Value);
-    Symbol->Apply();
-    return Symbol;
+        if (symbol->HasRow(Name)) symbol->SetRowValue(Name, Value);
+    symbol->Apply();
+    return symbol;
 }
 
 // The catalogue's text font of the component, in TextInk.
 String InkedFont(TExportSymbol& Symbol) {
-    const TFont& Font = Symbol.Component().TextFont();
-    String Text = u"\"" + Font.Name() + u"\", " + Utf8ToString(std::to_string(Font.Size())) + u", $B010C0, 1";
+    const TFont& font = Symbol.Component().TextFont();
+    String text = u"\"" + font.Name() + u"\", " + Utf8ToString(std::to_string(font.Size())) + u", $B010C0, 1";
     for (const auto& [Style, Name] : {std::pair{fsBold, u", fsBold"},
                                       {fsItalic, u", fsItalic"},
                                       {fsUnderline, u", fsUnderline"},
                                       {fsStrikeOut, u", fsStrikeOut"}})
-        if (Font.Style().Contains(Style)) Text += Name;
-    return Text;
+        if (font.Style().Contains(Style)) text += Name;
+    return text;
 }
 
 std::string Utf8(const String& Text) {
@@ -139,29 +139,29 @@ std::string Utf8(const String& Text) {
 } // namespace
 
 TEST(RasterCanvas, EverySymbologyAtEveryRightAngleWithAndWithoutTextHasTheQtCanvasBarsAndSpaces) {
-    const std::vector<const TCatalogueEntry*> Rows = AvailableComponents();
-    EXPECT_EQ(Rows.size(), Catalogue().size());
-    for (const TCatalogueEntry* Row : Rows) {
-        for (const String& Orientation : Orientations) {
-            for (const bool Text : {false, true}) {
-                auto Symbol = MakeSymbol(*Row, {{u"Orientation", Orientation}});
-                if (Text && Symbol->HasRow(u"TextFont")) {
-                    Symbol->SetRowValue(u"TextFont", InkedFont(*Symbol));
-                } else if (!Text && Symbol->HasRow(u"DisplayText")) {
-                    Symbol->SetRowValue(u"DisplayText", u"dtNone");
+    const std::vector<const TCatalogueEntry*> rows = AvailableComponents();
+    EXPECT_EQ(rows.size(), Catalogue().size());
+    for (const TCatalogueEntry* row : rows) {
+        for (const String& orientation : Orientations) {
+            for (const bool text : {false, true}) {
+                auto symbol = MakeSymbol(*row, {{u"Orientation", orientation}});
+                if (text && symbol->HasRow(u"TextFont")) {
+                    symbol->SetRowValue(u"TextFont", InkedFont(*symbol));
+                } else if (!text && symbol->HasRow(u"DisplayText")) {
+                    symbol->SetRowValue(u"DisplayText", u"dtNone");
                 }
-                Symbol->Apply();
-                const std::string Case =
-                    Utf8(Row->Name) + " " + Utf8(Orientation) + (Text ? " text" : " no text");
-                const TBothCanvases Drawn = DrawBoth(*Symbol);
-                ASSERT_FALSE(Drawn.Qt.isNull()) << Case;
-                EXPECT_EQ(Difference(Drawn.Core, Drawn.Qt, TextInk), "") << Case;
+                symbol->Apply();
+                const std::string testCase =
+                    Utf8(row->Name) + " " + Utf8(orientation) + (text ? " text" : " no text");
+                const TBothCanvases drawn = DrawBoth(*symbol);
+                ASSERT_FALSE(drawn.Qt.isNull()) << testCase;
+                EXPECT_EQ(Difference(drawn.Core, drawn.Qt, TextInk), "") << testCase;
 
                 // The exporter's bitmap is the same picture.
-                TBitmap Exported;
-                std::string Message;
-                ASSERT_TRUE(RenderBitmap(*Symbol, Exported, Message)) << Case << ": " << Message;
-                EXPECT_EQ(Difference(ToQImage(Exported), Drawn.Core), "") << Case << " exported";
+                TBitmap exported;
+                std::string message;
+                ASSERT_TRUE(RenderBitmap(*symbol, exported, message)) << testCase << ": " << message;
+                EXPECT_EQ(Difference(ToQImage(exported), drawn.Core), "") << testCase << " exported";
             }
         }
     }
@@ -173,7 +173,7 @@ TEST(RasterCanvas, TextStylesPositionsResolutionsAndOtherAnglesKeepTheQtCanvasGe
         Sets Settings;
         int32_t DPI;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"Code-128", {{u"TextFont", u"\"DejaVu Sans\", 14, $B010C0, 1, fsBold, fsItalic, fsUnderline"}}, 96},
         {"Code-128",
          {{u"TextFont", u"Tahoma, 9, $B010C0, 1, fsStrikeOut"}, {u"TextPosition", u"tpTopIn"}},
@@ -205,22 +205,22 @@ TEST(RasterCanvas, TextStylesPositionsResolutionsAndOtherAnglesKeepTheQtCanvasGe
          96},
         {"Codabar", {{u"TextFont", u"Tahoma, 30, $B010C0, 1"}, {u"TextAlignment", u"taRightQuietZone"}}, 72},
     };
-    for (const Case& c : Cases) {
-        for (const int32_t Angle : {0, 90, 180, 270, -90, 450, 30, 135}) {
-            const auto Symbol = MakeSymbol(*FindCatalogueRow(Utf8ToString(c.Symbology)), c.Settings, c.DPI);
-            const std::string Name = c.Symbology + " at " + std::to_string(Angle) + " degrees, " +
+    for (const Case& c : cases) {
+        for (const int32_t angle : {0, 90, 180, 270, -90, 450, 30, 135}) {
+            const auto symbol = MakeSymbol(*FindCatalogueRow(Utf8ToString(c.Symbology)), c.Settings, c.DPI);
+            const std::string name = c.Symbology + " at " + std::to_string(angle) + " degrees, " +
                                      std::to_string(c.DPI) + " dpi, " + Utf8(c.Settings.back().second);
-            const TBothCanvases Drawn = DrawBoth(*Symbol, Angle);
-            ASSERT_FALSE(Drawn.Qt.isNull()) << Name;
+            const TBothCanvases drawn = DrawBoth(*symbol, angle);
+            ASSERT_FALSE(drawn.Qt.isNull()) << name;
             // Right angles: the same pixels but the glyphs'; other angles: edges within a pixel.
-            EXPECT_EQ(Difference(Drawn.Core, Drawn.Qt, TextInk, Angle % 90 != 0), "") << Name;
+            EXPECT_EQ(Difference(drawn.Core, drawn.Qt, TextInk, angle % 90 != 0), "") << name;
         }
     }
 }
 
 TEST(RasterCanvas, ShapesPixelsAndTextAreDrawnWhereTheQtCanvasDrawsThem) {
     using TDraw = std::function<void(TCanvas&)>;
-    const auto Shape = [](TPen Pen, TBrush Brush, std::vector<TPoint> Points) -> TDraw {
+    const auto shape = [](TPen Pen, TBrush Brush, std::vector<TPoint> Points) -> TDraw {
         return [=](TCanvas& c) {
             c.Brush = Brush;
             c.Pen = Pen;
@@ -228,53 +228,53 @@ TEST(RasterCanvas, ShapesPixelsAndTextAreDrawnWhereTheQtCanvasDrawsThem) {
         };
     };
     // What the engine draws: a solid brush and a one-pixel pen.
-    const auto Box = [&](TColor Pen, TColor Brush, std::vector<TPoint> Points) {
-        return Shape(TPen{Pen, 1, psSolid, pmCopy}, TBrush{Brush, bsSolid}, std::move(Points));
+    const auto box = [&](TColor Pen, TColor Brush, std::vector<TPoint> Points) {
+        return shape(TPen{Pen, 1, psSolid, pmCopy}, TBrush{Brush, bsSolid}, std::move(Points));
     };
-    const auto Text = [](int32_t Escapement, TBkMode Mode) -> TDraw {
+    const auto text = [](int32_t Escapement, TBkMode Mode) -> TDraw {
         return [=](TCanvas& c) {
-            TDeviceFont Font;
-            Font.Height = -15;
-            Font.Escapement = Escapement;
-            c.SelectFont(Font);
+            TDeviceFont font;
+            font.Height = -15;
+            font.Escapement = Escapement;
+            c.SelectFont(font);
             c.SetBkMode(Mode);
             c.Brush.Color = Aqua;
             c.SetTextColor(Maroon);
-            const int32_t Advances[] = {12, 9, 0};
-            c.TextOut(20, 20, u"Wq", Advances);
+            const int32_t advances[] = {12, 9, 0};
+            c.TextOut(20, 20, u"Wq", advances);
             c.TextOut(30, 25, u"\U0001D11Ex", {}); // a surrogate pair
         };
     };
-    enum TMatch { Exact, ExactButGlyphs, WithinAPixel };
+    enum TMatch { exact, exactButGlyphs, withinAPixel };
     struct Case {
         const char* Name;
         TDraw Draw;
         TMatch Match;
     };
-    const Case Cases[] = {
-        {"box", Box(clRed, clRed, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}), Exact},
-        {"box drawn the other way round", Box(clRed, clRed, {{8, 9}, {8, 4}, {3, 4}, {3, 9}}), Exact},
-        {"vertical line", Box(clRed, clRed, {{3, 4}, {3, 9}, {3, 9}, {3, 4}}), Exact},
-        {"horizontal line", Box(clRed, clRed, {{3, 4}, {3, 4}, {9, 4}, {9, 4}}), Exact},
-        {"one point paints nothing", Box(clRed, clRed, {{3, 4}, {3, 4}, {3, 4}, {3, 4}}), Exact},
-        {"line there and back", Box(clRed, clRed, {{3, 4}, {3, 9}, {3, 4}, {3, 9}}), Exact},
-        {"line end thrice", Box(clRed, clRed, {{3, 4}, {3, 9}, {3, 9}, {3, 9}}), Exact},
-        {"box across the left edge", Box(clRed, clRed, {{-3, 4}, {-3, 9}, {8, 9}, {8, 4}}), Exact},
-        {"box across the bottom right corner", Box(clRed, clRed, {{30, 30}, {30, 45}, {45, 45}, {45, 30}}),
-         Exact},
-        {"box wholly outside", Box(clRed, clRed, {{-9, -9}, {-9, -2}, {-2, -2}, {-2, -9}}), Exact},
-        {"outline of another colour", Box(Blue, clRed, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}), Exact},
-        {"diagonal", Box(clRed, clRed, {{3, 4}, {9, 9}, {8, 12}, {2, 6}}), WithinAPixel},
-        {"three corners", Box(clRed, clRed, {{3, 4}, {3, 9}, {8, 9}}), WithinAPixel},
+    const Case cases[] = {
+        {"box", box(clRed, clRed, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}), exact},
+        {"box drawn the other way round", box(clRed, clRed, {{8, 9}, {8, 4}, {3, 4}, {3, 9}}), exact},
+        {"vertical line", box(clRed, clRed, {{3, 4}, {3, 9}, {3, 9}, {3, 4}}), exact},
+        {"horizontal line", box(clRed, clRed, {{3, 4}, {3, 4}, {9, 4}, {9, 4}}), exact},
+        {"one point paints nothing", box(clRed, clRed, {{3, 4}, {3, 4}, {3, 4}, {3, 4}}), exact},
+        {"line there and back", box(clRed, clRed, {{3, 4}, {3, 9}, {3, 4}, {3, 9}}), exact},
+        {"line end thrice", box(clRed, clRed, {{3, 4}, {3, 9}, {3, 9}, {3, 9}}), exact},
+        {"box across the left edge", box(clRed, clRed, {{-3, 4}, {-3, 9}, {8, 9}, {8, 4}}), exact},
+        {"box across the bottom right corner", box(clRed, clRed, {{30, 30}, {30, 45}, {45, 45}, {45, 30}}),
+         exact},
+        {"box wholly outside", box(clRed, clRed, {{-9, -9}, {-9, -2}, {-2, -2}, {-2, -9}}), exact},
+        {"outline of another colour", box(Blue, clRed, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}), exact},
+        {"diagonal", box(clRed, clRed, {{3, 4}, {9, 9}, {8, 12}, {2, 6}}), withinAPixel},
+        {"three corners", box(clRed, clRed, {{3, 4}, {3, 9}, {8, 9}}), withinAPixel},
         {"no fill",
-         Shape(TPen{clRed, 1, psSolid, pmCopy}, TBrush{clRed, bsClear}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}),
-         Exact},
+         shape(TPen{clRed, 1, psSolid, pmCopy}, TBrush{clRed, bsClear}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}),
+         exact},
         {"no outline",
-         Shape(TPen{clRed, 1, psClear, pmCopy}, TBrush{Blue, bsSolid}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}),
-         Exact},
+         shape(TPen{clRed, 1, psClear, pmCopy}, TBrush{Blue, bsSolid}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}),
+         exact},
         {"xor pen",
-         Shape(TPen{clRed, 1, psSolid, pmXor}, TBrush{clRed, bsSolid}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}),
-         Exact},
+         shape(TPen{clRed, 1, psSolid, pmXor}, TBrush{clRed, bsSolid}, {{3, 4}, {3, 9}, {8, 9}, {8, 4}}),
+         exact},
         {"rectangle fill and pixels across the edges",
          [](TCanvas& c) {
              c.Brush = TBrush{Green, bsSolid};
@@ -283,34 +283,34 @@ TEST(RasterCanvas, ShapesPixelsAndTextAreDrawnWhereTheQtCanvasDrawsThem) {
              c.SetPixel(39, 39, Blue);
              c.SetPixel(40, 2, Blue);
          },
-         Exact},
+         exact},
         {"bars over the same rows, then a box across them",
          [=](TCanvas& c) {
              for (int x = 2; x < 30; x += 3)
-                 Box(x % 2 ? clBlack : clWhite, x % 2 ? clBlack : clWhite,
+                 box(x % 2 ? clBlack : clWhite, x % 2 ? clBlack : clWhite,
                      {{x, 5}, {x, 35}, {x + 2, 35}, {x + 2, 5}})(c);
-             Box(Green, Green, {{0, 20}, {0, 22}, {39, 22}, {39, 20}})(c);
+             box(Green, Green, {{0, 20}, {0, 22}, {39, 22}, {39, 20}})(c);
          },
-         Exact},
-        {"text at 0 degrees", Text(0, bkTransparent), ExactButGlyphs},
-        {"text at 90 degrees", Text(900, bkTransparent), ExactButGlyphs},
-        {"text at 180 degrees", Text(1800, bkTransparent), ExactButGlyphs},
-        {"text at 270 degrees", Text(2700, bkTransparent), ExactButGlyphs},
-        {"text at -90 degrees", Text(-900, bkTransparent), ExactButGlyphs},
-        {"text on a background", Text(0, bkOpaque), ExactButGlyphs},
-        {"text on a background at 90 degrees", Text(900, bkOpaque), ExactButGlyphs},
-        {"text at 45 degrees", Text(450, bkOpaque), WithinAPixel},
+         exact},
+        {"text at 0 degrees", text(0, bkTransparent), exactButGlyphs},
+        {"text at 90 degrees", text(900, bkTransparent), exactButGlyphs},
+        {"text at 180 degrees", text(1800, bkTransparent), exactButGlyphs},
+        {"text at 270 degrees", text(2700, bkTransparent), exactButGlyphs},
+        {"text at -90 degrees", text(-900, bkTransparent), exactButGlyphs},
+        {"text on a background", text(0, bkOpaque), exactButGlyphs},
+        {"text on a background at 90 degrees", text(900, bkOpaque), exactButGlyphs},
+        {"text at 45 degrees", text(450, bkOpaque), withinAPixel},
     };
-    for (const Case& c : Cases) {
-        TBitmap Core;
-        Core.SetSize(40, 40);
-        c.Draw(Core.Canvas());
-        QImage Qt = Blank(40, 40, 96);
-        TQtCanvas Canvas;
-        Canvas.SetImage(&Qt);
-        c.Draw(Canvas);
-        EXPECT_EQ(Difference(ToQImage(Core), Qt, c.Match == ExactButGlyphs ? Maroon : clNone,
-                             c.Match == WithinAPixel),
+    for (const Case& c : cases) {
+        TBitmap core;
+        core.SetSize(40, 40);
+        c.Draw(core.Canvas());
+        QImage qt = Blank(40, 40, 96);
+        TQtCanvas canvas;
+        canvas.SetImage(&qt);
+        c.Draw(canvas);
+        EXPECT_EQ(Difference(ToQImage(core), qt, c.Match == exactButGlyphs ? Maroon : clNone,
+                             c.Match == withinAPixel),
                   "")
             << c.Name;
     }

@@ -20,111 +20,111 @@ struct Drawn {
 
 // The symbol of Name at 1:1 and at Factor, both at (2, 2) of a white bitmap.
 void Draw(const char16_t* Name, int32_t Angle, int32_t Factor, Drawn& Out) {
-    const TCatalogueEntry* Row = FindCatalogueRow(Name);
-    ASSERT_NE(Row, nullptr);
-    std::unique_ptr<TBarcode1D> Symbol = CreateBarcode(Row->ClassType, nullptr);
-    ASSERT_NE(Symbol, nullptr);
-    for (const TPropertyDefine& d : CatalogueProperties(*Row))
+    const TCatalogueEntry* row = FindCatalogueRow(Name);
+    ASSERT_NE(row, nullptr);
+    std::unique_ptr<TBarcode1D> symbol = CreateBarcode(row->ClassType, nullptr);
+    ASSERT_NE(symbol, nullptr);
+    for (const TPropertyDefine& d : CatalogueProperties(*row))
         if (d.PropType != ptTitle)
-            ApplyPropertyValue(*Symbol, d, d.DefaultValue, [&](const String&) { return String(); });
+            ApplyPropertyValue(*symbol, d, d.DefaultValue, [&](const String&) { return String(); });
     int32_t w = 0, h = 0, sw = 0, sh = 0;
-    ASSERT_EQ(Symbol->DrawToSize(w, h, sw, sh, &Out.Plain.Canvas(), 0, 0, Angle, 0, 0), 0);
+    ASSERT_EQ(symbol->DrawToSize(w, h, sw, sh, &Out.Plain.Canvas(), 0, 0, Angle, 0, 0), 0);
     Out.Plain.SetSize(w + 4, h + 4);
     Out.Large.SetSize((w + 4) * Factor, (h + 4) * Factor);
-    ASSERT_EQ(Symbol->DrawTo(&Out.Plain.Canvas(), 2, 2, 0, 0, Angle), 0);
-    TScaledCanvas Scaled(Out.Large, Factor, Out.Plain.DPI());
-    ASSERT_EQ(Symbol->DrawTo(&Scaled, 2, 2, 0, 0, Angle), 0);
+    ASSERT_EQ(symbol->DrawTo(&Out.Plain.Canvas(), 2, 2, 0, 0, Angle), 0);
+    TScaledCanvas scaled(Out.Large, Factor, Out.Plain.DPI());
+    ASSERT_EQ(symbol->DrawTo(&scaled, 2, 2, 0, 0, Angle), 0);
 }
 
 // Pixels of Large that differ from the plain pixel they enlarge.
 int Differences(const Drawn& d, int32_t Factor, int& Inked) {
-    int Different = 0;
+    int different = 0;
     Inked = 0;
     for (int32_t y = 0; y < d.Large.Height(); ++y)
         for (int32_t x = 0; x < d.Large.Width(); ++x) {
-            const TColor Large = d.Large.Pixel(x, y);
-            Different += Large != d.Plain.Pixel(x / Factor, y / Factor) ? 1 : 0;
-            Inked += Large != clWhite ? 1 : 0;
+            const TColor large = d.Large.Pixel(x, y);
+            different += large != d.Plain.Pixel(x / Factor, y / Factor) ? 1 : 0;
+            Inked += large != clWhite ? 1 : 0;
         }
-    return Different;
+    return different;
 }
 
 } // namespace
 
 TEST(ScaledCanvas, BarsAreTheSameBlocksAndOnlyTheTextIsDrawnAnew) {
-    const char16_t* const Names[] = {u"Code-128",           u"EAN-13", u"Codabar", u"PostNet",
+    const char16_t* const names[] = {u"Code-128",           u"EAN-13", u"Codabar", u"PostNet",
                                      u"PharmacodeOneTrack", u"ITF-14", u"RM4SCC"};
-    for (const char16_t* Name : Names) {
-        for (const int32_t Angle : {0, 90}) {
-            SCOPED_TRACE(StringToUtf8(Name) + " at " + std::to_string(Angle));
+    for (const char16_t* name : names) {
+        for (const int32_t angle : {0, 90}) {
+            SCOPED_TRACE(StringToUtf8(name) + " at " + std::to_string(angle));
             Drawn d;
-            Draw(Name, Angle, 3, d);
+            Draw(name, angle, 3, d);
             if (HasFatalFailure()) return;
-            int Inked = 0;
-            const int Different = Differences(d, 3, Inked);
-            EXPECT_GT(Inked, 0);
+            int inked = 0;
+            const int different = Differences(d, 3, inked);
+            EXPECT_GT(inked, 0);
             // Text is a small part of a symbol; bars and spaces are exact blocks.
-            EXPECT_LT(Different, Inked / 4) << Different << " of " << Inked;
+            EXPECT_LT(different, inked / 4) << different << " of " << inked;
         }
     }
 }
 
 TEST(ScaledCanvas, WithoutTextTheSymbolIsExactlyTheEnlargedBitmap) {
-    const TCatalogueEntry* Row = FindCatalogueRow(u"Code39");
-    ASSERT_NE(Row, nullptr);
-    for (const int32_t Factor : {1, 2, 4}) {
-        SCOPED_TRACE(Factor);
-        std::unique_ptr<TBarcode1D> Symbol = CreateBarcode(Row->ClassType, nullptr);
-        SetPropertyText(Symbol.get(), "DisplayText", u"dtNone");
-        SetPropertyText(Symbol.get(), "Barcode", u"SCALED-39");
-        TBitmap Plain, Large;
+    const TCatalogueEntry* row = FindCatalogueRow(u"Code39");
+    ASSERT_NE(row, nullptr);
+    for (const int32_t factor : {1, 2, 4}) {
+        SCOPED_TRACE(factor);
+        std::unique_ptr<TBarcode1D> symbol = CreateBarcode(row->ClassType, nullptr);
+        SetPropertyText(symbol.get(), "DisplayText", u"dtNone");
+        SetPropertyText(symbol.get(), "Barcode", u"SCALED-39");
+        TBitmap plain, large;
         int32_t w = 0, h = 0, sw = 0, sh = 0;
-        ASSERT_EQ(Symbol->DrawToSize(w, h, sw, sh, &Plain.Canvas(), 0, 0, 0, 0, 0), 0);
-        Plain.SetSize(w, h);
-        Large.SetSize(w * Factor, h * Factor);
-        ASSERT_EQ(Symbol->DrawTo(&Plain.Canvas(), 0, 0), 0);
+        ASSERT_EQ(symbol->DrawToSize(w, h, sw, sh, &plain.Canvas(), 0, 0, 0, 0, 0), 0);
+        plain.SetSize(w, h);
+        large.SetSize(w * factor, h * factor);
+        ASSERT_EQ(symbol->DrawTo(&plain.Canvas(), 0, 0), 0);
         {
-            TScaledCanvas Scaled(Large, Factor, Plain.DPI());
-            ASSERT_EQ(Symbol->DrawTo(&Scaled, 0, 0), 0);
+            TScaledCanvas scaled(large, factor, plain.DPI());
+            ASSERT_EQ(symbol->DrawTo(&scaled, 0, 0), 0);
         }
-        int Wrong = 0, Bars = 0;
-        for (int32_t y = 0; y < Large.Height(); ++y)
-            for (int32_t x = 0; x < Large.Width(); ++x) {
-                Wrong += Large.Pixel(x, y) != Plain.Pixel(x / Factor, y / Factor) ? 1 : 0;
-                Bars += Large.Pixel(x, y) == clBlack ? 1 : 0;
+        int wrong = 0, bars = 0;
+        for (int32_t y = 0; y < large.Height(); ++y)
+            for (int32_t x = 0; x < large.Width(); ++x) {
+                wrong += large.Pixel(x, y) != plain.Pixel(x / factor, y / factor) ? 1 : 0;
+                bars += large.Pixel(x, y) == clBlack ? 1 : 0;
             }
-        EXPECT_EQ(Wrong, 0);
-        EXPECT_GT(Bars, Large.Width() * Large.Height() / 4);
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(bars, large.Width() * large.Height() / 4);
     }
 }
 
 TEST(ScaledCanvas, TextIsMeasuredAtTheLayoutsSizeAndDrawnLarger) {
-    TBitmap Target;
-    Target.SetSize(300, 120);
-    TScaledCanvas Scaled(Target, 3, 96);
-    TBitmap Plain;
-    Plain.SetSize(100, 40);
-    TFont Font;
-    Font.SetSize(10);
-    Scaled.SetFont(Font);
-    Plain.Canvas().SetFont(Font);
-    EXPECT_EQ(Scaled.TextWidth(u"12345"), Plain.Canvas().TextWidth(u"12345"));
-    EXPECT_EQ(Scaled.TextHeight(u"12345"), Plain.Canvas().TextHeight(u"12345"));
-    EXPECT_EQ(Scaled.SelectedFont().Height, Plain.Canvas().SelectedFont().Height);
-    Scaled.TextOut(2, 2, u"12345", {});
-    Plain.Canvas().TextOut(2, 2, u"12345", {});
+    TBitmap target;
+    target.SetSize(300, 120);
+    TScaledCanvas scaled(target, 3, 96);
+    TBitmap plain;
+    plain.SetSize(100, 40);
+    TFont font;
+    font.SetSize(10);
+    scaled.SetFont(font);
+    plain.Canvas().SetFont(font);
+    EXPECT_EQ(scaled.TextWidth(u"12345"), plain.Canvas().TextWidth(u"12345"));
+    EXPECT_EQ(scaled.TextHeight(u"12345"), plain.Canvas().TextHeight(u"12345"));
+    EXPECT_EQ(scaled.SelectedFont().Height, plain.Canvas().SelectedFont().Height);
+    scaled.TextOut(2, 2, u"12345", {});
+    plain.Canvas().TextOut(2, 2, u"12345", {});
     // The ink spans about three times the width.
-    const auto InkedColumns = [](const TBitmap& b) {
-        int Columns = 0;
+    const auto inkedColumns = [](const TBitmap& b) {
+        int columns = 0;
         for (int32_t x = 0; x < b.Width(); ++x)
             for (int32_t y = 0; y < b.Height(); ++y)
                 if (b.Pixel(x, y) != clWhite) {
-                    ++Columns;
+                    ++columns;
                     break;
                 }
-        return Columns;
+        return columns;
     };
-    const int Large = InkedColumns(Target), Small = InkedColumns(Plain);
-    EXPECT_GT(Large, Small * 5 / 2);
-    EXPECT_LT(Large, Small * 7 / 2);
+    const int large = inkedColumns(target), small = inkedColumns(plain);
+    EXPECT_GT(large, small * 5 / 2);
+    EXPECT_LT(large, small * 7 / 2);
 }

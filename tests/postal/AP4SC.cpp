@@ -23,10 +23,10 @@ TEST(AP4SC, WorkedExample) {
 
 TEST(AP4SC, FormatsCarryAValidReedSolomonCodeword) {
     struct Case {
-        String text;
-        bool numeric;
-        size_t bars;
-        String fullPrefix;
+        String Text;
+        bool Numeric;
+        size_t Bars;
+        String FullPrefix;
     };
     const Case cases[] = {
         {u"1139987520", false, 37, u"1139987520"},
@@ -41,22 +41,22 @@ TEST(AP4SC, FormatsCarryAValidReedSolomonCodeword) {
     };
     for (const Case& c : cases) {
         TBarcode1D_AP4SC b;
-        b.SetNumCustomerInfo(c.numeric);
-        ASSERT_EQ(Validate(b, c.text), 0) << Utf8(c.text);
+        b.SetNumCustomerInfo(c.Numeric);
+        ASSERT_EQ(Validate(b, c.Text), 0) << Utf8(c.Text);
         String full;
-        const String bars = BarValues(b.Encode(c.text, true, full));
-        EXPECT_EQ(bars.size(), c.bars) << Utf8(c.text);
+        const String bars = BarValues(b.Encode(c.Text, true, full));
+        EXPECT_EQ(bars.size(), c.Bars) << Utf8(c.Text);
         EXPECT_EQ(bars.substr(0, 2), u"13");
         EXPECT_EQ(bars.substr(bars.size() - 2), u"13");
-        EXPECT_TRUE(IsCodeword(bars.substr(2, bars.size() - 4), 4)) << Utf8(c.text);
-        ASSERT_EQ(full.size(), c.fullPrefix.size() + 8) << Utf8(c.text);
-        EXPECT_EQ(full.substr(0, c.fullPrefix.size()), c.fullPrefix);
+        EXPECT_TRUE(IsCodeword(bars.substr(2, bars.size() - 4), 4)) << Utf8(c.Text);
+        ASSERT_EQ(full.size(), c.FullPrefix.size() + 8) << Utf8(c.Text);
+        EXPECT_EQ(full.substr(0, c.FullPrefix.size()), c.FullPrefix);
         // The digits shown are the check symbols drawn in front of the stop bars.
         const String check = bars.substr(bars.size() - 14, 12);
         for (int i = 0; i < 4; ++i) {
             const int s =
                 16 * (check[3 * i] - u'0') + 4 * (check[3 * i + 1] - u'0') + (check[3 * i + 2] - u'0');
-            EXPECT_EQ(std::stoi(Utf8(full.substr(c.fullPrefix.size() + 2 * i, 2))), s);
+            EXPECT_EQ(std::stoi(Utf8(full.substr(c.FullPrefix.size() + 2 * i, 2))), s);
         }
     }
 }
@@ -83,9 +83,9 @@ TEST(AP4SC, CustomerTablesAndTrackerFiller) {
 
 TEST(AP4SC, ValidationByFormat) {
     struct Case {
-        String text;
-        bool numeric;
-        int32_t result;
+        String Text;
+        bool Numeric;
+        int32_t Result;
     };
     const Case cases[] = {
         {u"1139987520", false, 0},
@@ -110,16 +110,16 @@ TEST(AP4SC, ValidationByFormat) {
     };
     for (const Case& c : cases) {
         TBarcode1D_AP4SC b;
-        b.SetNumCustomerInfo(c.numeric);
-        EXPECT_EQ(Validate(b, c.text), c.result) << Utf8(c.text) << (c.numeric ? " digits" : " characters");
+        b.SetNumCustomerInfo(c.Numeric);
+        EXPECT_EQ(Validate(b, c.Text), c.Result) << Utf8(c.Text) << (c.Numeric ? " digits" : " characters");
     }
 }
 
 TEST(AP4SC, SplitText) {
     struct Case {
-        String text;
-        TDisplayText display;
-        String split;
+        String Text;
+        TDisplayText Display;
+        String Split;
     };
     const Case cases[] = {
         {u"5932211324A124B26232052", dtFullEncoded, u"59 32211324 A124B 26 23 20 52"},
@@ -128,7 +128,7 @@ TEST(AP4SC, SplitText) {
         {u"1139987520", dtBarcode, u"11 39987520 "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TBarcode1D_AP4SC::SplitDisplayText(c.text, c.display), c.split) << Utf8(c.text);
+        EXPECT_EQ(TBarcode1D_AP4SC::SplitDisplayText(c.Text, c.Display), c.Split) << Utf8(c.Text);
 
     // Through a real drawing: the text the print step receives.
     TBarcode1D_AP4SC b;
@@ -136,9 +136,9 @@ TEST(AP4SC, SplitText) {
     b.SetDisplayText(dtFullEncoded);
     b.SetSplitText(true);
     String shown;
-    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&, TPoint&,
+    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep Step, TBarcodeCustomParameters& p, bool&, TPoint&,
                        TPoint&, int32_t*&) {
-        if (step == dtsPrint) shown = p.Text;
+        if (Step == dtsPrint) shown = p.Text;
     };
     TBitmap bitmap;
     ASSERT_EQ(test::RenderSymbol(b, bitmap, 2), 0);
@@ -185,20 +185,20 @@ TEST(AP4SC, DrawsEachBarStateAtItsHeight) {
     EXPECT_EQ(bitmap.Width() - 2 * q, (52 * 2 - 1) * module);
     const int32_t top = q + 2, middle = q + h / 2, bottom = q + h - 3;
     struct Bar {
-        int index;
-        bool top, middle, bottom;
+        int Index;
+        bool Top, Middle, Bottom;
     };
     const Bar bars[] = {
         {0, true, true, false}, {1, false, true, false}, {3, false, true, true}, {5, true, true, true}};
     for (const Bar& bar : bars) {
         for (int dx = 0; dx < module; ++dx) {
-            const int32_t x = q + bar.index * 2 * module + dx;
-            EXPECT_EQ(bitmap.Pixel(x, top), bar.top ? clBlack : clWhite) << bar.index;
-            EXPECT_EQ(bitmap.Pixel(x, middle), bar.middle ? clBlack : clWhite) << bar.index;
-            EXPECT_EQ(bitmap.Pixel(x, bottom), bar.bottom ? clBlack : clWhite) << bar.index;
+            const int32_t x = q + bar.Index * 2 * module + dx;
+            EXPECT_EQ(bitmap.Pixel(x, top), bar.Top ? clBlack : clWhite) << bar.Index;
+            EXPECT_EQ(bitmap.Pixel(x, middle), bar.Middle ? clBlack : clWhite) << bar.Index;
+            EXPECT_EQ(bitmap.Pixel(x, bottom), bar.Bottom ? clBlack : clWhite) << bar.Index;
         }
-        EXPECT_EQ(bitmap.Pixel(q + bar.index * 2 * module + module, middle), clWhite)
-            << "gap after " << bar.index;
+        EXPECT_EQ(bitmap.Pixel(q + bar.Index * 2 * module + module, middle), clWhite)
+            << "gap after " << bar.Index;
     }
     // Ascender ends at two thirds, tracker spans the middle third, descender starts at one third.
     EXPECT_EQ(bitmap.Pixel(q, q + (2 * h) / 3 - 1), clBlack);

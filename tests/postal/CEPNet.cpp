@@ -33,9 +33,9 @@ TEST(CEPNet, CheckDigitAndLength) {
     b.Encode(u"12345678", true, full);
     EXPECT_EQ(full, u"123456784");
     struct Case {
-        String text;
-        bool autoCheck;
-        int32_t result;
+        String Text;
+        bool AutoCheck;
+        int32_t Result;
     };
     const Case cases[] = {
         {u"12345678", true, 0},
@@ -46,7 +46,7 @@ TEST(CEPNet, CheckDigitAndLength) {
         {u"1234-678", true, 5},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Validate(b, c.text, c.autoCheck), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(b, c.Text, c.AutoCheck), c.Result) << Utf8(c.Text);
     EXPECT_THAT(RefusalOf("CEPNet", "1234567"), ::testing::HasSubstr("8 digits"));
     EXPECT_THAT(RefusalOf("CEPNet", "1234x678"), ::testing::HasSubstr("character(5): x"));
 }

@@ -15,17 +15,17 @@ namespace {
 constexpr TColor kLightBar = 0xC0D0FF;
 
 // Cells of a bit string written most significant first: "5" or "0", each with its gap.
-String Cells(const char* bits) {
+String Cells(const char* Bits) {
     String s;
-    for (const char* p = bits; *p; ++p)
+    for (const char* p = Bits; *p; ++p)
         s += String(1, *p == '1' ? u'5' : u'0') + u"1";
     return s;
 }
 
 TEST(CPCBin, Patterns) {
     struct Case {
-        String text;
-        String pattern;
+        String Text;
+        String Pattern;
     };
     const Case cases[] = {
         // $230CBF0: twelve 1 bits, no opening bar.
@@ -36,8 +36,8 @@ TEST(CPCBin, Patterns) {
     TBarcode1D_CPCBin b;
     for (const Case& c : cases) {
         String full;
-        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Utf8(c.text);
-        EXPECT_EQ(full, c.text);
+        EXPECT_EQ(b.Encode(c.Text, true, full), c.Pattern) << Utf8(c.Text);
+        EXPECT_EQ(full, c.Text);
     }
     String full;
     EXPECT_EQ(b.Encode(u"L3B4T", true, full), u"") << "shorter than six";
@@ -46,8 +46,8 @@ TEST(CPCBin, Patterns) {
 
 TEST(CPCBin, PairValues) {
     struct Case {
-        String text;
-        int32_t value;
+        String Text;
+        int32_t Value;
     };
     const Case cases[] = {
         {u"L3B4T9", 0x230CBF0},
@@ -59,13 +59,13 @@ TEST(CPCBin, PairValues) {
         {u"X8Y9X2", (0xCC << 20) | (0x0E << 12) | (0x0E << 8) | 0x1C},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TBarcode1D_CPCBin::PostalCodeValue(c.text), c.value) << Utf8(c.text);
+        EXPECT_EQ(TBarcode1D_CPCBin::PostalCodeValue(c.Text), c.Value) << Utf8(c.Text);
 }
 
 TEST(CPCBin, Validation) {
     struct Case {
-        String text;
-        int32_t result;
+        String Text;
+        int32_t Result;
     };
     const Case cases[] = {
         {u"L3B4T9", 0},
@@ -83,7 +83,7 @@ TEST(CPCBin, Validation) {
     };
     TBarcode1D_CPCBin b;
     for (const Case& c : cases)
-        EXPECT_EQ(Validate(b, c.text), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(b, c.Text), c.Result) << Utf8(c.Text);
 
     const TReportedInvalid rejected = ReportedInvalid(b, u"L3Q4T9");
     EXPECT_EQ(rejected.FullEncoded, u"");

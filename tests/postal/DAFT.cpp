@@ -46,8 +46,8 @@ TEST(DAFT, FullBarsAloneAreTwoBands) {
 
 TEST(DAFT, RefusalsNameThePosition) {
     struct Case {
-        std::string text;
-        std::string message;
+        std::string Text;
+        std::string Message;
     };
     const Case cases[] = {
         {"DAFX", "character(4): X"},
@@ -56,7 +56,7 @@ TEST(DAFT, RefusalsNameThePosition) {
         {std::string(101, 'T'), "1 to 100 letters"},
     };
     for (const Case& c : cases)
-        EXPECT_THAT(RefusalOf("DAFT", c.text), ::testing::HasSubstr(c.message)) << c.text;
+        EXPECT_THAT(RefusalOf("DAFT", c.Text), ::testing::HasSubstr(c.Message)) << c.Text;
     TBarcode1D_DAFT b;
     EXPECT_EQ(Validate(b, u"DA FT"), 3);
 }

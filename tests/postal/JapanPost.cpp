@@ -57,10 +57,10 @@ TEST(JapanPost, FillersAndCheckSymbol) {
         return s;
     };
     struct Case {
-        String text;
-        String full;
-        String dataBars; // the 20 positions, between the start bars and the check symbol
-        String checkBars;
+        String Text;
+        String Full;
+        String DataBars; // the 20 positions, between the start bars and the check symbol
+        String CheckBars;
     };
     const Case cases[] = {
         // Twenty fillers sum 280: check value 5.
@@ -85,12 +85,12 @@ TEST(JapanPost, FillersAndCheckSymbol) {
     TBarcode1D_JapanPost b;
     for (const Case& c : cases) {
         String full;
-        const String bars = BarsOf(b.Encode(c.text, true, full));
-        EXPECT_EQ(full, c.full) << Utf8(c.text);
-        ASSERT_EQ(bars.size(), 67u) << Utf8(c.text);
+        const String bars = BarsOf(b.Encode(c.Text, true, full));
+        EXPECT_EQ(full, c.Full) << Utf8(c.Text);
+        ASSERT_EQ(bars.size(), 67u) << Utf8(c.Text);
         EXPECT_EQ(bars.substr(0, 2), u"IL");
-        EXPECT_EQ(bars.substr(2, 60), c.dataBars) << Utf8(c.text);
-        EXPECT_EQ(bars.substr(62, 3), c.checkBars) << Utf8(c.text);
+        EXPECT_EQ(bars.substr(2, 60), c.DataBars) << Utf8(c.Text);
+        EXPECT_EQ(bars.substr(62, 3), c.CheckBars) << Utf8(c.Text);
         EXPECT_EQ(bars.substr(65), u"LI");
     }
 }
@@ -107,8 +107,8 @@ TEST(JapanPost, EncodeRefusesWhatCannotBeEncoded) {
 
 TEST(JapanPost, LengthAndCharacterRules) {
     struct Case {
-        String text;
-        int32_t result;
+        String Text;
+        int32_t Result;
     };
     const Case cases[] = {
         {u"", 0},
@@ -131,7 +131,7 @@ TEST(JapanPost, LengthAndCharacterRules) {
     };
     TBarcode1D_JapanPost b;
     for (const Case& c : cases)
-        EXPECT_EQ(Validate(b, c.text), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(b, c.Text), c.Result) << Utf8(c.Text);
 
     // Through the component, the position reaches OnInvalidChar with its character.
     const TReportedInvalid rejected = ReportedInvalid(b, u"123-A567");
@@ -142,10 +142,10 @@ TEST(JapanPost, LengthAndCharacterRules) {
 
 TEST(JapanPost, ShownTextHyphen) {
     struct Case {
-        bool split;
-        TDisplayText display;
-        String text;
-        String shown;
+        bool Split;
+        TDisplayText Display;
+        String Text;
+        String Shown;
     };
     const Case cases[] = {
         {false, dtFullEncoded, u"123-4567-890-A", u"1234567-890-AA"},
@@ -158,27 +158,27 @@ TEST(JapanPost, ShownTextHyphen) {
     };
     for (const Case& c : cases) {
         TBarcode1D_JapanPost b;
-        b.SetSplitText(c.split);
-        b.SetDisplayText(c.display);
-        b.SetBarcode(c.text);
+        b.SetSplitText(c.Split);
+        b.SetDisplayText(c.Display);
+        b.SetBarcode(c.Text);
         String prepared, printed;
-        b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&,
+        b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep Step, TBarcodeCustomParameters& p, bool&,
                            TPoint&, TPoint&, int32_t*&) {
-            if (step == dtsPrepare) prepared = p.Text;
-            if (step == dtsPrint) printed = p.Text;
+            if (Step == dtsPrepare) prepared = p.Text;
+            if (Step == dtsPrint) printed = p.Text;
         };
         TBitmap bitmap;
-        ASSERT_EQ(test::RenderSymbol(b, bitmap), 0) << Utf8(c.text);
-        EXPECT_EQ(prepared, c.shown) << Utf8(c.text);
-        EXPECT_EQ(printed, c.shown) << Utf8(c.text);
+        ASSERT_EQ(test::RenderSymbol(b, bitmap), 0) << Utf8(c.Text);
+        EXPECT_EQ(prepared, c.Shown) << Utf8(c.Text);
+        EXPECT_EQ(printed, c.Shown) << Utf8(c.Text);
     }
 }
 
 // First and last black row of a column, -1 when the column is blank.
-std::pair<int32_t, int32_t> BlackRows(const TBitmap& bitmap, int32_t x) {
+std::pair<int32_t, int32_t> BlackRows(const TBitmap& Bitmap, int32_t x) {
     int32_t first = -1, last = -1;
-    for (int32_t y = 0; y < bitmap.Height(); ++y) {
-        if (bitmap.Pixel(x, y) != clBlack) continue;
+    for (int32_t y = 0; y < Bitmap.Height(); ++y) {
+        if (Bitmap.Pixel(x, y) != clBlack) continue;
         if (first < 0) first = y;
         last = y;
     }
@@ -198,8 +198,8 @@ TEST(JapanPost, FourBarHeightsOnTheCanvas) {
 
     // Bars 0..7 read I L I I H I L T.
     struct Expected {
-        int32_t bar;
-        int32_t top, bottom;
+        int32_t Bar;
+        int32_t Top, Bottom;
     };
     const Expected bars[] = {
         {0, 0, h - 1},             // long
@@ -210,13 +210,13 @@ TEST(JapanPost, FourBarHeightsOnTheCanvas) {
     };
     for (const Expected& e : bars) {
         for (int32_t dx = 0; dx < module; ++dx) {
-            const auto rows = BlackRows(bitmap, q + e.bar * 2 * module + dx);
-            EXPECT_EQ(rows.first, q + e.top) << "bar " << e.bar;
-            EXPECT_EQ(rows.second, q + e.bottom) << "bar " << e.bar;
+            const auto rows = BlackRows(bitmap, q + e.Bar * 2 * module + dx);
+            EXPECT_EQ(rows.first, q + e.Top) << "bar " << e.Bar;
+            EXPECT_EQ(rows.second, q + e.Bottom) << "bar " << e.Bar;
         }
-        const auto gap = BlackRows(bitmap, q + e.bar * 2 * module + module);
-        if (e.bar < 66) {
-            EXPECT_EQ(gap.first, -1) << "gap after bar " << e.bar;
+        const auto gap = BlackRows(bitmap, q + e.Bar * 2 * module + module);
+        if (e.Bar < 66) {
+            EXPECT_EQ(gap.first, -1) << "gap after bar " << e.Bar;
         }
     }
 }

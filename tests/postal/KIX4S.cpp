@@ -19,22 +19,22 @@ namespace {
 
 constexpr std::u16string_view kAlphabet = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
-String Kix(const String& text) {
+String Kix(const String& Text) {
     TBarcode1D_KIX4S kix;
     String full;
-    return kix.Encode(text, false, full);
+    return kix.Encode(Text, false, full);
 }
 
 // Each character's bars take ascenders from its row (index div 6) and descenders from its
 // column (index mod 6), both through the same six two-of-four combinations.
 TEST(KIX4S, EveryCharacterFollowsTheRowAndColumnRule) {
-    constexpr const char* combinations[6] = {"0011", "0101", "0110", "1001", "1010", "1100"};
+    constexpr const char* Combinations[6] = {"0011", "0101", "0110", "1001", "1010", "1100"};
     for (size_t k = 0; k < kAlphabet.size(); ++k) {
         const String pattern = Kix(String(1, kAlphabet[k]));
         ASSERT_EQ(pattern.size(), 8u) << k;
         for (int bar = 0; bar < 4; ++bar) {
-            const bool ascender = combinations[k / 6][bar] == '1';
-            const bool descender = combinations[k % 6][bar] == '1';
+            const bool ascender = Combinations[k / 6][bar] == '1';
+            const bool descender = Combinations[k % 6][bar] == '1';
             const char16_t expected = ascender ? (descender ? u'I' : u'T') : (descender ? u'L' : u'H');
             EXPECT_EQ(pattern[2 * bar], expected) << char(kAlphabet[k]) << " bar " << bar;
             EXPECT_EQ(pattern[2 * bar + 1], u'0');
@@ -49,8 +49,8 @@ TEST(KIX4S, EveryCharacterFollowsTheRowAndColumnRule) {
 
 TEST(RM4SCC, CheckCharacter) {
     struct Case {
-        String text;
-        char16_t check;
+        String Text;
+        char16_t Check;
     };
     const Case cases[] = {
         {u"SN34RD1A", u'K'}, {u"ABC1234567890", u'C'},
@@ -60,10 +60,10 @@ TEST(RM4SCC, CheckCharacter) {
     };
     TBarcode1D_RM4SCC b;
     for (const Case& c : cases) {
-        EXPECT_EQ(b.AddCheckDigit(c.text), c.text + c.check) << Utf8(c.text);
+        EXPECT_EQ(b.AddCheckDigit(c.Text), c.Text + c.Check) << Utf8(c.Text);
         String full;
-        b.Encode(c.text, true, full);
-        EXPECT_EQ(full, c.text + c.check) << Utf8(c.text);
+        b.Encode(c.Text, true, full);
+        EXPECT_EQ(full, c.Text + c.Check) << Utf8(c.Text);
     }
 }
 
@@ -96,8 +96,8 @@ TEST(RM4SCC, StartAndStopBarsAroundTheCharacters) {
 
 TEST(RM4SCC, OnlyDigitsAndCapitalsAreAccepted) {
     struct Case {
-        String text;
-        int32_t result;
+        String Text;
+        int32_t Result;
     };
     const Case cases[] = {
         {u"ab", 1}, {u"AB-1", 3},    {u"A B", 2},           {u"ABC1234567890", 0},
@@ -106,8 +106,8 @@ TEST(RM4SCC, OnlyDigitsAndCapitalsAreAccepted) {
     TBarcode1D_RM4SCC rm;
     TBarcode1D_KIX4S kix;
     for (const Case& c : cases) {
-        EXPECT_EQ(Validate(rm, c.text), c.result) << Utf8(c.text);
-        EXPECT_EQ(Validate(kix, c.text), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(rm, c.Text), c.Result) << Utf8(c.Text);
+        EXPECT_EQ(Validate(kix, c.Text), c.Result) << Utf8(c.Text);
     }
 
     int32_t index = 0;
@@ -124,19 +124,19 @@ TEST(RM4SCC, OnlyDigitsAndCapitalsAreAccepted) {
 
 TEST(RM4SCC, DefaultsAndRegistration) {
     struct Case {
-        const char* name;
-        const char16_t* full; // of the catalogue's default text
+        const char* Name;
+        const char16_t* Full; // of the catalogue's default text
     };
     const Case cases[] = {{"TBarcode1D_KIX4S", u"ABC1234567890"}, {"TBarcode1D_RM4SCC", u"ABC1234567890C"}};
     for (const Case& c : cases) {
-        std::unique_ptr<TBarcode1D> b = CreateBarcode(c.name);
-        ASSERT_TRUE(b) << c.name;
-        EXPECT_EQ(b->ClassName(), c.name);
+        std::unique_ptr<TBarcode1D> b = CreateBarcode(c.Name);
+        ASSERT_TRUE(b) << c.Name;
+        EXPECT_EQ(b->ClassName(), c.Name);
         EXPECT_TRUE(b->IsHeightModulated());
         EXPECT_EQ(b->TextCSpacing(), 1);
 
         SetPropertyText(b.get(), "Barcode", u"ABC1234567890");
-        EXPECT_EQ(b->FullEncoded(), c.full) << c.name;
+        EXPECT_EQ(b->FullEncoded(), c.Full) << c.Name;
     }
 }
 
@@ -156,7 +156,7 @@ TEST(RM4SCC, FourBarKindsOnTheCanvas) {
 
     struct Probe {
         int32_t y;
-        const char* bars; // 1 = black, for T H L T I I
+        const char* Bars; // 1 = black, for T H L T I I
     };
     const Probe probes[] = {
         {q, "100111"},                 // top row: ascenders and full bars
@@ -168,7 +168,7 @@ TEST(RM4SCC, FourBarKindsOnTheCanvas) {
     };
     for (const Probe& p : probes) {
         for (int bar = 0; bar < 6; ++bar) {
-            const TColor expected = p.bars[bar] == '1' ? clBlack : clWhite;
+            const TColor expected = p.Bars[bar] == '1' ? clBlack : clWhite;
             EXPECT_EQ(bitmap.Pixel(q + 4 * bar, p.y), expected) << "bar " << bar << " y " << p.y - q;
             EXPECT_EQ(bitmap.Pixel(q + 4 * bar + 1, p.y), expected) << "bar " << bar << " y " << p.y - q;
             if (bar < 5) {

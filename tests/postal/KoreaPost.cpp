@@ -33,7 +33,7 @@ TEST(KoreaPost, MatrixMatchesTheReference) {
 TEST(KoreaPost, CheckDigitAndOrder) {
     TBarcode1D_KoreaPost b;
     struct Case {
-        String text, full;
+        String Text, Full;
     };
     const Case cases[] = {
         {u"123456", u"1234569"}, {u"000000", u"0000000"},  {u"1", u"0000019"},
@@ -41,8 +41,8 @@ TEST(KoreaPost, CheckDigitAndOrder) {
     };
     for (const Case& c : cases) {
         String full;
-        b.Encode(c.text, true, full);
-        EXPECT_EQ(full, c.full) << Utf8(c.text);
+        b.Encode(c.Text, true, full);
+        EXPECT_EQ(full, c.Full) << Utf8(c.Text);
     }
     // The last digit typed comes first; the check digit stays at the right end.
     String full;
@@ -54,9 +54,9 @@ TEST(KoreaPost, CheckDigitAndOrder) {
 
 TEST(KoreaPost, RefusalsNameThePosition) {
     struct Case {
-        std::string text;
-        std::vector<std::pair<std::string, std::string>> sets;
-        std::string message; // a part of it
+        std::string Text;
+        std::vector<std::pair<std::string, std::string>> Sets;
+        std::string Message; // a part of it
     };
     const Case cases[] = {
         {"12A456", {}, "character(3): A"},
@@ -67,11 +67,11 @@ TEST(KoreaPost, RefusalsNameThePosition) {
         {"1234560", {{"AutoCheckDigit", "False"}}, ""}, // typed as it is, not verified
     };
     for (const Case& c : cases) {
-        const std::string refusal = RefusalOf("Korea Post", c.text, c.sets);
-        if (c.message.empty())
-            EXPECT_EQ(refusal, "") << c.text;
+        const std::string refusal = RefusalOf("Korea Post", c.Text, c.Sets);
+        if (c.Message.empty())
+            EXPECT_EQ(refusal, "") << c.Text;
         else
-            EXPECT_THAT(refusal, ::testing::HasSubstr(c.message)) << c.text;
+            EXPECT_THAT(refusal, ::testing::HasSubstr(c.Message)) << c.Text;
     }
 
     TBarcode1D_KoreaPost b;

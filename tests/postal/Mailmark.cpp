@@ -41,9 +41,9 @@ TEST(Mailmark, MatrixMatchesTheReference) {
 
 TEST(Mailmark, TypeByLengthWithPaddingAndUpperCase) {
     struct Case {
-        String text;
-        size_t bars;
-        String full;
+        String Text;
+        size_t Bars;
+        String Full;
     };
     const Case cases[] = {
         {u"1100000000000XY11", 66, u"1100000000000XY11     "},
@@ -53,19 +53,19 @@ TEST(Mailmark, TypeByLengthWithPaddingAndUpperCase) {
     };
     for (const Case& c : cases) {
         TBarcode1D_Mailmark b;
-        ASSERT_EQ(Validate(b, c.text), 0) << Utf8(c.text);
+        ASSERT_EQ(Validate(b, c.Text), 0) << Utf8(c.Text);
         String full;
-        const String bars = BarValues(b.Encode(c.text, true, full));
-        EXPECT_EQ(bars.size(), c.bars) << Utf8(c.text);
+        const String bars = BarValues(b.Encode(c.Text, true, full));
+        EXPECT_EQ(bars.size(), c.Bars) << Utf8(c.Text);
         EXPECT_EQ(bars.find_first_not_of(u"0123"), String::npos) << "one-module gaps, four states";
-        EXPECT_EQ(full, c.full);
+        EXPECT_EQ(full, c.Full);
     }
 }
 
 TEST(Mailmark, RefusalsNameThePosition) {
     struct Case {
-        std::string text;
-        std::string message;
+        std::string Text;
+        std::string Message;
     };
     const Case cases[] = {
         {"5100000000000XY11", "character(1): 5 (format 0 to 4)"},
@@ -88,7 +88,7 @@ TEST(Mailmark, RefusalsNameThePosition) {
         {"11000000000000000XY11      ", "Invalid barcode length: 27 (22 characters for barcode C or 26"},
     };
     for (const Case& c : cases)
-        EXPECT_THAT(RefusalOf("Mailmark", c.text), ::testing::HasSubstr(c.message)) << c.text;
+        EXPECT_THAT(RefusalOf("Mailmark", c.Text), ::testing::HasSubstr(c.Message)) << c.Text;
     // A space inside the postcode: only trailing ones pad it.
     TBarcode1D_Mailmark b;
     EXPECT_EQ(Validate(b, u"1100000000000A0A 0AA0A"), 17);

@@ -21,18 +21,18 @@ using namespace test;
 namespace {
 
 // The standard writes bars as A(scender), D(escender), F(ull) and T(racker).
-String FromStandardLetters(std::string_view letters) {
+String FromStandardLetters(std::string_view Letters) {
     String codes;
-    for (char c : letters)
+    for (char c : Letters)
         codes += c == 'A' ? u'T' : c == 'D' ? u'L' : c == 'F' ? u'I' : u'H';
     return codes;
 }
 
 TEST(OneCode, EncodesPublishedSamplesBarByBar) {
     struct Case {
-        String barcode;
-        String bars;
-        String fullEncoded;
+        String Barcode;
+        String Bars;
+        String FullEncoded;
     };
     const String sample = u"01234567094987654321";
     const Case cases[] = {
@@ -54,19 +54,19 @@ TEST(OneCode, EncodesPublishedSamplesBarByBar) {
     TBarcode1D_OneCode b;
     for (const Case& c : cases) {
         String full;
-        const String pattern = b.Encode(c.barcode, true, full);
-        ASSERT_EQ(pattern.size(), 130u) << Utf8(c.barcode);
-        EXPECT_EQ(BarsOf(pattern), c.bars) << Utf8(c.barcode);
-        EXPECT_EQ(full, c.fullEncoded) << Utf8(c.barcode);
+        const String pattern = b.Encode(c.Barcode, true, full);
+        ASSERT_EQ(pattern.size(), 130u) << Utf8(c.Barcode);
+        EXPECT_EQ(BarsOf(pattern), c.Bars) << Utf8(c.Barcode);
+        EXPECT_EQ(full, c.FullEncoded) << Utf8(c.Barcode);
         for (size_t i = 1; i < pattern.size(); i += 2)
             ASSERT_EQ(pattern[i], u'0') << "gap after bar " << i / 2 + 1;
         // AutoCheckDigit makes no difference: the frame check sequence is always there.
         String fullWithout;
-        EXPECT_EQ(b.Encode(c.barcode, false, fullWithout), pattern);
+        EXPECT_EQ(b.Encode(c.Barcode, false, fullWithout), pattern);
     }
     // All bars and gaps are one module, whatever the ratio.
     String full;
-    const String pattern = b.Encode(cases[0].barcode, true, full);
+    const String pattern = b.Encode(cases[0].Barcode, true, full);
     EXPECT_EQ(PatternWidth(pattern, 1, 2.0), 130);
     EXPECT_EQ(PatternWidth(pattern, 3, 3.5), 390);
 }
@@ -104,10 +104,10 @@ constexpr const char* ReaderBarTable =
     "C1D2 F9I12 E11G1 J5H4 D3B2 A7C0 B3E1 G10D5 I7J4 C11F6 A8H12 E2I1 F10D0 J3A9 G5C4 H8B7 F0E5 "
     "C3A10 G12J2 D11B6 I8H9 F4A11 B5C2 J1E12 I3G6 H0D7 E7H5 A12B11 C9J0 G8F3 D10I2";
 
-uint32_t ReaderFcs(TWide value) {
+uint32_t ReaderFcs(TWide Value) {
     uint32_t fcs = 0x7FF;
     for (int byteIndex = 0; byteIndex < 13; ++byteIndex) {
-        uint32_t data = uint32_t(value >> (96 - 8 * byteIndex)) & 0xFF;
+        uint32_t data = uint32_t(Value >> (96 - 8 * byteIndex)) & 0xFF;
         data = byteIndex == 0 ? data << 5 : data << 3;
         for (int step = 0; step < (byteIndex == 0 ? 6 : 8); ++step) {
             fcs = ((fcs ^ data) & 0x400) ? ((fcs << 1) ^ 0x0F35) & 0x7FF : (fcs << 1) & 0x7FF;
@@ -117,8 +117,8 @@ uint32_t ReaderFcs(TWide value) {
     return fcs;
 }
 
-String ReadOneCode(const String& bars) {
-    if (bars.size() != 65) return {};
+String ReadOneCode(const String& Bars) {
+    if (Bars.size() != 65) return {};
     uint32_t characters[10] = {};
     std::istringstream table(ReaderBarTable);
     for (size_t k = 0; k < 65; ++k) {
@@ -127,12 +127,12 @@ String ReadOneCode(const String& bars) {
         const size_t second = entry.find_first_of("ABCDEFGHIJ", 1);
         const int dChar = entry[0] - 'A', dBit = std::stoi(entry.substr(1, second - 1));
         const int aChar = entry[second] - 'A', aBit = std::stoi(entry.substr(second + 1));
-        const bool descender = bars[k] == u'L' || bars[k] == u'I';
-        const bool ascender = bars[k] == u'T' || bars[k] == u'I';
+        const bool descender = Bars[k] == u'L' || Bars[k] == u'I';
+        const bool ascender = Bars[k] == u'T' || Bars[k] == u'I';
         characters[dChar] |= uint32_t(descender) << dBit;
         characters[aChar] |= uint32_t(ascender) << aBit;
     }
-    static const std::vector<uint32_t> five = ReaderTable(5, 1287), two = ReaderTable(2, 78);
+    static const std::vector<uint32_t> Five = ReaderTable(5, 1287), Two = ReaderTable(2, 78);
     uint32_t codewords[10] = {}, fcs = 0;
     for (int i = 0; i < 10; ++i) {
         uint32_t c = characters[i];
@@ -140,10 +140,10 @@ String ReadOneCode(const String& bars) {
             c = ~c & 0x1FFF;
             fcs |= 1u << i;
         }
-        const auto& t = std::popcount(c) == 5 ? five : two;
+        const auto& t = std::popcount(c) == 5 ? Five : Two;
         const auto at = std::find(t.begin(), t.end(), c);
         if (at == t.end()) return {};
-        codewords[i] = uint32_t(at - t.begin()) + (&t == &two ? 1287 : 0);
+        codewords[i] = uint32_t(at - t.begin()) + (&t == &Two ? 1287 : 0);
     }
     if (codewords[0] >= 659) {
         codewords[0] -= 659;
@@ -163,9 +163,9 @@ String ReadOneCode(const String& bars) {
     tracking[0] = char16_t(u'0' + uint32_t(value % 10));
     value /= 10;
     const uint64_t r = uint64_t(value);
-    auto digits = [](uint64_t v, size_t width) {
-        String text(width, u'0');
-        for (size_t i = width; i-- > 0; v /= 10)
+    auto digits = [](uint64_t v, size_t Width) {
+        String text(Width, u'0');
+        for (size_t i = Width; i-- > 0; v /= 10)
             text[i] = char16_t(u'0' + v % 10);
         return text;
     };
@@ -192,8 +192,8 @@ TEST(OneCode, ShortRoutingCodesCarryTheZeroPaddedValueTheTextShows) {
     TBarcode1D_OneCode b;
     const String tracking = u"00040123456200800001";
     struct Case {
-        String routing;
-        String shown; // FullEncoded's routing part, and what a reader gets from the bars
+        String Routing;
+        String Shown; // FullEncoded's routing part, and what a reader gets from the bars
     };
     const Case cases[] = {
         {u"", u""},
@@ -211,18 +211,18 @@ TEST(OneCode, ShortRoutingCodesCarryTheZeroPaddedValueTheTextShows) {
     };
     for (const Case& c : cases) {
         String full, paddedFull;
-        const String pattern = b.Encode(tracking + c.routing, true, full);
-        EXPECT_EQ(full, tracking + c.shown) << Utf8(c.routing);
-        EXPECT_EQ(ReadOneCode(BarsOf(pattern)), tracking + c.shown) << Utf8(c.routing);
+        const String pattern = b.Encode(tracking + c.Routing, true, full);
+        EXPECT_EQ(full, tracking + c.Shown) << Utf8(c.Routing);
+        EXPECT_EQ(ReadOneCode(BarsOf(pattern)), tracking + c.Shown) << Utf8(c.Routing);
         // The short code and its zero-padded form are one symbol.
-        EXPECT_EQ(b.Encode(tracking + c.shown, true, paddedFull), pattern) << Utf8(c.routing);
+        EXPECT_EQ(b.Encode(tracking + c.Shown, true, paddedFull), pattern) << Utf8(c.Routing);
     }
 }
 
 TEST(OneCode, ValidatesLengthAndPositions) {
     struct Case {
-        String text;
-        int32_t result;
+        String Text;
+        int32_t Result;
     };
     const String ok = u"00040123456200800001";
     const Case cases[] = {
@@ -244,7 +244,7 @@ TEST(OneCode, ValidatesLengthAndPositions) {
     };
     TBarcode1D_OneCode b;
     for (const Case& c : cases)
-        EXPECT_EQ(Validate(b, c.text), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(b, c.Text), c.Result) << Utf8(c.Text);
 }
 
 TEST(OneCode, InvalidTextReachesTheEvents) {
@@ -253,7 +253,7 @@ TEST(OneCode, InvalidTextReachesTheEvents) {
     char16_t badChar = 0;
     String badLength;
     b.OnInvalidChar = [&](TComponent*, int32_t i, char16_t c) { index = i, badChar = c; };
-    b.OnInvalidLength = [&](TComponent*, const String& text) { badLength = text; };
+    b.OnInvalidLength = [&](TComponent*, const String& Text) { badLength = Text; };
 
     b.SetTracking(u"123"); // padded to 12300000000000000000
     EXPECT_EQ(b.Barcode(), u"12300000000000000000");
@@ -302,9 +302,9 @@ TEST(OneCode, TrackingAndRoutingAreViewsOfTheBarcode) {
 
 TEST(OneCode, SplitsTheShownText) {
     struct Case {
-        TOneCodeSplitTextMode mode;
-        String text;
-        String shown;
+        TOneCodeSplitTextMode Mode;
+        String Text;
+        String Shown;
     };
     const Case cases[] = {
         {stmNone, u"20704987654321654321123456789", u"20704987654321654321123456789"},
@@ -314,7 +314,7 @@ TEST(OneCode, SplitsTheShownText) {
         {stmMID9SN6, u"00040123456200800001", u"00 040 123456200 800001 "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TBarcode1D_OneCode::SplitDisplayText(c.text, c.mode), c.shown) << Utf8(c.text);
+        EXPECT_EQ(TBarcode1D_OneCode::SplitDisplayText(c.Text, c.Mode), c.Shown) << Utf8(c.Text);
 }
 
 TEST(OneCode, SplitAppliesToWhicheverTextIsShown) {
@@ -323,8 +323,8 @@ TEST(OneCode, SplitAppliesToWhicheverTextIsShown) {
     b.SetRouting(u"1234");
     b.SetSplitText(stmMID6SN9);
     String prepared, printed;
-    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&, TPoint&,
-                       TPoint&, int32_t*&) { (step == dtsPrepare ? prepared : printed) = p.Text; };
+    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep Step, TBarcodeCustomParameters& p, bool&, TPoint&,
+                       TPoint&, int32_t*&) { (Step == dtsPrepare ? prepared : printed) = p.Text; };
     TBitmap bitmap;
     b.SetDisplayText(dtBarcode);
     ASSERT_EQ(test::RenderSymbol(b, bitmap), 0);
@@ -416,7 +416,7 @@ TEST(OneCode, DrawsFourBarHeights) {
 
     // Exact edges: bar 1 ascender, bar 2 descender, bar 5 tracker, bar 9 full.
     struct Edge {
-        int32_t bar, firstRow, lastRow;
+        int32_t Bar, FirstRow, LastRow;
     };
     const Edge edges[] = {
         {1, 0, 2 * h / 3 - 1},
@@ -425,14 +425,14 @@ TEST(OneCode, DrawsFourBarHeights) {
         {9, 0, h - 1},
     };
     for (const Edge& e : edges) {
-        const int32_t x = q + (e.bar - 1) * 2 * module;
-        EXPECT_EQ(bitmap.Pixel(x, q + e.firstRow), clBlack) << "bar " << e.bar;
-        EXPECT_EQ(bitmap.Pixel(x, q + e.lastRow), clBlack) << "bar " << e.bar;
-        if (e.firstRow > 0) {
-            EXPECT_EQ(bitmap.Pixel(x, q + e.firstRow - 1), clWhite) << "bar " << e.bar;
+        const int32_t x = q + (e.Bar - 1) * 2 * module;
+        EXPECT_EQ(bitmap.Pixel(x, q + e.FirstRow), clBlack) << "bar " << e.Bar;
+        EXPECT_EQ(bitmap.Pixel(x, q + e.LastRow), clBlack) << "bar " << e.Bar;
+        if (e.FirstRow > 0) {
+            EXPECT_EQ(bitmap.Pixel(x, q + e.FirstRow - 1), clWhite) << "bar " << e.Bar;
         }
-        if (e.lastRow < h - 1) {
-            EXPECT_EQ(bitmap.Pixel(x, q + e.lastRow + 1), clWhite) << "bar " << e.bar;
+        if (e.LastRow < h - 1) {
+            EXPECT_EQ(bitmap.Pixel(x, q + e.LastRow + 1), clWhite) << "bar " << e.Bar;
         }
     }
 }

@@ -31,10 +31,10 @@ TEST(PostBar, WorkedExample) {
 
 TEST(PostBar, EveryFormatCarriesAValidCodeword) {
     struct Case {
-        String text;
-        size_t bars;
-        int checks;
-        String data; // bars between the format character and the check symbols ("" = not checked)
+        String Text;
+        size_t Bars;
+        int Checks;
+        String Data; // bars between the format character and the check symbols ("" = not checked)
     };
     const Case cases[] = {
         {u"1123ABC", 49, 4,
@@ -64,21 +64,21 @@ TEST(PostBar, EveryFormatCarriesAValidCodeword) {
     };
     for (const Case& c : cases) {
         TBarcode1D_PostBar b;
-        ASSERT_EQ(Validate(b, c.text), 0) << Utf8(c.text);
+        ASSERT_EQ(Validate(b, c.Text), 0) << Utf8(c.Text);
         String full;
-        const String bars = BarValues(b.Encode(c.text, true, full));
-        ASSERT_EQ(bars.size(), c.bars) << Utf8(c.text);
+        const String bars = BarValues(b.Encode(c.Text, true, full));
+        ASSERT_EQ(bars.size(), c.Bars) << Utf8(c.Text);
         EXPECT_EQ(bars.substr(0, 2), u"13");
         EXPECT_EQ(bars.substr(bars.size() - 2), u"13");
-        const size_t numberBars = c.text[0] == u'Z' ? 4 : 0;
+        const size_t numberBars = c.Text[0] == u'Z' ? 4 : 0;
         const String codeword = bars.substr(2, bars.size() - 4 - numberBars);
-        EXPECT_TRUE(IsCodeword(codeword, c.checks)) << Utf8(c.text);
-        if (!c.data.empty()) {
-            EXPECT_EQ(codeword.substr(3, c.data.size()), c.data) << Utf8(c.text);
+        EXPECT_TRUE(IsCodeword(codeword, c.Checks)) << Utf8(c.Text);
+        if (!c.Data.empty()) {
+            EXPECT_EQ(codeword.substr(3, c.Data.size()), c.Data) << Utf8(c.Text);
         }
-        if (c.text[0] != u'Z') {
-            ASSERT_EQ(full.size(), c.text.size() + 8);
-            EXPECT_EQ(full.substr(0, c.text.size()), c.text);
+        if (c.Text[0] != u'Z') {
+            ASSERT_EQ(full.size(), c.Text.size() + 8);
+            EXPECT_EQ(full.substr(0, c.Text.size()), c.Text);
         }
     }
 }
@@ -119,8 +119,8 @@ TEST(PostBar, HiddenCheckDigitsStayInTheBars) {
 
 TEST(PostBar, ValidationByFormat) {
     struct Case {
-        String text;
-        int32_t result;
+        String Text;
+        int32_t Result;
     };
     const Case cases[] = {
         {u"", rcInvalidLength},
@@ -170,7 +170,7 @@ TEST(PostBar, ValidationByFormat) {
     };
     TBarcode1D_PostBar b;
     for (const Case& c : cases)
-        EXPECT_EQ(Validate(b, c.text), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(b, c.Text), c.Result) << Utf8(c.Text);
 }
 
 TEST(PostBar, FieldsEndAtTheFirstNonAlphanumeric) {
@@ -188,10 +188,10 @@ TEST(PostBar, FieldsEndAtTheFirstNonAlphanumeric) {
 
 TEST(PostBar, SplitText) {
     struct Case {
-        String text;
-        TDisplayText display;
-        bool hide;
-        String split;
+        String Text;
+        TDisplayText Display;
+        bool Hide;
+        String Split;
     };
     const String z = u"ZK1A4S2" + Repeat(u"01", 10) + u"044";
     const Case cases[] = {
@@ -210,7 +210,7 @@ TEST(PostBar, SplitText) {
         {u"ZK1A4S2044", dtFullEncoded, true, u"Z K1A4S2 044"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TBarcode1D_PostBar::SplitDisplayText(c.text, c.display, c.hide), c.split) << Utf8(c.text);
+        EXPECT_EQ(TBarcode1D_PostBar::SplitDisplayText(c.Text, c.Display, c.Hide), c.Split) << Utf8(c.Text);
 }
 
 TEST(PostBar, SettersRedrawOnlyWhenTheTextShowsTheChange) {
@@ -222,9 +222,9 @@ TEST(PostBar, SettersRedrawOnlyWhenTheTextShowsTheChange) {
     int draws = 0;
     String shown;
     b.OnDrawBarcode = [&](TComponent*, TCanvas*, const TBarcodeCustomParameters&) { ++draws; };
-    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep step, TBarcodeCustomParameters& p, bool&, TPoint&,
+    b.OnDrawText = [&](TComponent*, TCanvas*, TDrawTextStep Step, TBarcodeCustomParameters& p, bool&, TPoint&,
                        TPoint&, int32_t*&) {
-        if (step == dtsPrint) shown = p.Text;
+        if (Step == dtsPrint) shown = p.Text;
     };
 
     b.SetSplitText(true); // no text shown: stored only
@@ -267,17 +267,17 @@ TEST(PostBar, DrawsFullAscenderAndTrackerBars) {
     ASSERT_GE(h, 60);
     const int32_t top = q + 2, middle = q + h / 2, bottom = q + h - 3;
     struct Bar {
-        int index;
-        bool top, middle, bottom;
+        int Index;
+        bool Top, Middle, Bottom;
     };
     const Bar bars[] = {
         {0, true, true, false}, {1, false, true, false}, {2, true, true, true}, {12, false, true, true}};
     for (const Bar& bar : bars) {
-        const int32_t x = q + bar.index * 2 * module;
-        EXPECT_EQ(bitmap.Pixel(x, top), bar.top ? clBlack : clWhite) << bar.index;
-        EXPECT_EQ(bitmap.Pixel(x + module - 1, middle), bar.middle ? clBlack : clWhite) << bar.index;
-        EXPECT_EQ(bitmap.Pixel(x, bottom), bar.bottom ? clBlack : clWhite) << bar.index;
-        EXPECT_EQ(bitmap.Pixel(x + module, middle), clWhite) << "gap after " << bar.index;
+        const int32_t x = q + bar.Index * 2 * module;
+        EXPECT_EQ(bitmap.Pixel(x, top), bar.Top ? clBlack : clWhite) << bar.Index;
+        EXPECT_EQ(bitmap.Pixel(x + module - 1, middle), bar.Middle ? clBlack : clWhite) << bar.Index;
+        EXPECT_EQ(bitmap.Pixel(x, bottom), bar.Bottom ? clBlack : clWhite) << bar.Index;
+        EXPECT_EQ(bitmap.Pixel(x + module, middle), clWhite) << "gap after " << bar.Index;
     }
 }
 

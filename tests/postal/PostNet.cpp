@@ -15,9 +15,9 @@ namespace stavora {
 using namespace test;
 namespace {
 
-int32_t CountBars(const String& pattern) {
+int32_t CountBars(const String& Pattern) {
     int32_t bars = 0;
-    for (char16_t c : pattern)
+    for (char16_t c : Pattern)
         bars += (c == u'5' || c == u'A');
     return bars;
 }
@@ -31,7 +31,7 @@ String SwapTallAndShort(String s) {
 TEST(PostNet, EveryDigitIsTwoTallBarsOfTheStandardWeights) {
     TBarcode1D_PostNet postnet;
     TBarcode1D_PLANET planet;
-    constexpr int weights[5] = {7, 4, 2, 1, 0};
+    constexpr int Weights[5] = {7, 4, 2, 1, 0};
     for (char16_t d = u'0'; d <= u'9'; ++d) {
         String full;
         const String pattern = postnet.Encode(String(1, d), false, full);
@@ -44,7 +44,7 @@ TEST(PostNet, EveryDigitIsTwoTallBarsOfTheStandardWeights) {
             EXPECT_EQ(row[2 * bar + 1], u'1') << "every bar is followed by a gap";
             if (row[2 * bar] == u'5') {
                 ++tall;
-                value += weights[bar];
+                value += Weights[bar];
             } else {
                 EXPECT_EQ(row[2 * bar], u'A');
             }
@@ -71,11 +71,11 @@ TEST(PostNet, CheckDigitFrameAndWidth) {
 
 TEST(PostNet, EncodeCases) {
     struct Case {
-        bool planet;
-        String text;
-        bool autoCheck;
-        String full;
-        String pattern;
+        bool Planet;
+        String Text;
+        bool AutoCheck;
+        String Full;
+        String Pattern;
     };
     const Case cases[] = {
         {false, u"", true, u"0",
@@ -113,17 +113,17 @@ TEST(PostNet, EncodeCases) {
     };
     for (const Case& c : cases) {
         std::unique_ptr<TBarcode1D> b;
-        if (c.planet)
+        if (c.Planet)
             b = std::make_unique<TBarcode1D_PLANET>();
         else
             b = std::make_unique<TBarcode1D_PostNet>();
         String full;
-        const String pattern = b->Encode(c.text, c.autoCheck, full);
-        EXPECT_EQ(full, c.full) << Utf8(c.text);
-        if (!c.pattern.empty()) {
-            EXPECT_EQ(pattern, c.pattern) << Utf8(c.text);
+        const String pattern = b->Encode(c.Text, c.AutoCheck, full);
+        EXPECT_EQ(full, c.Full) << Utf8(c.Text);
+        if (!c.Pattern.empty()) {
+            EXPECT_EQ(pattern, c.Pattern) << Utf8(c.Text);
         }
-        EXPECT_EQ(Validate(*b, c.text, c.autoCheck), 0) << Utf8(c.text);
+        EXPECT_EQ(Validate(*b, c.Text, c.AutoCheck), 0) << Utf8(c.Text);
     }
 
     // Eleven digits and the check digit: 62 bars, no length is refused.
@@ -136,15 +136,15 @@ TEST(PostNet, EncodeCases) {
 
 TEST(PostNet, OnlyDigitsAreAccepted) {
     struct Case {
-        String text;
-        int32_t result;
+        String Text;
+        int32_t Result;
     };
     const Case cases[] = {{u"12A", 3}, {u" 12", 1}, {u"1-2", 2}, {u"\u0661", 1}, {u"0123456789", 0}};
     TBarcode1D_PostNet postnet;
     TBarcode1D_PLANET planet;
     for (const Case& c : cases) {
-        EXPECT_EQ(Validate(postnet, c.text), c.result) << Utf8(c.text);
-        EXPECT_EQ(Validate(planet, c.text, false), c.result) << Utf8(c.text);
+        EXPECT_EQ(Validate(postnet, c.Text), c.Result) << Utf8(c.Text);
+        EXPECT_EQ(Validate(planet, c.Text, false), c.Result) << Utf8(c.Text);
     }
 
     // The component reports the position and the character through its event.
@@ -181,13 +181,13 @@ TEST(PostNet, DefaultsAndRegistration) {
 // bar height, short bars its lower two fifths from a common baseline.
 TEST(PostNet, TallAndShortBarsOnTheCanvas) {
     struct Case {
-        bool planet;
-        const char* tall; // per bar of the digit 1 with its frame bars
+        bool Planet;
+        const char* Tall; // per bar of the digit 1 with its frame bars
     };
     const Case cases[] = {{false, "1000111"}, {true, "1111001"}};
     for (const Case& c : cases) {
         std::unique_ptr<TBarcode1D> b;
-        if (c.planet)
+        if (c.Planet)
             b = std::make_unique<TBarcode1D_PLANET>();
         else
             b = std::make_unique<TBarcode1D_PostNet>();
@@ -202,7 +202,7 @@ TEST(PostNet, TallAndShortBarsOnTheCanvas) {
         const int32_t shortTop = q + 3 * h / 5;
         for (int bar = 0; bar < 7; ++bar) {
             const int32_t x = q + 6 * bar;
-            const bool tall = c.tall[bar] == '1';
+            const bool tall = c.Tall[bar] == '1';
             for (int32_t dx : {0, 1}) {
                 EXPECT_EQ(bitmap.Pixel(x + dx, q), tall ? clBlack : clWhite) << bar;
                 EXPECT_EQ(bitmap.Pixel(x + dx, shortTop - 1), tall ? clBlack : clWhite) << bar;

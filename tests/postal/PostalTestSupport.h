@@ -19,32 +19,32 @@ struct TReportedInvalid {
     String FullEncoded;
 };
 
-inline TReportedInvalid ReportedInvalid(TBarcode1D& b, const String& text) {
+inline TReportedInvalid ReportedInvalid(TBarcode1D& b, const String& Text) {
     TReportedInvalid r;
     b.OnInvalidChar = [&r](TComponent*, int32_t i, char16_t c) {
         r.Index = i;
         r.Char = c;
     };
-    b.SetBarcode(text);
+    b.SetBarcode(Text);
     r.FullEncoded = b.FullEncoded();
     b.OnInvalidChar = nullptr; // the handler refers to this frame
     return r;
 }
 
 // The bar codes of a pattern, without the one-module gap after every bar.
-inline String BarsOf(const String& pattern) {
+inline String BarsOf(const String& Pattern) {
     String bars;
-    for (size_t i = 0; i < pattern.size(); i += 2)
-        bars += pattern[i];
+    for (size_t i = 0; i < Pattern.size(); i += 2)
+        bars += Pattern[i];
     return bars;
 }
 
 // Bar values 0..3 of a 4-state pattern: element, gap, element, ... ("?" for a stray code,
 // "!" after a gap that is not one module).
-inline String BarValues(const String& pattern) {
+inline String BarValues(const String& Pattern) {
     String bars;
-    for (size_t i = 0; i < pattern.size(); i += 2) {
-        switch (pattern[i]) {
+    for (size_t i = 0; i < Pattern.size(); i += 2) {
+        switch (Pattern[i]) {
         case u'I':
             bars += u'0';
             break;
@@ -60,7 +60,7 @@ inline String BarValues(const String& pattern) {
         default:
             bars += u'?';
         }
-        if (i + 1 < pattern.size() && pattern[i + 1] != u'0') bars += u'!';
+        if (i + 1 < Pattern.size() && Pattern[i + 1] != u'0') bars += u'!';
     }
     return bars;
 }
@@ -78,10 +78,10 @@ inline uint8_t GfMul(uint8_t a, uint8_t b) {
 
 // A codeword (highest power first) of a code with generator roots 2^1..2^k vanishes at each
 // root; every three bars b1 b2 b3 are the symbol 16*b1 + 4*b2 + b3.
-inline bool IsCodeword(const String& bars, int k) {
+inline bool IsCodeword(const String& Bars, int k) {
     std::vector<uint8_t> symbols;
-    for (size_t i = 0; i + 2 < bars.size(); i += 3)
-        symbols.push_back(uint8_t(16 * (bars[i] - u'0') + 4 * (bars[i + 1] - u'0') + (bars[i + 2] - u'0')));
+    for (size_t i = 0; i + 2 < Bars.size(); i += 3)
+        symbols.push_back(uint8_t(16 * (Bars[i] - u'0') + 4 * (Bars[i + 1] - u'0') + (Bars[i + 2] - u'0')));
     uint8_t root = 1;
     for (int i = 1; i <= k; ++i) {
         root = GfMul(root, 2);

@@ -16,26 +16,26 @@ using namespace test;
 namespace {
 
 // Widths (digits 1..9, bar first) as the pixels of one row: 'B' bar, 'W' space.
-std::string ExpectedRow(const std::string& widths, int32_t module) {
+std::string ExpectedRow(const std::string& Widths, int32_t Module) {
     std::string row;
-    for (size_t i = 0; i < widths.size(); ++i)
-        row.append(size_t(widths[i] - '0') * module, i % 2 == 0 ? 'B' : 'W');
+    for (size_t i = 0; i < Widths.size(); ++i)
+        row.append(size_t(Widths[i] - '0') * Module, i % 2 == 0 ? 'B' : 'W');
     return row;
 }
 
-std::string ScannedRow(const TBitmap& bitmap, int32_t x0, int32_t y, int32_t length) {
+std::string ScannedRow(const TBitmap& Bitmap, int32_t X0, int32_t y, int32_t Length) {
     std::string row;
-    for (int32_t x = x0; x < x0 + length; ++x)
-        row += bitmap.Pixel(x, y) == clBlack ? 'B' : bitmap.Pixel(x, y) == clWhite ? 'W' : '?';
+    for (int32_t x = X0; x < X0 + Length; ++x)
+        row += Bitmap.Pixel(x, y) == clBlack ? 'B' : Bitmap.Pixel(x, y) == clWhite ? 'W' : '?';
     return row;
 }
 
 TEST(Channel, WorkedExamples) {
     struct Case {
-        String text;
-        uint8_t channel;
-        String full;
-        String pattern;
+        String Text;
+        uint8_t Channel;
+        String Full;
+        String Pattern;
     };
     const Case cases[] = {
         {u"0", 3, u"00", u"505050505060526160516"},
@@ -45,14 +45,14 @@ TEST(Channel, WorkedExamples) {
     };
     for (const Case& c : cases) {
         TBarcode1D_Channel b;
-        b.SetBarcode(c.text);
-        EXPECT_EQ(Validate(b, c.text), 0) << Utf8(c.text);
-        EXPECT_EQ(b.CurrentChannel(), c.channel) << Utf8(c.text);
+        b.SetBarcode(c.Text);
+        EXPECT_EQ(Validate(b, c.Text), 0) << Utf8(c.Text);
+        EXPECT_EQ(b.CurrentChannel(), c.Channel) << Utf8(c.Text);
         String full;
-        const String pattern = b.Encode(c.text, true, full);
-        EXPECT_EQ(full, c.full) << Utf8(c.text);
-        if (!c.pattern.empty()) {
-            EXPECT_EQ(pattern, c.pattern) << Utf8(c.text);
+        const String pattern = b.Encode(c.Text, true, full);
+        EXPECT_EQ(full, c.Full) << Utf8(c.Text);
+        if (!c.Pattern.empty()) {
+            EXPECT_EQ(pattern, c.Pattern) << Utf8(c.Text);
         }
     }
     EXPECT_EQ(TBarcode1D_Channel::ChannelCharacter(3, 0), u"121132");
@@ -88,9 +88,9 @@ TEST(Channel, EnumerationCoversEachChannelExactly) {
 
 TEST(Channel, AutomaticChannelIsTheSmallestThatHoldsTheValue) {
     struct Case {
-        String text;
-        uint8_t channel;
-        String full;
+        String Text;
+        uint8_t Channel;
+        String Full;
     };
     const Case cases[] = {
         {u"26", 3, u"26"},           {u"27", 4, u"027"},         {u"292", 4, u"292"},
@@ -100,18 +100,18 @@ TEST(Channel, AutomaticChannelIsTheSmallestThatHoldsTheValue) {
     };
     for (const Case& c : cases) {
         TBarcode1D_Channel b;
-        b.SetBarcode(c.text);
-        EXPECT_EQ(b.CurrentChannel(), c.channel) << Utf8(c.text);
-        EXPECT_EQ(Validate(b, c.text), 0) << Utf8(c.text);
-        EXPECT_EQ(b.FullEncoded(), c.full) << Utf8(c.text);
+        b.SetBarcode(c.Text);
+        EXPECT_EQ(b.CurrentChannel(), c.Channel) << Utf8(c.Text);
+        EXPECT_EQ(Validate(b, c.Text), 0) << Utf8(c.Text);
+        EXPECT_EQ(b.FullEncoded(), c.Full) << Utf8(c.Text);
     }
 }
 
 TEST(Channel, LengthsAndCharactersAgainstTheChannel) {
     struct Case {
-        uint8_t channel;
-        String text;
-        int32_t result;
+        uint8_t Channel;
+        String Text;
+        int32_t Result;
     };
     const Case cases[] = {
         {3, u"27", rcInvalidLength},
@@ -128,8 +128,8 @@ TEST(Channel, LengthsAndCharactersAgainstTheChannel) {
     };
     for (const Case& c : cases) {
         TBarcode1D_Channel b;
-        b.SetChannel(c.channel);
-        EXPECT_EQ(Validate(b, c.text), c.result) << int(c.channel) << " " << Utf8(c.text);
+        b.SetChannel(c.Channel);
+        EXPECT_EQ(Validate(b, c.Text), c.Result) << int(c.Channel) << " " << Utf8(c.Text);
     }
 
     TBarcode1D_Channel b;
@@ -225,11 +225,11 @@ TEST(Channel, DrawsEveryWidthOnTheCanvas) {
         const uint8_t n = b.CurrentChannel();
         const std::string character = Utf8(TBarcode1D_Channel::ChannelCharacter(n, std::stoul(Utf8(text))));
         TBitmap bitmap;
-        constexpr int32_t q = 20, module = 2;
-        ASSERT_EQ(test::RenderSymbol(b, bitmap, module, 0, q), 0);
+        constexpr int32_t Q = 20, Module = 2;
+        ASSERT_EQ(test::RenderSymbol(b, bitmap, Module, 0, Q), 0);
         // The widths of the check character are not known here: finder and character only.
-        const std::string expected = "W" + ExpectedRow("111111111" + character, module);
-        EXPECT_EQ(ScannedRow(bitmap, q - 1, q + 5, int32_t(expected.size())), expected) << Utf8(text);
+        const std::string expected = "W" + ExpectedRow("111111111" + character, Module);
+        EXPECT_EQ(ScannedRow(bitmap, Q - 1, Q + 5, int32_t(expected.size())), expected) << Utf8(text);
     }
 }
 

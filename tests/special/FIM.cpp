@@ -15,8 +15,8 @@ using namespace test;
 namespace {
 
 struct MarkCase {
-    String type;
-    std::vector<int> bars; // 1-based module positions of the bars in the 17-module symbol
+    String Type;
+    std::vector<int> Bars; // 1-based module positions of the bars in the 17-module symbol
 };
 
 // The standard marks: nine bar positions on the odd modules, A to D.
@@ -31,15 +31,15 @@ TEST(FIM, PatternsPutTheBarsOnTheStandardPositions) {
     TBarcode1D_FIM b;
     for (const MarkCase& c : kMarks) {
         String full;
-        const String pattern = b.Encode(c.type, true, full);
-        EXPECT_EQ(full, c.type);
+        const String pattern = b.Encode(c.Type, true, full);
+        EXPECT_EQ(full, c.Type);
         ASSERT_EQ(pattern.size(), 17u);
         std::vector<int> bars;
         for (size_t i = 0; i < pattern.size(); ++i) {
             ASSERT_TRUE(pattern[i] == u'5' || pattern[i] == u'0');
             if (pattern[i] == u'5') bars.push_back(int(i) + 1);
         }
-        EXPECT_EQ(bars, c.bars) << char(c.type[0]);
+        EXPECT_EQ(bars, c.Bars) << char(c.Type[0]);
     }
 }
 
@@ -48,19 +48,19 @@ TEST(FIM, TypeIsTheBarcodesFirstLetter) {
     EXPECT_EQ(b.FIMType(), u"A") << "a new component is FIM A";
     EXPECT_EQ(b.FullEncoded(), u"A");
     struct Case {
-        String barcode;
-        String type;
-        int32_t result;
+        String Barcode;
+        String Type;
+        int32_t Result;
     };
     const Case cases[] = {
         {u"D", u"D", 0}, {u"AB", u"A", rcInvalidLength}, {u"", u"E", rcInvalidLength}, {u"E", u"E", 1},
         {u"a", u"E", 1},
     };
     for (const Case& c : cases) {
-        b.SetFIMType(c.barcode);
-        EXPECT_EQ(b.Barcode(), c.barcode);
-        EXPECT_EQ(b.FIMType(), c.type) << Utf8(c.barcode);
-        EXPECT_EQ(Validate(b, c.barcode), c.result) << Utf8(c.barcode);
+        b.SetFIMType(c.Barcode);
+        EXPECT_EQ(b.Barcode(), c.Barcode);
+        EXPECT_EQ(b.FIMType(), c.Type) << Utf8(c.Barcode);
+        EXPECT_EQ(Validate(b, c.Barcode), c.Result) << Utf8(c.Barcode);
     }
 }
 
@@ -90,18 +90,18 @@ TEST(FIM, TheTypeReadsAndWritesByName) {
 TEST(FIM, DrawnMarks) {
     for (const MarkCase& c : kMarks) {
         TBarcode1D_FIM b;
-        b.SetFIMType(c.type);
+        b.SetFIMType(c.Type);
         b.SetRatio(3.5);
-        constexpr int32_t q = 10;
+        constexpr int32_t Q = 10;
         TBitmap bitmap;
-        ASSERT_EQ(test::RenderSymbol(b, bitmap, 1, 0, q), 0);
-        EXPECT_EQ(bitmap.Width(), 17 + 2 * q);
-        const int32_t height = bitmap.Height() - 2 * q;
+        ASSERT_EQ(test::RenderSymbol(b, bitmap, 1, 0, Q), 0);
+        EXPECT_EQ(bitmap.Width(), 17 + 2 * Q);
+        const int32_t height = bitmap.Height() - 2 * Q;
         for (int m = 1; m <= 17; ++m) {
-            const bool bar = std::find(c.bars.begin(), c.bars.end(), m) != c.bars.end();
-            for (int32_t y : {q, q + height / 2, q + height - 1})
-                EXPECT_EQ(bitmap.Pixel(q + m - 1, y), bar ? clBlack : clWhite)
-                    << char(c.type[0]) << " module " << m << " y " << y;
+            const bool bar = std::find(c.Bars.begin(), c.Bars.end(), m) != c.Bars.end();
+            for (int32_t y : {Q, Q + height / 2, Q + height - 1})
+                EXPECT_EQ(bitmap.Pixel(Q + m - 1, y), bar ? clBlack : clWhite)
+                    << char(c.Type[0]) << " module " << m << " y " << y;
         }
     }
 }

@@ -15,8 +15,8 @@ using namespace test;
 namespace {
 
 struct PatchCase {
-    String type;
-    std::string bars; // W wide, N narrow
+    String Type;
+    std::string Bars; // W wide, N narrow
 };
 
 const PatchCase kPatches[] = {
@@ -24,14 +24,14 @@ const PatchCase kPatches[] = {
 };
 
 // Bars of a pattern of "5", "6" and "0" codes, with every space narrow.
-std::string BarsOf(const String& pattern) {
+std::string BarsOf(const String& Pattern) {
     std::string bars;
-    for (size_t i = 0; i < pattern.size(); ++i) {
+    for (size_t i = 0; i < Pattern.size(); ++i) {
         if (i % 2 == 1) {
-            EXPECT_EQ(pattern[i], u'0');
+            EXPECT_EQ(Pattern[i], u'0');
             continue;
         }
-        bars += pattern[i] == u'6' ? 'W' : pattern[i] == u'5' ? 'N' : '?';
+        bars += Pattern[i] == u'6' ? 'W' : Pattern[i] == u'5' ? 'N' : '?';
     }
     return bars;
 }
@@ -40,8 +40,8 @@ TEST(Patch, Patterns) {
     TBarcode1D_Patch b;
     for (const PatchCase& c : kPatches) {
         String full;
-        EXPECT_EQ(BarsOf(b.Encode(c.type, true, full)), c.bars) << char(c.type[0]);
-        EXPECT_EQ(full, c.type);
+        EXPECT_EQ(BarsOf(b.Encode(c.Type, true, full)), c.Bars) << char(c.Type[0]);
+        EXPECT_EQ(full, c.Type);
     }
     String full = u"x";
     EXPECT_EQ(b.Encode(u"0", true, full), u"") << "type 0 is no patch";
@@ -58,9 +58,9 @@ TEST(Patch, NewComponentIsPatchOneAtRatioTwoAndAHalf) {
 TEST(Patch, TypeIsTheBarcodesFirstCharacter) {
     TBarcode1D_Patch b;
     struct Case {
-        String barcode;
-        String type;
-        int32_t result;
+        String Barcode;
+        String Type;
+        int32_t Result;
     };
     const Case cases[] = {
         {u"T", u"T", 0},
@@ -71,10 +71,10 @@ TEST(Patch, TypeIsTheBarcodesFirstCharacter) {
         {u"12", u"1", rcInvalidLength},
     };
     for (const Case& c : cases) {
-        b.SetPatchType(c.barcode);
-        EXPECT_EQ(b.Barcode(), c.barcode);
-        EXPECT_EQ(b.PatchType(), c.type) << Utf8(c.barcode);
-        EXPECT_EQ(Validate(b, c.barcode), c.result) << Utf8(c.barcode);
+        b.SetPatchType(c.Barcode);
+        EXPECT_EQ(b.Barcode(), c.Barcode);
+        EXPECT_EQ(b.PatchType(), c.Type) << Utf8(c.Barcode);
+        EXPECT_EQ(Validate(b, c.Barcode), c.Result) << Utf8(c.Barcode);
     }
 }
 
@@ -102,25 +102,25 @@ TEST(Patch, TypeZeroDrawsNothing) {
 // Wide bars are the module times 2.5 rounded to even: 2, 5 and 8 pixels at modules 1 to 3.
 TEST(Patch, DrawnWidths) {
     const struct {
-        int32_t module;
-        int32_t wide;
+        int32_t Module;
+        int32_t Wide;
     } sizes[] = {{1, 2}, {2, 5}, {3, 8}};
     for (const PatchCase& c : kPatches) {
         for (const auto& s : sizes) {
             TBarcode1D_Patch b;
-            b.SetPatchType(c.type);
-            constexpr int32_t q = 10;
+            b.SetPatchType(c.Type);
+            constexpr int32_t Q = 10;
             TBitmap bitmap;
-            ASSERT_EQ(test::RenderSymbol(b, bitmap, s.module, 0, q), 0);
+            ASSERT_EQ(test::RenderSymbol(b, bitmap, s.Module, 0, Q), 0);
             std::string expected;
-            for (size_t i = 0; i < c.bars.size(); ++i) {
-                if (i > 0) expected.append(size_t(s.module), ' ');
-                expected.append(size_t(c.bars[i] == 'W' ? s.wide : s.module), '#');
+            for (size_t i = 0; i < c.Bars.size(); ++i) {
+                if (i > 0) expected.append(size_t(s.Module), ' ');
+                expected.append(size_t(c.Bars[i] == 'W' ? s.Wide : s.Module), '#');
             }
             std::string scanned;
-            for (int32_t x = q; x < bitmap.Width() - q; ++x)
-                scanned += bitmap.Pixel(x, q + 3) == clBlack ? '#' : ' ';
-            EXPECT_EQ(scanned, expected) << char(c.type[0]) << " module " << s.module;
+            for (int32_t x = Q; x < bitmap.Width() - Q; ++x)
+                scanned += bitmap.Pixel(x, Q + 3) == clBlack ? '#' : ' ';
+            EXPECT_EQ(scanned, expected) << char(c.Type[0]) << " module " << s.Module;
         }
     }
 }

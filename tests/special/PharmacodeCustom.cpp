@@ -26,18 +26,18 @@ String Repeat(const String& s, int n) {
 }
 
 struct PatternCase {
-    String text;
-    String pattern;
-    int32_t lines;
+    String Text;
+    String Pattern;
+    int32_t Lines;
 };
 
 // Encodes each text: the pattern, no check character, and the number of bars.
-template <size_t N> void ExpectPatterns(TBarcode1D_PharmacodeCustom& b, const PatternCase (&cases)[N]) {
-    for (const PatternCase& c : cases) {
+template <size_t N> void ExpectPatterns(TBarcode1D_PharmacodeCustom& b, const PatternCase (&Cases)[N]) {
+    for (const PatternCase& c : Cases) {
         String full;
-        EXPECT_EQ(b.Encode(c.text, true, full), c.pattern) << Utf8(c.text);
-        EXPECT_EQ(full, c.text) << "no check character";
-        EXPECT_EQ(b.Lines(), c.lines) << Utf8(c.text);
+        EXPECT_EQ(b.Encode(c.Text, true, full), c.Pattern) << Utf8(c.Text);
+        EXPECT_EQ(full, c.Text) << "no check character";
+        EXPECT_EQ(b.Lines(), c.Lines) << Utf8(c.Text);
     }
 }
 
@@ -77,8 +77,8 @@ TEST(PharmacodeTwoTrack, Patterns) {
 
 TEST(Pharmacode, ValueLimitsComeBeforeCharacterChecks) {
     struct Case {
-        String text;
-        int32_t one, two;
+        String Text;
+        int32_t One, Two;
     };
     const Case cases[] = {
         {u"131070", 0, 0},
@@ -95,8 +95,8 @@ TEST(Pharmacode, ValueLimitsComeBeforeCharacterChecks) {
     for (const Case& c : cases) {
         TBarcode1D_PharmacodeOneTrack one;
         TBarcode1D_PharmacodeTwoTrack two;
-        EXPECT_EQ(Validate(one, c.text), c.one) << Utf8(c.text);
-        EXPECT_EQ(Validate(two, c.text), c.two) << Utf8(c.text);
+        EXPECT_EQ(Validate(one, c.Text), c.One) << Utf8(c.Text);
+        EXPECT_EQ(Validate(two, c.Text), c.Two) << Utf8(c.Text);
     }
     // Encode called past the limit gives no bars rather than more bars than colour slots.
     TBarcode1D_PharmacodeOneTrack one;

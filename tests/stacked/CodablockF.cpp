@@ -21,7 +21,7 @@ constexpr int kZintCodablockF = 74;
 
 // The symbol values 0..106 by their element widths, and the element widths of a row.
 int ValueOf(const std::string& Modules) {
-    static const std::map<std::string, int> table = [] {
+    static const std::map<std::string, int> Table = [] {
         std::map<std::string, int> t;
         for (int v = 0; v <= 106; ++v) {
             std::string w;
@@ -31,8 +31,8 @@ int ValueOf(const std::string& Modules) {
         }
         return t;
     }();
-    const auto found = table.find(Runs(Modules));
-    return found == table.end() ? -1 : found->second;
+    const auto found = Table.find(Runs(Modules));
+    return found == Table.end() ? -1 : found->second;
 }
 
 // The number a character of code set A or B stands for in a row indicator or check
@@ -45,11 +45,11 @@ int NumberOf(int Value, bool InC) {
 
 // A reader of our own rows: checks every row's code set, indicator and check character and
 // the two check characters of the text, and gives back the text or what is wrong.
-std::string ReadCodablockF(const std::vector<std::string>& rows) {
+std::string ReadCodablockF(const std::vector<std::string>& Rows) {
     std::string text;
     std::vector<int> last;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const std::string& row = rows[r];
+    for (size_t r = 0; r < Rows.size(); ++r) {
+        const std::string& row = Rows[r];
         if ((row.size() - 13) % 11 != 0) return "row " + std::to_string(r) + " width";
         std::vector<int> values;
         for (size_t i = 0; i + 13 < row.size(); i += 11)
@@ -63,9 +63,9 @@ std::string ReadCodablockF(const std::vector<std::string>& rows) {
         int set = values[1] == 98 ? 0 : values[1] == 100 ? 1 : values[1] == 99 ? 2 : -1;
         if (set < 0) return "code set of row " + std::to_string(r);
         const int indicator = NumberOf(values[2], set == 2);
-        if (indicator != (r == 0 ? int(rows.size()) - 2 : int(r) + 42))
+        if (indicator != (r == 0 ? int(Rows.size()) - 2 : int(r) + 42))
             return "indicator of row " + std::to_string(r);
-        const bool lastRow = r + 1 == rows.size();
+        const bool lastRow = r + 1 == Rows.size();
         const size_t end = values.size() - 1 - (lastRow ? 2 : 0);
         int shifted = -1;
         bool extended = false;
@@ -108,8 +108,8 @@ std::string ReadCodablockF(const std::vector<std::string>& rows) {
 
 TEST(CodablockF, RowsMatchTheReference) {
     struct Case {
-        std::string data;
-        int columns; // 0: chosen from the length
+        std::string Data;
+        int Columns; // 0: chosen from the length
     };
     const Case cases[] = {
         {"A", 0}, // two rows at the least, the checks on the second
@@ -155,24 +155,24 @@ TEST(CodablockF, RowsMatchTheReference) {
         // The reference counts the columns of a row with its start, code set, indicator,
         // check and stop characters.
         const std::vector<std::string> args =
-            c.columns ? std::vector<std::string>{"--cols=" + std::to_string(c.columns + 5)}
+            c.Columns ? std::vector<std::string>{"--cols=" + std::to_string(c.Columns + 5)}
                       : std::vector<std::string>{};
-        const ZintResult reference = ZintDump(kZintCodablockF, c.data, args);
+        const ZintResult reference = ZintDump(kZintCodablockF, c.Data, args);
         ASSERT_TRUE(reference.Ran) << reference.Error;
         TSymbol symbol("Codablock-F");
-        symbol.SetBarcode(c.data).Set("Columns", std::to_string(c.columns));
+        symbol.SetBarcode(c.Data).Set("Columns", std::to_string(c.Columns));
         std::vector<std::string> ours;
         for (std::string& row : symbol.Dump())
             if (!IsSeparator(row)) ours.push_back(std::move(row));
-        EXPECT_EQ(PadToNibbles(ours), reference.Rows) << c.data << " columns " << c.columns;
-        EXPECT_EQ(ReadCodablockF(ours), c.data);
+        EXPECT_EQ(PadToNibbles(ours), reference.Rows) << c.Data << " columns " << c.Columns;
+        EXPECT_EQ(ReadCodablockF(ours), c.Data);
     }
 }
 
 // Latin-1 characters after FNC4: the reference takes them as bytes, written as escapes.
 TEST(CodablockF, ExtendedCharactersMatchTheReference) {
     struct Case {
-        std::string utf8, escaped, latin1;
+        std::string Utf8, Escaped, Latin1;
     };
     const Case cases[] = {
         {"ab\xC3\xA9"
@@ -185,11 +185,11 @@ TEST(CodablockF, ExtendedCharactersMatchTheReference) {
         {"abc\xC3\xA9", "abc\\xE9", "abc\xE9"},           // FNC4 and its character do not fit the row's end
     };
     for (const Case& c : cases) {
-        const ZintResult reference = ZintDump(kZintCodablockF, c.escaped, {"--binary", "--esc"});
+        const ZintResult reference = ZintDump(kZintCodablockF, c.Escaped, {"--binary", "--esc"});
         ASSERT_TRUE(reference.Ran) << reference.Error;
-        const std::vector<std::string> ours = CharacterRows("Codablock-F", c.utf8);
-        EXPECT_EQ(PadToNibbles(ours), reference.Rows) << c.utf8;
-        EXPECT_EQ(ReadCodablockF(ours), c.latin1);
+        const std::vector<std::string> ours = CharacterRows("Codablock-F", c.Utf8);
+        EXPECT_EQ(PadToNibbles(ours), reference.Rows) << c.Utf8;
+        EXPECT_EQ(ReadCodablockF(ours), c.Latin1);
     }
 }
 
@@ -214,9 +214,9 @@ TEST(CodablockF, ColumnsAndRefusals) {
     b.SetColumns(0);
 
     struct Case {
-        std::string data;
-        std::string columns;
-        std::string message; // a part of it
+        std::string Data;
+        std::string Columns;
+        std::string Message; // a part of it
     };
     const Case cases[] = {
         {"ab\xE2\x82\xAC"
@@ -229,9 +229,9 @@ TEST(CodablockF, ColumnsAndRefusals) {
         {std::string(2800, 'a'), "0", "1 character to 44 rows"},
     };
     for (const Case& c : cases) {
-        EXPECT_THAT(RefusalOf("Codablock-F", c.data, {{"Columns", c.columns}}),
-                    ::testing::HasSubstr(c.message))
-            << c.data.size();
+        EXPECT_THAT(RefusalOf("Codablock-F", c.Data, {{"Columns", c.Columns}}),
+                    ::testing::HasSubstr(c.Message))
+            << c.Data.size();
     }
 }
 

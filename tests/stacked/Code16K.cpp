@@ -22,7 +22,7 @@ constexpr int kZintCode16K = 23;
 
 // The symbol values 0..106 by their element widths, as Code 128 draws them.
 const std::map<std::string, int>& ValueOfWidths() {
-    static const std::map<std::string, int> table = [] {
+    static const std::map<std::string, int> Table = [] {
         std::map<std::string, int> t;
         for (int v = 0; v <= 106; ++v) {
             std::string w;
@@ -32,22 +32,22 @@ const std::map<std::string, int>& ValueOfWidths() {
         }
         return t;
     }();
-    return table;
+    return Table;
 }
 
 // A reader of our own rows: checks the row marks and the two check characters and gives back
 // the text, or a description of what is wrong.
-std::string ReadCode16K(const std::vector<std::string>& rows) {
-    constexpr std::array<const char*, 8> marks = {"3211", "2221", "2122", "1411",
+std::string ReadCode16K(const std::vector<std::string>& Rows) {
+    constexpr std::array<const char*, 8> Marks = {"3211", "2221", "2122", "1411",
                                                   "1132", "1231", "1114", "3112"};
-    constexpr std::array<int, 16> stops = {0, 1, 2, 3, 4, 5, 6, 7, 4, 5, 6, 7, 0, 1, 2, 3};
+    constexpr std::array<int, 16> Stops = {0, 1, 2, 3, 4, 5, 6, 7, 4, 5, 6, 7, 0, 1, 2, 3};
     std::vector<int> values;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const std::string& row = rows[r];
+    for (size_t r = 0; r < Rows.size(); ++r) {
+        const std::string& row = Rows[r];
         if (row.size() != 70)
             return "row " + std::to_string(r) + " is " + std::to_string(row.size()) + " wide";
-        if (Runs(row.substr(0, 7)) != marks[r % 8]) return "start of row " + std::to_string(r);
-        if (Runs(row.substr(63, 7)) != marks[size_t(stops[r])]) return "stop of row " + std::to_string(r);
+        if (Runs(row.substr(0, 7)) != Marks[r % 8]) return "start of row " + std::to_string(r);
+        if (Runs(row.substr(63, 7)) != Marks[size_t(Stops[r])]) return "stop of row " + std::to_string(r);
         if (row[7] != '1') return "guard bar of row " + std::to_string(r);
         for (size_t c = 0; c < 5; ++c) {
             const auto found = ValueOfWidths().find(Runs(row.substr(8 + 11 * c, 11)));
@@ -64,7 +64,7 @@ std::string ReadCode16K(const std::vector<std::string>& rows) {
     }
     second += int(data + 1) * (first % 107);
     if (values[data] != first % 107 || values[data + 1] != second % 107) return "check characters";
-    if (values[0] / 7 + 2 != int(rows.size())) return "row count";
+    if (values[0] / 7 + 2 != int(Rows.size())) return "row count";
 
     std::string text;
     // Modes 0 to 2 start in A, B or C; 5 and 6 in C with the first one or two characters in B.
@@ -146,8 +146,8 @@ TEST(Code16K, RowsMatchTheReference) {
 // Where the reference is wrong or chooses otherwise, our symbol reads back to its text.
 TEST(Code16K, WhereTheReferenceDiffersOurSymbolReadsBack) {
     struct Case {
-        std::string data;
-        size_t referenceRows; // the reference's row count
+        std::string Data;
+        size_t ReferenceRows; // the reference's row count
         size_t ourRows;
     };
     const Case cases[] = {
@@ -167,19 +167,19 @@ TEST(Code16K, WhereTheReferenceDiffersOurSymbolReadsBack) {
          3, 3},
     };
     for (const Case& c : cases) {
-        const ZintResult reference = ZintDump(kZintCode16K, c.data);
+        const ZintResult reference = ZintDump(kZintCode16K, c.Data);
         ASSERT_TRUE(reference.Ran) << reference.Error;
-        EXPECT_EQ(reference.Rows.size(), c.referenceRows) << c.data;
-        const std::vector<std::string> ours = CharacterRows("Code 16K", c.data);
-        EXPECT_EQ(ours.size(), c.ourRows) << c.data;
-        EXPECT_EQ(ReadCode16K(ours), c.data);
+        EXPECT_EQ(reference.Rows.size(), c.ReferenceRows) << c.Data;
+        const std::vector<std::string> ours = CharacterRows("Code 16K", c.Data);
+        EXPECT_EQ(ours.size(), c.ourRows) << c.Data;
+        EXPECT_EQ(ReadCode16K(ours), c.Data);
     }
 }
 
 // Latin-1 characters after FNC4: the reference takes them as bytes, written as escapes.
 TEST(Code16K, ExtendedCharactersThroughFNC4) {
     struct Case {
-        std::string utf8, escaped, latin1;
+        std::string Utf8, Escaped, Latin1;
     };
     const Case cases[] = {
         {"ab\xC3\xA9"
@@ -195,11 +195,11 @@ TEST(Code16K, ExtendedCharactersThroughFNC4) {
          "x"}, // in code set A
     };
     for (const Case& c : cases) {
-        const ZintResult reference = ZintDump(kZintCode16K, c.escaped, {"--binary", "--esc"});
+        const ZintResult reference = ZintDump(kZintCode16K, c.Escaped, {"--binary", "--esc"});
         ASSERT_TRUE(reference.Ran) << reference.Error;
-        const std::vector<std::string> ours = CharacterRows("Code 16K", c.utf8);
-        EXPECT_EQ(PadToNibbles(ours), reference.Rows) << c.utf8;
-        EXPECT_EQ(ReadCode16K(ours), c.latin1);
+        const std::vector<std::string> ours = CharacterRows("Code 16K", c.Utf8);
+        EXPECT_EQ(PadToNibbles(ours), reference.Rows) << c.Utf8;
+        EXPECT_EQ(ReadCode16K(ours), c.Latin1);
     }
     // The reference counts one place too few here as well (see below).
     EXPECT_EQ(ReadCode16K(CharacterRows("Code 16K", "\xC3\xA9"
@@ -228,8 +228,8 @@ TEST(Code16K, RowsBetweenSeparatorBars) {
 
 TEST(Code16K, Refusals) {
     struct Case {
-        std::string data;
-        std::string message;
+        std::string Data;
+        std::string Message;
     };
     const Case cases[] = {
         {"ab\xE2\x82\xAC"
@@ -241,7 +241,7 @@ TEST(Code16K, Refusals) {
         {"", "1 to 77 symbol characters"},
     };
     for (const Case& c : cases)
-        EXPECT_THAT(RefusalOf("Code 16K", c.data), ::testing::HasSubstr(c.message)) << c.data;
+        EXPECT_THAT(RefusalOf("Code 16K", c.Data), ::testing::HasSubstr(c.Message)) << c.Data;
 }
 
 } // namespace

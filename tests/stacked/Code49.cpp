@@ -25,59 +25,59 @@ constexpr int kZintCode49 = 24;
 
 // Word values by their element widths, in each parity.
 int WordOf(const std::string& Widths, bool Odd) {
-    static const std::array<std::map<std::string, int>, 2> tables = [] {
+    static const std::array<std::map<std::string, int>, 2> Tables = [] {
         std::array<std::map<std::string, int>, 2> t;
         for (int odd = 0; odd < 2; ++odd)
             for (int v = 0; v < kCode49Words; ++v)
                 t[size_t(odd)][std::string(Code49WordWidths(v, odd == 1))] = v;
         return t;
     }();
-    const auto& table = tables[Odd ? 1 : 0];
+    const auto& table = Tables[Odd ? 1 : 0];
     const auto found = table.find(Widths);
     return found == table.end() ? -1 : found->second;
 }
 
 // The text the numeric characters stand for: three characters five digits (four when 100000
 // or more), two three digits, one a digit.
-std::string Digits(const std::vector<int>& values) {
+std::string Digits(const std::vector<int>& Values) {
     std::string text;
     size_t i = 0;
-    for (; i + 3 <= values.size(); i += 3) {
-        const int v = values[i] * 2304 + values[i + 1] * 48 + values[i + 2];
+    for (; i + 3 <= Values.size(); i += 3) {
+        const int v = Values[i] * 2304 + Values[i + 1] * 48 + Values[i + 2];
         const std::string digits = std::to_string(v >= 100000 ? v - 100000 : v);
         text += std::string((v >= 100000 ? 4 : 5) - digits.size(), '0') + digits;
     }
-    if (values.size() - i == 2) {
-        const std::string digits = std::to_string(values[i] * 48 + values[i + 1]);
+    if (Values.size() - i == 2) {
+        const std::string digits = std::to_string(Values[i] * 48 + Values[i + 1]);
         text += std::string(3 - digits.size(), '0') + digits;
-    } else if (values.size() - i == 1) {
-        text += char('0' + values[i]);
+    } else if (Values.size() - i == 1) {
+        text += char('0' + Values[i]);
     }
     return text;
 }
 
 // A reader of our own rows: checks everything the symbol carries and gives back the text,
 // or a description of what is wrong.
-std::string ReadCode49(const std::vector<std::string>& rows) {
-    constexpr std::array<std::array<bool, 4>, 7> odd = {{{true, false, false, true},
+std::string ReadCode49(const std::vector<std::string>& Rows) {
+    constexpr std::array<std::array<bool, 4>, 7> Odd = {{{true, false, false, true},
                                                          {false, true, false, true},
                                                          {true, true, false, false},
                                                          {false, false, true, true},
                                                          {true, false, true, false},
                                                          {false, true, true, false},
                                                          {true, true, true, true}}};
-    constexpr std::array<int, 30> weights = {1,  9,  31, 26, 2, 12, 17, 23, 37, 18, 22, 6, 27, 44, 15,
+    constexpr std::array<int, 30> Weights = {1,  9,  31, 26, 2, 12, 17, 23, 37, 18, 22, 6, 27, 44, 15,
                                              43, 39, 11, 13, 5, 41, 33, 36, 8,  4,  32, 3, 19, 40, 25};
-    if (rows.size() < 2 || rows.size() > 8) return "row count " + std::to_string(rows.size());
+    if (Rows.size() < 2 || Rows.size() > 8) return "row count " + std::to_string(Rows.size());
     std::vector<int> characters, words;
-    for (size_t r = 0; r < rows.size(); ++r) {
-        const std::string& row = rows[r];
-        const bool last = r + 1 == rows.size();
+    for (size_t r = 0; r < Rows.size(); ++r) {
+        const std::string& row = Rows[r];
+        const bool last = r + 1 == Rows.size();
         if (row.size() != 70 || row.compare(0, 2, "10") != 0 || row.compare(66, 4, "1111") != 0)
             return "frame of row " + std::to_string(r);
         int sum = 0;
         for (size_t k = 0; k < 4; ++k) {
-            const int w = WordOf(Runs(row.substr(2 + 16 * k, 16)), !last && odd[r][k]);
+            const int w = WordOf(Runs(row.substr(2 + 16 * k, 16)), !last && Odd[r][k]);
             if (w < 0) return "word " + std::to_string(k) + " of row " + std::to_string(r);
             words.push_back(w);
             characters.push_back(w / 49);
@@ -86,16 +86,16 @@ std::string ReadCode49(const std::vector<std::string>& rows) {
         }
         if (sum % 49 != characters.back()) return "row check of row " + std::to_string(r);
     }
-    const size_t n = rows.size();
+    const size_t n = Rows.size();
     const int indicator = characters[8 * n - 2];
     if (indicator / 7 + 2 != int(n)) return "row count indicator";
     // The checked words: every row but the last, then the last row's first word (data, or X).
     std::vector<int> checked(words.begin(), words.end() - 4);
     checked.push_back(words[4 * n - 4]);
-    auto sum = [&](size_t first, size_t count) {
+    auto sum = [&](size_t First, size_t Count) {
         int s = 0;
-        for (size_t k = 0; k < count; ++k)
-            s = (s + weights[k + first] * checked[k]) % 2401;
+        for (size_t k = 0; k < Count; ++k)
+            s = (s + Weights[k + First] * checked[k]) % 2401;
         return s;
     };
     const size_t data = checked.size() - (n > 6 ? 1 : 0);
@@ -111,7 +111,7 @@ std::string ReadCode49(const std::vector<std::string>& rows) {
     if (n <= 6) values.insert(values.end(), characters.end() - 8, characters.end() - 6);
     while (!values.empty() && values.back() == 48)
         values.pop_back(); // pads
-    constexpr std::string_view basic = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
+    constexpr std::string_view Basic = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-. $/+%";
     const std::string shift1("'\x1b\x1c\x1d\x1e\x1f!\"#&\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d"
                              "\x0e\x0f\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a()\0*,:",
                              42);
@@ -145,7 +145,7 @@ std::string ReadCode49(const std::vector<std::string>& rows) {
             text += shift2[size_t(v)];
             shift = 0;
         } else if (v < 43) {
-            text += basic[size_t(v)];
+            text += Basic[size_t(v)];
         } else {
             return "function character " + std::to_string(v);
         }
@@ -216,9 +216,9 @@ TEST(Code49, SymbolCharactersAndRowCount) {
               (std::vector<int32_t>{10, 48, 48, 48, 48, 48, 48, 4}));
     EXPECT_EQ(a[14], 0);
     struct Case {
-        std::u16string text;
-        size_t rows;
-        int32_t indicator; // 7 × (rows − 2) + mode
+        std::u16string Text;
+        size_t Rows;
+        int32_t Indicator; // 7 × (rows − 2) + mode
     };
     const Case cases[] = {
         {u"ABCDEFGHI", 2, 0},
@@ -230,9 +230,9 @@ TEST(Code49, SymbolCharactersAndRowCount) {
         {std::u16string(81, u'1'), 8, 44},
     };
     for (const Case& c : cases) {
-        const std::vector<int32_t> values = TBarcode1D_Code49::SymbolCharacters(c.text);
-        ASSERT_EQ(values.size(), 8 * c.rows);
-        EXPECT_EQ(values[values.size() - 2], c.indicator);
+        const std::vector<int32_t> values = TBarcode1D_Code49::SymbolCharacters(c.Text);
+        ASSERT_EQ(values.size(), 8 * c.Rows);
+        EXPECT_EQ(values[values.size() - 2], c.Indicator);
     }
 }
 
@@ -249,8 +249,8 @@ TEST(Code49, RowsBetweenSeparatorBars) {
 
 TEST(Code49, Refusals) {
     struct Case {
-        std::string data;
-        std::string message;
+        std::string Data;
+        std::string Message;
     };
     const Case cases[] = {
         {"ab\xC3\xA9"
@@ -262,7 +262,7 @@ TEST(Code49, Refusals) {
         {"", "1 to 49 symbol characters"},
     };
     for (const Case& c : cases)
-        EXPECT_THAT(RefusalOf("Code 49", c.data), ::testing::HasSubstr(c.message)) << c.data;
+        EXPECT_THAT(RefusalOf("Code 49", c.Data), ::testing::HasSubstr(c.Message)) << c.Data;
     EXPECT_EQ(RefusalOf("Code 49", std::string(25, 'a')), ""); // 49 characters
 }
 

@@ -17,12 +17,12 @@ inline bool IsSeparator(const std::string& Row) {
 
 // The rows of Symbology's symbol for Data that carry characters.
 inline std::vector<std::string> CharacterRows(const std::string& Symbology, const std::string& Data) {
-    TSymbol Symbol(Symbology);
-    Symbol.SetBarcode(Data);
-    std::vector<std::string> Rows;
-    for (std::string& Row : Symbol.Dump())
-        if (!IsSeparator(Row)) Rows.push_back(std::move(Row));
-    return Rows;
+    TSymbol symbol(Symbology);
+    symbol.SetBarcode(Data);
+    std::vector<std::string> rows;
+    for (std::string& row : symbol.Dump())
+        if (!IsSeparator(row)) rows.push_back(std::move(row));
+    return rows;
 }
 
 // The run lengths of Modules as digits ("1110010" gives "3211").

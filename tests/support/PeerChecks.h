@@ -30,50 +30,50 @@ struct PeerCase {
 // Our module matrix and zint's for the case.
 inline void ExpectSameMatrix(const std::string& Symbology, int ZintSymbology, const PeerCase& Case) {
     SCOPED_TRACE(Symbology + " " + Case.Data);
-    std::vector<std::string> Ours;
+    std::vector<std::string> ours;
     try {
-        TSymbol Symbol(Symbology);
+        TSymbol symbol(Symbology);
         for (const auto& [Name, Value] : Case.Sets)
-            Symbol.Set(Name, Value);
-        Ours = Symbol.SetBarcode(Case.Data).Dump();
+            symbol.Set(Name, Value);
+        ours = symbol.SetBarcode(Case.Data).Dump();
     } catch (const ESymbolError& e) {
         ADD_FAILURE() << e.what();
         return;
     }
-    const ZintResult Reference =
+    const ZintResult reference =
         ZintDump(ZintSymbology, Case.ZintData.empty() ? Case.Data : Case.ZintData, Case.ZintArgs);
-    ASSERT_TRUE(Reference.Ran) << Reference.Error;
-    EXPECT_EQ(PadToNibbles(Ours), Reference.Rows);
+    ASSERT_TRUE(reference.Ran) << reference.Error;
+    EXPECT_EQ(PadToNibbles(ours), reference.Rows);
 }
 
 // The symbol at module 2 with a white margin around it, as ZXing reads it.
 inline DecodedSymbol ReadSymbol(const std::string& Symbology, const std::string& Data,
                                 const std::vector<std::pair<std::string, std::string>>& Sets = {},
                                 bool AddOns = false) {
-    TSymbol Symbol(Symbology);
+    TSymbol symbol(Symbology);
     for (const auto& [Name, Value] : Sets)
-        Symbol.Set(Name, Value);
-    Symbol.SetBarcode(Data).Set("Module", "2");
-    const QImage Image = ToQImage(Symbol.Image());
-    QImage Canvas(Image.width() + 80, Image.height() + 40, QImage::Format_RGB32);
-    Canvas.fill(Qt::white);
-    for (int y = 0; y < Image.height(); ++y)
-        for (int x = 0; x < Image.width(); ++x)
-            Canvas.setPixel(x + 40, y + 20, Image.pixel(x, y));
-    TBitmap Bitmap;
-    AssignQImage(Bitmap, Canvas);
-    return ReadBarcode(Bitmap, AddOns);
+        symbol.Set(Name, Value);
+    symbol.SetBarcode(Data).Set("Module", "2");
+    const QImage image = ToQImage(symbol.Image());
+    QImage canvas(image.width() + 80, image.height() + 40, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            canvas.setPixel(x + 40, y + 20, image.pixel(x, y));
+    TBitmap bitmap;
+    AssignQImage(bitmap, canvas);
+    return ReadBarcode(bitmap, AddOns);
 }
 
 // The error a text is refused with; no value when it is accepted.
 inline std::optional<TSymbolError>
 RefusalOf(const std::string& Symbology, const std::string& Data,
           const std::vector<std::pair<std::string, std::string>>& Sets = {}) {
-    TSymbol Symbol(Symbology);
+    TSymbol symbol(Symbology);
     for (const auto& [Name, Value] : Sets)
-        Symbol.Set(Name, Value);
-    Symbol.SetBarcode(Data);
-    return Symbol.Check();
+        symbol.Set(Name, Value);
+    symbol.SetBarcode(Data);
+    return symbol.Check();
 }
 
 } // namespace stavora::test

@@ -18,14 +18,14 @@ namespace stavora::test {
 
 // Runs a program with its arguments (no shell); true when it exits with status 0.
 inline bool RunProgram(const std::vector<std::string>& Command) {
-    std::vector<char*> Argv;
+    std::vector<char*> argv;
     for (const std::string& a : Command)
-        Argv.push_back(const_cast<char*>(a.c_str()));
-    Argv.push_back(nullptr);
-    pid_t Child = 0;
-    if (posix_spawnp(&Child, Argv[0], nullptr, nullptr, Argv.data(), environ) != 0) return false;
-    int Status = 0;
-    return waitpid(Child, &Status, 0) == Child && WIFEXITED(Status) && WEXITSTATUS(Status) == 0;
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // A rendered page, 8 bits a sample, row after row from the top: grey (one sample a
@@ -44,31 +44,31 @@ struct TRenderedPage {
 // A binary greymap or pixmap file (P5 or P6, 8 bits), as both renderers write them; empty
 // when unreadable.
 inline TRenderedPage ReadRenderedPage(const std::filesystem::path& Path) {
-    TRenderedPage Image;
-    std::ifstream In(Path, std::ios::binary);
-    std::string Magic;
-    int MaxValue = 0;
-    In >> Magic;
+    TRenderedPage image;
+    std::ifstream in(Path, std::ios::binary);
+    std::string magic;
+    int maxValue = 0;
+    in >> magic;
     // Comment lines may stand between the fields.
-    auto Field = [&In](int& Value) {
-        In >> std::ws;
-        while (In.peek() == '#') {
-            std::string Comment;
-            std::getline(In, Comment);
-            In >> std::ws;
+    auto field = [&in](int& Value) {
+        in >> std::ws;
+        while (in.peek() == '#') {
+            std::string comment;
+            std::getline(in, comment);
+            in >> std::ws;
         }
-        In >> Value;
+        in >> Value;
     };
-    Field(Image.Width);
-    Field(Image.Height);
-    Field(MaxValue);
-    In.get();
-    if ((Magic != "P5" && Magic != "P6") || MaxValue != 255 || Image.Width <= 0 || Image.Height <= 0)
+    field(image.Width);
+    field(image.Height);
+    field(maxValue);
+    in.get();
+    if ((magic != "P5" && magic != "P6") || maxValue != 255 || image.Width <= 0 || image.Height <= 0)
         return {};
-    Image.Channels = Magic == "P6" ? 3 : 1;
-    Image.Pixels.resize(size_t(Image.Width) * size_t(Image.Height) * size_t(Image.Channels));
-    In.read(reinterpret_cast<char*>(Image.Pixels.data()), std::streamsize(Image.Pixels.size()));
-    return In ? Image : TRenderedPage{};
+    image.Channels = magic == "P6" ? 3 : 1;
+    image.Pixels.resize(size_t(image.Width) * size_t(image.Height) * size_t(image.Channels));
+    in.read(reinterpret_cast<char*>(image.Pixels.data()), std::streamsize(image.Pixels.size()));
+    return in ? image : TRenderedPage{};
 }
 
 enum TRenderer { rGhostscript, rPoppler };
@@ -77,24 +77,24 @@ enum TRenderer { rGhostscript, rPoppler };
 // renderer fails.
 inline TRenderedPage RenderPrintedFile(const std::filesystem::path& File, TRenderer Renderer, int DPI,
                                        bool Colour = false) {
-    const std::string Extension = Colour ? ".ppm" : ".pgm";
-    const std::filesystem::path Out = File.string() + Extension;
-    const std::string Dpi = std::to_string(DPI);
-    bool Done = false;
+    const std::string extension = Colour ? ".ppm" : ".pgm";
+    const std::filesystem::path out = File.string() + extension;
+    const std::string dpi = std::to_string(DPI);
+    bool done = false;
     if (Renderer == rGhostscript) {
-        Done = RunProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
-                           Colour ? "-sDEVICE=ppmraw" : "-sDEVICE=pgmraw", "-r" + Dpi,
-                           "-sOutputFile=" + Out.string(), File.string()});
+        done = RunProgram({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
+                           Colour ? "-sDEVICE=ppmraw" : "-sDEVICE=pgmraw", "-r" + dpi,
+                           "-sOutputFile=" + out.string(), File.string()});
     } else {
-        const std::string Root = File.string() + ".poppler";
-        std::vector<std::string> Command{"pdftoppm", "-r", Dpi, "-singlefile"};
-        if (!Colour) Command.push_back("-gray");
-        Command.insert(Command.end(), {File.string(), Root});
-        Done = RunProgram(Command);
-        std::error_code Ignored;
-        std::filesystem::rename(Root + Extension, Out, Ignored);
+        const std::string root = File.string() + ".poppler";
+        std::vector<std::string> command{"pdftoppm", "-r", dpi, "-singlefile"};
+        if (!Colour) command.push_back("-gray");
+        command.insert(command.end(), {File.string(), root});
+        done = RunProgram(command);
+        std::error_code ignored;
+        std::filesystem::rename(root + extension, out, ignored);
     }
-    return Done ? ReadRenderedPage(Out) : TRenderedPage{};
+    return done ? ReadRenderedPage(out) : TRenderedPage{};
 }
 
 } // namespace stavora::test

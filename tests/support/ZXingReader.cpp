@@ -13,22 +13,22 @@
 namespace stavora::test {
 
 DecodedSymbol ReadBarcode(const TBitmap& Bitmap, bool AddOns) {
-    DecodedSymbol Symbol;
-    if (Bitmap.Empty()) return Symbol;
-    const QImage Gray = QImageView(Bitmap).convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView View(Gray.constBits(), Gray.width(), Gray.height(), ZXing::ImageFormat::Lum,
-                                int(Gray.bytesPerLine()));
-    ZXing::DecodeHints Hints;
-    Hints.setTryHarder(true);
-    Hints.setFormats(ZXing::BarcodeFormat::Any);
-    if (AddOns) Hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Require);
-    const ZXing::Result Result = ZXing::ReadBarcode(View, Hints);
-    if (!Result.isValid()) return Symbol;
-    Symbol.Valid = true;
-    Symbol.Format = ZXing::ToString(Result.format());
-    Symbol.Text = Result.text();
-    Symbol.Bytes.assign(Result.bytes().begin(), Result.bytes().end());
-    return Symbol;
+    DecodedSymbol symbol;
+    if (Bitmap.Empty()) return symbol;
+    const QImage gray = QImageView(Bitmap).convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(gray.constBits(), gray.width(), gray.height(), ZXing::ImageFormat::Lum,
+                                int(gray.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    hints.setFormats(ZXing::BarcodeFormat::Any);
+    if (AddOns) hints.setEanAddOnSymbol(ZXing::EanAddOnSymbol::Require);
+    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
+    if (!result.isValid()) return symbol;
+    symbol.Valid = true;
+    symbol.Format = ZXing::ToString(result.format());
+    symbol.Text = result.text();
+    symbol.Bytes.assign(result.bytes().begin(), result.bytes().end());
+    return symbol;
 }
 
 } // namespace stavora::test

@@ -8,40 +8,40 @@
 namespace stavora::test {
 
 ZintResult ZintDump(int Symbology, const std::string& Data, const std::vector<std::string>& Extra) {
-    ZintResult Result;
-    QStringList Args{"-b", QString::number(Symbology), "--dump", "-d", QString::fromStdString(Data)};
-    for (const std::string& Arg : Extra)
-        Args << QString::fromStdString(Arg);
-    QProcess Zint;
-    Zint.start("zint", Args);
-    if (!Zint.waitForStarted(10000)) {
-        Result.Error = "zint cannot be started (scripts/bootstrap installs it)";
-        return Result;
+    ZintResult result;
+    QStringList args{"-b", QString::number(Symbology), "--dump", "-d", QString::fromStdString(Data)};
+    for (const std::string& arg : Extra)
+        args << QString::fromStdString(arg);
+    QProcess zint;
+    zint.start("zint", args);
+    if (!zint.waitForStarted(10000)) {
+        result.Error = "zint cannot be started (scripts/bootstrap installs it)";
+        return result;
     }
-    Zint.waitForFinished(60000);
-    const std::string Out = Zint.readAllStandardOutput().toStdString();
-    if (Zint.exitStatus() != QProcess::NormalExit || Zint.exitCode() != 0) {
-        Result.Error = "zint failed: " + Zint.readAllStandardError().toStdString();
-        return Result;
+    zint.waitForFinished(60000);
+    const std::string out = zint.readAllStandardOutput().toStdString();
+    if (zint.exitStatus() != QProcess::NormalExit || zint.exitCode() != 0) {
+        result.Error = "zint failed: " + zint.readAllStandardError().toStdString();
+        return result;
     }
-    std::string Row;
-    for (const char c : Out + "\n") {
+    std::string row;
+    for (const char c : out + "\n") {
         if (c == '\n') {
-            if (!Row.empty()) Result.Rows.push_back(Row);
-            Row.clear();
+            if (!row.empty()) result.Rows.push_back(row);
+            row.clear();
         } else if (std::isxdigit(static_cast<unsigned char>(c))) {
-            const int Value = std::stoi(std::string(1, c), nullptr, 16);
-            for (int Bit = 3; Bit >= 0; --Bit)
-                Row += (Value >> Bit) & 1 ? '1' : '0';
+            const int value = std::stoi(std::string(1, c), nullptr, 16);
+            for (int bit = 3; bit >= 0; --bit)
+                row += (value >> bit) & 1 ? '1' : '0';
         }
     }
-    Result.Ran = true;
-    return Result;
+    result.Ran = true;
+    return result;
 }
 
 std::vector<std::string> PadToNibbles(std::vector<std::string> Rows) {
-    for (std::string& Row : Rows)
-        Row.append((4 - Row.size() % 4) % 4, '0');
+    for (std::string& row : Rows)
+        row.append((4 - row.size() % 4) % 4, '0');
     return Rows;
 }
 

@@ -22,32 +22,32 @@ struct ZintCase {
 };
 
 inline void ExpectZintMatrix(const std::string& Symbology, int ZintSymbology, const ZintCase& Case) {
-    TSymbol Symbol(Symbology);
-    Symbol.SetBarcode(Case.Data);
-    std::vector<std::string> Ours;
+    TSymbol symbol(Symbology);
+    symbol.SetBarcode(Case.Data);
+    std::vector<std::string> ours;
     try {
         for (const auto& [Name, Value] : Case.Sets)
-            Symbol.Set(Name, Value);
-        Ours = Symbol.Dump();
+            symbol.Set(Name, Value);
+        ours = symbol.Dump();
     } catch (const ESymbolError& e) {
         ADD_FAILURE() << Case.Data << ": " << e.what();
         return;
     }
-    const ZintResult Reference =
+    const ZintResult reference =
         ZintDump(ZintSymbology, Case.ZintData.empty() ? Case.Data : Case.ZintData, Case.ZintArgs);
-    ASSERT_TRUE(Reference.Ran) << Reference.Error;
-    EXPECT_EQ(PadToNibbles(Ours), Reference.Rows) << Case.Data;
+    ASSERT_TRUE(reference.Ran) << reference.Error;
+    EXPECT_EQ(PadToNibbles(ours), reference.Rows) << Case.Data;
 }
 
 // The message a text is refused with; "" when it is not refused.
 inline std::string RefusalOf(const std::string& Symbology, const std::string& Data,
                              const std::vector<std::pair<std::string, std::string>>& Sets = {}) {
-    TSymbol Symbol(Symbology);
-    Symbol.SetBarcode(Data);
+    TSymbol symbol(Symbology);
+    symbol.SetBarcode(Data);
     for (const auto& [Name, Value] : Sets)
-        Symbol.Set(Name, Value);
-    const auto Error = Symbol.Check();
-    return Error ? Error->Message : std::string();
+        symbol.Set(Name, Value);
+    const auto error = symbol.Check();
+    return error ? error->Message : std::string();
 }
 
 } // namespace stavora::test

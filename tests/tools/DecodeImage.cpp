@@ -14,19 +14,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication Application(argc, argv);
-    const QImage Image(QString::fromLocal8Bit(argv[1]));
-    if (Image.isNull()) {
+    QGuiApplication application(argc, argv);
+    const QImage image(QString::fromLocal8Bit(argv[1]));
+    if (image.isNull()) {
         std::cerr << "stavora-decode: cannot read " << argv[1] << "\n";
         return 1;
     }
-    stavora::TBitmap Bitmap;
-    AssignQImage(Bitmap, Image);
-    const stavora::test::DecodedSymbol Symbol = stavora::test::ReadBarcode(Bitmap);
-    if (!Symbol.Valid) {
+    stavora::TBitmap bitmap;
+    AssignQImage(bitmap, image);
+    const stavora::test::DecodedSymbol symbol = stavora::test::ReadBarcode(bitmap);
+    if (!symbol.Valid) {
         std::cerr << "stavora-decode: no barcode found in " << argv[1] << "\n";
         return 1;
     }
-    std::cout << Symbol.Format << " " << Symbol.Text << "\n";
+    std::cout << symbol.Format << " " << symbol.Text << "\n";
     return 0;
 }

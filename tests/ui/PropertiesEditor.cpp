@@ -85,29 +85,29 @@ protected:
 
     // Clicks where a user would: on whichever child lies at that point of the viewport.
     void ClickViewport(QPoint At) {
-        QWidget* Target = Grid.viewport()->childAt(At);
-        if (!Target) Target = Grid.viewport();
-        QTest::mouseClick(Target, Qt::LeftButton, {}, Target->mapFrom(Grid.viewport(), At));
+        QWidget* target = Grid.viewport()->childAt(At);
+        if (!target) target = Grid.viewport();
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(Grid.viewport(), At));
     }
     void ClickCell(int32_t Row, int DX) {
-        const QRect Cell = Grid.CellRect(1, Row);
-        ClickViewport(QPoint(Cell.left() + DX, Cell.center().y()));
+        const QRect cell = Grid.CellRect(1, Row);
+        ClickViewport(QPoint(cell.left() + DX, cell.center().y()));
     }
     void SelectRow(int32_t Row) { ClickViewport(Grid.CellRect(0, Row).center()); }
 
     TOrvaneInplaceEditList& Editor() { return *Grid.InplaceEditor(); }
     QStringList PickListTexts() {
-        QStringList Items;
+        QStringList items;
         for (int i = 0; i < Editor().PickList()->count(); ++i)
-            Items << Editor().PickList()->item(i)->text();
-        return Items;
+            items << Editor().PickList()->item(i)->text();
+        return items;
     }
     void ChoosePickListItem(const QString& Text) {
-        QListWidget* List = Editor().PickList();
+        QListWidget* list = Editor().PickList();
         ASSERT_TRUE(Editor().ListVisible());
-        const auto Found = List->findItems(Text, Qt::MatchExactly);
-        ASSERT_EQ(Found.size(), 1) << Text.toStdString();
-        QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, List->visualItemRect(Found[0]).center());
+        const auto found = list->findItems(Text, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << Text.toStdString();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found[0]).center());
     }
     void ClickUpDown(bool Up) {
         QTest::mouseClick(Up ? Grid.UpDown()->UpButton() : Grid.UpDown()->DownButton(), Qt::LeftButton);
@@ -135,13 +135,13 @@ TEST_F(PropertyGrid, InsertingAnExistingNameReplacesTheRow) {
     EXPECT_EQ(Insert(Define(u"Beta", ptString, u"b")), 2);
     EXPECT_EQ(Insert(Define(u"Gamma", ptString, u"c")), 3);
 
-    TPropertyDefine Replacement = Define(u"BETA", ptInteger, u"7");
-    Replacement.MaxValue = 9;
-    EXPECT_EQ(Insert(Replacement), 3); // appended after the last row
+    TPropertyDefine replacement = Define(u"BETA", ptInteger, u"7");
+    replacement.MaxValue = 9;
+    EXPECT_EQ(Insert(replacement), 3); // appended after the last row
     EXPECT_EQ(Grid.RowCount(), 4);     // title row and three rows
     EXPECT_EQ(Grid.Cells(0, 3), u"BETA");
     EXPECT_EQ(Grid.Values(u"beta"), u"7");
-    EXPECT_EQ(Grid.GetProperty(u"Beta"), Replacement); // the one stored line is the new one
+    EXPECT_EQ(Grid.GetProperty(u"Beta"), replacement); // the one stored line is the new one
     EXPECT_EQ(Grid.Cells(0, 2), u"Gamma");
 
     SelectRow(2);
@@ -153,8 +153,8 @@ TEST_F(PropertyGrid, InsertingAnExistingNameReplacesTheRow) {
 }
 
 TEST_F(PropertyGrid, DeletingTheSelectedLastRowMovesTheSelectionUp) {
-    for (const char16_t* Name : {u"A", u"B", u"C"})
-        Insert(Define(Name, ptString, u"x"));
+    for (const char16_t* name : {u"A", u"B", u"C"})
+        Insert(Define(name, ptString, u"x"));
     SelectRow(3);
     Grid.DeleteProperty(u"c");
     EXPECT_EQ(Grid.Row(), 2);
@@ -187,10 +187,10 @@ TEST_F(PropertyGrid, HostErrorsAndUnknownNames) {
 
 TEST_F(PropertyGrid, SetPropertyKeepsTheRowKeyAndChangesItsLooks) {
     Insert(Define(u"Name", ptString, u"v"));
-    TPropertyDefine Changed = Grid.GetProperty(u"name");
-    Changed.Name = u"Other";
-    Changed.Enabled = false;
-    Grid.SetProperty(u"NAME", Changed);
+    TPropertyDefine changed = Grid.GetProperty(u"name");
+    changed.Name = u"Other";
+    changed.Enabled = false;
+    Grid.SetProperty(u"NAME", changed);
     EXPECT_FALSE(Grid.GetProperty(u"Name").Enabled);
     EXPECT_EQ(Grid.GetProperty(u"Other").Name, u"");
 }
@@ -234,7 +234,7 @@ TEST_F(PropertyGrid, ATypedColourIsReportedOnceWhenTheEditEnds) {
         const char16_t* Reported;
         bool ByLeaving; // the edit ends by selecting another row instead of Enter
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"$00A5FF", u"$00A5FF", false}, // each keystroke alone ("$", "$0", ...) would be another colour
         {"#FF0000", u"clRed", false},   // the web's order, written as the grid writes colours
         {"#00a5ff", u"$FFA500", true},
@@ -242,7 +242,7 @@ TEST_F(PropertyGrid, ATypedColourIsReportedOnceWhenTheEditEnds) {
     };
     Insert(Define(u"BarColor", ptColor, u"clBlack"));
     Insert(Define(u"Other", ptString, u""));
-    for (const Case& c : Cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
         Changes.clear();
         ClickCell(1, Grid.CellRect(1, 1).width() / 2);
@@ -264,14 +264,14 @@ TEST_F(PropertyGrid, ATypedColourIsReportedOnceWhenTheEditEnds) {
 TEST_F(PropertyGrid, ANameColumnWiderThanTheGridIsFittedAndComesBack) {
     Insert(Define(u"AVeryLongPropertyNameIndeed", ptString, u"a value that is long as well"));
     Insert(Define(u"Short", ptString, u"x"));
-    const int View = Grid.viewport()->width();
-    Grid.setColumnWidth(0, View + 100);
-    EXPECT_EQ(Grid.columnWidth(0), View - TPropertiesEditor::MinValueColumnWidth);
-    EXPECT_EQ(Grid.columnWidth(0) + Grid.columnWidth(1), View);
+    const int view = Grid.viewport()->width();
+    Grid.setColumnWidth(0, view + 100);
+    EXPECT_EQ(Grid.columnWidth(0), view - TPropertiesEditor::MinValueColumnWidth);
+    EXPECT_EQ(Grid.columnWidth(0) + Grid.columnWidth(1), view);
     EXPECT_EQ(Grid.horizontalScrollBar()->maximum(), 0);
     Grid.resize(Grid.width() + 300, Grid.height());
     QApplication::processEvents();
-    EXPECT_EQ(Grid.columnWidth(0), View + 100);
+    EXPECT_EQ(Grid.columnWidth(0), view + 100);
     EXPECT_EQ(Grid.columnWidth(0) + Grid.columnWidth(1), Grid.viewport()->width());
 
     Grid.setColumnWidth(0, 60);
@@ -283,9 +283,9 @@ TEST_F(PropertyGrid, ANameColumnWiderThanTheGridIsFittedAndComesBack) {
 
 TEST_F(PropertyGrid, BooleanTogglesOnAClickInTheBoxOnly) {
     Insert(Define(u"Stretch", ptBoolean, u"False"));
-    TPropertyDefine Locked = Define(u"Fixed", ptBoolean, u"True");
-    Locked.ReadOnly = true;
-    Insert(Locked);
+    TPropertyDefine locked = Define(u"Fixed", ptBoolean, u"True");
+    locked.ReadOnly = true;
+    Insert(locked);
 
     ClickCell(1, 6);
     EXPECT_EQ(Grid.Values(u"Stretch"), u"True");
@@ -336,7 +336,7 @@ TEST_F(PropertyGrid, IntegerStepsStayWithinTheBounds) {
 }
 
 TEST_F(PropertyGrid, DoubleStepsByItsDecimalsInTheLocaleForm) {
-    TSeparator Comma(u',');
+    TSeparator comma(u',');
     Insert(DoubleRow(u"Ratio", u"0,20", 0.01, 10, 2));
     SelectRow(1);
     ClickUpDown(true);
@@ -358,9 +358,9 @@ TEST_F(PropertyGrid, DoubleStepsByItsDecimalsInTheLocaleForm) {
 // ---- Pick lists ----
 
 TEST_F(PropertyGrid, PickListPreselectsTheCurrentValueAndTakesAChoice) {
-    TPropertyDefine Orientation = Define(u"Orientation", ptEnumerate, u"boTopBottom");
-    Orientation.ValueList = u"boLeftRight, boRightLeft, boTopBottom, boBottomTop";
-    Insert(Orientation);
+    TPropertyDefine orientation = Define(u"Orientation", ptEnumerate, u"boTopBottom");
+    orientation.ValueList = u"boLeftRight, boRightLeft, boTopBottom, boBottomTop";
+    Insert(orientation);
     SelectRow(1);
     QTest::mouseClick(Editor().DropButton(), Qt::LeftButton);
     ASSERT_TRUE(Editor().ListVisible());
@@ -374,10 +374,10 @@ TEST_F(PropertyGrid, PickListPreselectsTheCurrentValueAndTakesAChoice) {
 }
 
 TEST_F(PropertyGrid, ReadOnlyRowRefusesListChoices) {
-    TPropertyDefine Start = Define(u"StartCode", ptCharacter, u"A");
-    Start.ValueList = u"ABCD";
-    Start.ReadOnly = true;
-    Insert(Start);
+    TPropertyDefine start = Define(u"StartCode", ptCharacter, u"A");
+    start.ValueList = u"ABCD";
+    start.ReadOnly = true;
+    Insert(start);
     SelectRow(1);
     EXPECT_TRUE(Editor().LineEdit()->isReadOnly());
     Editor().DropDown();
@@ -388,12 +388,12 @@ TEST_F(PropertyGrid, ReadOnlyRowRefusesListChoices) {
 }
 
 TEST_F(PropertyGrid, DisabledRowOffersNothingAndIgnoresClicks) {
-    TPropertyDefine Module = IntegerRow(u"Module", u"5", 1, 99);
-    Module.Enabled = false;
-    Insert(Module);
-    TPropertyDefine Color = Define(u"BarColor", ptColor, u"clBlack");
-    Color.Enabled = false;
-    Insert(Color);
+    TPropertyDefine module = IntegerRow(u"Module", u"5", 1, 99);
+    module.Enabled = false;
+    Insert(module);
+    TPropertyDefine color = Define(u"BarColor", ptColor, u"clBlack");
+    color.Enabled = false;
+    Insert(color);
 
     SelectRow(2);
     Editor().DropDown();
@@ -409,33 +409,33 @@ TEST_F(PropertyGrid, DisabledRowOffersNothingAndIgnoresClicks) {
 }
 
 TEST_F(PropertyGrid, DisabledRowIsDrawnInTheDisabledTextColour) {
-    TPropertyDefine On = Define(u"On", ptString, u"MMMMMMMM");
-    TPropertyDefine Off = On;
-    Off.Name = u"Off";
-    Off.Enabled = false;
-    Insert(On);
-    Insert(Off);
-    const QImage Image = Grid.viewport()->grab().toImage();
-    auto DarkestIn = [&](const QRect& Area) {
-        QColor Darkest = Qt::white;
+    TPropertyDefine on = Define(u"On", ptString, u"MMMMMMMM");
+    TPropertyDefine off = on;
+    off.Name = u"Off";
+    off.Enabled = false;
+    Insert(on);
+    Insert(off);
+    const QImage image = Grid.viewport()->grab().toImage();
+    auto darkestIn = [&](const QRect& Area) {
+        QColor darkest = Qt::white;
         for (int y = Area.top(); y <= Area.bottom(); ++y)
             for (int x = Area.left(); x <= Area.right(); ++x) {
-                const QColor c = Image.pixelColor(x, y);
-                if (c.lightness() < Darkest.lightness()) Darkest = c;
+                const QColor c = image.pixelColor(x, y);
+                if (c.lightness() < darkest.lightness()) darkest = c;
             }
-        return Darkest;
+        return darkest;
     };
     // Inside the grid lines: only the fill and the text.
-    const QColor Enabled = DarkestIn(Grid.CellRect(1, 1).adjusted(1, 1, -2, -2));
-    const QColor Disabled = DarkestIn(Grid.CellRect(1, 2).adjusted(1, 1, -2, -2));
-    EXPECT_GT(Enabled.blue(), 200); // the row's value colour: blue
-    EXPECT_LT(Enabled.red(), 60);
-    const QColor Expected = Grid.palette().color(QPalette::Disabled, QPalette::Text);
-    EXPECT_NEAR(Disabled.red(), Expected.red(), 40);
-    EXPECT_NEAR(Disabled.blue(), Expected.blue(), 40);
-    EXPECT_NEAR(Disabled.red(), Disabled.blue(), 20); // grey, not blue
-    const QColor Name = DarkestIn(Grid.CellRect(0, 2).adjusted(1, 1, -2, -2));
-    EXPECT_NEAR(Name.red(), Expected.red(), 40);
+    const QColor enabled = darkestIn(Grid.CellRect(1, 1).adjusted(1, 1, -2, -2));
+    const QColor disabled = darkestIn(Grid.CellRect(1, 2).adjusted(1, 1, -2, -2));
+    EXPECT_GT(enabled.blue(), 200); // the row's value colour: blue
+    EXPECT_LT(enabled.red(), 60);
+    const QColor expected = Grid.palette().color(QPalette::Disabled, QPalette::Text);
+    EXPECT_NEAR(disabled.red(), expected.red(), 40);
+    EXPECT_NEAR(disabled.blue(), expected.blue(), 40);
+    EXPECT_NEAR(disabled.red(), disabled.blue(), 20); // grey, not blue
+    const QColor name = darkestIn(Grid.CellRect(0, 2).adjusted(1, 1, -2, -2));
+    EXPECT_NEAR(name.red(), expected.red(), 40);
 }
 
 // ---- Colour and font choosers ----
@@ -447,9 +447,9 @@ TEST_F(PropertyGrid, CustomColourIsStoredWithoutAnEventForTheMarker) {
     EXPECT_EQ(PickListTexts().size(), 26);
     EXPECT_EQ(Editor().PickList()->currentRow(), 2); // clBlack
 
-    int Asked = 0;
+    int asked = 0;
     Grid.ChooseColor = [&](TColor& Color) {
-        ++Asked;
+        ++asked;
         EXPECT_EQ(Color, clBlack); // starts from the current colour
         EXPECT_EQ(Editor().Text(), QString("(Custom...)"));
         EXPECT_TRUE(Changes.empty());
@@ -457,7 +457,7 @@ TEST_F(PropertyGrid, CustomColourIsStoredWithoutAnEventForTheMarker) {
         return true;
     };
     ChoosePickListItem("(Custom...)");
-    EXPECT_EQ(Asked, 1);
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(Grid.Values(u"BarColor"), u"$0000FF");
     EXPECT_EQ(Grid.GetProperty(u"BarColor").CustomValue, u"$0000FF");
     EXPECT_EQ(Editor().Text(), QString("$0000FF"));
@@ -470,18 +470,18 @@ TEST_F(PropertyGrid, CustomColourIsStoredWithoutAnEventForTheMarker) {
     Editor().CloseUp(false);
 
     // The marker itself never raises an event, even when no chooser follows.
-    TPropertyDefine NoCustom = Grid.GetProperty(u"BarColor");
-    NoCustom.AllowCustom = false;
-    Grid.SetProperty(u"BarColor", NoCustom);
-    const size_t Before = Changes.size();
+    TPropertyDefine noCustom = Grid.GetProperty(u"BarColor");
+    noCustom.AllowCustom = false;
+    Grid.SetProperty(u"BarColor", noCustom);
+    const size_t before = Changes.size();
     Grid.SetPropertyValue(u"BarColor", u"(Custom...)", true, false);
-    EXPECT_EQ(Changes.size(), Before);
+    EXPECT_EQ(Changes.size(), before);
 }
 
 TEST_F(PropertyGrid, CancelledColourChooserChangesNothing) {
-    TPropertyDefine Color = Define(u"SpaceColor", ptColor, u"clWhite");
-    Color.CustomValue = u"$00FF00";
-    Insert(Color);
+    TPropertyDefine color = Define(u"SpaceColor", ptColor, u"clWhite");
+    color.CustomValue = u"$00FF00";
+    Insert(color);
     Grid.SetPropertyValue(u"SpaceColor", u"clRed", false, false);
     SelectRow(1);
     Grid.ChooseColor = [](TColor& c) {
@@ -511,11 +511,11 @@ TEST_F(PropertyGrid, CustomFontIsWrittenInFontText) {
         return true;
     };
     ChoosePickListItem("(Custom...)");
-    const String Expected = u"\"DejaVu Sans\", 12, $000000, 1, fsBold";
-    EXPECT_EQ(Grid.Values(u"TextFont"), Expected);
-    EXPECT_EQ(Grid.GetProperty(u"TextFont").CustomValue, Expected);
+    const String expected = u"\"DejaVu Sans\", 12, $000000, 1, fsBold";
+    EXPECT_EQ(Grid.Values(u"TextFont"), expected);
+    EXPECT_EQ(Grid.GetProperty(u"TextFont").CustomValue, expected);
     ASSERT_FALSE(Changes.empty());
-    EXPECT_EQ(Changes.back().Value, Expected);
+    EXPECT_EQ(Changes.back().Value, expected);
 }
 
 // ---- Colour lists ----
@@ -524,11 +524,11 @@ TEST_F(PropertyGrid, ColourListEditsOneSlotInTwoStages) {
     Insert(BarColorsRow());
     SelectRow(1);
     Editor().DropDown();
-    const QStringList Slots = PickListTexts();
-    ASSERT_EQ(Slots.size(), 16);
-    EXPECT_EQ(Slots[0], "00: $003FE8");
-    EXPECT_EQ(Slots[3], "03: clBlack");
-    EXPECT_EQ(Slots[15], "15: clBlack");
+    const QStringList slotList = PickListTexts();
+    ASSERT_EQ(slotList.size(), 16);
+    EXPECT_EQ(slotList[0], "00: $003FE8");
+    EXPECT_EQ(slotList[3], "03: clBlack");
+    EXPECT_EQ(slotList[15], "15: clBlack");
     EXPECT_EQ(Editor().PickList()->currentRow(), -1);
 
     ChoosePickListItem("03: clBlack");
@@ -540,12 +540,12 @@ TEST_F(PropertyGrid, ColourListEditsOneSlotInTwoStages) {
     EXPECT_EQ(Editor().PickList()->currentItem()->text(), QString("clBlack"));
 
     ChoosePickListItem("clRed");
-    const String Expected = u"$003FE8,$478F06,clBlack,clRed,clBlack,clBlack,clBlack,clBlack,clBlack,clBlack,"
+    const String expected = u"$003FE8,$478F06,clBlack,clRed,clBlack,clBlack,clBlack,clBlack,clBlack,clBlack,"
                             u"clBlack,clBlack,clBlack,"
                             u"clBlack,clBlack,clBlack";
-    EXPECT_EQ(Grid.Values(u"BarColors"), Expected);
+    EXPECT_EQ(Grid.Values(u"BarColors"), expected);
     ASSERT_EQ(Changes.size(), 1u);
-    EXPECT_EQ(Changes[0].Value, Expected);
+    EXPECT_EQ(Changes[0].Value, expected);
 
     // A second slot edits the list just written.
     Editor().DropDown();
@@ -583,10 +583,10 @@ TEST_F(PropertyGrid, TypedSlotOutsideTheRowIsNeverAPartOfTheList) {
     EXPECT_EQ(Grid.Values(u"BarColors"), u"99: clRed");
     EXPECT_TRUE(Changes.empty()); // not a full list
     Editor().DropDown();          // offers the slots again; none of them is slot 99
-    const QStringList Slots = PickListTexts();
-    ASSERT_EQ(Slots.size(), 16);
-    EXPECT_EQ(Slots[0], "00: 99:");
-    EXPECT_EQ(Slots[15], "15: clBlack");
+    const QStringList slotList = PickListTexts();
+    ASSERT_EQ(slotList.size(), 16);
+    EXPECT_EQ(slotList[0], "00: 99:");
+    EXPECT_EQ(slotList[15], "15: clBlack");
     Editor().PickList()->viewport()->grab(); // painting these entries raises nothing
     Editor().CloseUp(false);
     Grid.viewport()->grab();
@@ -606,7 +606,7 @@ TEST_F(PropertyGrid, LeavingTheRowCancelsThePendingSecondStage) {
 // ---- Bulk changes ----
 
 TEST_F(PropertyGrid, LockedGridPaintsNothingUntilUnlocked) {
-    int Paints = 0;
+    int paints = 0;
     struct TPaintCounter : QObject {
         int& Count;
         explicit TPaintCounter(int& c) : Count(c) {}
@@ -614,22 +614,22 @@ TEST_F(PropertyGrid, LockedGridPaintsNothingUntilUnlocked) {
             if (e->type() == QEvent::Paint) ++Count;
             return false;
         }
-    } Counter(Paints);
-    Grid.viewport()->installEventFilter(&Counter);
+    } counter(paints);
+    Grid.viewport()->installEventFilter(&counter);
     QTest::qWait(50);
 
-    Paints = 0;
+    paints = 0;
     Grid.SetLocked(true);
     for (int i = 0; i < 50; ++i) {
         Insert(IntegerRow(u"Row" + AsciiToString(std::to_string(i)), u"1", 0, 9));
         QApplication::processEvents();
     }
     QTest::qWait(50);
-    EXPECT_EQ(Paints, 0);
+    EXPECT_EQ(paints, 0);
     EXPECT_EQ(Grid.RowCount(), 51);
     EXPECT_TRUE(Changes.empty());
 
     Grid.SetLocked(false);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Paints > 0; }, 2000));
-    Grid.viewport()->removeEventFilter(&Counter);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }, 2000));
+    Grid.viewport()->removeEventFilter(&counter);
 }

@@ -20,7 +20,7 @@ TEST(EANAddOns, ParitiesCarryTheChecksum) {
         const char* FullEncoded;
         const char* Parities;
     };
-    const Case Cases[] = {
+    const Case cases[] = {
         {"TBarcode1D_EAN2", "12", "12", "AA"},          // 12 mod 4 = 0
         {"TBarcode1D_EAN2", "5", "05", "AB"},           // 1
         {"TBarcode1D_EAN2", "10", "10", "BA"},          // 2
@@ -31,27 +31,27 @@ TEST(EANAddOns, ParitiesCarryTheChecksum) {
         {"TBarcode1D_EAN5", "90000", "90000", "ABABA"}, // 27: 7
         {"TBarcode1D_EAN5", "1", "00001", "BAAAB"},     // 3
     };
-    for (const Case& C : Cases) {
+    for (const Case& C : cases) {
         SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-        auto Barcode = test::MakeUPC(C.ClassName);
-        String FullEncoded;
-        const String Pattern = Barcode->Encode(Str(C.Barcode), true, FullEncoded);
-        EXPECT_EQ(Utf8(FullEncoded), C.FullEncoded);
-        const size_t Digits = FullEncoded.size();
-        EXPECT_EQ(PatternWidth(Pattern, 1, 2.0), int32_t(4 + 7 * Digits + 2 * (Digits - 1)));
-        EXPECT_EQ(test::Parities(Pattern, 3, Digits, 6), C.Parities);
+        auto barcode = test::MakeUPC(C.ClassName);
+        String fullEncoded;
+        const String pattern = barcode->Encode(Str(C.Barcode), true, fullEncoded);
+        EXPECT_EQ(Utf8(fullEncoded), C.FullEncoded);
+        const size_t digits = fullEncoded.size();
+        EXPECT_EQ(PatternWidth(pattern, 1, 2.0), int32_t(4 + 7 * digits + 2 * (digits - 1)));
+        EXPECT_EQ(test::Parities(pattern, 3, digits, 6), C.Parities);
     }
 }
 
 TEST(EANAddOns, PatternsSeparateTheDigits) {
-    String FullEncoded;
-    TBarcode1D_EAN2 Ean2;
-    EXPECT_EQ(Ean2.Encode(u"12", true, FullEncoded), u"506"
+    String fullEncoded;
+    TBarcode1D_EAN2 ean2;
+    EXPECT_EQ(ean2.Encode(u"12", true, fullEncoded), u"506"
                                                      u"1615"
                                                      u"05"
                                                      u"1516");
-    TBarcode1D_EAN5 Ean5;
-    EXPECT_EQ(Ean5.Encode(u"12345", true, FullEncoded), u"506"
+    TBarcode1D_EAN5 ean5;
+    EXPECT_EQ(ean5.Encode(u"12345", true, fullEncoded), u"506"
                                                         u"0616"
                                                         u"05"
                                                         u"1516"
@@ -64,7 +64,7 @@ TEST(EANAddOns, PatternsSeparateTheDigits) {
 }
 
 TEST(EANAddOns, InvalidTextsAreReportedWithTheirPosition) {
-    const test::InvalidTextCase Cases[] = {
+    const test::InvalidTextCase cases[] = {
         {"TBarcode1D_EAN2", "123", true, -1, 0},
         {"TBarcode1D_EAN5", "123456", true, -1, 0},
         {"TBarcode1D_EAN5", "12a", true, 3, u'a'},
@@ -74,52 +74,52 @@ TEST(EANAddOns, InvalidTextsAreReportedWithTheirPosition) {
         {"TBarcode1D_EAN5", "123456", false, -1, 0},
         {"TBarcode1D_EAN5", "12345", false, 0, 0},
     };
-    for (const test::InvalidTextCase& C : Cases)
+    for (const test::InvalidTextCase& C : cases)
         test::ExpectValidation(C);
 }
 
 std::vector<std::pair<std::string, TPoint>> TextsOut(const TRecordingCanvas& Canvas) {
-    std::vector<std::pair<std::string, TPoint>> Texts;
-    for (const TCanvasCall* Call : Canvas.CallsOf(ccTextOut))
-        Texts.emplace_back(Utf8(Call->Text), Call->Points[0]);
-    return Texts;
+    std::vector<std::pair<std::string, TPoint>> texts;
+    for (const TCanvasCall* call : Canvas.CallsOf(ccTextOut))
+        texts.emplace_back(Utf8(call->Text), call->Points[0]);
+    return texts;
 }
 
 // The digits end with the bars; the mark follows after the spacing. Glyphs 6 x 10.
 TEST(EANAddOns, DigitsSpreadOverTheWholeSymbolRightAligned) {
-    TRecordingCanvas Canvas;
-    TBarcode1D_EAN5 Ean5;
-    Ean5.SetBarcode(u"12345");
-    Ean5.SetDisplayText(dtBarcode);
-    Ean5.SetTextAlignment(taCustom);
-    Ean5.SetShowQuietZoneMark(true);
+    TRecordingCanvas canvas;
+    TBarcode1D_EAN5 ean5;
+    ean5.SetBarcode(u"12345");
+    ean5.SetDisplayText(dtBarcode);
+    ean5.SetTextAlignment(taCustom);
+    ean5.SetShowQuietZoneMark(true);
     // Module 2: bars 94 wide, ">" zone 6 + 1 + 2; digits over 7..94, gaps of 14.
-    TBarcodeCustomParameters Layout = test::DrawRecorded(Ean5, Canvas, 2);
-    EXPECT_EQ(Layout.LeftQuietZone_Width, 0);
-    EXPECT_EQ(Layout.RightQuietZone_Width, 9);
-    EXPECT_EQ(TextsOut(Canvas), (std::vector<std::pair<std::string, TPoint>>{{"12345", Point(8, 170)},
+    TBarcodeCustomParameters layout = test::DrawRecorded(ean5, canvas, 2);
+    EXPECT_EQ(layout.LeftQuietZone_Width, 0);
+    EXPECT_EQ(layout.RightQuietZone_Width, 9);
+    EXPECT_EQ(TextsOut(canvas), (std::vector<std::pair<std::string, TPoint>>{{"12345", Point(8, 170)},
                                                                              {">", Point(94 + 2, 170)}}));
-    EXPECT_EQ(Canvas.CallsOf(ccTextOut)[0]->Dx, std::vector<int32_t>({20, 20, 20, 20, 0}));
+    EXPECT_EQ(canvas.CallsOf(ccTextOut)[0]->Dx, std::vector<int32_t>({20, 20, 20, 20, 0}));
 
     // The add-on keeps the text position it is given: its digits may stand above the bars.
-    Canvas.Clear();
-    Ean5.SetTextPosition(tpTopOut);
-    Ean5.SetShowQuietZoneMark(false);
-    Layout = test::DrawRecorded(Ean5, Canvas, 2);
-    EXPECT_EQ(Layout.TextPosition, tpTopOut);
-    EXPECT_EQ(Layout.Symbol_Width, 94);
-    EXPECT_EQ(TextsOut(Canvas), (std::vector<std::pair<std::string, TPoint>>{{"12345", Point(8, 0)}}));
+    canvas.Clear();
+    ean5.SetTextPosition(tpTopOut);
+    ean5.SetShowQuietZoneMark(false);
+    layout = test::DrawRecorded(ean5, canvas, 2);
+    EXPECT_EQ(layout.TextPosition, tpTopOut);
+    EXPECT_EQ(layout.Symbol_Width, 94);
+    EXPECT_EQ(TextsOut(canvas), (std::vector<std::pair<std::string, TPoint>>{{"12345", Point(8, 0)}}));
 
     // Module 1, "5" shown zero-filled: digits over 4..20, the last one ending with the bars.
-    Canvas.Clear();
-    TBarcode1D_EAN2 Ean2;
-    Ean2.SetBarcode(u"5");
-    Ean2.SetDisplayText(dtBarcode);
-    Ean2.SetTextAlignment(taCustom);
-    Layout = test::DrawRecorded(Ean2, Canvas, 1);
-    EXPECT_EQ(Layout.Symbol_Width, 20);
-    EXPECT_EQ(TextsOut(Canvas), (std::vector<std::pair<std::string, TPoint>>{{"05", Point(4, 80)}}));
-    EXPECT_EQ(Canvas.CallsOf(ccTextOut)[0]->Dx, std::vector<int32_t>({10, 0}));
+    canvas.Clear();
+    TBarcode1D_EAN2 ean2;
+    ean2.SetBarcode(u"5");
+    ean2.SetDisplayText(dtBarcode);
+    ean2.SetTextAlignment(taCustom);
+    layout = test::DrawRecorded(ean2, canvas, 1);
+    EXPECT_EQ(layout.Symbol_Width, 20);
+    EXPECT_EQ(TextsOut(canvas), (std::vector<std::pair<std::string, TPoint>>{{"05", Point(4, 80)}}));
+    EXPECT_EQ(canvas.CallsOf(ccTextOut)[0]->Dx, std::vector<int32_t>({10, 0}));
 }
 
 } // namespace

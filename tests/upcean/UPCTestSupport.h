@@ -19,18 +19,18 @@ namespace stavora::test {
 // The parity of one left-half or add-on digit told by its bar modules, independently of any
 // table: set A has an odd number of bar modules, set B an even one.
 inline char DigitParity(std::u16string_view Digit) {
-    int32_t BarModules = 0;
+    int32_t barModules = 0;
     for (char16_t C : Digit)
-        if (C >= u'5' && C <= u'8') BarModules += C - u'4';
-    return BarModules % 2 ? 'A' : 'B';
+        if (C >= u'5' && C <= u'8') barModules += C - u'4';
+    return barModules % 2 ? 'A' : 'B';
 }
 
 // Parities of Count digits of Pattern, the first at 0-based First, one every Stride characters.
 inline std::string Parities(const String& Pattern, size_t First, size_t Count, size_t Stride) {
-    std::string Result;
+    std::string result;
     for (size_t i = 0; i < Count; ++i)
-        Result += DigitParity(std::u16string_view(Pattern).substr(First + i * Stride, 4));
-    return Result;
+        result += DigitParity(std::u16string_view(Pattern).substr(First + i * Stride, 4));
+    return result;
 }
 
 // What the validation events reported.
@@ -50,15 +50,15 @@ struct ValidationEvents {
 
 // The result code of measuring Barcode's own symbol (which also fires the events).
 inline int32_t Measure(TBarcode1D& Barcode) {
-    TRecordingCanvas Canvas;
-    int32_t TotalWidth = 0, TotalHeight = 0, SymbolWidth = 0, SymbolHeight = 0;
-    return Barcode.DrawToSize(TotalWidth, TotalHeight, SymbolWidth, SymbolHeight, &Canvas);
+    TRecordingCanvas canvas;
+    int32_t totalWidth = 0, totalHeight = 0, symbolWidth = 0, symbolHeight = 0;
+    return Barcode.DrawToSize(totalWidth, totalHeight, symbolWidth, symbolHeight, &canvas);
 }
 
 // A member of the family by class name.
 inline std::unique_ptr<TBarcode1D_UPC> MakeUPC(const char* ClassName) {
-    std::unique_ptr<TBarcode1D> Barcode = CreateBarcode(ClassName);
-    return std::unique_ptr<TBarcode1D_UPC>(dynamic_cast<TBarcode1D_UPC*>(Barcode.release()));
+    std::unique_ptr<TBarcode1D> barcode = CreateBarcode(ClassName);
+    return std::unique_ptr<TBarcode1D_UPC>(dynamic_cast<TBarcode1D_UPC*>(barcode.release()));
 }
 
 // An accepted text and the full encoded text it gives.
@@ -72,12 +72,12 @@ struct FullEncodedCase {
 // Checks the case's full encoded text, and that the symbol measures without a fault.
 inline void ExpectFullEncoded(const FullEncodedCase& C) {
     SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-    auto Barcode = MakeUPC(C.ClassName);
-    ASSERT_NE(Barcode, nullptr);
-    Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
-    Barcode->SetBarcode(Str(C.Barcode));
-    EXPECT_EQ(Utf8(Barcode->FullEncoded()), C.FullEncoded);
-    EXPECT_EQ(Measure(*Barcode), 0);
+    auto barcode = MakeUPC(C.ClassName);
+    ASSERT_NE(barcode, nullptr);
+    barcode->SetAutoCheckDigit(C.AutoCheckDigit);
+    barcode->SetBarcode(Str(C.Barcode));
+    EXPECT_EQ(Utf8(barcode->FullEncoded()), C.FullEncoded);
+    EXPECT_EQ(Measure(*barcode), 0);
 }
 
 // A text and what validating it gives: -1 for a refused length, else the position of the
@@ -93,39 +93,39 @@ struct InvalidTextCase {
 // Measures the case's symbol and checks the result code and the events it fired.
 inline void ExpectValidation(const InvalidTextCase& C) {
     SCOPED_TRACE(std::string(C.ClassName) + " " + C.Barcode);
-    auto Barcode = MakeUPC(C.ClassName);
-    ASSERT_NE(Barcode, nullptr);
-    Barcode->SetAutoCheckDigit(C.AutoCheckDigit);
-    Barcode->SetBarcode(Str(C.Barcode));
-    ValidationEvents Events(*Barcode);
-    EXPECT_EQ(Measure(*Barcode), C.Result);
-    EXPECT_EQ(Events.InvalidLength, C.Result == -1);
-    EXPECT_EQ(Events.CharIndex, C.Result > 0 ? C.Result : 0);
-    EXPECT_EQ(Events.Char, C.Char);
+    auto barcode = MakeUPC(C.ClassName);
+    ASSERT_NE(barcode, nullptr);
+    barcode->SetAutoCheckDigit(C.AutoCheckDigit);
+    barcode->SetBarcode(Str(C.Barcode));
+    ValidationEvents events(*barcode);
+    EXPECT_EQ(Measure(*barcode), C.Result);
+    EXPECT_EQ(events.InvalidLength, C.Result == -1);
+    EXPECT_EQ(events.CharIndex, C.Result > 0 ? C.Result : 0);
+    EXPECT_EQ(events.Char, C.Char);
 }
 
 // Draws Barcode at (0, 0) on a recording canvas and returns the layout the engine reported.
 inline TBarcodeCustomParameters DrawRecorded(TBarcode1D& Barcode, TRecordingCanvas& Canvas, int32_t Module) {
-    TBarcodeCustomParameters Layout;
-    Barcode.OnDrawBarcode = [&Layout](TComponent*, TCanvas*, const TBarcodeCustomParameters& P) {
-        Layout = P;
+    TBarcodeCustomParameters layout;
+    Barcode.OnDrawBarcode = [&layout](TComponent*, TCanvas*, const TBarcodeCustomParameters& P) {
+        layout = P;
     };
     EXPECT_EQ(Barcode.DrawTo(&Canvas, 0, 0, Module), 0);
     Barcode.OnDrawBarcode = nullptr;
-    return Layout;
+    return layout;
 }
 
 // Whether a polygon covering exactly the frame pixels (X0, Y0)..(X1, Y1) was painted.
 inline bool PaintedRect(const TRecordingCanvas& Canvas, int32_t X0, int32_t Y0, int32_t X1, int32_t Y1) {
-    for (const TCanvasCall* Call : Canvas.CallsOf(ccPolygon)) {
-        int32_t MinX = INT32_MAX, MinY = INT32_MAX, MaxX = INT32_MIN, MaxY = INT32_MIN;
-        for (const TPoint& P : Call->Points) {
-            MinX = std::min(MinX, P.x);
-            MinY = std::min(MinY, P.y);
-            MaxX = std::max(MaxX, P.x);
-            MaxY = std::max(MaxY, P.y);
+    for (const TCanvasCall* call : Canvas.CallsOf(ccPolygon)) {
+        int32_t minX = INT32_MAX, minY = INT32_MAX, maxX = INT32_MIN, maxY = INT32_MIN;
+        for (const TPoint& P : call->Points) {
+            minX = std::min(minX, P.x);
+            minY = std::min(minY, P.y);
+            maxX = std::max(maxX, P.x);
+            maxY = std::max(maxY, P.y);
         }
-        if (MinX == X0 && MinY == Y0 && MaxX == X1 && MaxY == Y1) return true;
+        if (minX == X0 && minY == Y0 && maxX == X1 && maxY == Y1) return true;
     }
     return false;
 }

@@ -19,9 +19,9 @@ using testing::HasSubstr;
 namespace {
 
 test::DecodedSymbol Read(const QImage& Image) {
-    TBitmap Bitmap;
-    AssignQImage(Bitmap, Image);
-    return test::ReadBarcode(Bitmap);
+    TBitmap bitmap;
+    AssignQImage(bitmap, Image);
+    return test::ReadBarcode(bitmap);
 }
 
 // What the widget shows, with room around the symbol for the reader's quiet zone.
@@ -49,17 +49,17 @@ class WidgetReadBack : public testing::TestWithParam<ReadableCase> {};
 
 TEST_P(WidgetReadBack, TheGrabbedWidgetReadsAsItsProperties) {
     const ReadableCase& c = GetParam();
-    TBarcodeWidget Widget;
-    QSignalSpy Changed(&Widget, &TBarcodeWidget::SymbolChanged);
-    Configure(Widget, c.Symbology, c.Text, c.Module);
-    ASSERT_EQ(Widget.Error(), QString());
-    EXPECT_EQ(Changed.count(), 3);
-    EXPECT_EQ(Widget.ShownModule(), c.Module);
-    EXPECT_EQ(Widget.sizeHint(), Widget.Picture().size());
-    const test::DecodedSymbol Decoded = ReadWidget(Widget);
-    ASSERT_TRUE(Decoded.Valid);
-    EXPECT_EQ(Decoded.Format, c.Format);
-    EXPECT_EQ(Decoded.Text, c.Read);
+    TBarcodeWidget widget;
+    QSignalSpy changed(&widget, &TBarcodeWidget::SymbolChanged);
+    Configure(widget, c.Symbology, c.Text, c.Module);
+    ASSERT_EQ(widget.Error(), QString());
+    EXPECT_EQ(changed.count(), 3);
+    EXPECT_EQ(widget.ShownModule(), c.Module);
+    EXPECT_EQ(widget.sizeHint(), widget.Picture().size());
+    const test::DecodedSymbol decoded = ReadWidget(widget);
+    ASSERT_TRUE(decoded.Valid);
+    EXPECT_EQ(decoded.Format, c.Format);
+    EXPECT_EQ(decoded.Text, c.Read);
 }
 
 // ZXing reports Code 39's check character (AutoCheckDigit is on by default).
@@ -72,19 +72,19 @@ INSTANTIATE_TEST_SUITE_P(Symbologies, WidgetReadBack,
                                          ReadableCase{"Code93", "STAVORA93", 2, "Code93", "STAVORA93"}));
 
 TEST(WidgetDefaults, ANewWidgetShowsTheSymbologysStartingSymbol) {
-    TBarcodeWidget Widget;
-    EXPECT_EQ(Widget.Error(), QString());
-    EXPECT_EQ(Widget.Symbology(), "Code-128");
-    EXPECT_FALSE(Widget.Barcode().isEmpty());
-    const test::DecodedSymbol Decoded = ReadWidget(Widget);
-    ASSERT_TRUE(Decoded.Valid);
-    EXPECT_EQ(QString::fromStdString(Decoded.Text), Widget.Barcode());
+    TBarcodeWidget widget;
+    EXPECT_EQ(widget.Error(), QString());
+    EXPECT_EQ(widget.Symbology(), "Code-128");
+    EXPECT_FALSE(widget.Barcode().isEmpty());
+    const test::DecodedSymbol decoded = ReadWidget(widget);
+    ASSERT_TRUE(decoded.Valid);
+    EXPECT_EQ(QString::fromStdString(decoded.Text), widget.Barcode());
     // Getters give the symbology's own defaults until a row is set.
-    EXPECT_EQ(Widget.Module(), 1);
-    Widget.setProperty("Symbology", "PostNet"); // a small symbol: module 2, 16 high
-    EXPECT_EQ(Widget.Module(), 2);
-    EXPECT_EQ(Widget.property("Height").toInt(), 16);
-    EXPECT_EQ(Widget.BarColor(), QColor(Qt::black));
+    EXPECT_EQ(widget.Module(), 1);
+    widget.setProperty("Symbology", "PostNet"); // a small symbol: module 2, 16 high
+    EXPECT_EQ(widget.Module(), 2);
+    EXPECT_EQ(widget.property("Height").toInt(), 16);
+    EXPECT_EQ(widget.BarColor(), QColor(Qt::black));
 }
 
 // ---- Bad values ----
@@ -101,38 +101,38 @@ class WidgetBadValue : public testing::TestWithParam<BadCase> {};
 
 TEST_P(WidgetBadValue, ShowsTheReasonAndSignalsIt) {
     const BadCase& c = GetParam();
-    TBarcodeWidget Widget;
-    Configure(Widget, "EAN-13", "590123412345", 2);
-    QSignalSpy Invalid(&Widget, &TBarcodeWidget::InvalidInput);
-    QSignalSpy Changed(&Widget, &TBarcodeWidget::SymbolChanged);
+    TBarcodeWidget widget;
+    Configure(widget, "EAN-13", "590123412345", 2);
+    QSignalSpy invalid(&widget, &TBarcodeWidget::InvalidInput);
+    QSignalSpy changed(&widget, &TBarcodeWidget::SymbolChanged);
 
-    Widget.setProperty(c.Property, c.Value);
-    EXPECT_THAT(Widget.Error().toStdString(), HasSubstr(c.Reason));
-    EXPECT_EQ(Widget.ErrorPosition(), c.Position);
-    EXPECT_EQ(Widget.property("Error").toString(), Widget.Error());
-    ASSERT_EQ(Invalid.count(), 1);
-    EXPECT_EQ(Invalid[0][0].toInt(), c.Position);
-    EXPECT_EQ(Invalid[0][1].toString(), Widget.Error());
-    EXPECT_EQ(Changed.count(), 0);
-    EXPECT_TRUE(Widget.Picture().isNull());
-    EXPECT_FALSE(Widget.CopyToClipboard());
+    widget.setProperty(c.Property, c.Value);
+    EXPECT_THAT(widget.Error().toStdString(), HasSubstr(c.Reason));
+    EXPECT_EQ(widget.ErrorPosition(), c.Position);
+    EXPECT_EQ(widget.property("Error").toString(), widget.Error());
+    ASSERT_EQ(invalid.count(), 1);
+    EXPECT_EQ(invalid[0][0].toInt(), c.Position);
+    EXPECT_EQ(invalid[0][1].toString(), widget.Error());
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(widget.Picture().isNull());
+    EXPECT_FALSE(widget.CopyToClipboard());
 
     // The widget shows the message, not the old symbol.
-    Widget.resize(320, 120);
-    const QImage Shown = Widget.grab().toImage();
-    EXPECT_FALSE(Read(Shown).Valid);
-    Widget.setProperty("Symbology", "Another-Unknown");
-    const QImage Other = Widget.grab().toImage();
-    EXPECT_NE(Shown, Other) << "the drawn text does not follow the message";
+    widget.resize(320, 120);
+    const QImage shown = widget.grab().toImage();
+    EXPECT_FALSE(Read(shown).Valid);
+    widget.setProperty("Symbology", "Another-Unknown");
+    const QImage other = widget.grab().toImage();
+    EXPECT_NE(shown, other) << "the drawn text does not follow the message";
 
     // A good value brings the symbol back.
-    Widget.setProperty("Symbology", "EAN-13");
-    Widget.setProperty("Barcode", "590123412345");
-    Widget.setProperty("Module", 2);
-    Widget.setProperty("QuietZones", "none");
-    Widget.setProperty("Angle", -360);
-    EXPECT_EQ(Widget.Error(), QString());
-    EXPECT_TRUE(ReadWidget(Widget).Valid);
+    widget.setProperty("Symbology", "EAN-13");
+    widget.setProperty("Barcode", "590123412345");
+    widget.setProperty("Module", 2);
+    widget.setProperty("QuietZones", "none");
+    widget.setProperty("Angle", -360);
+    EXPECT_EQ(widget.Error(), QString());
+    EXPECT_TRUE(ReadWidget(widget).Valid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,195 +147,195 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(WidgetBadValue, ARowValueOutOfItsListIsRefusedByName) {
-    TBarcodeWidget Widget;
-    QSignalSpy Invalid(&Widget, &TBarcodeWidget::InvalidInput);
-    Widget.setProperty("InitialSubSet", "cssSubSetZ");
-    EXPECT_THAT(Widget.Error().toStdString(), HasSubstr("Invalid property: InitialSubSet: cssSubSetZ"));
-    EXPECT_EQ(Invalid.count(), 1);
+    TBarcodeWidget widget;
+    QSignalSpy invalid(&widget, &TBarcodeWidget::InvalidInput);
+    widget.setProperty("InitialSubSet", "cssSubSetZ");
+    EXPECT_THAT(widget.Error().toStdString(), HasSubstr("Invalid property: InitialSubSet: cssSubSetZ"));
+    EXPECT_EQ(invalid.count(), 1);
     // A name that is no row anywhere is an error through SetRow, ignored as a dynamic property
     // (Qt and Designer keep their own there).
-    Widget.setProperty("InitialSubSet", "cssSubSetC");
-    Widget.setProperty("_q_designer_note", 1);
-    EXPECT_EQ(Widget.Error(), QString());
-    Widget.SetRow("NoSuchRow", "1");
-    EXPECT_THAT(Widget.Error().toStdString(), HasSubstr("Unknown property \"NoSuchRow\""));
-    Widget.ResetRow("NoSuchRow");
-    EXPECT_EQ(Widget.Error(), QString());
+    widget.setProperty("InitialSubSet", "cssSubSetC");
+    widget.setProperty("_q_designer_note", 1);
+    EXPECT_EQ(widget.Error(), QString());
+    widget.SetRow("NoSuchRow", "1");
+    EXPECT_THAT(widget.Error().toStdString(), HasSubstr("Unknown property \"NoSuchRow\""));
+    widget.ResetRow("NoSuchRow");
+    EXPECT_EQ(widget.Error(), QString());
 }
 
 TEST(WidgetBadValue, ValuesOfTheWrongTypeLeaveThePropertyAlone) {
-    TBarcodeWidget Widget;
-    Widget.setProperty("Module", 3);
-    EXPECT_FALSE(Widget.setProperty("Module", "three"));
-    EXPECT_FALSE(Widget.setProperty("Scaling", "scHuge"));
-    EXPECT_EQ(Widget.Module(), 3);
-    EXPECT_EQ(Widget.Scaling(), TBarcodeWidget::scNatural);
-    EXPECT_EQ(Widget.Error(), QString());
+    TBarcodeWidget widget;
+    widget.setProperty("Module", 3);
+    EXPECT_FALSE(widget.setProperty("Module", "three"));
+    EXPECT_FALSE(widget.setProperty("Scaling", "scHuge"));
+    EXPECT_EQ(widget.Module(), 3);
+    EXPECT_EQ(widget.Scaling(), TBarcodeWidget::scNatural);
+    EXPECT_EQ(widget.Error(), QString());
 }
 
 // ---- Rows ----
 
 TEST(WidgetRows, DynamicPropertiesReachTheSymbologysOwnRows) {
-    TBarcodeWidget Widget;
-    Configure(Widget, "Code-128", "12345678", 2);
-    Widget.setProperty("InitialSubSet", "cssSubSetA");
-    const int SubsetA = Widget.Picture().width();
-    Widget.setProperty("InitialSubSet", "cssSubSetC");
-    const int SubsetC = Widget.Picture().width();
-    EXPECT_LT(SubsetC, SubsetA) << "pairs of digits in subset C make a shorter symbol";
-    EXPECT_EQ(Widget.Row("InitialSubSet"), "cssSubSetC");
-    const test::DecodedSymbol Decoded = ReadWidget(Widget);
-    EXPECT_EQ(Decoded.Text, "12345678");
+    TBarcodeWidget widget;
+    Configure(widget, "Code-128", "12345678", 2);
+    widget.setProperty("InitialSubSet", "cssSubSetA");
+    const int subsetA = widget.Picture().width();
+    widget.setProperty("InitialSubSet", "cssSubSetC");
+    const int subsetC = widget.Picture().width();
+    EXPECT_LT(subsetC, subsetA) << "pairs of digits in subset C make a shorter symbol";
+    EXPECT_EQ(widget.Row("InitialSubSet"), "cssSubSetC");
+    const test::DecodedSymbol decoded = ReadWidget(widget);
+    EXPECT_EQ(decoded.Text, "12345678");
 
     // Removing the dynamic property returns the row to its default.
-    Widget.setProperty("InitialSubSet", QVariant());
-    EXPECT_EQ(Widget.Row("InitialSubSet"), "cssSubAuto");
+    widget.setProperty("InitialSubSet", QVariant());
+    EXPECT_EQ(widget.Row("InitialSubSet"), "cssSubAuto");
 }
 
 TEST(WidgetRows, ARowOtherSymbologiesLackWaitsForOneThatShowsIt) {
-    TBarcodeWidget Widget;
-    Configure(Widget, "Code39", "RATIO", 2);
-    const int Ratio2 = Widget.Picture().width();
-    Widget.setProperty("Ratio", 3.0);
-    const int Ratio3 = Widget.Picture().width();
-    EXPECT_GT(Ratio3, Ratio2);
-    Widget.setProperty("Symbology", "EAN-8"); // shows no Ratio row
-    Widget.setProperty("Barcode", "9638507");
-    EXPECT_EQ(Widget.Error(), QString());
-    Widget.setProperty("Symbology", "Code39");
-    Widget.setProperty("Barcode", "RATIO");
-    EXPECT_EQ(Widget.Picture().width(), Ratio3);
+    TBarcodeWidget widget;
+    Configure(widget, "Code39", "RATIO", 2);
+    const int ratio2 = widget.Picture().width();
+    widget.setProperty("Ratio", 3.0);
+    const int ratio3 = widget.Picture().width();
+    EXPECT_GT(ratio3, ratio2);
+    widget.setProperty("Symbology", "EAN-8"); // shows no Ratio row
+    widget.setProperty("Barcode", "9638507");
+    EXPECT_EQ(widget.Error(), QString());
+    widget.setProperty("Symbology", "Code39");
+    widget.setProperty("Barcode", "RATIO");
+    EXPECT_EQ(widget.Picture().width(), ratio3);
     // Booleans travel as the rows write them.
-    Widget.setProperty("ShowGuards", false);
-    EXPECT_EQ(Widget.Row("ShowGuards"), "False");
+    widget.setProperty("ShowGuards", false);
+    EXPECT_EQ(widget.Row("ShowGuards"), "False");
 }
 
 TEST(WidgetRows, TypedPropertiesWriteTheirRows) {
-    TBarcodeWidget Widget;
-    Configure(Widget, "Code-128", "TYPED", 2);
-    Widget.setProperty("BarColor", QColor(0, 0, 128));
-    EXPECT_EQ(Widget.Row("BarColor"), "clNavy");
-    EXPECT_EQ(Widget.property("BarColor").value<QColor>(), QColor(0, 0, 128));
-    Widget.setProperty("SpaceColor", QColor(0x12, 0x34, 0x56));
-    EXPECT_EQ(Widget.Row("SpaceColor"), "$563412");
-    const QImage Picture = Widget.Picture();
-    const auto Holds = [&Picture](const QColor& Color) {
-        for (int x = 0; x < Picture.width(); ++x)
-            if (Picture.pixelColor(x, 0) == Color) return true;
+    TBarcodeWidget widget;
+    Configure(widget, "Code-128", "TYPED", 2);
+    widget.setProperty("BarColor", QColor(0, 0, 128));
+    EXPECT_EQ(widget.Row("BarColor"), "clNavy");
+    EXPECT_EQ(widget.property("BarColor").value<QColor>(), QColor(0, 0, 128));
+    widget.setProperty("SpaceColor", QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(widget.Row("SpaceColor"), "$563412");
+    const QImage picture = widget.Picture();
+    const auto holds = [&picture](const QColor& Color) {
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, 0) == Color) return true;
         return false;
     };
-    EXPECT_TRUE(Holds(QColor(0, 0, 128)));
-    EXPECT_TRUE(Holds(QColor(0x12, 0x34, 0x56)));
+    EXPECT_TRUE(holds(QColor(0, 0, 128)));
+    EXPECT_TRUE(holds(QColor(0x12, 0x34, 0x56)));
 
-    QFont Font("DejaVu Sans", 12);
-    Font.setBold(true);
-    Widget.setProperty("TextFont", Font);
-    Widget.setProperty("TextColor", QColor(Qt::red));
-    EXPECT_THAT(Widget.Row("TextFont").toStdString(), HasSubstr("DejaVu Sans"));
-    EXPECT_THAT(Widget.Row("TextFont").toStdString(), HasSubstr("$0000FF"));
-    EXPECT_THAT(Widget.Row("TextFont").toStdString(), HasSubstr("fsBold"));
-    EXPECT_EQ(Widget.TextFont().pointSize(), 12);
-    EXPECT_TRUE(Widget.TextFont().bold());
-    EXPECT_EQ(Widget.TextColor(), QColor(Qt::red));
+    QFont font("DejaVu Sans", 12);
+    font.setBold(true);
+    widget.setProperty("TextFont", font);
+    widget.setProperty("TextColor", QColor(Qt::red));
+    EXPECT_THAT(widget.Row("TextFont").toStdString(), HasSubstr("DejaVu Sans"));
+    EXPECT_THAT(widget.Row("TextFont").toStdString(), HasSubstr("$0000FF"));
+    EXPECT_THAT(widget.Row("TextFont").toStdString(), HasSubstr("fsBold"));
+    EXPECT_EQ(widget.TextFont().pointSize(), 12);
+    EXPECT_TRUE(widget.TextFont().bold());
+    EXPECT_EQ(widget.TextColor(), QColor(Qt::red));
 
-    Widget.setProperty("DisplayText", "dtBarcode");
-    const QImage WithText = Widget.Picture();
-    Widget.setProperty("DisplayText", "dtNone"); // an enumeration by its key
-    EXPECT_EQ(Widget.DisplayText(), TBarcodeWidget::dtNone);
-    EXPECT_EQ(Widget.Picture().size(), WithText.size());
-    EXPECT_NE(Widget.Picture(), WithText) << "the text is still drawn";
+    widget.setProperty("DisplayText", "dtBarcode");
+    const QImage withText = widget.Picture();
+    widget.setProperty("DisplayText", "dtNone"); // an enumeration by its key
+    EXPECT_EQ(widget.DisplayText(), TBarcodeWidget::dtNone);
+    EXPECT_EQ(widget.Picture().size(), withText.size());
+    EXPECT_NE(widget.Picture(), withText) << "the text is still drawn";
 
-    Widget.setProperty("Height", 40);
-    EXPECT_EQ(Widget.Picture().height(), 40 * 2);
-    EXPECT_EQ(Widget.Error(), QString());
+    widget.setProperty("Height", 40);
+    EXPECT_EQ(widget.Picture().height(), 40 * 2);
+    EXPECT_EQ(widget.Error(), QString());
 }
 
 // ---- Geometry ----
 
 TEST(WidgetGeometry, OrientationAngleAndQuietZonesChangeThePicture) {
-    TBarcodeWidget Widget;
-    Configure(Widget, "Code-128", "TURN", 2);
-    const QSize Upright = Widget.Picture().size();
+    TBarcodeWidget widget;
+    Configure(widget, "Code-128", "TURN", 2);
+    const QSize upright = widget.Picture().size();
 
-    Widget.setProperty("QuietZones", "10");
-    EXPECT_EQ(Widget.Picture().size(), Upright + QSize(2 * 10 * 2, 0));
-    Widget.setProperty("QuietZones", "none");
+    widget.setProperty("QuietZones", "10");
+    EXPECT_EQ(widget.Picture().size(), upright + QSize(2 * 10 * 2, 0));
+    widget.setProperty("QuietZones", "none");
 
-    Widget.setProperty("Orientation", "boTopBottom");
-    EXPECT_EQ(Widget.Picture().size(), Upright.transposed());
-    Widget.setProperty("Orientation", "boLeftRight");
+    widget.setProperty("Orientation", "boTopBottom");
+    EXPECT_EQ(widget.Picture().size(), upright.transposed());
+    widget.setProperty("Orientation", "boLeftRight");
 
-    Widget.setProperty("Angle", 90);
-    EXPECT_EQ(Widget.Picture().size(), Upright.transposed());
-    EXPECT_EQ(Widget.sizeHint(), Upright.transposed());
-    const test::DecodedSymbol Decoded = ReadWidget(Widget);
-    EXPECT_EQ(Decoded.Text, "TURN");
-    Widget.setProperty("Angle", 360);
-    EXPECT_EQ(Widget.Picture().size(), Upright);
+    widget.setProperty("Angle", 90);
+    EXPECT_EQ(widget.Picture().size(), upright.transposed());
+    EXPECT_EQ(widget.sizeHint(), upright.transposed());
+    const test::DecodedSymbol decoded = ReadWidget(widget);
+    EXPECT_EQ(decoded.Text, "TURN");
+    widget.setProperty("Angle", 360);
+    EXPECT_EQ(widget.Picture().size(), upright);
 }
 
 TEST(WidgetGeometry, FitDrawsTheLargestWholeModuleThatFits) {
-    TBarcodeWidget Widget;
-    Configure(Widget, "Code-128", "FIT", 1);
-    const QSize Natural = Widget.Picture().size();
-    Widget.setProperty("Scaling", "scFit");
-    Widget.show(); // a hidden widget hears of its size only when shown
-    Widget.resize(Natural.width() * 4 + Natural.width() / 2, Natural.height() * 8);
-    EXPECT_EQ(Widget.ShownModule(), 4);
-    EXPECT_LE(Widget.Picture().width(), Widget.width());
-    EXPECT_EQ(Widget.sizeHint(), Natural);
-    EXPECT_EQ(Read(Widget.grab().toImage()).Text, "FIT");
+    TBarcodeWidget widget;
+    Configure(widget, "Code-128", "FIT", 1);
+    const QSize natural = widget.Picture().size();
+    widget.setProperty("Scaling", "scFit");
+    widget.show(); // a hidden widget hears of its size only when shown
+    widget.resize(natural.width() * 4 + natural.width() / 2, natural.height() * 8);
+    EXPECT_EQ(widget.ShownModule(), 4);
+    EXPECT_LE(widget.Picture().width(), widget.width());
+    EXPECT_EQ(widget.sizeHint(), natural);
+    EXPECT_EQ(Read(widget.grab().toImage()).Text, "FIT");
 
-    Widget.resize(Natural.width() * 2, Natural.height() * 8);
-    EXPECT_EQ(Widget.ShownModule(), 2);
+    widget.resize(natural.width() * 2, natural.height() * 8);
+    EXPECT_EQ(widget.ShownModule(), 2);
     // Turned upright the symbol is measured as it stands.
-    Widget.setProperty("Angle", 90);
-    EXPECT_EQ(Widget.sizeHint(), Natural.transposed());
-    EXPECT_EQ(Widget.ShownModule(), 1) << "two modules are twice as tall as the widget is wide";
-    EXPECT_LE(Widget.Picture().width(), Widget.width());
-    Widget.setProperty("Angle", 0);
+    widget.setProperty("Angle", 90);
+    EXPECT_EQ(widget.sizeHint(), natural.transposed());
+    EXPECT_EQ(widget.ShownModule(), 1) << "two modules are twice as tall as the widget is wide";
+    EXPECT_LE(widget.Picture().width(), widget.width());
+    widget.setProperty("Angle", 0);
     // Smaller than one module: shrunk to fit, the module stays 1.
-    Widget.resize(Natural.width() / 2, Natural.height());
-    EXPECT_EQ(Widget.ShownModule(), 1);
-    EXPECT_EQ(Widget.Error(), QString());
+    widget.resize(natural.width() / 2, natural.height());
+    EXPECT_EQ(widget.ShownModule(), 1);
+    EXPECT_EQ(widget.Error(), QString());
 }
 
 TEST(WidgetGeometry, FixedModuleIsMillimetresOnThisScreen) {
-    TBarcodeWidget Widget;
-    Configure(Widget, "Code-128", "MM", 1);
-    Widget.setProperty("Scaling", "scFixedModule");
-    Widget.setProperty("ModuleMM", 1.0);
-    const int Expected = std::max(1, int(std::lround(Widget.physicalDpiX() / 25.4)));
-    EXPECT_EQ(Widget.ShownModule(), Expected);
-    Widget.setProperty("ModuleMM", 0.0);
-    EXPECT_THAT(Widget.Error().toStdString(), HasSubstr("ModuleMM"));
+    TBarcodeWidget widget;
+    Configure(widget, "Code-128", "MM", 1);
+    widget.setProperty("Scaling", "scFixedModule");
+    widget.setProperty("ModuleMM", 1.0);
+    const int expected = std::max(1, int(std::lround(widget.physicalDpiX() / 25.4)));
+    EXPECT_EQ(widget.ShownModule(), expected);
+    widget.setProperty("ModuleMM", 0.0);
+    EXPECT_THAT(widget.Error().toStdString(), HasSubstr("ModuleMM"));
 }
 
 // ---- Copy and save ----
 
 TEST(WidgetOutput, SaveWritesTheSymbolAsShownAndCopyPutsItOnTheClipboard) {
-    QTemporaryDir Folder;
-    TBarcodeWidget Widget;
-    Configure(Widget, "Code-128", "SAVED-1", 2);
+    QTemporaryDir folder;
+    TBarcodeWidget widget;
+    Configure(widget, "Code-128", "SAVED-1", 2);
 
-    ASSERT_TRUE(Widget.CopyToClipboard());
+    ASSERT_TRUE(widget.CopyToClipboard());
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-              Widget.Picture().convertToFormat(QImage::Format_RGB32));
+              widget.Picture().convertToFormat(QImage::Format_RGB32));
 
-    const QString File = Folder.filePath("saved.png");
-    QString Message;
-    ASSERT_TRUE(Widget.Save(File, &Message)) << Message.toStdString();
-    const QImage Saved(File);
-    EXPECT_EQ(Saved.size(), Widget.Picture().size());
-    EXPECT_EQ(Read(Saved).Text, "SAVED-1");
+    const QString file = folder.filePath("saved.png");
+    QString message;
+    ASSERT_TRUE(widget.Save(file, &message)) << message.toStdString();
+    const QImage saved(file);
+    EXPECT_EQ(saved.size(), widget.Picture().size());
+    EXPECT_EQ(Read(saved).Text, "SAVED-1");
 
     // A bad state and a bad name write nothing and say why.
-    EXPECT_FALSE(Widget.Save(Folder.filePath("saved.gif"), &Message));
-    EXPECT_THAT(Message.toStdString(), HasSubstr(".png, .bmp, .svg, .pdf or .eps"));
-    Widget.setProperty("Module", 0);
-    EXPECT_FALSE(Widget.Save(Folder.filePath("bad.png"), &Message));
-    EXPECT_THAT(Message.toStdString(), HasSubstr("Module"));
-    EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"saved.png"});
+    EXPECT_FALSE(widget.Save(folder.filePath("saved.gif"), &message));
+    EXPECT_THAT(message.toStdString(), HasSubstr(".png, .bmp, .svg, .pdf or .eps"));
+    widget.setProperty("Module", 0);
+    EXPECT_FALSE(widget.Save(folder.filePath("bad.png"), &message));
+    EXPECT_THAT(message.toStdString(), HasSubstr("Module"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"saved.png"});
 }
 
 } // namespace

@@ -22,12 +22,12 @@ class DesignerPlugin : public testing::Test {
 protected:
     void SetUp() override {
         Loader.setFileName(QStringLiteral(STAVORA_DESIGNER_PLUGIN));
-        QObject* Instance = Loader.instance();
-        ASSERT_NE(Instance, nullptr) << Loader.errorString().toStdString();
-        auto* Collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(Instance);
-        ASSERT_NE(Collection, nullptr) << "the plug-in is not a widget collection";
-        for (QDesignerCustomWidgetInterface* Widget : Collection->customWidgets())
-            if (Widget->name() == "stavora::TBarcodeWidget") Barcode = Widget;
+        QObject* instance = Loader.instance();
+        ASSERT_NE(instance, nullptr) << Loader.errorString().toStdString();
+        auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(instance);
+        ASSERT_NE(collection, nullptr) << "the plug-in is not a widget collection";
+        for (QDesignerCustomWidgetInterface* widget : collection->customWidgets())
+            if (widget->name() == "stavora::TBarcodeWidget") Barcode = widget;
         ASSERT_NE(Barcode, nullptr) << "no barcode widget in the collection";
     }
 
@@ -43,9 +43,9 @@ protected:
 
 test::DecodedSymbol ReadGrab(QWidget& Widget) {
     Widget.resize(Widget.sizeHint() + QSize(60, 40));
-    TBitmap Bitmap;
-    AssignQImage(Bitmap, Widget.grab().toImage());
-    return test::ReadBarcode(Bitmap);
+    TBitmap bitmap;
+    AssignQImage(bitmap, Widget.grab().toImage());
+    return test::ReadBarcode(bitmap);
 }
 
 TEST_F(DesignerPlugin, DescribesTheWidgetForTheWidgetBoxAndUic) {
@@ -60,54 +60,54 @@ TEST_F(DesignerPlugin, DescribesTheWidgetForTheWidgetBoxAndUic) {
 }
 
 TEST_F(DesignerPlugin, AWidgetMadeThroughThePluginDrawsItsProperties) {
-    const std::unique_ptr<QWidget> Widget = Create();
-    ASSERT_NE(Widget, nullptr);
-    EXPECT_EQ(QString(Widget->metaObject()->className()), "stavora::TBarcodeWidget");
-    ASSERT_TRUE(Widget->setProperty("Symbology", "EAN-13"));
-    ASSERT_TRUE(Widget->setProperty("Barcode", "590123412345"));
-    ASSERT_TRUE(Widget->setProperty("Module", 3));
-    EXPECT_EQ(Widget->property("Error").toString(), QString());
-    const test::DecodedSymbol Decoded = ReadGrab(*Widget);
-    ASSERT_TRUE(Decoded.Valid);
-    EXPECT_EQ(Decoded.Format, "EAN-13");
-    EXPECT_EQ(Decoded.Text, "5901234123457");
+    const std::unique_ptr<QWidget> widget = Create();
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(QString(widget->metaObject()->className()), "stavora::TBarcodeWidget");
+    ASSERT_TRUE(widget->setProperty("Symbology", "EAN-13"));
+    ASSERT_TRUE(widget->setProperty("Barcode", "590123412345"));
+    ASSERT_TRUE(widget->setProperty("Module", 3));
+    EXPECT_EQ(widget->property("Error").toString(), QString());
+    const test::DecodedSymbol decoded = ReadGrab(*widget);
+    ASSERT_TRUE(decoded.Valid);
+    EXPECT_EQ(decoded.Format, "EAN-13");
+    EXPECT_EQ(decoded.Text, "5901234123457");
 
-    Widget->setProperty("Symbology", "Code-128");
-    Widget->setProperty("Barcode", "DESIGNER-128");
-    EXPECT_EQ(ReadGrab(*Widget).Text, "DESIGNER-128");
+    widget->setProperty("Symbology", "Code-128");
+    widget->setProperty("Barcode", "DESIGNER-128");
+    EXPECT_EQ(ReadGrab(*widget).Text, "DESIGNER-128");
 }
 
 TEST_F(DesignerPlugin, BadValuesAreShownAndSignalledByName) {
-    const std::unique_ptr<QWidget> Widget = Create();
-    QSignalSpy Invalid(Widget.get(), SIGNAL(InvalidInput(int, QString)));
-    ASSERT_TRUE(Invalid.isValid());
+    const std::unique_ptr<QWidget> widget = Create();
+    QSignalSpy invalid(widget.get(), SIGNAL(InvalidInput(int, QString)));
+    ASSERT_TRUE(invalid.isValid());
     const struct {
         const char* Property;
         QVariant Value;
         const char* Reason;
         int Position;
-    } Cases[] = {
+    } cases[] = {
         {"Symbology", "No-Such-Code", "Unknown symbology", 0},
         {"Symbology", "EAN-13", "", 0},
         {"Module", 0, "Module: 0", 0},
         {"Module", 2, "", 0},
         {"Barcode", "5901x3412345", "Invalid character(5)", 5},
     };
-    for (const auto& c : Cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.Property);
-        const qsizetype Before = Invalid.count();
-        Widget->setProperty(c.Property, c.Value);
-        const QString Error = Widget->property("Error").toString();
-        EXPECT_THAT(Error.toStdString(), HasSubstr(c.Reason));
+        const qsizetype before = invalid.count();
+        widget->setProperty(c.Property, c.Value);
+        const QString error = widget->property("Error").toString();
+        EXPECT_THAT(error.toStdString(), HasSubstr(c.Reason));
         if (*c.Reason == '\0') {
-            EXPECT_EQ(Error, QString());
+            EXPECT_EQ(error, QString());
             continue;
         }
-        ASSERT_EQ(Invalid.count(), Before + 1);
-        EXPECT_EQ(Invalid.last()[0].toInt(), c.Position);
-        EXPECT_EQ(Invalid.last()[1].toString(), Error);
-        EXPECT_EQ(Widget->property("ErrorPosition").toInt(), c.Position);
-        EXPECT_FALSE(ReadGrab(*Widget).Valid);
+        ASSERT_EQ(invalid.count(), before + 1);
+        EXPECT_EQ(invalid.last()[0].toInt(), c.Position);
+        EXPECT_EQ(invalid.last()[1].toString(), error);
+        EXPECT_EQ(widget->property("ErrorPosition").toInt(), c.Position);
+        EXPECT_FALSE(ReadGrab(*widget).Valid);
     }
 }
 

@@ -19,14 +19,14 @@ constexpr int32_t ByteLatchSix = 924;
 // The CC-A sizes: columns, rows, error-correction codewords and the row address patterns of
 // the first row (left, centre, right; 0 where the size has none).
 const std::vector<TMicroPDF417Size>& CCASizes() {
-    static const std::vector<TMicroPDF417Size> sizes = {
+    static const std::vector<TMicroPDF417Size> Sizes = {
         {2, 5, 4, 39, 0, 19},  {2, 6, 4, 1, 0, 33},   {2, 7, 5, 32, 0, 12},  {2, 8, 5, 8, 0, 40},
         {2, 9, 6, 14, 0, 46},  {2, 10, 6, 43, 0, 23}, {2, 12, 7, 20, 0, 52}, {3, 4, 4, 0, 43, 23},
         {3, 5, 5, 0, 33, 13},  {3, 6, 6, 0, 37, 17},  {3, 7, 7, 0, 47, 27},  {3, 8, 7, 0, 1, 33},
         {4, 3, 4, 40, 20, 52}, {4, 4, 5, 43, 23, 3},  {4, 5, 6, 46, 26, 6},  {4, 6, 7, 34, 14, 46},
         {4, 7, 8, 29, 9, 41},
     };
-    return sizes;
+    return Sizes;
 }
 
 // Bits that Codewords base-928 codewords hold: 69 in seven, and 10k − 1 in k < 7.

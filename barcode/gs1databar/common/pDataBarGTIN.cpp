@@ -31,12 +31,12 @@ TBarcode1D_DataBarGTIN::TBarcode1D_DataBarGTIN(TComponent* AOwner) : TBarcode1D(
 }
 
 const TPropertyTable& TBarcode1D_DataBarGTIN::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D::ClassProperties(),
         {PublishBarcode(), PublishTextCSpacing(), PublishTextHSpacing(),
          BooleanProperty("Linkage", &TBarcode1D_DataBarGTIN::Linkage, &TBarcode1D_DataBarGTIN::SetLinkage),
          GS1MessageProperty()});
-    return table;
+    return Table;
 }
 
 void TBarcode1D_DataBarGTIN::SetLinkage(bool Value) {

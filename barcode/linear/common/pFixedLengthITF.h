@@ -42,10 +42,10 @@ public:
         return AutoCheckDigit ? Barcode.size() <= FullLength() : Barcode.size() == FullLength();
     }
     int32_t FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) override {
-        if (const int32_t Index = Base::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0)
-            return Index;
-        const char16_t Expected = ExpectedCheckDigit(BarcodeText.Barcode);
-        if (Expected != 0 && BarcodeText.Barcode.back() != Expected) return int32_t(FullLength());
+        if (const int32_t index = Base::FindInvalidChar(BarcodeText, AutoCheckDigit); index != 0)
+            return index;
+        const char16_t expected = ExpectedCheckDigit(BarcodeText.Barcode);
+        if (expected != 0 && BarcodeText.Barcode.back() != expected) return int32_t(FullLength());
         return 0;
     }
     String Encode(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) override {
@@ -55,14 +55,14 @@ public:
         return Base::Encode(PadLeft(Length(AutoCheckDigit), Barcode, u'0'), AutoCheckDigit, FullEncoded);
     }
     String InvalidCharReason(int32_t Index) override {
-        const char16_t Expected = ExpectedCheckDigit(this->FBarcode.Barcode);
-        if (Expected == 0 || size_t(Index) != FullLength()) return String();
-        return u"check digit " + String(1, Expected) + u" expected";
+        const char16_t expected = ExpectedCheckDigit(this->FBarcode.Barcode);
+        if (expected == 0 || size_t(Index) != FullLength()) return String();
+        return u"check digit " + String(1, expected) + u" expected";
     }
     String LengthRule() override {
-        const String Full = Str(std::to_string(FullLength()).c_str());
-        if (!this->FAutoCheckDigit) return Full + u" digits";
-        return Str(std::to_string(FullLength() - 1).c_str()) + u" or " + Full + u" digits";
+        const String full = Str(std::to_string(FullLength()).c_str());
+        if (!this->FAutoCheckDigit) return full + u" digits";
+        return Str(std::to_string(FullLength() - 1).c_str()) + u" or " + full + u" digits";
     }
 
 protected:
@@ -78,8 +78,8 @@ protected:
         if (Barcode.size() != FullLength()) return 0;
         for (char16_t C : Barcode)
             if (C < u'0' || C > u'9') return 0;
-        const String Full = this->AddCheckDigit(Barcode.substr(0, FullLength() - 1));
-        return Full.size() == FullLength() ? Full.back() : char16_t(0);
+        const String full = this->AddCheckDigit(Barcode.substr(0, FullLength() - 1));
+        return full.size() == FullLength() ? full.back() : char16_t(0);
     }
 
     bool FSplitText = false;

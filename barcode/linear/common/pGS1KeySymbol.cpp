@@ -28,36 +28,36 @@ bool TBarcode1D_GS1Key::IsValidChar(const String& Barcode, int32_t Index, bool /
 
 String TBarcode1D_GS1Key::Key(const String& Barcode) const {
     if (Barcode.size() >= KeyLength()) return Barcode.substr(0, KeyLength());
-    const String Digits = PadLeft(uint8_t(KeyLength() - 1), Barcode, u'0');
-    return Digits + CheckDigitGS1(Digits);
+    const String digits = PadLeft(uint8_t(KeyLength() - 1), Barcode, u'0');
+    return digits + CheckDigitGS1(digits);
 }
 
 int32_t TBarcode1D_GS1Key::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
-    if (const int32_t Index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); Index != 0)
-        return Index;
-    const String& Barcode = BarcodeText.Barcode;
-    if (Barcode.size() == KeyLength() && Barcode.back() != CheckDigitGS1(Barcode.substr(0, KeyLength() - 1)))
+    if (const int32_t index = TBarcode1D::FindInvalidChar(BarcodeText, AutoCheckDigit); index != 0)
+        return index;
+    const String& barcode = BarcodeText.Barcode;
+    if (barcode.size() == KeyLength() && barcode.back() != CheckDigitGS1(barcode.substr(0, KeyLength() - 1)))
         return int32_t(KeyLength());
     return 0;
 }
 
 String TBarcode1D_GS1Key::InvalidCharReason(int32_t Index) {
-    const String& Barcode = FBarcode.Barcode;
-    if (size_t(Index) != KeyLength() || Barcode.size() != KeyLength()) return String();
-    for (char16_t C : Barcode)
+    const String& barcode = FBarcode.Barcode;
+    if (size_t(Index) != KeyLength() || barcode.size() != KeyLength()) return String();
+    for (char16_t C : barcode)
         if (C < u'0' || C > u'9') return String();
-    return u"check digit " + String(1, CheckDigitGS1(Barcode.substr(0, KeyLength() - 1))) + u" expected";
+    return u"check digit " + String(1, CheckDigitGS1(barcode.substr(0, KeyLength() - 1))) + u" expected";
 }
 
 String TBarcode1D_GS1Key::LengthRule() {
-    const String Full = Str(std::to_string(KeyLength()).c_str());
-    if (!FAutoCheckDigit) return Full + u" digits";
-    return u"1 to " + Str(std::to_string(KeyLength() - 1).c_str()) + u" or " + Full + u" digits";
+    const String full = Str(std::to_string(KeyLength()).c_str());
+    if (!FAutoCheckDigit) return full + u" digits";
+    return u"1 to " + Str(std::to_string(KeyLength() - 1).c_str()) + u" or " + full + u" digits";
 }
 
 AnsiString TBarcode1D_GS1Key::TextToData(const TBarcodeText& BarcodeText, String& FullEncoded) {
-    const TBarcodeText Bracketed{BarcodeText.Encoding, u"(" + Identifier() + u")" + Key(BarcodeText.Barcode)};
-    return TBarcode1D_EAN128::TextToData(Bracketed, FullEncoded);
+    const TBarcodeText bracketed{BarcodeText.Encoding, u"(" + Identifier() + u")" + Key(BarcodeText.Barcode)};
+    return TBarcode1D_EAN128::TextToData(bracketed, FullEncoded);
 }
 
 } // namespace stavora

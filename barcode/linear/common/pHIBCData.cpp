@@ -15,17 +15,17 @@ bool IsHIBCChar(char16_t C) {
 }
 
 char16_t HIBCCheckCharacter(const String& Data) {
-    int32_t Sum = 0;
+    int32_t sum = 0;
     for (char16_t C : Data) {
-        const auto Value = HIBCAlphabet.find(C);
-        if (Value != std::u16string_view::npos) Sum += int32_t(Value);
+        const auto value = HIBCAlphabet.find(C);
+        if (value != std::u16string_view::npos) sum += int32_t(value);
     }
-    return HIBCAlphabet[size_t(Sum % 43)];
+    return HIBCAlphabet[size_t(sum % 43)];
 }
 
 String HIBCData(const String& Text) {
-    const String Flagged = u"+" + Text;
-    return Flagged + HIBCCheckCharacter(Flagged);
+    const String flagged = u"+" + Text;
+    return flagged + HIBCCheckCharacter(flagged);
 }
 
 } // namespace stavora

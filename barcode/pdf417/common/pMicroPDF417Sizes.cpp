@@ -34,7 +34,7 @@ int32_t Index(int32_t Number) {
 } // namespace
 
 const std::vector<TMicroPDF417Size>& MicroPDF417Sizes() {
-    static const std::vector<TMicroPDF417Size> sizes = {
+    static const std::vector<TMicroPDF417Size> Sizes = {
         {1, 11, 7, 1, 0, 9},     {1, 14, 7, 8, 0, 8},     {1, 17, 7, 36, 0, 36},   {1, 20, 8, 19, 0, 19},
         {1, 24, 8, 9, 0, 17},    {1, 28, 8, 25, 0, 33},   {2, 8, 8, 1, 0, 1},      {2, 11, 9, 1, 0, 9},
         {2, 14, 9, 8, 0, 8},     {2, 17, 10, 36, 0, 36},  {2, 20, 11, 19, 0, 19},  {2, 23, 13, 9, 0, 17},
@@ -45,14 +45,14 @@ const std::vector<TMicroPDF417Size>& MicroPDF417Sizes() {
         {4, 15, 21, 37, 37, 37}, {4, 20, 26, 1, 17, 33},  {4, 26, 32, 1, 9, 17},   {4, 32, 38, 21, 29, 37},
         {4, 38, 44, 15, 31, 47}, {4, 44, 50, 1, 25, 49},
     };
-    return sizes;
+    return Sizes;
 }
 
 const std::vector<TMicroPDF417Size>& MicroPDF417ChosenSizes() {
     // By capacity; of two sizes holding as much, the one listed here first. Six sizes are
     // never chosen this way (another of the same capacity comes first): they are there for
     // fixed columns.
-    static const std::vector<TMicroPDF417Size> sizes = [] {
+    static const std::vector<TMicroPDF417Size> Sizes = [] {
         const int32_t order[][2] = {{1, 11}, {3, 6},  {1, 14}, {2, 8},  {1, 17}, {4, 6},  {2, 11},
                                     {3, 10}, {1, 24}, {3, 12}, {2, 14}, {1, 28}, {2, 17}, {2, 20},
                                     {4, 12}, {2, 23}, {3, 20}, {2, 26}, {4, 15}, {3, 26}, {4, 20},
@@ -63,7 +63,7 @@ const std::vector<TMicroPDF417Size>& MicroPDF417ChosenSizes() {
                 if (s.Columns == columns && s.Rows == rows) chosen.push_back(s);
         return chosen;
     }();
-    return sizes;
+    return Sizes;
 }
 
 std::string MicroPDF417OuterPattern(int32_t Number) {

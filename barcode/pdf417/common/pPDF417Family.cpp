@@ -37,12 +37,12 @@ TBarcode1D_PDF417Family::TBarcode1D_PDF417Family(TComponent* AOwner) : TBarcode1
 }
 
 const TPropertyTable& TBarcode1D_PDF417Family::ClassProperties() {
-    static const TPropertyTable table(
+    static const TPropertyTable Table(
         &TBarcode1D::ClassProperties(),
         {PublishBarcode(),
          IntegerProperty("Columns", &TBarcode1D_PDF417Family::Columns, &TBarcode1D_PDF417Family::SetColumns),
          IntegerProperty("Rows", &TBarcode1D_PDF417Family::Rows, &TBarcode1D_PDF417Family::SetRows)});
-    return table;
+    return Table;
 }
 
 void TBarcode1D_PDF417Family::SetColumns(int32_t Value) {

@@ -12,15 +12,15 @@ namespace stavora {
 // CellsOf(c) gives the inner cells of c, or an empty view for a character the code lacks:
 // only validated text reaches an encoder, and a stray character is left out, not guessed.
 template <class CellsOf> String CellCodePattern(const String& Text, CellsOf&& Cells) {
-    String Pattern(u"5000");
+    String pattern(u"5000");
     for (char16_t c : Text) {
-        const std::u16string_view Inner = Cells(c);
-        if (Inner.empty()) continue;
-        Pattern += u"50";
-        Pattern += Inner;
-        Pattern += u'0';
+        const std::u16string_view inner = Cells(c);
+        if (inner.empty()) continue;
+        pattern += u"50";
+        pattern += inner;
+        pattern += u'0';
     }
-    return Pattern + u"5050";
+    return pattern + u"5050";
 }
 
 } // namespace stavora

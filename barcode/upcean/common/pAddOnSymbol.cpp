@@ -21,27 +21,27 @@ bool AllDigits(const String& Digits, size_t Count) {
 } // namespace
 
 String AddOnDigitsPattern(const String& Digits, std::string_view Parities) {
-    String Pattern(UPCAddOnStart);
+    String pattern(UPCAddOnStart);
     for (size_t i = 0; i < Digits.size() && i < Parities.size(); ++i) {
-        if (i > 0) Pattern += UPCAddOnSeparator;
-        Pattern += TBarcode1D_UPC::DigitPattern(Parities[i] == 'A' ? UPCSetA : UPCSetB, Digits[i]);
+        if (i > 0) pattern += UPCAddOnSeparator;
+        pattern += TBarcode1D_UPC::DigitPattern(Parities[i] == 'A' ? UPCSetA : UPCSetB, Digits[i]);
     }
-    return Pattern;
+    return pattern;
 }
 
 String EAN2Pattern(const String& Digits) {
     if (!AllDigits(Digits, 2)) return String();
-    const int32_t Value = 10 * (Digits[0] - u'0') + (Digits[1] - u'0');
-    return AddOnDigitsPattern(Digits, ValueParities[size_t(Value % 4)]);
+    const int32_t value = 10 * (Digits[0] - u'0') + (Digits[1] - u'0');
+    return AddOnDigitsPattern(Digits, ValueParities[size_t(value % 4)]);
 }
 
 String EAN5Pattern(const String& Digits) {
     if (!AllDigits(Digits, 5)) return String();
     // Weights 3 and 9 alternate from the rightmost digit.
-    int32_t Sum = 0;
+    int32_t sum = 0;
     for (size_t i = 0; i < 5; ++i)
-        Sum += (Digits[i] - u'0') * (i % 2 == 0 ? 3 : 9);
-    return AddOnDigitsPattern(Digits, ChecksumParities[size_t(Sum % 10)]);
+        sum += (Digits[i] - u'0') * (i % 2 == 0 ? 3 : 9);
+    return AddOnDigitsPattern(Digits, ChecksumParities[size_t(sum % 10)]);
 }
 
 String AddOnSymbolPattern(const String& Digits) {
@@ -53,10 +53,10 @@ size_t AddOnPatternLength(size_t Count) {
 }
 
 String AddOnGapPattern(int32_t Modules) {
-    String Gap;
-    for (int32_t Left = Modules; Left > 0; Left -= 4)
-        Gap += char16_t(u'0' + std::min(Left, 4) - 1);
-    return Gap;
+    String gap;
+    for (int32_t left = Modules; left > 0; left -= 4)
+        gap += char16_t(u'0' + std::min(left, 4) - 1);
+    return gap;
 }
 
 } // namespace stavora

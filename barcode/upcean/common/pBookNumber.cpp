@@ -5,21 +5,21 @@
 namespace stavora {
 
 TGroupedNumber ReadGroupedNumber(const String& Typed) {
-    TGroupedNumber Number;
-    String Group;
+    TGroupedNumber number;
+    String group;
     for (size_t i = 0; i < Typed.size(); ++i) {
         const char16_t C = Typed[i];
         if (C == u'-' || C == u' ') {
-            if (!Group.empty()) Number.Groups.push_back(Group);
-            Group.clear();
+            if (!group.empty()) number.Groups.push_back(group);
+            group.clear();
             continue;
         }
-        Number.Characters += C;
-        Number.Positions.push_back(int32_t(i + 1));
-        Group += C;
+        number.Characters += C;
+        number.Positions.push_back(int32_t(i + 1));
+        group += C;
     }
-    if (!Group.empty()) Number.Groups.push_back(Group);
-    return Number;
+    if (!group.empty()) number.Groups.push_back(group);
+    return number;
 }
 
 TBarcode1D_BookNumber::TBarcode1D_BookNumber(TComponent* AOwner) : TBarcode1D_EAN13(AOwner) {}
@@ -43,68 +43,68 @@ String TBarcode1D_BookNumber::HyphenatedNumber(std::vector<String> Groups, const
                                                bool EndsInCheck, char16_t Check) {
     if (Groups.empty()) return String();
     if (EndsInCheck) {
-        String& Last = Groups.back();
-        Last.back() = Check;
+        String& last = Groups.back();
+        last.back() = Check;
     } else {
         Groups.push_back(String(1, Check));
     }
     Groups.insert(Groups.begin(), Prefix.begin(), Prefix.end());
-    String Text;
-    for (const String& Group : Groups) {
-        if (!Text.empty()) Text += u'-';
-        Text += Group;
+    String text;
+    for (const String& group : Groups) {
+        if (!text.empty()) text += u'-';
+        text += group;
     }
-    return Text;
+    return text;
 }
 
 bool TBarcode1D_BookNumber::CheckLength(const String& Text, bool AutoCheckDigit) {
-    const String Main = Text.substr(0, AddOnStart(Text));
-    return ReadNumber(ReadGroupedNumber(Main), AutoCheckDigit).Fault != -1;
+    const String main = Text.substr(0, AddOnStart(Text));
+    return ReadNumber(ReadGroupedNumber(main), AutoCheckDigit).Fault != -1;
 }
 
 int32_t TBarcode1D_BookNumber::FindInvalidChar(const TBarcodeText& BarcodeText, bool AutoCheckDigit) {
-    const String Text = WithAddOn(BarcodeText.Barcode);
-    const size_t Plus = AddOnStart(Text);
-    const TGroupedNumber Number = ReadGroupedNumber(Text.substr(0, Plus));
-    const TBookNumberRead Read = ReadNumber(Number, AutoCheckDigit);
-    if (Read.Fault > 0 && size_t(Read.Fault) <= Number.Positions.size())
-        return Number.Positions[size_t(Read.Fault) - 1];
-    if (Read.Fault != 0) return rcFailure;
-    return Plus == String::npos ? 0 : AddOnFault(Text, Plus);
+    const String text = WithAddOn(BarcodeText.Barcode);
+    const size_t plus = AddOnStart(text);
+    const TGroupedNumber number = ReadGroupedNumber(text.substr(0, plus));
+    const TBookNumberRead read = ReadNumber(number, AutoCheckDigit);
+    if (read.Fault > 0 && size_t(read.Fault) <= number.Positions.size())
+        return number.Positions[size_t(read.Fault) - 1];
+    if (read.Fault != 0) return rcFailure;
+    return plus == String::npos ? 0 : AddOnFault(text, plus);
 }
 
 String TBarcode1D_BookNumber::InvalidCharReason(int32_t Index) {
-    const String Text = WithAddOn(FBarcode.Barcode);
-    const size_t Plus = AddOnStart(Text);
-    if (Plus != String::npos && Index > int32_t(Plus)) return TBarcode1D_UPC::InvalidCharReason(Index);
-    const TGroupedNumber Number = ReadGroupedNumber(Text.substr(0, Plus));
-    const TBookNumberRead Read = ReadNumber(Number, FAutoCheckDigit);
-    if (Read.Fault > 0 && size_t(Read.Fault) <= Number.Positions.size() &&
-        Number.Positions[size_t(Read.Fault) - 1] == Index)
-        return Read.Reason;
+    const String text = WithAddOn(FBarcode.Barcode);
+    const size_t plus = AddOnStart(text);
+    if (plus != String::npos && Index > int32_t(plus)) return TBarcode1D_UPC::InvalidCharReason(Index);
+    const TGroupedNumber number = ReadGroupedNumber(text.substr(0, plus));
+    const TBookNumberRead read = ReadNumber(number, FAutoCheckDigit);
+    if (read.Fault > 0 && size_t(read.Fault) <= number.Positions.size() &&
+        number.Positions[size_t(read.Fault) - 1] == Index)
+        return read.Reason;
     return String();
 }
 
 String TBarcode1D_BookNumber::EncodeMain(const String& Barcode, bool AutoCheckDigit, String& FullEncoded) {
-    const TBookNumberRead Read = ReadNumber(ReadGroupedNumber(Barcode), AutoCheckDigit);
-    return TBarcode1D_EAN13::EncodeMain(Read.EAN, AutoCheckDigit, FullEncoded);
+    const TBookNumberRead read = ReadNumber(ReadGroupedNumber(Barcode), AutoCheckDigit);
+    return TBarcode1D_EAN13::EncodeMain(read.EAN, AutoCheckDigit, FullEncoded);
 }
 
 String TBarcode1D_BookNumber::Headline(const String& Text) {
     // The component's own text gives the groups; a text drawn in its place shows its digits.
-    const String Typed = FBarcode.Barcode.substr(0, AddOnStart(FBarcode.Barcode));
-    const TBookNumberRead Read = ReadNumber(ReadGroupedNumber(Typed), FAutoCheckDigit);
-    if (Read.Fault == 0 && Read.EAN == Text) return Read.Headline;
-    const TBookNumberRead Own = ReadNumber(ReadGroupedNumber(Text), false);
-    return Own.Fault == 0 ? Own.Headline : String();
+    const String typed = FBarcode.Barcode.substr(0, AddOnStart(FBarcode.Barcode));
+    const TBookNumberRead read = ReadNumber(ReadGroupedNumber(typed), FAutoCheckDigit);
+    if (read.Fault == 0 && read.EAN == Text) return read.Headline;
+    const TBookNumberRead own = ReadNumber(ReadGroupedNumber(Text), false);
+    return own.Fault == 0 ? own.Headline : String();
 }
 
 char16_t TBarcode1D_BookNumber::Modulo11Check(const String& Digits, size_t Count) {
-    int32_t Sum = 0;
+    int32_t sum = 0;
     for (size_t i = 0; i < Count && i < Digits.size(); ++i)
-        Sum += (Digits[i] - u'0') * int32_t(Count + 1 - i);
-    const int32_t Check = (11 - Sum % 11) % 11;
-    return Check == 10 ? u'X' : char16_t(u'0' + Check);
+        sum += (Digits[i] - u'0') * int32_t(Count + 1 - i);
+    const int32_t check = (11 - sum % 11) % 11;
+    return check == 10 ? u'X' : char16_t(u'0' + check);
 }
 
 int32_t TBarcode1D_BookNumber::FirstNonDigitOrX(const String& Characters) {

@@ -22,36 +22,36 @@ bool IsDigit(char16_t C) {
 
 String ExpandUPCE(const String& Text) {
     if (Text.size() != 7) return String();
-    const String NS = Text.substr(0, 1);
+    const String ns = Text.substr(0, 1);
     const String D = Text.substr(1); // d1..d6 at D[0]..D[5]
     switch (D[5]) {
     case u'0':
     case u'1':
     case u'2':
-        return NS + D.substr(0, 2) + D[5] + u"0000" + D.substr(2, 3);
+        return ns + D.substr(0, 2) + D[5] + u"0000" + D.substr(2, 3);
     case u'3':
-        return NS + D.substr(0, 3) + u"00000" + D.substr(3, 2);
+        return ns + D.substr(0, 3) + u"00000" + D.substr(3, 2);
     case u'4':
-        return NS + D.substr(0, 4) + u"00000" + D[4];
+        return ns + D.substr(0, 4) + u"00000" + D[4];
     default:
-        return NS + D.substr(0, 5) + u"0000" + D[5];
+        return ns + D.substr(0, 5) + u"0000" + D[5];
     }
 }
 
 String EncodeUPCE(const String& Text) {
     if (Text.size() != 8 || !IsDigit(Text[7])) return String();
-    const std::string_view Parity = CheckDigitParities[size_t(Text[7] - u'0')];
-    const bool SystemZero = Text[0] == u'0';
-    String Pattern(UPCNormalGuard);
+    const std::string_view parity = CheckDigitParities[size_t(Text[7] - u'0')];
+    const bool systemZero = Text[0] == u'0';
+    String pattern(UPCNormalGuard);
     for (size_t i = 0; i < 6; ++i) {
-        const bool Even = (Parity[i] == 'E') == SystemZero;
-        const TUPCDigitSet& Set = Even ? UPCSetB : UPCSetA;
-        const char16_t Digit = Text[i + 1];
-        if (!IsDigit(Digit)) return String();
-        Pattern += Set[size_t(Digit - u'0')];
+        const bool even = (parity[i] == 'E') == systemZero;
+        const TUPCDigitSet& set = even ? UPCSetB : UPCSetA;
+        const char16_t digit = Text[i + 1];
+        if (!IsDigit(digit)) return String();
+        pattern += set[size_t(digit - u'0')];
     }
-    Pattern += UPCEEndGuard;
-    return Pattern;
+    pattern += UPCEEndGuard;
+    return pattern;
 }
 
 void UPCECustomAlignment(const String& Text, const String& Pattern, double Ratio, int32_t Module,
@@ -70,8 +70,8 @@ void UPCECustomAlignment(const String& Text, const String& Pattern, double Ratio
 }
 
 template <char16_t NumberSystem> String TUPCEFixedSystem<NumberSystem>::AddCheckDigit(const String& Barcode) {
-    const String Digits = NumberSystem + PadLeft(6, Barcode, u'0');
-    return Digits + CheckDigitGS1(ExpandUPCE(Digits));
+    const String digits = NumberSystem + PadLeft(6, Barcode, u'0');
+    return digits + CheckDigitGS1(ExpandUPCE(digits));
 }
 
 template <char16_t NumberSystem>
