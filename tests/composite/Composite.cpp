@@ -172,9 +172,10 @@ TEST(Composite, MatrixMatchesTheReference) {
     }
 }
 
-// ZXing reads EAN/UPC and Code 128 under a 2D part. The DataBar forms are held to the matrix
-// only: the ZXing here reads no DataBar Expanded at all, and takes a linked Omnidirectional
-// symbol's linkage flag for a leading 1 of its GTIN.
+// ZXing reads EAN/UPC, Code 128 and the DataBar forms under a 2D part. A linked
+// Omnidirectional symbol carries its GTIN plus 10^13 (the linkage flag), which the ZXing here
+// reports as it is: a leading 1 and the check digit of those fourteen digits. It does not
+// read DataBar Limited at all: that form is held to the matrix only.
 TEST(Composite, ZXingReadsTheLinearPart) {
     struct TRead {
         TLinear Linear;
@@ -186,6 +187,15 @@ TEST(Composite, ZXingReadsTheLinearPart) {
         {EAN8, "EAN-8", "12345670"},
         {UPCE, "UPC-E", "01234565"},
         {GS1128, "Code128", "0103312345678903"},
+        {Omni, "DataBar", "103312345678902"},
+        {Truncated, "DataBar", "103312345678902"},
+        {Stacked, "DataBar", "103312345678902"},
+        {StackedOmni, "DataBar", "103312345678902"},
+        // (the ZXing here finds no Expanded symbol of two segments: one a little longer)
+        {{"GS1 DataBar Expanded", "(01)03312345678903(10)AB", 134, ""},
+         "DataBarExpanded",
+         "(01)03312345678903(10)AB"},
+        {ExpandedStacked, "DataBarExpanded", "(01)03312345678903(10)ABCDEFGHIJ"},
     };
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
