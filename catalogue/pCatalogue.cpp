@@ -777,7 +777,7 @@ std::vector<TCatalogueEntry> BuildCatalogue() {
           u"TextPosition TextCSpacing TextVSpacing Locked"},
          {},
          Small(),
-         {"BARCODE_MAILMARK", "mailmark4state", "Royal Mail Mailmark"}}};
+         {"BARCODE_MAILMARK", "Royal Mail Mailmark"}}};
     return {std::make_move_iterator(std::begin(entries)), std::make_move_iterator(std::end(entries))};
 }
 
