@@ -54,25 +54,7 @@ std::vector<std::string> TBarcode1D_MicroPDF417::SymbolRows(const std::vector<in
     const std::vector<int32_t> ec = PDF417ErrorCodewords(codewords, size->ErrorCodewords);
     codewords.insert(codewords.end(), ec.begin(), ec.end());
 
-    std::vector<std::string> symbol;
-    for (int32_t r = 0; r < size->Rows; ++r) {
-        // The left address pattern's number sets the row's cluster.
-        const int32_t cluster = ((size->Left + r - 1) % 52) % 3;
-        const auto codeword = [&](int32_t Column) {
-            return PDF417CodewordPattern(cluster, codewords[size_t(r * size->Columns + Column)]);
-        };
-        std::string row = MicroPDF417OuterPattern(size->Left + r);
-        for (int32_t c = 0; c < size->Columns; ++c) {
-            // The centre column stands after the first codeword of three, the second of four.
-            if (size->Centre != 0 && c == size->Columns - 2)
-                row += MicroPDF417CentrePattern(size->Centre + r);
-            row += codeword(c);
-        }
-        row += MicroPDF417OuterPattern(size->Right + r);
-        row += '1';
-        symbol.push_back(std::move(row));
-    }
-    return symbol;
+    return MicroPDF417SymbolRows(codewords, *size);
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_MicroPDF417);

@@ -99,28 +99,7 @@ std::vector<std::string> TBarcode1D_PDF417::SymbolRows(const std::vector<int32_t
     const std::vector<int32_t> ec = PDF417ErrorCodewords(codewords, ecCount);
     codewords.insert(codewords.end(), ec.begin(), ec.end());
 
-    std::vector<std::string> symbol;
-    for (int32_t r = 0; r < rows; ++r) {
-        const int32_t cluster = r % 3;
-        const int32_t base = 30 * (r / 3);
-        const int32_t rowsPart = (rows - 1) / 3;
-        const int32_t levelPart = level * 3 + (rows - 1) % 3;
-        const int32_t columnsPart = columns - 1;
-        const int32_t left[3] = {rowsPart, levelPart, columnsPart};
-        const int32_t right[3] = {columnsPart, rowsPart, levelPart};
-        std::string row = PDF417StartPattern;
-        row += PDF417CodewordPattern(cluster, base + left[cluster]);
-        for (int32_t c = 0; c < columns; ++c)
-            row += PDF417CodewordPattern(cluster, codewords[size_t(r * columns + c)]);
-        if (Truncated()) {
-            row += '1';
-        } else {
-            row += PDF417CodewordPattern(cluster, base + right[cluster]);
-            row += PDF417StopPattern;
-        }
-        symbol.push_back(std::move(row));
-    }
-    return symbol;
+    return PDF417SymbolRows(codewords, columns, rows, level, Truncated());
 }
 
 STAVORA_REGISTER_BARCODE(TBarcode1D_PDF417);

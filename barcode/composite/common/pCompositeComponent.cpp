@@ -2,6 +2,7 @@
 
 #include "barcode/composite/common/pCompositeData.h"
 #include "barcode/pdf417/common/pMicroPDF417Sizes.h"
+#include "barcode/pdf417/common/pPDF417Compaction.h"
 #include "barcode/pdf417/common/pPDF417ErrorCorrection.h"
 #include "barcode/pdf417/common/pPDF417Patterns.h"
 
@@ -13,8 +14,6 @@ namespace stavora {
 namespace {
 
 constexpr int32_t ByteModeMarker = 920; // the data that follow are GS1 composite bits
-constexpr int32_t ByteLatch = 901;
-constexpr int32_t ByteLatchSix = 924;
 
 // The CC-A sizes: columns, rows, error-correction codewords and the row address patterns of
 // the first row (left, centre, right; 0 where the size has none).
@@ -135,68 +134,12 @@ std::vector<int32_t> CCACodewords(const std::string& Bits) {
     return codewords;
 }
 
+// The composite bits, whole bytes of them, in byte compaction.
 std::vector<int32_t> ByteCompaction(const std::string& Bits) {
-    std::vector<uint8_t> bytes;
+    std::string bytes;
     for (size_t from = 0; from + 8 <= Bits.size(); from += 8)
-        bytes.push_back(uint8_t(std::stoi(Bits.substr(from, 8), nullptr, 2)));
-    std::vector<int32_t> codewords{bytes.size() % 6 == 0 ? ByteLatchSix : ByteLatch};
-    size_t i = 0;
-    for (; i + 6 <= bytes.size(); i += 6) {
-        uint64_t value = 0;
-        for (size_t k = 0; k < 6; ++k)
-            value = value * 256 + bytes[i + k];
-        int32_t group[5];
-        for (int32_t k = 4; k >= 0; --k) {
-            group[k] = int32_t(value % 900);
-            value /= 900;
-        }
-        codewords.insert(codewords.end(), group, group + 5);
-    }
-    for (; i < bytes.size(); ++i)
-        codewords.push_back(bytes[i]);
-    return codewords;
-}
-
-// MicroPDF417 rows: the row address patterns around the codewords (the centre one after the
-// first codeword of three, the second of four), a closing bar. A three-column CC-A has no
-// left address pattern; its right one sets the row's cluster.
-std::vector<std::string> AddressedRows(const std::vector<int32_t>& Codewords, const TMicroPDF417Size& Size) {
-    std::vector<std::string> rows;
-    for (int32_t r = 0; r < Size.Rows; ++r) {
-        const int32_t first = Size.Left != 0 ? Size.Left : Size.Right;
-        const int32_t cluster = ((first + r - 1) % 52) % 3;
-        std::string row = Size.Left != 0 ? MicroPDF417OuterPattern(Size.Left + r) : std::string();
-        for (int32_t c = 0; c < Size.Columns; ++c) {
-            if (Size.Centre != 0 && c == Size.Columns - 2) row += MicroPDF417CentrePattern(Size.Centre + r);
-            row += PDF417CodewordPattern(cluster, Codewords[size_t(r * Size.Columns + c)]);
-        }
-        row += MicroPDF417OuterPattern(Size.Right + r);
-        row += '1';
-        rows.push_back(std::move(row));
-    }
-    return rows;
-}
-
-std::vector<std::string> PDF417Rows(const std::vector<int32_t>& Codewords, int32_t Columns, int32_t Rows,
-                                    int32_t Level) {
-    std::vector<std::string> rows;
-    for (int32_t r = 0; r < Rows; ++r) {
-        const int32_t cluster = r % 3;
-        const int32_t base = 30 * (r / 3);
-        const int32_t rowsPart = (Rows - 1) / 3;
-        const int32_t levelPart = Level * 3 + (Rows - 1) % 3;
-        const int32_t columnsPart = Columns - 1;
-        const int32_t left[3] = {rowsPart, levelPart, columnsPart};
-        const int32_t right[3] = {columnsPart, rowsPart, levelPart};
-        std::string row = PDF417StartPattern;
-        row += PDF417CodewordPattern(cluster, base + left[cluster]);
-        for (int32_t c = 0; c < Columns; ++c)
-            row += PDF417CodewordPattern(cluster, Codewords[size_t(r * Columns + c)]);
-        row += PDF417CodewordPattern(cluster, base + right[cluster]);
-        row += PDF417StopPattern;
-        rows.push_back(std::move(row));
-    }
-    return rows;
+        bytes.push_back(char(std::stoi(Bits.substr(from, 8), nullptr, 2)));
+    return PDF417CompactBytes(bytes);
 }
 
 String Number(size_t Value) {
@@ -254,7 +197,7 @@ bool MakeCompositeComponent(const std::vector<TGS1Element>& Elements, const TCom
             std::vector<int32_t> codewords = CCACodewords(bits);
             const std::vector<int32_t> ec = PDF417ErrorCodewords(codewords, size->Micro.ErrorCodewords);
             codewords.insert(codewords.end(), ec.begin(), ec.end());
-            Component.Rows = AddressedRows(codewords, size->Micro);
+            Component.Rows = MicroPDF417SymbolRows(codewords, size->Micro);
             Component.RowModules = 2;
         } else if (kind == ckCCB) {
             std::vector<int32_t> codewords{ByteModeMarker};
@@ -262,7 +205,7 @@ bool MakeCompositeComponent(const std::vector<TGS1Element>& Elements, const TCom
             codewords.insert(codewords.end(), bytes.begin(), bytes.end());
             const std::vector<int32_t> ec = PDF417ErrorCodewords(codewords, size->Micro.ErrorCodewords);
             codewords.insert(codewords.end(), ec.begin(), ec.end());
-            Component.Rows = AddressedRows(codewords, size->Micro);
+            Component.Rows = MicroPDF417SymbolRows(codewords, size->Micro);
             Component.RowModules = 2;
         } else {
             const int32_t ecCount = 2 << size->Level;
@@ -272,7 +215,7 @@ bool MakeCompositeComponent(const std::vector<TGS1Element>& Elements, const TCom
             codewords.insert(codewords.end(), bytes.begin(), bytes.end());
             const std::vector<int32_t> ec = PDF417ErrorCodewords(codewords, ecCount);
             codewords.insert(codewords.end(), ec.begin(), ec.end());
-            Component.Rows = PDF417Rows(codewords, columns, rows, size->Level);
+            Component.Rows = PDF417SymbolRows(codewords, columns, rows, size->Level, false);
             Component.RowModules = 3;
         }
         return true;

@@ -1,5 +1,7 @@
 #include "barcode/pdf417/common/pMicroPDF417Sizes.h"
 
+#include "barcode/pdf417/common/pPDF417Patterns.h"
+
 #include <algorithm>
 
 namespace stavora {
@@ -72,6 +74,24 @@ std::string MicroPDF417OuterPattern(int32_t Number) {
 
 std::string MicroPDF417CentrePattern(int32_t Number) {
     return Modules(CentrePatterns[Index(Number)]);
+}
+
+std::vector<std::string> MicroPDF417SymbolRows(const std::vector<int32_t>& Codewords,
+                                               const TMicroPDF417Size& Size) {
+    std::vector<std::string> symbol;
+    for (int32_t r = 0; r < Size.Rows; ++r) {
+        const int32_t first = Size.Left != 0 ? Size.Left : Size.Right;
+        const int32_t cluster = ((first + r - 1) % 52) % 3;
+        std::string row = Size.Left != 0 ? MicroPDF417OuterPattern(Size.Left + r) : std::string();
+        for (int32_t c = 0; c < Size.Columns; ++c) {
+            if (Size.Centre != 0 && c == Size.Columns - 2) row += MicroPDF417CentrePattern(Size.Centre + r);
+            row += PDF417CodewordPattern(cluster, Codewords[size_t(r * Size.Columns + c)]);
+        }
+        row += MicroPDF417OuterPattern(Size.Right + r);
+        row += '1';
+        symbol.push_back(std::move(row));
+    }
+    return symbol;
 }
 
 } // namespace stavora

@@ -1,7 +1,7 @@
 #pragma once
 // The 34 sizes of MicroPDF417 and their row address patterns: for each size the error
 // correction it carries and the row address pattern each column of address patterns starts
-// with; the 52 patterns of the outer and of the centre address columns.
+// with; the 52 patterns of the outer and of the centre address columns; the rows they frame.
 
 #include <cstdint>
 #include <string>
@@ -28,5 +28,13 @@ const std::vector<TMicroPDF417Size>& MicroPDF417ChosenSizes();
 // Number, 1 to 52 (taken round).
 std::string MicroPDF417OuterPattern(int32_t Number);
 std::string MicroPDF417CentrePattern(int32_t Number);
+
+// The rows of a symbol of Size ('1' a bar) carrying Codewords (data and error correction, row
+// by row): the row address patterns around the codewords (the centre one after the first
+// codeword of three, the second of four) and a closing bar. The first address column sets a
+// row's cluster; a size without a left one (a composite's CC-A of three columns) takes it
+// from the right one.
+std::vector<std::string> MicroPDF417SymbolRows(const std::vector<int32_t>& Codewords,
+                                               const TMicroPDF417Size& Size);
 
 } // namespace stavora

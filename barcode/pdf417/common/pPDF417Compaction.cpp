@@ -313,6 +313,12 @@ std::vector<int32_t> Codewords(const std::string& Bytes, const std::vector<TStre
 
 } // namespace
 
+std::vector<int32_t> PDF417CompactBytes(const std::string& Bytes) {
+    std::vector<int32_t> codewords{Bytes.size() % 6 == 0 ? PDF417ByteLatchSix : PDF417ByteLatch};
+    CompactBytes(Bytes, 0, Bytes.size(), codewords);
+    return codewords;
+}
+
 bool IsPDF417TextByte(unsigned char Byte) {
     return (Byte >= 32 && Byte <= 126) || Byte == '\r' || Byte == '\n' || Byte == '\t';
 }

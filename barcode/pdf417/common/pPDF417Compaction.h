@@ -20,6 +20,9 @@ constexpr int32_t PDF417ByteLatchSix = 924; // byte compaction of a multiple of 
 // LatchFirstMode (MicroPDF417) the first stretch opens with its mode latch, text too.
 std::vector<int32_t> PDF417Compact(const std::string& Bytes, bool LatchFirstMode = false);
 
+// Bytes in byte compaction alone, after its latch (the six-byte one for a multiple of six).
+std::vector<int32_t> PDF417CompactBytes(const std::string& Bytes);
+
 // True when Byte can be written in text compaction.
 bool IsPDF417TextByte(unsigned char Byte);
 

@@ -267,4 +267,32 @@ std::string PDF417CodewordPattern(int32_t Cluster, int32_t Codeword) {
     return modules;
 }
 
+std::vector<std::string> PDF417SymbolRows(const std::vector<int32_t>& Codewords, int32_t Columns,
+                                          int32_t Rows, int32_t Level, bool Compact) {
+    std::vector<std::string> symbol;
+    for (int32_t r = 0; r < Rows; ++r) {
+        // Each row indicator carries one of the row count, the level and the column count,
+        // which one by the row's cluster.
+        const int32_t cluster = r % 3;
+        const int32_t base = 30 * (r / 3);
+        const int32_t rowsPart = (Rows - 1) / 3;
+        const int32_t levelPart = Level * 3 + (Rows - 1) % 3;
+        const int32_t columnsPart = Columns - 1;
+        const int32_t left[3] = {rowsPart, levelPart, columnsPart};
+        const int32_t right[3] = {columnsPart, rowsPart, levelPart};
+        std::string row = PDF417StartPattern;
+        row += PDF417CodewordPattern(cluster, base + left[cluster]);
+        for (int32_t c = 0; c < Columns; ++c)
+            row += PDF417CodewordPattern(cluster, Codewords[size_t(r * Columns + c)]);
+        if (Compact) {
+            row += '1';
+        } else {
+            row += PDF417CodewordPattern(cluster, base + right[cluster]);
+            row += PDF417StopPattern;
+        }
+        symbol.push_back(std::move(row));
+    }
+    return symbol;
+}
+
 } // namespace stavora

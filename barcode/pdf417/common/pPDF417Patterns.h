@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace stavora {
 
@@ -18,5 +19,12 @@ std::string PDF417CodewordPattern(int32_t Cluster, int32_t Codeword);
 // one bar instead.
 extern const char* const PDF417StartPattern;
 extern const char* const PDF417StopPattern;
+
+// The rows of a symbol of Columns data columns and Rows rows ('1' a bar) carrying Codewords
+// (data and error correction, row by row) at error-correction Level: the start pattern, the
+// left row indicator, the codewords, the right row indicator and the stop pattern; a Compact
+// row ends after its codewords with one bar.
+std::vector<std::string> PDF417SymbolRows(const std::vector<int32_t>& Codewords, int32_t Columns,
+                                          int32_t Rows, int32_t Level, bool Compact);
 
 } // namespace stavora
