@@ -4,6 +4,7 @@
 #include "export/pExportSymbol.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/QtImage.h"
+#include "tests/support/Render.h"
 
 #include <QDir>
 #include <QImage>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +42,15 @@ inline CliResult RunCli(const QStringList& Args, const QByteArray& Input = {},
     return result;
 }
 
+// The lines of a program's output.
+inline std::vector<std::string> LinesOf(const std::string& Text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(Text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 // Every entry of a folder, hidden ones included (a left-over temporary file shows here).
 inline QStringList FolderEntries(const QString& Folder) {
     return QDir(Folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -63,12 +74,7 @@ ComponentSize(const std::string& Symbology, const std::vector<std::pair<std::str
 inline bool LoadBitmap(const QString& FileName, TBitmap& Bitmap, int32_t QuietZone = 0) {
     const QImage picture(FileName);
     if (picture.isNull()) return false;
-    QImage framed(picture.width() + 2 * QuietZone, picture.height() + 2 * QuietZone, QImage::Format_RGB32);
-    framed.fill(Qt::white);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            framed.setPixel(x + QuietZone, y + QuietZone, picture.pixel(x, y));
-    AssignQImage(Bitmap, framed);
+    Bitmap = FramedForReading(picture, QuietZone, QuietZone);
     return true;
 }
 

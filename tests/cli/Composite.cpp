@@ -14,18 +14,6 @@ using namespace stavora;
 using namespace stavora::test;
 using testing::HasSubstr;
 
-namespace {
-
-std::vector<std::string> LinesOf(const std::string& Text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(Text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-} // namespace
-
 TEST(CliComposite, DumpGivesTheReferenceMatrixOfTheKindAskedFor) {
     struct Case {
         QStringList Args;

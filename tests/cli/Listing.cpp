@@ -14,14 +14,6 @@ using testing::StartsWith;
 
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& Text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(Text);
-    for (std::string line; std::getline(stream, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // The columns of a --properties line (separated by two or more blanks).
 std::vector<std::string> Columns(const std::string& Line) {
     std::vector<std::string> result;

@@ -5,6 +5,7 @@
 #include "export/pSymbol.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/QtImage.h"
+#include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 #include "tests/support/ZintDump.h"
 
@@ -205,13 +206,7 @@ TEST(Composite, ZXingReadsTheLinearPart) {
         const std::string file = QDir(dir.path()).filePath("composite.png").toStdString();
         symbol.Save(file);
         QImage image(QString::fromStdString(file));
-        QImage canvas(image.width() + 80, image.height() + 80, QImage::Format_RGB32);
-        canvas.fill(Qt::white);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                canvas.setPixel(x + 40, y + 40, image.pixel(x, y));
-        TBitmap bitmap;
-        AssignQImage(bitmap, canvas);
+        const TBitmap bitmap = FramedForReading(image, 40, 40);
         const DecodedSymbol read = ReadBarcode(bitmap);
         ASSERT_TRUE(read.Valid) << row.Linear.Symbology;
         EXPECT_EQ(read.Format, row.Format) << row.Linear.Symbology;

@@ -5,6 +5,7 @@
 #include "export/pSymbol.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/QtImage.h"
+#include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 #include "tests/support/ZintMatrix.h"
 
@@ -20,13 +21,7 @@ inline DecodedSymbol ReadSymbol(const std::string& Symbology, const std::string&
     TSymbol symbol(Symbology);
     symbol.SetBarcode(Data).Set("Module", "2");
     const QImage image = ToQImage(symbol.Image());
-    QImage canvas(image.width() + 40, image.height() + 40, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            canvas.setPixel(x + 20, y + 20, image.pixel(x, y));
-    TBitmap bitmap;
-    AssignQImage(bitmap, canvas);
+    const TBitmap bitmap = FramedForReading(image, 20, 20);
     return ReadBarcode(bitmap);
 }
 

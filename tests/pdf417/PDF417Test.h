@@ -6,6 +6,7 @@
 #include "export/pSymbol.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/QtImage.h"
+#include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 #include "tests/support/ZintDump.h"
 
@@ -88,13 +89,7 @@ inline DecodedSymbol ReadSavedSymbol(const std::string& Symbology, const PDF417C
     Prepared(symbol, Case).Set("Module", "2");
     symbol.Save(FileName);
     QImage image(QString::fromStdString(FileName));
-    QImage canvas(image.width() + 40, image.height() + 40, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            canvas.setPixel(x + 20, y + 20, image.pixel(x, y));
-    TBitmap bitmap;
-    AssignQImage(bitmap, canvas);
+    const TBitmap bitmap = FramedForReading(image, 20, 20);
     return ReadBarcode(bitmap);
 }
 

@@ -6,6 +6,7 @@
 #include "export/pSymbol.h"
 #include "platform/Bitmap.h"
 #include "platform/qt/QtImage.h"
+#include "tests/support/Render.h"
 #include "tests/support/ZXingReader.h"
 #include "tests/support/ZintDump.h"
 
@@ -55,13 +56,7 @@ inline DecodedSymbol ReadSymbol(const std::string& Symbology, const std::string&
         symbol.Set(Name, Value);
     symbol.SetBarcode(Data).Set("Module", "2");
     const QImage image = ToQImage(symbol.Image());
-    QImage canvas(image.width() + 80, image.height() + 40, QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            canvas.setPixel(x + 40, y + 20, image.pixel(x, y));
-    TBitmap bitmap;
-    AssignQImage(bitmap, canvas);
+    const TBitmap bitmap = FramedForReading(image, 40, 20);
     return ReadBarcode(bitmap, AddOns);
 }
 

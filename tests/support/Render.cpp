@@ -1,5 +1,9 @@
 #include "tests/support/Render.h"
 
+#include "platform/qt/QtImage.h"
+
+#include <QImage>
+
 namespace stavora::test {
 
 int32_t RenderSymbol(TBarcode1D& Barcode, TBitmap& Bitmap, int32_t Module, int32_t Angle, int32_t QuietZone) {
@@ -21,6 +25,17 @@ int32_t RenderSymbol(TBarcode1D& Barcode, TBitmap& Bitmap, int32_t Module, int32
     canvas.Pen = pen;
 
     return Barcode.DrawTo(&canvas, QuietZone, QuietZone, Module, 0, Angle);
+}
+
+TBitmap FramedForReading(const QImage& Picture, int32_t MarginX, int32_t MarginY) {
+    QImage framed(Picture.width() + 2 * MarginX, Picture.height() + 2 * MarginY, QImage::Format_RGB32);
+    framed.fill(Qt::white);
+    for (int y = 0; y < Picture.height(); ++y)
+        for (int x = 0; x < Picture.width(); ++x)
+            framed.setPixel(x + MarginX, y + MarginY, Picture.pixel(x, y));
+    TBitmap bitmap;
+    AssignQImage(bitmap, framed);
+    return bitmap;
 }
 
 } // namespace stavora::test
